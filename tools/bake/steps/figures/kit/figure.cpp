@@ -362,7 +362,7 @@ std::vector<glm::mat4> Figure::Locals(const Clip* clip, float time) const {
         glm::inverse(restThigh) * (glm::vec3(glm::inverse(hipSpace) * glm::vec4(target, 1)) - translations[thigh]);
     const glm::vec3 upper = nodes[calf].translation, lower = nodes[foot].translation;
     const float l1 = glm::length(upper), l2 = glm::length(lower);
-    const float reach = std::clamp(glm::length(local), std::abs(l1 - l2) + 1e-4f, (l1 + l2) * 0.9999f);
+    const float reach = std::clamp(glm::length(local), std::abs(l1 - l2) + 1e-4f, l1 + l2);
     const float cosine = std::clamp((reach * reach - l1 * l1 - l2 * l2) / (2 * l1 * l2), -1.0f, 1.0f);
     const glm::quat knee = glm::angleAxis(std::acos(cosine), glm::vec3(1, 0, 0));
     const glm::vec3 reached = upper + knee * lower;

@@ -194,14 +194,17 @@ Mesh Capsule(float radius, float length, int segments) {
   const float half = std::max(length * 0.5f - radius, 0.0f);
   std::vector<glm::vec2> profile;
   const int rings = 2;
-  for (int i = 0; i <= rings; ++i) {
+  // The poles are set exactly, so that the ends close.
+  profile.push_back({0, -half - radius});
+  for (int i = 1; i <= rings; ++i) {
     const float angle = std::numbers::pi_v<float> * 0.5f * float(i) / rings;
     profile.push_back({radius * std::sin(angle), -half - radius * std::cos(angle)});
   }
-  for (int i = 0; i <= rings; ++i) {
+  for (int i = 0; i < rings; ++i) {
     const float angle = std::numbers::pi_v<float> * 0.5f * float(i) / rings;
     profile.push_back({radius * std::cos(angle), half + radius * std::sin(angle)});
   }
+  profile.push_back({0, half + radius});
   return Lathe(profile, segments, false);
 }
 
