@@ -141,6 +141,11 @@ class Reader {
       } else if (kind == "pair") {
         ReadPieces(child, joint, mirror, frame);
         ReadPieces(child, joint, !mirror, frame);
+      } else if (kind == "attach") {
+        // Pieces for one side of a pair only, such as a weapon in one hand.
+        const int target = figure.Find(child.attribute("to").as_string());
+        if (target < 0) Fail(child, std::string("names an unknown joint ") + child.attribute("to").as_string());
+        ReadPieces(child, target, false, glm::mat4(1));
       } else if (kind == "group") {
         ReadPieces(child, joint, mirror, frame * Placement(child));
       } else if (std::optional<Mesh> mesh = Shape(child)) {
