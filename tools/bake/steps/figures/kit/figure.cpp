@@ -1,5 +1,6 @@
 #include "tools/bake/steps/figures/kit/figure.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 #include <pugixml.hpp>
@@ -110,9 +111,10 @@ class Reader {
   }
 
   static std::string Mirrored(std::string name) {
-    for (auto [from, to] : {std::pair{"_L_", "_R_"}, std::pair{"_R_", "_L_"}}) {
+    for (auto [from, to] : {std::pair{"_L_", "_R_"}, std::pair{"_R_", "_L_"}, std::pair{"_LF_", "_RF_"},
+                            std::pair{"_RF_", "_LF_"}, std::pair{"_LB_", "_RB_"}, std::pair{"_RB_", "_LB_"}}) {
       const size_t at = name.find(from);
-      if (at != std::string::npos) return name.replace(at, 3, to);
+      if (at != std::string::npos) return name.replace(at, std::strlen(from), to);
     }
     for (auto [from, to] : {std::pair{"_L", "_R"}, std::pair{"_R", "_L"}}) {
       if (name.ends_with(from)) return name.replace(name.size() - 2, 2, to);
