@@ -128,6 +128,9 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
   bust.halfHeight *= 0.58f;
   WritePortrait(figures::Render(figure, standing, 5, "normal", bust, 256, false),
                 out.Intermediate("sprites/portraits/" + figure.name + ".png"));
+  if (figure.kind == "mecha")
+    WritePortrait(figures::Render(figure, standing, 5, "boss", bust, 256, false),
+                  out.Intermediate("sprites/portraits/" + figure.name + "_Boss.png"));
 
   const int tile = 220;
   std::vector<Tile> looks = {
