@@ -270,6 +270,15 @@ void AnimatorMachine::Update(float seconds, const EventSink& events) {
   }
 }
 
+void AnimatorMachine::RefreshClips() {
+  auto refresh = [this](Playing& playing) {
+    const std::string& name = graph->states[playing.state].clip;
+    playing.clip = name.empty() || !clips ? nullptr : clips(name);
+  };
+  refresh(current);
+  if (fadingOut) refresh(*fadingOut);
+}
+
 Pose AnimatorMachine::Evaluate() const {
   auto sample = [this](const Playing& playing) {
     if (!playing.clip) return Pose{};
