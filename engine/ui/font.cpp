@@ -33,9 +33,10 @@ int Pixels(float size) { return std::max(1, RoundToInt(size)); }
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int size) : side(size), bytes(std::size_t(size) * size, 0) {}
+GlyphAtlas::GlyphAtlas(int size) : picture{size, size, 1, std::vector<std::uint8_t>(std::size_t(size) * size, 0)} {}
 
 std::optional<Rect> GlyphAtlas::Reserve(int width, int height) {
+  const int side = picture.width;
   if (width + 2 > side || height + 2 > side) return std::nullopt;
   if (rowX + width + 1 > side) {
     rowY += rowHeight + 1;
@@ -51,10 +52,10 @@ std::optional<Rect> GlyphAtlas::Reserve(int width, int height) {
 
 void GlyphAtlas::Write(const Rect& place, const std::uint8_t* pixels, int pitch) {
   for (int row = 0; row < int(place.height); ++row) {
-    std::memcpy(&bytes[std::size_t(place.y + row) * side + std::size_t(place.x)], pixels + std::ptrdiff_t(row) * pitch,
-                std::size_t(place.width));
+    std::memcpy(&picture.pixels[std::size_t(place.y + row) * picture.width + std::size_t(place.x)],
+                pixels + std::ptrdiff_t(row) * pitch, std::size_t(place.width));
   }
-  ++changes;
+  ++picture.version;
 }
 
 struct Font::Face {

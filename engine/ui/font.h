@@ -13,8 +13,15 @@
 
 namespace zenth {
 
-/// A one-channel picture into which glyphs are packed in rows as they are first drawn. The renderer uploads it when
-/// `version()` has moved.
+/// Pixels for the GPU: the renderer uploads them again whenever `version` has moved. Colour pictures are RGBA with
+/// premultiplied alpha; one channel is coverage.
+struct Image {
+  int width = 0, height = 0, channels = 4;
+  std::vector<std::uint8_t> pixels;
+  std::uint64_t version = 0;
+};
+
+/// A one-channel picture into which glyphs are packed in rows as they are first drawn.
 class GlyphAtlas {
  public:
   explicit GlyphAtlas(int size = 2048);
@@ -24,15 +31,13 @@ class GlyphAtlas {
   /// Copies rows of `width` bytes into a reserved place.
   void Write(const Rect& place, const std::uint8_t* pixels, int pitch);
 
-  int size() const { return side; }
-  const std::vector<std::uint8_t>& pixels() const { return bytes; }
-  std::uint64_t version() const { return changes; }
+  int size() const { return picture.width; }
+  const Image& image() const { return picture; }
+  std::uint64_t version() const { return picture.version; }
 
  private:
-  int side;
-  std::vector<std::uint8_t> bytes;
+  Image picture;
   int rowX = 1, rowY = 1, rowHeight = 0;
-  std::uint64_t changes = 0;
 };
 
 /// Where a glyph's picture lies in the atlas, and where it stands against the pen, in pixels with y up.
