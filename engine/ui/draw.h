@@ -9,18 +9,11 @@ namespace zenth {
 struct SpriteFrame;
 class Font;
 
-enum class SpriteMode {
-  /// The picture stretched over the size.
-  Simple,
-  /// Corners kept, edges stretched one way, the middle both ways (nine-slice).
-  Sliced,
-  /// The middle repeated at its own size, the borders kept as in `Sliced`.
-  Tiled,
-  /// Only the part given by the fill amount, growing from one side or turning about the centre.
-  Filled,
-};
-
-enum class FillMethod { Horizontal, Vertical, Radial };
+/// Simple: the picture stretched over the size. Sliced: corners kept, edges stretched one way, the middle both ways
+/// (nine-slice). Tiled: the middle repeated at its own size, the borders kept as in Sliced. Filled: only the part
+/// given by the fill amount, growing from one side or turning about the centre.
+ENUM(SpriteMode, Simple, Sliced, Tiled, Filled);
+ENUM(FillMethod, Horizontal, Vertical, Radial);
 
 /// Everything that decides how a sprite looks; the component keeps one and the drawer reads it.
 struct SpriteLook {

@@ -4,14 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/enum.h"
 #include "engine/base/math.h"
 
 namespace zenth {
 
 class Font;
 
-enum class HorizontalAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
+ENUM(HorizontalAlign, Left, Center, Right);
+ENUM(VerticalAlign, Top, Middle, Bottom);
 
 /// How a text is set. Lengths are design pixels.
 struct TextStyle {
