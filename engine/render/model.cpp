@@ -139,8 +139,8 @@ int ModelAsset::FindNode(std::string_view nodeName) const {
   return -1;
 }
 
-const AnimationClip* ModelAsset::FindClip(std::string_view clipName) const {
-  for (const AnimationClip& clip : clips) {
+const ModelClip* ModelAsset::FindClip(std::string_view clipName) const {
+  for (const ModelClip& clip : clips) {
     if (clip.name == clipName) return &clip;
   }
   return nullptr;
@@ -293,7 +293,7 @@ std::string EventText(const tinygltf::Value& value) {
 void ReadClips(const tinygltf::Model& gltf, const std::vector<int>& modelIndexOf, ModelAsset& model,
                std::string_view where) {
   for (const tinygltf::Animation& animation : gltf.animations) {
-    AnimationClip& clip = model.clips.emplace_back();
+    ModelClip& clip = model.clips.emplace_back();
     clip.name = animation.name;
     const std::string clipWhere = fmt::format("{}: clip \"{}\"", where, clip.name);
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
@@ -335,14 +335,14 @@ void ReadClips(const tinygltf::Model& gltf, const std::vector<int>& modelIndexOf
     if (events.IsArray()) {
       for (size_t i = 0; i < events.ArrayLen(); ++i) {
         const tinygltf::Value& entry = events.Get(static_cast<int>(i));
-        ClipEvent& event = clip.events.emplace_back();
+        ModelClipEvent& event = clip.events.emplace_back();
         if (entry.Has("time")) event.time = static_cast<float>(entry.Get("time").GetNumberAsDouble());
         if (entry.Has("function")) event.function = EventText(entry.Get("function"));
         if (entry.Has("parameter")) event.parameter = EventText(entry.Get("parameter"));
         if (event.function.empty()) throw ContentError(clipWhere, fmt::format("event {} has no function", i));
       }
       std::stable_sort(clip.events.begin(), clip.events.end(),
-                       [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+                       [](const ModelClipEvent& a, const ModelClipEvent& b) { return a.time < b.time; });
     }
   }
 }
@@ -531,7 +531,7 @@ void ModelPose::Reset() {
   }
 }
 
-void ModelPose::Apply(const AnimationClip& clip, float time) {
+void ModelPose::Apply(const ModelClip& clip, float time) {
   time = std::clamp(time, 0.f, clip.length);
   for (const NodeTrack& track : clip.tracks) {
     const int node = asset->FindNode(track.node);

@@ -40,7 +40,7 @@ struct ModelNode {
 };
 
 /// A call by name that a clip makes when its time passes `time`.
-struct ClipEvent {
+struct ModelClipEvent {
   float time = 0;
   std::string function;
   std::string parameter;
@@ -65,11 +65,11 @@ struct NodeTrack {
 };
 
 /// One animation of a model: keyframe tracks on node translation, rotation and scale, and its events.
-struct AnimationClip {
+struct ModelClip {
   std::string name;
   float length = 0;
   std::vector<NodeTrack> tracks;
-  std::vector<ClipEvent> events;  // By time.
+  std::vector<ModelClipEvent> events;  // By time.
 };
 
 /// The pieces of a model that share a material, merged into one mesh whose vertices name their node slot.
@@ -103,11 +103,11 @@ class ModelAsset {
   std::string name;
   std::vector<ModelNode> nodes;
   std::vector<ModelBatch> batches;
-  std::vector<AnimationClip> clips;
+  std::vector<ModelClip> clips;
 
   /// -1 when there is none.
   int FindNode(std::string_view nodeName) const;
-  const AnimationClip* FindClip(std::string_view clipName) const;
+  const ModelClip* FindClip(std::string_view clipName) const;
 };
 
 /// One instance's pose of a model: the local transforms of its nodes, their world matrices, and drawing.
@@ -120,7 +120,7 @@ class ModelPose {
   /// Back to the rest pose.
   void Reset();
   /// Sets the nodes that the clip moves to its pose at `time` (clamped to the clip).
-  void Apply(const AnimationClip& clip, float time);
+  void Apply(const ModelClip& clip, float time);
 
   std::vector<Vec3> translations;
   std::vector<Quat> rotations;

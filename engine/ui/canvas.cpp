@@ -27,7 +27,7 @@ Polygon Cut(const Polygon& polygon, auto distance) {
 
 }  // namespace
 
-void UiCanvas::Begin(int sortingOrder, float z, const Image* texture) {
+void UiCanvas::Begin(int sortingOrder, float z, const Bitmap* texture) {
   items.push_back({sortingOrder, z, std::uint32_t(items.size()), texture, std::uint32_t(unsortedIndices.size()), 0});
 }
 

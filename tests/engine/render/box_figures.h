@@ -70,7 +70,7 @@ inline std::shared_ptr<ModelAsset> BoxMecha(const MechaColors& colors) {
   glowMaterial->name = "Glow";
   auto model = ModelAsset::Build("BoxMecha", std::move(nodes), {{armourMaterial, armour}, {glowMaterial, glow}});
 
-  AnimationClip idle;
+  ModelClip idle;
   idle.name = "Idle";
   idle.length = 2;
   NodeTrack chest{"Chest"};

@@ -122,7 +122,7 @@ TEST(ModelAssetTest, ReadsNodesPiecesByMaterialClipsAndEvents) {
   EXPECT_EQ(model->batches[1].nodes, std::vector<int>{1});
   EXPECT_EQ(model->batches[0].data.vertices[0].color[0], 255);
 
-  const AnimationClip* attack = model->FindClip("Attack");
+  const ModelClip* attack = model->FindClip("Attack");
   ASSERT_NE(attack, nullptr);
   EXPECT_FLOAT_EQ(attack->length, 1);
   ASSERT_EQ(attack->events.size(), 2u);
