@@ -1,0 +1,156 @@
+#include "engine/host/host.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/base/log.h"
+#include "engine/host/device.h"
+#include "engine/host/host_calls.h"
+#include "engine/host/input.h"
+#include "engine/host/options.h"
+#include "engine/host/prefs.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+
+namespace zenth {
+namespace {
+
+/// Notes what the app's life cycle and the host's messages tell it.
+class Listener : public Component {
+ public:
+  std::vector<std::string> heard;
+
+  void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { heard.push_back("quit"); }
+  void LoginAnswer(std::string text) {
+    heard.push_back("login " + text + " at frame " + std::to_string(Time::frameCount()));
+    if (text != "again") HostCalls::Send("listener", "LoginAnswer", "again");  // waits for the next frame
+  }
+
+  REFLECT(Listener, Component, METHODS(LoginAnswer));
+};
+
+class HostTest : public testing::Test {
+ protected:
+  HostTest() : folder(std::filesystem::temp_directory_path() / fmt::format("zenth-host-{}", getpid())) {}
+  ~HostTest() override {
+    HostCalls::Clear();
+    Device::SetDataFolder({});
+    Device::SetId("");
+    std::filesystem::remove_all(folder);
+  }
+
+  /// A headless host on its own data folder, with a listening node.
+  void Start(HostOptions options = {}) {
+    options.headless = true;
+    options.dataDir = folder;
+    host.emplace(options);
+    host->Attach(runtime);
+    listener = Node::Create("listener")->AddComponent<Listener>();
+  }
+
+  Path folder;
+  Runtime runtime;
+  std::optional<Host> host;
+  Listener* listener = nullptr;
+};
+
+TEST_F(HostTest, SignalsAndTheWindowRaiseQuitOnce) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    Start();
+    int quits = 0;
+    host->quitting.Add(listener, [&] { ++quits; });
+    std::raise(signal);
+    EXPECT_FALSE(host->quitRequested());  // a signal only sets a flag; the frame acts on it
+    runtime.Frame(0.1);
+    EXPECT_TRUE(host->quitRequested());
+    host->RequestQuit();
+    std::raise(signal);
+    runtime.Frame(0.1);
+    EXPECT_EQ(listener->heard, std::vector<std::string>{"quit"});
+    EXPECT_EQ(quits, 1);
+    Destroy(listener->node());
+    runtime.Frame(0.1);
+    host.reset();
+  }
+}
+
+TEST_F(HostTest, MinimisingPausesAndRestoringResumes) {
+  Start();
+  std::vector<bool> told;
+  host->pauseChanged.Add(listener, [&](bool paused) { told.push_back(paused); });
+  runtime.Frame(0.1);
+  host->SetPaused(true);
+  host->SetPaused(true);
+  EXPECT_TRUE(host->paused());
+  host->SetPaused(false);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"pause", "resume"}));
+  EXPECT_EQ(told, (std::vector{true, false}));
+}
+
+TEST_F(HostTest, HostMessagesArriveOnALaterFrame) {
+  HostOptions options;
+  options.messages = {"listener.LoginAnswer=u-1", "nobody.LoginAnswer=lost"};
+  Start(options);
+  HostCalls::Define("Login", [](const HostCalls::Arguments& arguments) {
+    HostCalls::Send("listener", "LoginAnswer", arguments.at(0));
+  });
+  runtime.Frame(0.1);  // frame 1 delivers what the command line sent
+  HostCalls::Call("Login", {"device"});
+  HostCalls::Call("NoSuchCall");
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"login u-1 at frame 1"});
+  runtime.Frame(0.1);
+  runtime.Frame(0.1);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"login u-1 at frame 1", "login again at frame 2",
+                                                       "login device at frame 2", "login again at frame 3"}));
+  EXPECT_FALSE(HostCalls::SendParsed("no-method"));
+  EXPECT_TRUE(HostCalls::SendParsed("a.b.Method"));
+  HostCalls::Clear();
+}
+
+TEST_F(HostTest, InputAndPreferencesGoThroughTheFrame) {
+  Start();
+  Input::PressTouch(0, {5, 5});
+  Input::PressKey("Escape");
+  EXPECT_EQ(Input::touchCount(), 0);
+  runtime.Frame(0.1);
+  EXPECT_EQ(Input::touchCount(), 1);
+  EXPECT_TRUE(Input::BackPressed());
+  Prefs::SetInt("Exit", 1);
+  runtime.Frame(0.1);
+  EXPECT_NE(ReadFile(folder / "prefs.json").value_or("").find("\"Exit\": 1"), std::string::npos);
+  Input::Reset();
+}
+
+TEST(HostOptionsTest, AnUnknownOptionPrintsTheUsage) {
+  const auto parse = [](std::vector<const char*> words, int& code) {
+    words.insert(words.begin(), "zenth");
+    return ParseHostOptions(static_cast<int>(words.size()), const_cast<char**>(words.data()), code);
+  };
+  int code = -1;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(parse({"--colour", "red"}, code));
+  const std::string usage = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(usage.find("--data-dir"), std::string::npos);
+  EXPECT_NE(usage.find("--colour"), std::string::npos);
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(parse({"--size", "wide"}, code));
+  testing::internal::GetCapturedStderr();
+
+  const auto options = parse({"--size", "800x600", "--send", "PlatformSetting.SetChannel=7", "--send", "A.B",
+                              "--data-dir", "/tmp/z", "--device-id", "abc"},
+                             code);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->width, 800);
+  EXPECT_EQ(options->height, 600);
+  EXPECT_EQ(options->messages, (std::vector<std::string>{"PlatformSetting.SetChannel=7", "A.B"}));
+  EXPECT_EQ(options->dataDir, Path("/tmp/z"));
+  EXPECT_EQ(options->payAnswer, "Success");
+}
+
+}  // namespace
+}  // namespace zenth
