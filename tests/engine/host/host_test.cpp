@@ -1,5 +1,6 @@
 #include "engine/host/host.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -43,8 +44,8 @@ class HostTest : public testing::Test {
   }
 
   /// A headless host on its own data folder, with a listening node.
-  void Start(HostOptions options = {}) {
-    options.headless = true;
+  void Start(HostOptions options = {}, bool headless = true) {
+    options.headless = headless;
     options.dataDir = folder;
     host.emplace(options);
     host->Attach(runtime);
@@ -122,6 +123,75 @@ TEST_F(HostTest, InputAndPreferencesGoThroughTheFrame) {
   runtime.Frame(0.1);
   EXPECT_NE(ReadFile(folder / "prefs.json").value_or("").find("\"Exit\": 1"), std::string::npos);
   Input::Reset();
+}
+
+TEST_F(HostTest, WindowEventsBecomeInputAndTheLifeCycle) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
+  ASSERT_TRUE(window) << SDL_GetError();
+  const Uint32 windowId = SDL_GetWindowID(window);
+  Start({}, false);
+  const auto push = [&](SDL_Event event) {
+    event.common.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&event);
+  };
+  SDL_Event event{};
+
+  // The mouse is touch 0, its position turned to y up.
+  event.button = {SDL_MOUSEBUTTONDOWN, 0, windowId, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 100, 80};
+  push(event);
+  runtime.Frame(0.1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, Vec2(100, 400));
+  event.motion = {SDL_MOUSEMOTION, 0, windowId, 0, SDL_BUTTON_LMASK, 120, 80, 20, 0};
+  push(event);
+  runtime.Frame(0.1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  event.button = {SDL_MOUSEBUTTONUP, 0, windowId, 0, SDL_BUTTON_LEFT, SDL_RELEASED, 1, 0, 120, 80};
+  push(event);
+  // A finger in the same frame takes the free id 0, and shows on the frame after the mouse's touch has ended.
+  event.tfinger = {SDL_FINGERDOWN, 0, 1, 77, 0.5f, 0.25f, 0, 0, 1, windowId};
+  push(event);
+  runtime.Frame(0.1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  runtime.Frame(0.1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, Vec2(320, 360));
+  event.tfinger = {SDL_FINGERDOWN, 0, 1, 78, 0.25f, 0.5f, 0, 0, 1, windowId};
+  push(event);
+  event.tfinger = {SDL_FINGERUP, 0, 1, 77, 0.5f, 0.25f, 0, 0, 0, windowId};
+  push(event);
+  runtime.Frame(0.1);
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+  EXPECT_EQ(Input::GetTouch(1).position, Vec2(160, 240));
+
+  event.key = {SDL_KEYDOWN, 0, windowId, SDL_PRESSED, 0, 0, 0, {SDL_SCANCODE_AC_BACK, SDLK_AC_BACK, 0, 0}};
+  push(event);
+  runtime.Frame(0.1);
+  EXPECT_TRUE(Input::BackPressed());
+
+  event.window = {SDL_WINDOWEVENT, 0, windowId, SDL_WINDOWEVENT_MINIMIZED};
+  push(event);
+  runtime.Frame(0.1);
+  EXPECT_TRUE(host->paused());
+  event.window.event = SDL_WINDOWEVENT_RESTORED;
+  push(event);
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  push(event);
+  runtime.Frame(0.1);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"pause", "resume", "quit"}));
+  EXPECT_TRUE(host->quitRequested());
+
+  Input::Reset();
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST(HostOptionsTest, AnUnknownOptionPrintsTheUsage) {
