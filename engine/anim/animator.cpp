@@ -149,7 +149,12 @@ void Animator::Advance(float seconds) {
       Log::Fault(fmt::format("clip event {} on {}", event.function, self->Path()), error.what());
     }
   });
-  if (machine) Apply(machine->Evaluate());
+  if (!machine) return;
+  if (poseTarget) {
+    poseTarget(machine->Evaluate());
+  } else {
+    Apply(machine->Evaluate());
+  }
 }
 
 void Animator::Apply(const Pose& pose) {

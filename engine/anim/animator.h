@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +55,11 @@ class Animator final : public Component {
   /// Null when there is no graph.
   AnimatorMachine* Machine();
 
+  /// Where each frame's pose goes, for a model that keeps its joints itself; by default the nodes below the
+  /// animator's node are moved by name.
+  using PoseTarget = std::function<void(const Pose&)>;
+  void SetPoseTarget(PoseTarget target) { poseTarget = std::move(target); }
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -67,6 +73,7 @@ class Animator final : public Component {
   std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips;
   std::optional<AnimatorMachine> machine;
   std::unordered_map<std::string, Ref<Node>> bones;
+  PoseTarget poseTarget;
   float playbackSpeed = 1;
   bool failed = false;
 
