@@ -3,9 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/assets/assets.h"
 #include "engine/assets/xml.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/templates.h"
 
 namespace zenth {
 namespace {
@@ -107,6 +115,31 @@ TEST_F(AnimatorInScene, AnInactiveNodeNeitherPlaysNorForgetsItsTriggers) {
   mecha->SetActive(true);
   Frames(10);
   EXPECT_THAT(calls, ElementsAre("Attack 1", "Attack 2", "AttackEnd"));
+}
+
+TEST(AnimatorAsset, TemplatesNameTheGraphAndBadGraphsAreReported) {
+  const Path folder = std::filesystem::temp_directory_path() / fmt::format("animator-test-{}", getpid());
+  Assets::Mount(folder);
+  WriteFileSafely(folder / "Animators/Probe.xml", kGraph);
+  WriteFileSafely(folder / "Animators/Broken.xml", "<Animator><State/></Animator>");
+  Runtime runtime;
+  Node* probe =
+      Templates::Build(XmlElement::Parse(R"(<Animator name="probe" controller="Animators/Probe"/>)", "p.xml"));
+  auto* animator = probe->GetComponent<Animator>();
+  ASSERT_TRUE(animator);
+  EXPECT_EQ(animator->CurrentState(), "idle");
+  animator->SetTrigger("AttackTrigger");
+  runtime.Frame(0.1, false);
+  // The model gave no clips: the attack is over as soon as it starts.
+  EXPECT_EQ(animator->CurrentState(), "hold");
+
+  animator->controller = "Animators/Broken";
+  animator->SetGraph(nullptr);
+  EXPECT_EQ(animator->CurrentState(), "");
+  const std::vector<std::string> faults = Log::TakeFaults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_THAT(faults[0], testing::HasSubstr("Animators/Broken.xml:1"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
