@@ -8,7 +8,7 @@ namespace zenth {
 namespace {
 
 // Enough for any sound graph; a graph whose bools bounce between two states must not hang the frame.
-constexpr int kMaxSteps = 64;
+constexpr int kMaxSteps = 256;
 
 }  // namespace
 
