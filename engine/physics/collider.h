@@ -16,7 +16,8 @@ class Physics;
 /// A shape on its node that queries find and that touches triggers. Its layer is the node's. Enter and exit reach
 /// `OnTriggerEnter` and `OnTriggerExit` of every component on both nodes, after each physics step; a collider that
 /// is disabled, deactivated or destroyed exits at once, and one that appears where it already touches enters at the
-/// next step. Fields may be changed at any time; the world follows before the next step or query.
+/// next step. Colliders of one node never meet each other. Fields may be changed at any time; the world follows
+/// before the next step or query.
 class Collider : public Component {
  public:
   bool isTrigger = false;
