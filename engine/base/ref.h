@@ -8,6 +8,7 @@
 namespace zenth {
 
 using Callback = std::function<void()>;
+struct TypeInfo;
 
 /// Something that others may watch through a `Ref`, and that can own subscriptions, tweens and answers.
 class Object {
@@ -16,6 +17,10 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
+
+  /// What reflection knows of the object's class (engine/scene/reflect.h).
+  static const TypeInfo& StaticType();
+  virtual const TypeInfo& Type() const;
 
   std::weak_ptr<void> lifeline() const { return life; }
 
