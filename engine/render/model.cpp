@@ -283,13 +283,6 @@ std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& gltf, int index) {
   return material;
 }
 
-std::string EventText(const tinygltf::Value& value) {
-  if (value.IsString()) return value.Get<std::string>();
-  if (value.IsNumber()) return FloatText(static_cast<float>(value.GetNumberAsDouble()));
-  if (value.IsBool()) return value.Get<bool>() ? "true" : "false";
-  return {};
-}
-
 void ReadClips(const tinygltf::Model& gltf, const std::vector<int>& modelIndexOf, ModelAsset& model,
                std::string_view where) {
   for (const tinygltf::Animation& animation : gltf.animations) {
@@ -300,6 +293,11 @@ void ReadClips(const tinygltf::Model& gltf, const std::vector<int>& modelIndexOf
       if (channel.target_node < 0 || channel.target_node >= static_cast<int>(modelIndexOf.size())) continue;
       const int node = modelIndexOf[channel.target_node];
       if (node < 0) continue;
+      const std::optional<TrackPath> path = channel.target_path == "translation" ? TrackPath::Translation
+                                            : channel.target_path == "rotation"  ? TrackPath::Rotation
+                                            : channel.target_path == "scale"     ? std::optional(TrackPath::Scale)
+                                                                                 : std::nullopt;
+      if (!path) continue;
       const tinygltf::AnimationSampler& sampler = animation.samplers.at(channel.sampler);
       int timeComponents = 0, valueComponents = 0;
       const std::vector<float> times = ReadFloats(gltf, sampler.input, timeComponents, clipWhere);
@@ -307,43 +305,28 @@ void ReadClips(const tinygltf::Model& gltf, const std::vector<int>& modelIndexOf
       // Cubic splines keep an in-tangent, the value and an out-tangent for each key; the value alone is used.
       const bool cubic = sampler.interpolation == "CUBICSPLINE";
       const size_t perKey = cubic ? 3 : 1;
-      if (values.size() < times.size() * perKey * valueComponents) throw ContentError(clipWhere, "too few values");
-      auto track = std::find_if(clip.tracks.begin(), clip.tracks.end(),
-                                [&](const NodeTrack& t) { return t.node == model.nodes[node].name; });
-      if (track == clip.tracks.end()) {
-        track = clip.tracks.emplace(clip.tracks.end());
-        track->node = model.nodes[node].name;
+      if (valueComponents < 3 || values.size() < times.size() * perKey * valueComponents) {
+        throw ContentError(clipWhere, "a channel has too few values");
       }
-      const bool step = sampler.interpolation == "STEP";
+      Track& track = clip.tracks.emplace_back();
+      track.node = model.nodes[node].name;
+      track.path = *path;
+      track.interpolation = sampler.interpolation == "STEP" ? Interpolation::Step : Interpolation::Linear;
+      track.times = times;
       for (size_t k = 0; k < times.size(); ++k) {
         const float* v = &values[(k * perKey + (cubic ? 1 : 0)) * valueComponents];
-        if (channel.target_path == "translation" || channel.target_path == "scale") {
-          Keys<Vec3>& keys = channel.target_path == "translation" ? track->translation : track->scale;
-          keys.step = step;
-          keys.times.push_back(times[k]);
-          const Vec3 value{v[0], v[1], v[2]};
-          keys.values.push_back(channel.target_path == "translation" ? Mirror(value) : value);
-        } else if (channel.target_path == "rotation") {
-          track->rotation.step = step;
-          track->rotation.times.push_back(times[k]);
-          track->rotation.values.push_back(Mirror(Quat(v[3], v[0], v[1], v[2])));
+        if (*path == TrackPath::Rotation) {
+          const Quat q = Mirror(Quat(v[3], v[0], v[1], v[2]));
+          track.values.emplace_back(q.x, q.y, q.z, q.w);
+        } else if (*path == TrackPath::Translation) {
+          track.values.emplace_back(Mirror(Vec3(v[0], v[1], v[2])), 0);
+        } else {
+          track.values.emplace_back(v[0], v[1], v[2], 0);
         }
       }
-      if (!times.empty()) clip.length = std::max(clip.length, times.back());
     }
-    const tinygltf::Value& events = animation.extras.Get("events");
-    if (events.IsArray()) {
-      for (size_t i = 0; i < events.ArrayLen(); ++i) {
-        const tinygltf::Value& entry = events.Get(static_cast<int>(i));
-        ClipEvent& event = clip.events.emplace_back();
-        if (entry.Has("time")) event.time = static_cast<float>(entry.Get("time").GetNumberAsDouble());
-        if (entry.Has("function")) event.function = EventText(entry.Get("function"));
-        if (entry.Has("parameter")) event.parameter = EventText(entry.Get("parameter"));
-        if (event.function.empty()) throw ContentError(clipWhere, fmt::format("event {} has no function", i));
-      }
-      std::stable_sort(clip.events.begin(), clip.events.end(),
-                       [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
-    }
+    if (!animation.extras_json_string.empty()) clip.events = ParseClipEvents(animation.extras_json_string);
+    clip.Finish();
   }
 }
 
@@ -363,6 +346,7 @@ std::shared_ptr<ModelAsset> ModelAsset::Load(const Path& path) {
 std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::string_view where) {
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(KeepImage, nullptr);
+  loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
   tinygltf::Model gltf;
   std::string error, warning;
   if (!loader.LoadBinaryFromMemory(&gltf, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -491,33 +475,6 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
 
 // Pose
 
-namespace {
-
-template <class T>
-std::pair<size_t, float> Span(const Keys<T>& keys, float time) {
-  if (time <= keys.times.front()) return {0, 0.f};
-  if (time >= keys.times.back()) return {keys.times.size() - 1, 0.f};
-  const size_t next = std::upper_bound(keys.times.begin(), keys.times.end(), time) - keys.times.begin();
-  const size_t key = next - 1;
-  if (keys.step) return {key, 0.f};
-  const float length = keys.times[next] - keys.times[key];
-  return {key, length > 0 ? (time - keys.times[key]) / length : 0.f};
-}
-
-}  // namespace
-
-Vec3 Sample(const Keys<Vec3>& keys, float time) {
-  const auto [key, t] = Span(keys, time);
-  if (t <= 0) return keys.values[key];
-  return glm::mix(keys.values[key], keys.values[key + 1], t);
-}
-
-Quat Sample(const Keys<Quat>& keys, float time) {
-  const auto [key, t] = Span(keys, time);
-  if (t <= 0) return keys.values[key];
-  return glm::slerp(keys.values[key], keys.values[key + 1], t);
-}
-
 ModelPose::ModelPose(std::shared_ptr<const ModelAsset> model) : asset(std::move(model)) { Reset(); }
 
 void ModelPose::Reset() {
@@ -531,14 +488,13 @@ void ModelPose::Reset() {
   }
 }
 
-void ModelPose::Apply(const AnimationClip& clip, float time) {
-  time = std::clamp(time, 0.f, clip.length);
-  for (const NodeTrack& track : clip.tracks) {
-    const int node = asset->FindNode(track.node);
-    if (node < 0) continue;
-    if (!track.translation.empty()) translations[node] = Sample(track.translation, time);
-    if (!track.rotation.empty()) rotations[node] = Sample(track.rotation, time);
-    if (!track.scale.empty()) scales[node] = Sample(track.scale, time);
+void ModelPose::Apply(const Pose& pose) {
+  for (const NodePose& node : pose) {
+    const int index = asset->FindNode(node.node);
+    if (index < 0) continue;
+    if (node.translation) translations[index] = *node.translation;
+    if (node.rotation) rotations[index] = *node.rotation;
+    if (node.scale) scales[index] = *node.scale;
   }
 }
 

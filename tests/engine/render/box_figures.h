@@ -72,15 +72,20 @@ inline std::shared_ptr<ModelAsset> BoxMecha(const MechaColors& colors) {
 
   AnimationClip idle;
   idle.name = "Idle";
-  idle.length = 2;
-  NodeTrack chest{"Chest"};
-  chest.rotation = {{0, 1, 2}, {Euler(0, 0, 0), Euler(4, 6, 0), Euler(0, 0, 0)}};
-  NodeTrack armL{"ArmL"};
-  armL.rotation = {{0, 1, 2}, {Euler(10, 0, 0), Euler(-20, 0, 10), Euler(10, 0, 0)}};
-  NodeTrack armR{"ArmR"};
-  armR.rotation = {{0, 1, 2}, {Euler(-35, 0, 0), Euler(-60, 0, -10), Euler(-35, 0, 0)}};
-  idle.tracks = {chest, armL, armR};
+  const auto turn = [](std::string node, std::initializer_list<Vec3> degrees) {
+    Track track{std::move(node), TrackPath::Rotation};
+    float time = 0;
+    for (Vec3 angles : degrees) {
+      const Quat q = Euler(angles);
+      track.times.push_back(time++);
+      track.values.emplace_back(q.x, q.y, q.z, q.w);
+    }
+    return track;
+  };
+  idle.tracks = {turn("Chest", {{0, 0, 0}, {4, 6, 0}, {0, 0, 0}}), turn("ArmL", {{10, 0, 0}, {-20, 0, 10}, {10, 0, 0}}),
+                 turn("ArmR", {{-35, 0, 0}, {-60, 0, -10}, {-35, 0, 0}})};
   idle.events = {{0.5f, "OnStep", "1"}};
+  idle.Finish();
   model->clips.push_back(idle);
   return model;
 }
