@@ -296,8 +296,8 @@ void RenderTarget::BindScreen(int width, int height) {
   Viewport(0, 0, width, height);
 }
 
-Image RenderTarget::ReadPixels() const {
-  Image image{width(), height(), std::string(static_cast<size_t>(width()) * height() * 4, '\0')};
+PixelImage RenderTarget::ReadPixels() const {
+  PixelImage image{width(), height(), std::string(static_cast<size_t>(width()) * height() * 4, '\0')};
   GLint was = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &was);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

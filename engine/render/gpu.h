@@ -135,7 +135,7 @@ class RenderTarget {
   int width() const { return colorTexture->width(); }
   int height() const { return colorTexture->height(); }
 
-  Image ReadPixels() const;
+  PixelImage ReadPixels() const;
 
  private:
   unsigned framebuffer = 0, depthBuffer = 0;

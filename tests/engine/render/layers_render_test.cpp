@@ -14,7 +14,7 @@ struct Rgb8 {
 };
 
 /// Screen pixels count from the bottom-left.
-Rgb8 PixelAt(const Image& image, Vec2 screen) {
+Rgb8 PixelAt(const PixelImage& image, Vec2 screen) {
   const uint32_t value = image.At(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
   return {int(value >> 24), int(value >> 16 & 0xFF), int(value >> 8 & 0xFF)};
 }
@@ -44,7 +44,7 @@ TEST_F(LayersRenderTest, AModelBetweenBackdropAndPanelInterleavesBySortingOrder)
   mecha.Draw(list, glm::translate(Mat4(1), Vec3(0, -400, 0)) * glm::scale(Mat4(1), Vec3(3000)), kUiLayer, 0);
   Quad(*sprite, {0, 0}, fit.size, Rgb(0x1030A0), -10);
   renderer->Render(std::span(&ui, 1), list, display->width(), display->height());
-  const Image image = display->ReadPixels();
+  const PixelImage image = display->ReadPixels();
   image.SavePng("build/render_layers.png");
 
   const auto at = [&](Vec2 uiPoint) { return PixelAt(image, fit.ToScreen(uiPoint, size())); };
@@ -87,11 +87,11 @@ TEST_F(LayersRenderTest, AFigureLightsTheSameAtAnyScale) {
 
   mecha.Draw(list, Mat4(1), 0);
   renderer->Render(std::span(&world, 1), list, display->width(), display->height());
-  const Image small = display->ReadPixels();
+  const PixelImage small = display->ReadPixels();
   list.Clear();
   mecha.Draw(list, glm::scale(Mat4(1), Vec3(2160)), kUiLayer);
   renderer->Render(std::span(&ui, 1), list, display->width(), display->height());
-  const Image large = display->ReadPixels();
+  const PixelImage large = display->ReadPixels();
 
   int lit = 0;
   for (int y = 20; y < small.height; y += 17) {

@@ -11,14 +11,14 @@ struct Rgba {
   int r, g, b, a;
 };
 
-Rgba PixelAt(const Image& image, Vec2 screen) {
+Rgba PixelAt(const PixelImage& image, Vec2 screen) {
   // Screen points count from the bottom; images from the top.
   const uint32_t value = image.At(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
   return {int(value >> 24), int(value >> 16 & 0xFF), int(value >> 8 & 0xFF), int(value & 0xFF)};
 }
 
 /// The brightest pixel within `radius` of a point.
-int Brightest(const Image& image, Vec2 screen, int radius) {
+int Brightest(const PixelImage& image, Vec2 screen, int radius) {
   int best = 0;
   for (int dy = -radius; dy <= radius; ++dy) {
     for (int dx = -radius; dx <= radius; ++dx) {
@@ -65,7 +65,7 @@ class SceneRenderTest : public RenderTest {
 
 TEST_F(SceneRenderTest, FiguresStandOutFromTheFoggedFloor) {
   DrawScene(size());
-  const Image image = display->ReadPixels();
+  const PixelImage image = display->ReadPixels();
   image.SavePng("build/render_scene.png");
 
   // The middle figure's chest faces the key light; the far floor sinks into the fog; the near floor keeps its colour.
