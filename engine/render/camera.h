@@ -33,9 +33,9 @@ struct Lighting {
   Color skyColor = Rgb(0x6E8FC8);
   Color groundColor = Rgb(0x2A2230);
   float fillIntensity = 0.55f;
-  Color rimColor = Rgb(0x7FDCFF);
-  float rimPower = 3.f;
-  float rimIntensity = 0.9f;
+  Color rimColor = Rgb(0x8FE0FF);
+  float rimPower = 4.f;
+  float rimIntensity = 0.55f;
   float specular = 0.45f;
 };
 

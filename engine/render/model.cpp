@@ -59,7 +59,7 @@ void MeshData::AddBox(const Mat4& transform, Vec3 size, Color color, int node, f
         p[u] = signs[c][0] * in[u];
         p[v] = signs[c][1] * in[v];
       }
-      // Left-handed space with front faces clockwise as seen: GL's default counter-clockwise front is mirrored here.
+      // In left-handed space a front face winds so that cross(b - a, c - a) points inwards.
       std::swap(corners[1], corners[3]);
       face(corners, normal, color);
     }
@@ -82,7 +82,7 @@ void MeshData::AddBox(const Mat4& transform, Vec3 size, Color color, int node, f
         normal = Normalized(normal);
         Vec3 quad[4] = {p0, p1, p2, p3};
         const Vec3 faceNormal = glm::cross(p1 - p0, p3 - p0);
-        if (glm::dot(faceNormal, normal) < 0) std::swap(quad[1], quad[3]);
+        if (glm::dot(faceNormal, normal) > 0) std::swap(quad[1], quad[3]);
         face(quad, normal, edgeShade);
       }
     }
@@ -95,7 +95,7 @@ void MeshData::AddBox(const Mat4& transform, Vec3 size, Color color, int node, f
                      {sx * in.x, sy * half.y, sz * in.z},
                      {sx * in.x, sy * in.y, sz * half.z}};
         const Vec3 normal = Normalized(Vec3(sx, sy, sz));
-        if (glm::dot(glm::cross(t[1] - t[0], t[2] - t[0]), normal) < 0) std::swap(t[1], t[2]);
+        if (glm::dot(glm::cross(t[1] - t[0], t[2] - t[0]), normal) > 0) std::swap(t[1], t[2]);
         face(t, normal, edgeShade);
       }
     }
@@ -137,6 +137,13 @@ int ModelAsset::FindNode(std::string_view nodeName) const {
     if (nodes[i].name == nodeName) return static_cast<int>(i);
   }
   return -1;
+}
+
+std::shared_ptr<Material> ModelAsset::FindMaterial(std::string_view materialName) const {
+  for (const auto& material : materials) {
+    if (material->name == materialName) return material;
+  }
+  return nullptr;
 }
 
 const AnimationClip* ModelAsset::FindClip(std::string_view clipName) const {
@@ -402,8 +409,15 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
     for (int child : source.children) pending.push_back({child, modelIndexOf[index]});
   }
 
-  // Pieces, gathered by material.
-  std::map<int, MeshData> byMaterial;
+  // Pieces, gathered into one solid and one glowing batch: each material's colour goes into its vertices, so that a
+  // figure draws in two calls whatever the number of its materials.
+  std::vector<std::shared_ptr<Material>> named;
+  for (size_t m = 0; m < gltf.materials.size(); ++m) named.push_back(ReadMaterial(gltf, static_cast<int>(m)));
+  const auto glows = [&](int material) {
+    return material >= 0 && material < static_cast<int>(named.size()) && named[material]->HasColor("_EmissionColor");
+  };
+  MeshData solid, glowing;
+  int solidMaterial = -1, glowMaterial = -1;
   for (size_t g = 0; g < gltf.nodes.size(); ++g) {
     const int node = modelIndexOf[g];
     const int meshIndex = gltf.nodes[g].mesh;
@@ -430,7 +444,16 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
       } else {
         for (uint32_t i = 0; i < count; ++i) indices.push_back(i);
       }
-      MeshData& data = byMaterial[primitive.material];
+      const bool glow = glows(primitive.material);
+      MeshData& data = glow ? glowing : solid;
+      int& batchMaterial = glow ? glowMaterial : solidMaterial;
+      if (batchMaterial < 0) batchMaterial = primitive.material;
+      Color tint = kWhite;
+      if (primitive.material >= 0 && primitive.material < static_cast<int>(named.size())) {
+        const Material& material = *named[primitive.material];
+        tint = glow ? Color(Vec3(material.GetColor("_EmissionColor")), material.GetColor("_Color").a)
+                    : material.GetColor("_Color");
+      }
       const auto base = static_cast<uint32_t>(data.vertices.size());
       for (size_t i = 0; i < count; ++i) {
         gpu::ModelVertex& vertex = data.vertices.emplace_back();
@@ -438,16 +461,18 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
         if (normals.size() >= (i + 1) * 3) {
           vertex.normal = Mirror(Vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
         }
+        Color color = tint;
         if (colorSize >= 3 && colors.size() >= (i + 1) * colorSize) {
           const float* c = &colors[i * colorSize];
-          SetColor(vertex, Color(c[0], c[1], c[2], colorSize == 4 ? c[3] : 1.f));
+          color *= Color(c[0], c[1], c[2], colorSize == 4 ? c[3] : 1.f);
         }
+        SetColor(vertex, color);
         if (uvSize == 2 && uvs.size() >= (i + 1) * 2) vertex.uv = Vec2(uvs[i * 2], uvs[i * 2 + 1]);
         vertex.node = static_cast<float>(node);
       }
-      // Mirroring turns the winding over.
+      // Mirroring also turns the handedness of the winding, so counter-clockwise fronts stay fronts in our space.
       for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        for (uint32_t index : {indices[i], indices[i + 2], indices[i + 1]}) {
+        for (uint32_t index : {indices[i], indices[i + 1], indices[i + 2]}) {
           if (index >= count) throw ContentError(meshWhere, "an index points past the vertices");
           data.indices.push_back(base + index);
         }
@@ -465,10 +490,19 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
   }
 
   std::vector<std::pair<std::shared_ptr<Material>, MeshData>> pieces;
-  for (auto& [materialIndex, data] : byMaterial)
-    pieces.emplace_back(ReadMaterial(gltf, materialIndex), std::move(data));
+  if (!solid.indices.empty()) {
+    auto material = solidMaterial >= 0 ? std::make_shared<Material>(*named[solidMaterial]) : materials::Lit();
+    material->SetColor("_Color", kWhite);
+    pieces.emplace_back(std::move(material), std::move(solid));
+  }
+  if (!glowing.indices.empty()) {
+    auto material = materials::Emissive(kWhite, 1.6f);
+    material->name = named[glowMaterial]->name;
+    pieces.emplace_back(std::move(material), std::move(glowing));
+  }
   Path name(where);
   auto model = Build(name.stem().string(), std::move(nodes), std::move(pieces));
+  model->materials = std::move(named);
   ReadClips(gltf, modelIndexOf, *model, where);
   return model;
 }

@@ -70,8 +70,14 @@ class ModelAsset {
 
   std::string name;
   std::vector<ModelNode> nodes;
+  /// A solid batch and a glowing one for a loaded model; more only past `DrawList::kMaxNodes` nodes.
   std::vector<ModelBatch> batches;
   std::vector<AnimationClip> clips;
+  /// Every material that the file names (also alternates such as "A1_Body_Boss"), as it holds them; the batches
+  /// carry their colours in the vertices.
+  std::vector<std::shared_ptr<Material>> materials;
+
+  std::shared_ptr<Material> FindMaterial(std::string_view materialName) const;
 
   /// -1 when there is none.
   int FindNode(std::string_view nodeName) const;

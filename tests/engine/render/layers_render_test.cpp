@@ -41,7 +41,7 @@ TEST_F(LayersRenderTest, AModelBetweenBackdropAndPanelInterleavesBySortingOrder)
   ui.background = kBlack;
   // Added out of order on purpose: the panel first, the backdrop last.
   Quad(*sprite, {480, 0}, {960, 1080}, Rgb(0xD02020), 10);
-  mecha.Draw(list, glm::translate(Mat4(1), Vec3(0, -400, 0)) * glm::scale(Mat4(1), Vec3(3000)), kUiLayer, 0);
+  mecha.Draw(list, At({0, -400, 0}, {0, 180, 0}) * glm::scale(Mat4(1), Vec3(3000)), kUiLayer, 0);
   Quad(*sprite, {0, 0}, fit.size, Rgb(0x1030A0), -10);
   renderer->Render(std::span(&ui, 1), list, display->width(), display->height());
   const PixelImage image = display->ReadPixels();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/render/model.h"
 #include "tests/engine/render/box_figures.h"
 #include "tests/engine/render/render_fixture.h"
@@ -40,7 +41,7 @@ class SceneRenderTest : public RenderTest {
     list.AddMesh(*floorMaterial, *floorMesh, std::span(&identity, 1), 0);
     for (size_t i = 0; i < poses.size(); ++i) {
       const Mat4 root = At(positions[i], {0, 200.f + 20.f * i, 0});
-      poses[i].Apply(*poses[i].model().FindClip("Idle"), 0.6f + 0.4f * i);
+      if (const AnimationClip* idle = poses[i].model().FindClip("Idle")) poses[i].Apply(*idle, 0.6f + 0.4f * i);
       poses[i].Draw(list, root, 0);
       list.AddBlobShadow(*shadow, positions[i], 0.12f, 0);
     }
@@ -78,6 +79,27 @@ TEST_F(SceneRenderTest, FiguresStandOutFromTheFoggedFloor) {
   EXPECT_GT(nearFloor.b, nearFloor.r) << "deck plates are blue";
   EXPECT_GT(renderer->stats().drawCalls, 3);
   EXPECT_LE(renderer->stats().drawCalls, 1 + 1 + 3 * 3) << "sky, floor, and two calls and a shadow per figure";
+}
+
+}  // namespace
+}  // namespace zenth::testing
+
+namespace zenth::testing {
+namespace {
+
+TEST_F(SceneRenderTest, BakedFiguresDrawInOneOrTwoCallsEach) {
+  const std::optional<Path> file = Assets::Find("Mecha/A1.glb");
+  ASSERT_TRUE(file) << "the content bake makes the mecha figures";
+  const std::shared_ptr<ModelAsset> model = ModelAsset::Load(*file);
+  EXPECT_FALSE(model->clips.empty());
+  EXPECT_LE(model->batches.size(), 2u);
+  poses = {ModelPose(model), ModelPose(model), ModelPose(model)};
+  for (ModelPose& pose : poses) {
+    if (const AnimationClip* idle = model->FindClip("idle")) pose.Apply(*idle, 0.3f);
+  }
+  DrawScene(size());
+  display->ReadPixels().SavePng("build/render_baked.png");
+  EXPECT_LE(renderer->stats().drawCalls, 2 + 3 * 3);
 }
 
 }  // namespace
