@@ -16,6 +16,7 @@ namespace zenth {
 namespace {
 
 Display* current = nullptr;
+int opened = 0;
 
 }  // namespace
 
@@ -95,6 +96,7 @@ std::variant<std::unique_ptr<Display>, std::string> Display::Open(const DisplayO
   Log::Info("Display: {} on {} ({}x{}, {})", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             display->size.first, display->size.second, driver);
   current = display.get();
+  ++opened;
   return display;
 }
 
@@ -103,6 +105,8 @@ Display::~Display() {
 }
 
 Display* Display::Current() { return current; }
+
+int Display::OpenCount() { return opened; }
 
 void Display::SetSize(int width, int height) {
   SDL_SetWindowSize(impl->window, width, height);

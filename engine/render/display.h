@@ -44,6 +44,8 @@ class Display {
 
   /// The display that is open, or null.
   static Display* Current();
+  /// How many displays were opened in this run; GL objects belong to the context of the one that was open.
+  static int OpenCount();
 
   /// The size of the drawable in pixels.
   int width() const { return size.first; }

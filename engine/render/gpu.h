@@ -49,6 +49,9 @@ void ResetState();
 void Viewport(int x, int y, int width, int height);
 void Clear(const Color* color, bool depth);
 
+/// Waits until the GPU has drawn everything asked so far; for measuring.
+void Finish();
+
 /// A compiled program with its uniforms found by name. Uniform values are set while it is in use.
 class Shader {
  public:
