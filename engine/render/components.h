@@ -74,7 +74,7 @@ class PostEffect : public Component {
 class LightSettings : public Component {
  public:
   /// Euler degrees of the way the key light travels (its +z).
-  Vec3 keyRotation{50, -30, 0};
+  Vec3 keyRotation{37, 57, 0};
   Color keyColor = Rgb(0xFFF1DC);
   float keyIntensity = 1.25f;
   Color skyColor = Rgb(0x6E8FC8);

@@ -106,6 +106,15 @@ inline MeshData DeckFloor(int tiles, float size) {
   return CombineMeshes(parts);
 }
 
+/// Glowing strips along the seams between every other row of plates, for the cyan lamps of a dock.
+inline MeshData LampStrips(int tiles, float size) {
+  MeshData strip, combined;
+  strip.AddBox(Mat4(1), {size * tiles, 0.008f, 0.012f}, kWhite, 0, 0);
+  std::vector<std::pair<const MeshData*, Mat4>> parts;
+  for (int z = 0; z <= tiles; z += 3) parts.emplace_back(&strip, At({0, 0.001f, (z - tiles / 2.f) * size}));
+  return CombineMeshes(parts);
+}
+
 inline const MechaColors kRedGold{Rgb(0xD8322E), Rgb(0x23252E), Rgb(0xF2B93B), Rgb(0xFFD25A)};
 inline const MechaColors kBlueWhite{Rgb(0xE9EEF5), Rgb(0x243049), Rgb(0x2F7BFF), Rgb(0x4FE3FF)};
 inline const MechaColors kGreenWhite{Rgb(0x3FBF6A), Rgb(0x1E2A2A), Rgb(0xEDF2EE), Rgb(0x9CFF7A)};

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/model.h"
+#include "engine/render/particles.h"
 #include "tests/engine/render/box_figures.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -39,6 +40,7 @@ class SceneRenderTest : public RenderTest {
     floorMaterial->SetFloat("_FogEnd", 2.f);
     list.Clear();
     list.AddMesh(*floorMaterial, *floorMesh, std::span(&identity, 1), 0);
+    list.AddMesh(*lampMaterial, *lampMesh, std::span(&identity, 1), 0);
     for (size_t i = 0; i < poses.size(); ++i) {
       const Mat4 root = At(positions[i], {0, 200.f + 20.f * i, 0});
       if (const AnimationClip* idle = poses[i].model().FindClip("Idle")) poses[i].Apply(*idle, 0.6f + 0.4f * i);
@@ -49,6 +51,16 @@ class SceneRenderTest : public RenderTest {
     camera.rotation = Euler(45, 0, 0);
     camera.fieldOfView = 40;
     camera.background = Rgb(0x0D1A33);
+    // An energy charge between the green mecha's hands, and a blade trail sweeping past the red one.
+    charge.Play();
+    for (int step = 0; step < 20; ++step) {
+      charge.Simulate(1 / 30.f, At(positions[2] + Vec3(-0.02f, 0.17f, -0.09f)));
+      const float angle = step * 0.12f;
+      blade.Update(1 / 30.f,
+                   positions[0] + Vec3(std::cos(angle) * 0.16f, 0.2f + step * 0.004f, -std::sin(angle) * 0.16f));
+    }
+    charge.Draw(list, *sparkMaterial, camera.rotation, 0);
+    blade.Draw(list, *trailMaterial, camera.position, 0);
     renderer->Render(std::span(&camera, 1), list, static_cast<int>(size.x), static_cast<int>(size.y));
   }
 
@@ -56,6 +68,30 @@ class SceneRenderTest : public RenderTest {
   MeshData floorData = DeckFloor(20, 0.25f);
   std::unique_ptr<gpu::Mesh> floorMesh = std::make_unique<gpu::Mesh>(floorData.vertices, floorData.indices);
   std::shared_ptr<Material> shadow = materials::BlobShadow();
+  std::shared_ptr<Material> lampMaterial = materials::Emissive(Rgb(0x3FD4FF), 1.6f);
+  MeshData lampData = LampStrips(20, 0.25f);
+  std::unique_ptr<gpu::Mesh> lampMesh = std::make_unique<gpu::Mesh>(lampData.vertices, lampData.indices);
+  std::shared_ptr<Material> sparkMaterial = materials::Particle(true);
+  std::shared_ptr<Material> trailMaterial = [] {
+    auto material = materials::Particle(true);
+    material->SetFloat("_Soft", 0);
+    return material;
+  }();
+  ParticleEmitter charge{[] {
+    ParticleSettings settings;
+    settings.rate = 90;
+    settings.coneAngle = 180;
+    settings.radius = 0.02f;
+    settings.speed = {0.05f, 0.25f};
+    settings.size = {0.015f, 0.04f};
+    settings.lifetime = {0.2f, 0.5f};
+    settings.colorOverLife.keys = {{0, Rgb(0xEFFFD0)}, {0.4f, Rgb(0x9CFF7A)}, {1, Rgb(0x2AE070, 0)}};
+    settings.sizeOverLife.keys = {{0, 1}, {1, 0.2f}};
+    return settings;
+  }()};
+  Trail blade{{.time = 0.4f,
+               .width = 0.05f,
+               .colorOverLife = {{{0, Rgb(0xFFF0C0)}, {0.5f, Rgb(0xFFB03A, 0.7f)}, {1, Rgb(0xFF6A1E, 0)}}}}};
   std::vector<ModelPose> poses{ModelPose(BoxMecha(kRedGold)), ModelPose(BoxMecha(kBlueWhite)),
                                ModelPose(BoxMecha(kGreenWhite))};
   std::vector<Vec3> positions{{-0.3f, 0, -0.05f}, {0, 0, 0.1f}, {0.3f, 0, -0.05f}};
@@ -78,7 +114,8 @@ TEST_F(SceneRenderTest, FiguresStandOutFromTheFoggedFloor) {
   const Rgba nearFloor = PixelAt(image, camera.WorldToScreen({0.05f, 0, -0.3f}, size()));
   EXPECT_GT(nearFloor.b, nearFloor.r) << "deck plates are blue";
   EXPECT_GT(renderer->stats().drawCalls, 3);
-  EXPECT_LE(renderer->stats().drawCalls, 1 + 1 + 3 * 3) << "sky, floor, and two calls and a shadow per figure";
+  EXPECT_LE(renderer->stats().drawCalls, 1 + 2 + 3 * 2 + 1 + 2)
+      << "sky, floor and lamps, two calls per figure, the shadows together, sparks and the trail";
 }
 
 }  // namespace
@@ -99,7 +136,7 @@ TEST_F(SceneRenderTest, BakedFiguresDrawInOneOrTwoCallsEach) {
   }
   DrawScene(size());
   display->ReadPixels().SavePng("build/render_baked.png");
-  EXPECT_LE(renderer->stats().drawCalls, 2 + 3 * 3);
+  EXPECT_LE(renderer->stats().drawCalls, 1 + 2 + 3 * 2 + 1 + 2);
 }
 
 }  // namespace
