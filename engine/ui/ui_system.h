@@ -15,6 +15,8 @@
 namespace zenth {
 
 class Node;
+class DrawList;
+struct CameraView;
 class TouchBox;
 class ScrollArea;
 class TextInput;
@@ -90,6 +92,9 @@ class UiSystem : public Object {
   void Draw();
   /// Fills `canvas` with what `camera` sees, sorted; for tests and for the renderer.
   void Collect(const UiCamera& camera, UiCanvas& canvas) const;
+  /// Adds what every UI camera sees to the frame's draw list, with a view for each camera (ids from `firstCameraId`
+  /// on), so that the renderer draws the UI among its particles and models by sorting order.
+  void AddTo(DrawList& list, std::vector<CameraView>& views, int firstCameraId = 1000);
 
   /// Moves the anchored nodes to the window's edges; runs before input and before drawing.
   void PlaceAnchors();
@@ -129,6 +134,8 @@ class UiSystem : public Object {
   Ref<TextInput> focus;
   UiCanvas canvas;
   std::unique_ptr<UiPainter> painter;
+  struct GpuCache;
+  std::shared_ptr<GpuCache> gpuCache;
 };
 
 /// Turns the host's text entry (a phone's keyboard) on or off.

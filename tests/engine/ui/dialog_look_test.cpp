@@ -2,6 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
@@ -83,6 +85,30 @@ TEST_F(DialogTest, LooksRightAtEveryWindowShape) {
       EXPECT_GT(offscreen->Pixel(int(corner.x), int(corner.y)).b, 0.03) << shape.name;
     }
   }
+}
+
+TEST_F(DialogTest, DrawsThroughTheRenderer) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  auto opened = Display::Open({"ui", 1280, 720});
+  if (!std::holds_alternative<std::unique_ptr<Display>>(opened)) GTEST_SKIP() << std::get<std::string>(opened);
+  auto& display = std::get<std::unique_ptr<Display>>(opened);
+  Renderer renderer;
+  ui().SetWindowSize(display->width(), display->height());
+  DrawList list;
+  std::vector<CameraView> views;
+  ui().AddTo(list, views);
+  ASSERT_EQ(views.size(), 1u);
+  views[0].clearFlags = ClearFlags::SolidColor;
+  renderer.Render(views, list, display->width(), display->height());
+  const Image shot = display->ReadPixels();
+  shot.SavePng("build/ui-shots/dialog-renderer.png");
+  // The main button's face is amber, drawn over the dialog and the dim.
+  const Vec2 button = ui().space().ToWindow(Vec2(Find("ClaimAll")->Position()) + Vec2(0, -25));
+  const std::uint32_t pixel = shot.At(int(button.x), int(button.y));
+  EXPECT_GT(pixel >> 24, 200u);        // red
+  EXPECT_LT(pixel >> 8 & 0xFF, 120u);  // blue
+  // A run of one sheet, ink and order is one draw.
+  EXPECT_LE(renderer.stats().drawCalls, 60);
 }
 
 }  // namespace
