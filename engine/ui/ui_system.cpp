@@ -75,7 +75,9 @@ UiSystem& UiSystem::Instance() {
     servedRoot = runtime.KeptRoot();
     UiSystem* made = system.get();
     runtime.Hook(Phase::Input, made, [made](float) { made->PlaceAnchors(); });
-    runtime.Hook(Phase::Draw, made, [made](float) { made->Draw(); });
+    runtime.Hook(Phase::Draw, made, [made](float) {
+      if (made->drawsItself) made->Draw();
+    });
   }
   return *system;
 }
@@ -280,7 +282,7 @@ void UiSystem::Draw() {
   const std::vector<UiCamera*> order = Cameras();
   if (order.empty()) return;
   try {
-    // TODO(render): hand the canvases to the renderer's GPU layer once it exists, and let it own the context.
+    // TODO(render): once the renderer's frame gathers a draw list in the draw phase, it calls AddTo and this goes.
     if (!painter) painter = UiPainter::CreateGles();
     for (UiCamera* camera : order) {
       canvas.Clear();

@@ -87,6 +87,27 @@ TEST_F(DialogTest, LooksRightAtEveryWindowShape) {
   }
 }
 
+TEST_F(DialogTest, TheHudShowsCooldownDialsAtTheEdges) {
+  std::unique_ptr<Offscreen> offscreen = Offscreen::Open(1280, 720);
+  if (!offscreen) GTEST_SKIP() << "no OpenGL ES 3 here";
+  screen->SetActive(false);
+  Node* hud = Templates::Instantiate("UI/Fixture/Hud");
+  for (const auto& [width, height, name] : {std::tuple{1280, 720, "16x9"}, std::tuple{1680, 720, "21x9"}}) {
+    offscreen->Resize(width, height);
+    ui().SetWindowSize(width, height);
+    offscreen->Clear(Rgb(0x1B2E4A));
+    runtime.Frame(1 / 60.0, true);
+    offscreen->Save(fmt::format("build/ui-shots/hud-{}.png", name));
+  }
+  // The dial of the first skill covers 65 % of the turn clockwise from the top: dark at three o'clock, clear at half
+  // past ten.
+  Node* dial = hud->FindDeep("Skill1")->Find("Dial");
+  const Vec2 middle = Vec2(dial->Position());
+  const Vec2 covered = ui().space().ToWindow(middle + Vec2(40, 0));
+  const Vec2 clear = ui().space().ToWindow(middle + Vec2(-30, 30));
+  EXPECT_LT(offscreen->Pixel(int(covered.x), int(covered.y)).b + 0.1f, offscreen->Pixel(int(clear.x), int(clear.y)).b);
+}
+
 TEST_F(DialogTest, DrawsThroughTheRenderer) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   auto opened = Display::Open({"ui", 1280, 720});
