@@ -66,7 +66,7 @@ TEST_F(DialogTest, AnchorsFollowTheEdgesOfWideWindows) {
 }
 
 TEST_F(DialogTest, LooksRightAtEveryWindowShape) {
-  std::unique_ptr<Offscreen> offscreen = Offscreen::Open(1280, 720);
+  Offscreen* offscreen = Offscreen::Open(1280, 720);
   if (!offscreen) GTEST_SKIP() << "no OpenGL ES 3 here";
   const struct {
     int width, height;
@@ -88,7 +88,7 @@ TEST_F(DialogTest, LooksRightAtEveryWindowShape) {
 }
 
 TEST_F(DialogTest, TheHudShowsCooldownDialsAtTheEdges) {
-  std::unique_ptr<Offscreen> offscreen = Offscreen::Open(1280, 720);
+  Offscreen* offscreen = Offscreen::Open(1280, 720);
   if (!offscreen) GTEST_SKIP() << "no OpenGL ES 3 here";
   screen->SetActive(false);
   Node* hud = Templates::Instantiate("UI/Fixture/Hud");
@@ -112,8 +112,9 @@ TEST_F(DialogTest, DrawsThroughTheRenderer) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   auto opened = Display::Open({"ui", 1280, 720});
   if (!std::holds_alternative<std::unique_ptr<Display>>(opened)) GTEST_SKIP() << std::get<std::string>(opened);
-  auto& display = std::get<std::unique_ptr<Display>>(opened);
-  Renderer renderer;
+  // Kept to the end of the process, with the renderer: Mesa leaks when a context goes.
+  Display* display = std::get<std::unique_ptr<Display>>(opened).release();
+  Renderer& renderer = *new Renderer;
   ui().SetWindowSize(display->width(), display->height());
   DrawList list;
   std::vector<CameraView> views;
