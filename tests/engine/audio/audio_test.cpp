@@ -62,6 +62,8 @@ TEST_F(AudioTest, SoundsAreCountedByIdAndStopTogether) {
 }
 
 TEST_F(AudioTest, AMissingIdIsReportedOnce) {
+  EXPECT_TRUE(Audio::Has(AudioCategory::Sound, "beep"));
+  EXPECT_FALSE(Audio::Has(AudioCategory::Music, "beep"));
   Start("dummy");
   EXPECT_FALSE(Audio::PlaySound("nothing"));
   EXPECT_FALSE(Audio::PlaySound("nothing"));
