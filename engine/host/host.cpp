@@ -132,8 +132,14 @@ void Host::Pump() {
 
 void Host::PumpWindowEvents() {
   // The window system turns text entry on by itself; the game asks for it when a text field wants it.
-  static const bool textOff = (SDL_StopTextInput(), true);
-  (void)textOff;
+  if (!textInputSynced) {
+    textInputSynced = true;
+    if (Input::IsTextInputActive()) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  }
   FingerIds& fingers = Fingers();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -152,6 +158,10 @@ void Host::PumpWindowEvents() {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
         if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          Input::ReleaseAll();
+          fingers = FingerIds();
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {

@@ -48,6 +48,7 @@ class Host final : public Object {
   Runtime* runtime = nullptr;
   bool isQuitting = false;
   bool isPaused = false;
+  bool textInputSynced = false;
 };
 
 }  // namespace zenth

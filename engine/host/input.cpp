@@ -155,7 +155,34 @@ void Input::BeginFrame() {
   state.down.clear();
   state.up.clear();
   state.text.clear();
-  while (!state.pending.empty() && Apply(state.pending.front())) state.pending.pop_front();
+  // An event that has to wait holds back the later ones of its finger or key, and no other.
+  std::set<std::string> blocked;
+  std::deque<Event> waiting;
+  for (Event& event : state.pending) {
+    const bool isTouch = event.kind <= Event::Kind::Cancel;
+    const std::string item = isTouch                            ? std::to_string(event.finger)
+                             : event.kind <= Event::Kind::KeyUp ? "key " + event.text
+                                                                : "text";
+    if (blocked.contains(item) || !Apply(event)) {
+      blocked.insert(item);
+      waiting.push_back(std::move(event));
+    }
+  }
+  state.pending = std::move(waiting);
+}
+
+void Input::ReleaseAll() {
+  State& state = Current();
+  std::set<int> fingers;
+  std::set<std::string, std::less<>> keys = state.held;
+  for (const Touch& touch : state.touches) fingers.insert(touch.fingerId);
+  // What is still on its way counts too.
+  for (const Event& event : state.pending) {
+    if (event.kind == Event::Kind::Press) fingers.insert(event.finger);
+    if (event.kind == Event::Kind::KeyDown) keys.insert(event.text);
+  }
+  for (int finger : fingers) CancelTouch(finger);
+  for (const std::string& key : keys) ReleaseKey(key);
 }
 
 void Input::Reset() {

@@ -66,7 +66,9 @@ class Input {
 
   /// Applies what came in since the frame before. The host calls it at the start of each frame.
   static void BeginFrame();
-  /// Forgets every touch, key and pending event, as when the app loses its focus.
+  /// Lets go of every touch and key, as when the window loses the focus and would not hear them let go.
+  static void ReleaseAll();
+  /// Forgets every touch, key and pending event at once.
   static void Reset();
 
   /// How the host switches its text entry on and off; without one, text entry is only a flag.

@@ -98,6 +98,19 @@ TEST_F(InputTest, KeysAreHeldPressedAndReleasedByName) {
   EXPECT_FALSE(Input::GetKeyUp("Space"));
 }
 
+TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
+  Input::PressTouch(0, {1, 1});
+  Input::PressKey("W");
+  Frame();
+  Input::PressTouch(1, {2, 2});  // not yet seen
+  Input::ReleaseAll();
+  EXPECT_EQ(Frame(), (std::vector{P::Canceled, P::Began}));
+  EXPECT_TRUE(Input::GetKeyUp("W"));
+  EXPECT_EQ(Frame(), std::vector{P::Canceled});
+  EXPECT_EQ(Frame(), std::vector<P>{});
+  EXPECT_FALSE(Input::GetKey("W"));
+}
+
 TEST_F(InputTest, TextArrivesOnlyWhileTextEntryIsOn) {
   std::vector<bool> switched;
   Input::SetTextInputSwitch([&](bool on) { switched.push_back(on); });
