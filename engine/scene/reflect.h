@@ -116,6 +116,20 @@ class Handler {
   Callback function;
 };
 
+/// What the field addresses of `T`'s type expect as `self`.
+template <class T>
+void* SelfPointer(T* object) {
+  if constexpr (std::is_base_of_v<Object, T>) {
+    return static_cast<Object*>(object);
+  } else {
+    return object;
+  }
+}
+template <class T>
+const void* SelfPointer(const T* object) {
+  return SelfPointer(const_cast<T*>(object));
+}
+
 /// Calls a method by name on an object of a reflected type. Logs and does nothing when it has none.
 bool CallMethod(Object& target, std::string_view method, std::string_view argument = {});
 

@@ -68,6 +68,7 @@ struct Runtime::State {
   std::vector<Ref<Component>> doomedComponents;
   std::vector<Callback> atEnd;
   double fixedTime = 0;
+  std::vector<std::pair<std::type_index, std::unique_ptr<Object>>> services;
 };
 
 Runtime::Runtime() : state(std::make_unique<State>()) {
@@ -95,6 +96,7 @@ Runtime::~Runtime() {
   state->tasks.clear();
   state->active.reset();
   state->kept.reset();
+  while (!state->services.empty()) state->services.pop_back();
   current = nullptr;
 }
 
@@ -107,6 +109,18 @@ bool Runtime::Exists() { return current != nullptr; }
 
 void Runtime::Hook(Phase phase, const Object* owner, std::function<void(float)> step) {
   state->hooks[static_cast<int>(phase)].push_back({owner, std::move(step)});
+}
+
+Object* Runtime::FindService(std::type_index type) {
+  for (const auto& [key, service] : state->services) {
+    if (key == type) return service.get();
+  }
+  return nullptr;
+}
+
+Object& Runtime::AddService(std::type_index type, std::unique_ptr<Object> service) {
+  state->services.emplace_back(type, std::move(service));
+  return *state->services.back().second;
 }
 
 Scene& Runtime::ActiveScene() { return *state->active; }

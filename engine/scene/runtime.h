@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -67,6 +68,18 @@ class Runtime {
   /// Calls `step` in `phase` of every frame for as long as `owner` lives, in the order of hooking.
   void Hook(Phase phase, const Object* owner, std::function<void(float seconds)> step);
 
+  /// The one `T` of this runtime, made on first use. Services outlive every scene and go in the reverse order of
+  /// their making. Engine modules keep their worlds here (physics, drawing, tweens, pools).
+  template <class T>
+  T& Service() {
+    if (Object* found = FindService(typeid(T))) return static_cast<T&>(*found);
+    return static_cast<T&>(AddService(typeid(T), std::make_unique<T>()));
+  }
+  template <class T>
+  T* FindService() {
+    return static_cast<T*>(FindService(typeid(T)));
+  }
+
   /// The scene that new nodes go into.
   Scene& ActiveScene();
   /// Nodes that survive scene swaps live below this.
@@ -122,6 +135,9 @@ class Runtime {
   void RunDelayed();
   void RunPhase(Phase phase, float seconds);
   void DestroyPending();
+
+  Object* FindService(std::type_index type);
+  Object& AddService(std::type_index type, std::unique_ptr<Object> service);
 
   std::unique_ptr<State> state;
   int instanceIds = 0;
