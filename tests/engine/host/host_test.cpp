@@ -14,6 +14,7 @@
 #include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/touch.h"
 
 namespace zenth {
 namespace {
@@ -123,6 +124,34 @@ TEST_F(HostTest, InputAndPreferencesGoThroughTheFrame) {
   runtime.Frame(0.1);
   EXPECT_NE(ReadFile(folder / "prefs.json").value_or("").find("\"Exit\": 1"), std::string::npos);
   Input::Reset();
+}
+
+TEST_F(HostTest, TouchesReachTheUiAndACoveredButtonCannotBeTapped) {
+  Start();
+  Node::Create("Camera")->AddComponent<UiCamera>();
+  std::vector<std::string> clicks;
+  const auto button = [&](const char* name, Vec3 position) {
+    Node* node = Node::Create(name);
+    node->SetLocalPosition(position);
+    auto* box = node->AddComponent<Button>();
+    box->size = {200, 100};
+    box->onClick = Handler([&clicks, name] { clicks.push_back(name); });
+  };
+  button("under", {0, 0, 10});
+  button("cover", {50, 0, 0});
+  button("apart", {-600, 300, 10});
+  const auto tap = [&](Vec2 point) {
+    Input::PressTouch(0, host->PixelFromUi(point));
+    runtime.Frame(0.1, false);
+    Input::ReleaseTouch(0, host->PixelFromUi(point));
+    runtime.Frame(0.1, false);
+  };
+  tap({-80, 0});  // only the left end of "under" shows
+  tap({0, 0});
+  tap({-600, 300});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"under", "cover", "apart"}));
+  EXPECT_EQ(host->PixelFromUi({0, 0}), Vec2(640, 360));
+  EXPECT_EQ(host->PixelFromUi({-960, 540}), Vec2(0, 720));
 }
 
 TEST_F(HostTest, WindowEventsBecomeInputAndTheLifeCycle) {
