@@ -234,6 +234,7 @@ Vec2 Host::PixelFromUi(Vec2 point) const {
 }
 
 void Host::FeedUi() {
+  if (!Runtime::Exists()) return;
   UiSystem& ui = UiSystem::Instance();
   const Vec2 size = WindowSize();
   if (size != uiWindowSize) {
