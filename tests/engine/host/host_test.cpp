@@ -107,6 +107,19 @@ TEST_F(HostTest, HostMessagesArriveOnALaterFrame) {
   runtime.Frame(0.1);
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"login u-1 at frame 1", "login again at frame 2",
                                                        "login device at frame 2", "login again at frame 3"}));
+  // A message to a node that is not there yet waits for it, for a while.
+  EXPECT_EQ(HostCalls::PendingCount(), 1u);
+  Node::Create("nobody")->AddComponent<Listener>();
+  runtime.Frame(0.1);
+  EXPECT_EQ(Node::FindGlobal("nobody")->GetComponent<Listener>()->heard,
+            std::vector<std::string>{"login lost at frame 4"});
+  runtime.Frame(0.1);  // the listener's "again" to "listener"
+  HostCalls::Send("nowhere", "LoginAnswer");
+  for (int i = 1; i < HostCalls::kPatience; ++i) runtime.Frame(0.1);
+  EXPECT_EQ(HostCalls::PendingCount(), 1u);
+  runtime.Frame(0.1);
+  EXPECT_EQ(HostCalls::PendingCount(), 0u);
+
   EXPECT_FALSE(HostCalls::SendParsed("no-method"));
   EXPECT_TRUE(HostCalls::SendParsed("a.b.Method"));
   HostCalls::Clear();
