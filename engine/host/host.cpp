@@ -101,7 +101,8 @@ Host::Host(const HostOptions& options) : given(options) {
   if (options.dataDir) Device::SetDataFolder(*options.dataDir);
   if (!options.deviceId.empty()) Device::SetId(options.deviceId);
   Prefs::Load(Device::DataFolder() / "prefs.json");
-  Device::SetScreen(options.width, options.height);
+  if (options.headless) Device::SetScreen(options.width, options.height);
+  Fingers() = FingerIds();
   for (const std::string& message : options.messages) {
     if (!HostCalls::SendParsed(message)) Log::Warning("\"{}\" is not OBJECT.METHOD=TEXT", message);
   }
