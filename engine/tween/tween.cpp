@@ -36,10 +36,14 @@ struct Core {
   State state = State::Playing;
   bool nested = false;
   bool started = false;
+  /// Out of the running list: its callbacks are gone.
+  bool released = false;
   /// Seconds run so far, for a tween that is not in a sequence.
   float elapsed = 0;
   /// Where on its timeline it was last put.
   float position = kBefore;
+  /// Seconds into the current loop, as last put.
+  float loopTime = 0;
   /// Grows with every jump, so that a pass that a callback interrupted can tell and stop.
   int stamp = 0;
 
@@ -92,16 +96,17 @@ struct Core {
     }
 
     int loop = 0;
-    float fraction = 1;
+    loopTime = duration;
     if (duration > 0) {
       const float run = time - delay;
       loop = static_cast<int>(std::floor(run / duration));
-      fraction = (run - static_cast<float>(loop) * duration) / duration;
-      if (loops >= 0 && loop >= loops) loop = loops - 1, fraction = 1;
+      loopTime = std::min(run - static_cast<float>(loop) * duration, duration);
+      if (loops >= 0 && loop >= loops) loop = loops - 1, loopTime = duration;
     } else if (loops > 0) {
       loop = loops - 1;
     }
-    if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
+    if (loopType == LoopType::Yoyo && loop % 2 == 1) loopTime = duration - loopTime;
+    const float fraction = duration > 0 ? loopTime / duration : 1;
     Render(Evaluate(ease, fraction, easeParameter, easePeriod), loop, silent);
     if (stamp != mine || silent) return;
 
@@ -133,8 +138,7 @@ struct Core {
     if (state == State::Playing && position >= Total()) state = State::Complete;
   }
   void Restart() {
-    if (IsFinished() && state != State::Complete) return;
-    if (state == State::Complete && autoKill) return;
+    if (state == State::Killed || released || nested) return;
     Goto(kBefore, true);
     ++stamp;
     elapsed = 0;
@@ -142,7 +146,10 @@ struct Core {
   }
 
   /// Lets go of the callbacks, which may hold handles to this tween.
-  virtual void Release() { onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr; }
+  virtual void Release() {
+    released = true;
+    onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
+  }
 
   /// Takes the start value.
   virtual void Startup() {}
@@ -251,7 +258,8 @@ struct SequenceCore final : Core {
       if (loopType == LoopType::Restart && !Drive(kBefore, true)) return;
     }
     lastLoop = loop;
-    Drive(eased * duration, silent);
+    // A linear sequence uses the time itself, so that callbacks fall on the frame that reaches them.
+    Drive(ease == Ease::Linear ? loopTime : eased * duration, silent);
   }
 
   void Rewind(bool) override {
@@ -265,7 +273,9 @@ struct SequenceCore final : Core {
     const float from = local;
     local = time;
     const auto step = [&](Entry& entry) {
-      entry.core->Goto(time - entry.start, silent);
+      // The end is tested as the sequence's length was summed, so that rounding cannot stop a child short of it.
+      const float total = entry.core->Total();
+      entry.core->Goto(time >= entry.start + total ? total : time - entry.start, silent);
       return stamp == mine && state != State::Killed;
     };
     if (time >= from) {
