@@ -167,5 +167,23 @@ TEST_F(PoolTest, DelayedReturnsAndDestroyedObjects) {
   EXPECT_EQ(Pool::Find("GamePSPool"), nullptr);
 }
 
+TEST_F(PoolTest, PoolsComeFromTemplatesAndPrewarm) {
+  WriteFileSafely(folder / "Scenes/SkillPools.xml", R"(<Node name="Pools">
+      <Node name="SkillObjPool" component="Pool" poolName="SkillObjPool">
+        <entries><PoolEntry name="Probe" templateName="Effects/Orb" prewarm="2"/></entries>
+      </Node>
+    </Node>)");
+  Templates::Instantiate("Scenes/SkillPools");
+  Pool* skills = Pool::Find("SkillObjPool");
+  ASSERT_NE(skills, nullptr);
+  EXPECT_EQ(skills->KeptCount("Probe"), 2);
+  EXPECT_EQ(skills->node()->ChildCount(), 2);
+  EXPECT_FALSE(skills->node()->Child(0)->activeSelf());
+  Node* probe = skills->Spawn("Probe");
+  EXPECT_EQ(probe, skills->node()->Child(1)) << "the last kept goes first";
+  EXPECT_EQ(OrbOf(probe).spawns, 1);
+  EXPECT_FALSE(skills->Holds("Orb"));
+}
+
 }  // namespace
 }  // namespace zenth
