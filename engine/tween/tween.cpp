@@ -704,7 +704,13 @@ void Tweens::Step(float seconds) {
       continue;
     }
     core->elapsed += core->unscaled ? real : seconds;
-    core->Goto(core->elapsed, false);
+    try {
+      core->Goto(core->elapsed, false);
+    } catch (const std::exception& error) {
+      // A setter that throws ends its own tween, not the others.
+      Log::Fault(fmt::format("tween \"{}\"", core->id), error.what());
+      core->state = State::Killed;
+    }
   }
   std::erase_if(running, [](const std::shared_ptr<Core>& core) {
     if (core->nested) return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 
@@ -243,6 +244,17 @@ TEST_F(TweenTest, CallbacksMayControlTheirOwnTweenAndOthers) {
   Frames(3);
   EXPECT_FALSE(reached);
   EXPECT_EQ(Tweens::Count(), 0);
+}
+
+TEST_F(TweenTest, ASetterThatThrowsEndsOnlyItsOwnTween) {
+  Ref<Node> empty;
+  Tween broken = Tween::To(
+      node, std::function<float()>([] { return 0.f; }), [&](float v) { empty->SetLocalScale(v); }, 1.f, 1);
+  Tween::LocalMoveX(node, 1, 1).SetEase(Ease::Linear);
+  Frames(2);
+  EXPECT_NEAR(node->LocalPosition().x, 0.2f, 1e-4f);
+  EXPECT_FALSE(broken.IsActive());
+  EXPECT_EQ(Log::TakeFaults().size(), 1u);
 }
 
 TEST_F(TweenTest, ATweenEndsWithItsTarget) {
