@@ -159,3 +159,36 @@ TEST_F(PublicSceneObjTest, TheReturnTabIsReadOnce) {
 
 }  // namespace
 }  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST(BattleLoadTest, TheDialWaitsForTheLoadThenCountsByFrames) {
+  testing_support::ShippedContent content;
+  content.Write("Scenes/Scene1111.xml", "<Scene><Node name=\"A\"/><Node name=\"B\"/><Node name=\"C\"/></Scene>");
+  Runtime runtime;
+  Node* node = Node::Create("PublicSceneObj");
+  runtime.Keep(node);
+  auto* object = node->AddComponent<PublicSceneObj>();
+  runtime.Frame(0.02, false);
+
+  object->LoadGameScene("Scene1111");
+  EXPECT_EQ(object->CurrentSceneName, "Scene1111");
+  std::vector<int> shown;
+  std::vector<float> progress;
+  for (int i = 0; i < 60; ++i) {
+    runtime.Frame(0.02, false);
+    shown.push_back(object->displayLoadGameSceneProgress);
+    progress.push_back(object->loadGameSceneAsync ? object->loadGameSceneAsync->progress : 0);
+  }
+  const auto ready = std::find_if(progress.begin(), progress.end(), [](float p) { return p >= 0.9f; });
+  ASSERT_NE(ready, progress.end());
+  const size_t first = ready - progress.begin();
+  for (size_t i = 0; i < first; ++i) EXPECT_EQ(shown[i], 1) << "frame " << i;
+  for (int step = 1; step <= 50; ++step) EXPECT_EQ(shown[first + step], 1 + 2 * step) << "frame " << first + step;
+  EXPECT_EQ(shown.back(), 101) << "and there it stays";
+  EXPECT_EQ(Scenes::ActiveName(), "Scene1111");
+}
+
+}  // namespace
+}  // namespace zenth
