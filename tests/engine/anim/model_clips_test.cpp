@@ -23,20 +23,14 @@ class Ears : public Component {
 TEST(ModelClips, DriveAModelsOwnJointsAndRaiseItsEvents) {
   std::shared_ptr<ModelAsset> model =
       ModelAsset::Build("walker", {{.name = "root"}, {.name = "leg", .parent = 0, .translation = {0, 1, 0}}}, {});
-  ModelClip& walk = model->clips.emplace_back();
+  AnimationClip& walk = model->clips.emplace_back();
   walk.name = "walk";
-  walk.length = 1;
-  NodeTrack& leg = walk.tracks.emplace_back();
-  leg.node = "leg";
-  leg.rotation = {.times = {0, 1}, .values = {Euler(0, 0, 0), Euler(90, 0, 0)}};
-  leg.scale = {.times = {0}, .values = {Vec3(2)}, .step = true};
+  walk.tracks.push_back({.node = "leg", .path = TrackPath::Rotation, .times = {0, 1},
+                         .values = {Vec4(0, 0, 0, 1), Vec4(glm::sin(glm::radians(45.f)), 0, 0, glm::cos(glm::radians(45.f)))}});
+  walk.tracks.push_back({.node = "leg", .path = TrackPath::Scale, .interpolation = Interpolation::Step, .times = {0},
+                         .values = {Vec4(2, 2, 2, 0)}});
   walk.events = {{0.25f, "OnStep", "left"}, {0.75f, "OnStep", "right"}};
-
-  const AnimationClip clip = ToAnimationClip(walk);
-  ASSERT_EQ(clip.tracks.size(), 2u);
-  EXPECT_EQ(clip.tracks[0].path, TrackPath::Rotation);
-  EXPECT_EQ(clip.tracks[1].interpolation, Interpolation::Step);
-  EXPECT_EQ(clip.events.size(), 2u);
+  walk.Finish();
 
   Runtime runtime;
   Node* node = Node::Create("walker");
@@ -46,7 +40,7 @@ TEST(ModelClips, DriveAModelsOwnJointsAndRaiseItsEvents) {
       XmlElement::Parse(R"(<Animator><State name="walk" clip="walk" loop="true"/></Animator>)", "walker.xml"))));
   AddModelClips(*animator, *model);
   ModelPose pose(model);
-  animator->SetPoseTarget([&](const Pose& next) { ApplyPose(next, pose); });
+  animator->SetPoseTarget([&](const Pose& next) { pose.Apply(next); });
   for (int i = 0; i < 15; ++i) runtime.Frame(1 / 30., false);
   EXPECT_NEAR(EulerAngles(pose.rotations[1]).x, 45, 0.5f);
   EXPECT_EQ(pose.scales[1], Vec3(2));
