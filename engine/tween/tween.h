@@ -78,7 +78,7 @@ class Tween {
   Tween& SetEase(Ease ease, float parameter = NAN, float period = NAN);
   /// Seconds before it starts; in a sequence, after its place there.
   Tween& SetDelay(float seconds);
-  /// `count` times in all; -1 for ever. Loops inside a sequence run as one.
+  /// `count` times in all; -1 for ever, which a sequence takes as once.
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   /// Tweens of the same id are controlled together through `Tweens`.
   Tween& SetId(std::string id);

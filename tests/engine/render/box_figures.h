@@ -70,7 +70,7 @@ inline std::shared_ptr<ModelAsset> BoxMecha(const MechaColors& colors) {
   glowMaterial->name = "Glow";
   auto model = ModelAsset::Build("BoxMecha", std::move(nodes), {{armourMaterial, armour}, {glowMaterial, glow}});
 
-  ModelClip idle;
+  AnimationClip idle;
   idle.name = "Idle";
   const auto turn = [](std::string node, std::initializer_list<Vec3> degrees) {
     Track track{std::move(node), TrackPath::Rotation};

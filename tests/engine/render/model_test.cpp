@@ -130,7 +130,7 @@ TEST(ModelAssetTest, ReadsNodesPiecesByMaterialClipsAndEvents) {
   ASSERT_NE(model->FindMaterial("Glow"), nullptr);
   EXPECT_EQ(model->FindMaterial("Glow")->GetColor("_EmissionColor", kClear), Color(0, 1, 1, 1));
 
-  const ModelClip* attack = model->FindClip("Attack");
+  const AnimationClip* attack = model->FindClip("Attack");
   ASSERT_NE(attack, nullptr);
   EXPECT_FLOAT_EQ(attack->length, 1);
   ASSERT_EQ(attack->events.size(), 2u);

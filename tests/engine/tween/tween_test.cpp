@@ -215,7 +215,10 @@ TEST_F(TweenTest, CallbacksMayControlTheirOwnTweenAndOthers) {
   int completed = 0, restarts = 0;
   // Completes itself from its step callback; the tween after it in the list still runs this frame.
   Tween self = Tween::LocalMoveX(node, 4, 1).SetId("self").SetEase(Ease::Linear);
-  self.OnUpdate([&] { Tweens::Complete("self"); }).OnComplete([&] { ++completed; });
+  self.OnUpdate([&] { Tweens::Complete("self"); }).OnComplete([&] {
+    ++completed;
+    for (int i = 0; i < 64; ++i) Tween::LocalMoveY(other, 1, 0.05f);  // the running list grows under the pass
+  });
   Tween::LocalMoveX(other, 1, 1).SetEase(Ease::Linear);
   Frames(1);
   EXPECT_EQ(node->LocalPosition().x, 4);
