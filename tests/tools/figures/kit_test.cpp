@@ -223,7 +223,7 @@ namespace {
 TEST(FigureKit, TheGamesReaderTakesTheModel) {
   const std::shared_ptr<ModelAsset> model = ModelAsset::Parse(WriteGlb(Legs()), "T.glb");
   EXPECT_GE(model->FindNode("Bip001_R_Foot_Star3"), 0);
-  const ModelClip* attack = model->FindClip("attack1");
+  const AnimationClip* attack = model->FindClip("attack1");
   ASSERT_NE(nullptr, attack);
   EXPECT_FLOAT_EQ(0.5f, attack->length);
   ASSERT_EQ(2u, attack->events.size());
