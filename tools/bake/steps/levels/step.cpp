@@ -46,15 +46,24 @@ Look ReadLook(const Path& file, const std::string& name) {
   return out;
 }
 
-std::string V3(glm::vec3 v) { return fmt::format("{:.3g} {:.3g} {:.3g}", v.x, v.y, v.z); }
+/// A number as short as it can be written, to the millimetre.
+std::string Number(float value) {
+  std::string text = fmt::format("{:.3f}", value);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
 
-void WritePng(const figures::Image& image, const glm::vec3& under, const Path& path) {
+std::string V3(glm::vec3 v) { return Number(v.x) + " " + Number(v.y) + " " + Number(v.z); }
+
+/// The picture as a cairo surface over `under`. The preview renderer draws a right-handed picture; the game's
+/// space is left-handed, so it is mirrored.
+cairo_surface_t* Surface(const figures::Image& image, const glm::vec3& under) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (int py = 0; py < image.height; ++py) {
     for (int px = 0; px < image.width; ++px) {
-      // The preview renderer draws a right-handed picture; the game's space is left-handed, so it is mirrored.
       const uint8_t* p = &image.rgba[(size_t(py) * image.width + (image.width - 1 - px)) * 4];
       const float a = float(p[3]) / 255;
       auto channel = [&](int k) { return uint32_t(std::lround(float(p[k]) * a + under[k] * 255 * (1 - a))); };
@@ -63,8 +72,53 @@ void WritePng(const figures::Image& image, const glm::vec3& under, const Path& p
     }
   }
   cairo_surface_mark_dirty(surface);
-  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-  cairo_surface_destroy(surface);
+  return surface;
+}
+
+struct Tile {
+  figures::Image image;
+  std::string label;
+};
+
+/// Rows of pictures with a label on each; void shows magenta.
+void WriteSheet(const std::vector<std::vector<Tile>>& rows, const std::string& title, const Path& path) {
+  int width = 0, height = 36;
+  for (const auto& row : rows) {
+    int w = 0, h = 0;
+    for (const Tile& tile : row) w += tile.image.width, h = std::max(h, tile.image.height);
+    width = std::max(width, w), height += h;
+  }
+  cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 200), height);
+  cairo_t* cr = cairo_create(sheet);
+  cairo_set_source_rgb(cr, 0.04, 0.07, 0.14);
+  cairo_paint(cr);
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 20);
+  cairo_set_source_rgb(cr, 0.95, 0.97, 1);
+  cairo_move_to(cr, 10, 25);
+  cairo_show_text(cr, title.c_str());
+  int y = 36;
+  for (const auto& row : rows) {
+    int x = 0, h = 0;
+    for (const Tile& tile : row) {
+      cairo_surface_t* picture = Surface(tile.image, glm::vec3(1, 0, 1));
+      cairo_set_source_surface(cr, picture, x, y);
+      cairo_paint(cr);
+      cairo_surface_destroy(picture);
+      cairo_set_font_size(cr, 14);
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_move_to(cr, x + 7, y + 17);
+      cairo_show_text(cr, tile.label.c_str());
+      cairo_set_source_rgb(cr, 1, 1, 1);
+      cairo_move_to(cr, x + 6, y + 16);
+      cairo_show_text(cr, tile.label.c_str());
+      x += tile.image.width, h = std::max(h, tile.image.height);
+    }
+    y += h;
+  }
+  cairo_destroy(cr);
+  const cairo_status_t status = cairo_surface_write_to_png(sheet, path.c_str());
+  cairo_surface_destroy(sheet);
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path.string());
 }
 
@@ -258,10 +312,10 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
            bossRows);
   fragment("UILevelData", "Id,IsShowFit", uiRows);
 
-  // Pictures: every area from the battle camera at its spawn, and each model from above. No void may show.
+  // A sheet: every area from the battle camera where it starts, and each model from above. No void may show.
   const figures::Figure all = Preview(models);
   const std::vector<glm::mat4> placed(all.nodes.size(), glm::mat4(1));
-  const glm::vec3 voidColour(1, 0, 1);
+  std::vector<std::vector<Tile>> rows(1);
   for (size_t a = 0; a < level.areas.size(); ++a) {
     const levels::Area& area = level.areas[a];
     const glm::vec3 spawn = Level::World(area, area.player);
@@ -270,22 +324,26 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     const glm::vec3 ahead = glm::normalize(glm::vec3(-1, 0, 1));
     const std::pair<const char*, figures::View> views[] = {{"near", {135, 45, spawn + ahead * 0.4f, 1.2f}},
                                                            {"wide", {135, 40, spawn + ahead * 1.6f, 2.6f}}};
+    if (rows.back().size() >= 4) rows.emplace_back();
     for (const auto& [label, view] : views) {
-      const figures::Image image = figures::Render(all, placed, 0, "normal", view, 360, false);
+      figures::Image image = figures::Render(all, placed, 0, "normal", view, 300, false);
       const float share = VoidShare(image);
       if (share > 0.001f)
         Log::Warning("{}: the {} view of area {} shows {:.1f}% void", scene, label, a + 1, share * 100);
-      WritePng(image, voidColour, out.Intermediate(fmt::format("sheets/levels/{}_area{}_{}.png", scene, a + 1, label)));
+      rows.back().push_back({std::move(image), fmt::format("area {} {}", a + 1, label)});
     }
   }
+  rows.emplace_back();
   for (int model = 0; model < level.ModelCount(); ++model) {
     const levels::Floor floor(level, model);
     const glm::vec2 middle = floor.Centre({floor.Width() / 2, floor.Depth() / 2});
     figures::View view{180, 89, glm::vec3(middle.x + float(model) * levels::kModelSpacing, 0, middle.y),
                        float(std::max(floor.Width(), floor.Depth())) * levels::kCell * 0.62f};
-    WritePng(figures::Render(all, placed, 0, "normal", view, 480, false), voidColour,
-             out.Intermediate(fmt::format("sheets/levels/{}_model{}_above.png", scene, model + 1)));
+    rows.back().push_back(
+        {figures::Render(all, placed, 0, "normal", view, 400, false), fmt::format("Area{}", model + 1)});
   }
+  WriteSheet(rows, fmt::format("{} ({}): {} areas", scene, level.look, level.areas.size()),
+             out.Intermediate(fmt::format("sheets/levels/{}.png", scene)));
 }
 
 /// A look's door and box as models of their own.
@@ -299,17 +357,19 @@ void BakeKit(const Path& file, Output& out) {
     figure.nodes.push_back({figure.name, -1, glm::vec3(0), glm::quat(1, 0, 0, 0), kit.Piece(piece), 0});
     out.WriteAsset(fmt::format("Levels/Kit/{}_{}.glb", look, piece), figures::WriteGlb(figure));
   }
-  // A sheet of the kit: every piece from the battle camera's angle.
+  // A sheet of the kit: every piece from the battle camera's side.
+  std::vector<std::vector<Tile>> rows(1);
   for (size_t i = 1; i < kit.figure().nodes.size(); ++i) {
     const figures::Node& node = kit.figure().nodes[i];
+    if (node.name == "base") continue;
     figures::Figure one;
     one.name = node.name;
     one.nodes.push_back({node.name, -1, glm::vec3(0), glm::quat(1, 0, 0, 0), node.mesh, 0});
-    if (node.name == "base") continue;
-    figures::View view = figures::Framing(one, 200, 40);
-    WritePng(figures::Render(one, {glm::mat4(1)}, 0, "normal", view, 200, true), glm::vec3(0),
-             out.Intermediate(fmt::format("sheets/worlds/{}_{}.png", look, node.name)));
+    if (rows.back().size() >= 8) rows.emplace_back();
+    rows.back().push_back(
+        {figures::Render(one, {glm::mat4(1)}, 0, "normal", figures::Framing(one, 135, 40), 180), node.name});
   }
+  WriteSheet(rows, look + " kit", out.Intermediate(fmt::format("sheets/worlds/{}.png", look)));
 }
 
 void PlanLevels(Bakery& bakery) {
