@@ -175,6 +175,11 @@ std::vector<Block> Colliders(const XmlElement& door, bool) {
   return blocks;
 }
 
+std::string Lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 float Flat(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
 /// Every baked level keeps the rules that the battle code relies on without checking them.
@@ -311,6 +316,38 @@ void CheckLevel(const std::string& name, const std::map<int, float>& follow, con
     fault(fmt::format("the scene has {} doors for {} areas that open one", doors.size(), nextDoor));
 }
 
+/// A column of a baked table by row id, when the table is there; cells split plainly at commas outside quotes.
+std::map<int, std::string> TableColumn(const std::string& table, const std::string& column) {
+  std::map<int, std::string> cells;
+  const std::optional<std::string> text = Assets::Read("Data/CSV/" + table + ".csv");
+  if (!text) return cells;
+  auto split = [](const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"')
+        quoted = !quoted;
+      else if (c == ',' && !quoted)
+        fields.emplace_back();
+      else if (c != '\r')
+        fields.back() += c;
+    }
+    return fields;
+  };
+  const std::vector<std::string> lines = Pieces(*text, '\n');
+  if (lines.empty()) return cells;
+  const std::vector<std::string> header = split(lines[0]);
+  const auto at = std::ranges::find(header, column);
+  if (at == header.end()) return cells;
+  const size_t index = size_t(at - header.begin());
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> fields = split(lines[i]);
+    const std::optional<int> id = ParseNumber<int>(fields[0]);
+    if (id && index < fields.size()) cells[*id] = fields[index];
+  }
+  return cells;
+}
+
 void CheckLevels() {
   std::map<int, float> follow;
   std::set<int> guides;
@@ -322,8 +359,17 @@ void CheckLevels() {
       if (kind.Get("guide") == "true") guides.insert(id);
     }
   }
+  // TODO(data): once the tables take in the level rows, a difference here is a fault, not a warning.
+  const std::map<int, std::string> fits = TableColumn("UILevelData", "IsShowFit");
   for (const std::string& name : Assets::List("Levels", ".xml")) {
     if (!name.starts_with("Levels/Level")) continue;
+    const int id = ParseNumber<int>(name.substr(std::string("Levels/Level").size())).value_or(0);
+    if (const auto fit = fits.find(id); fit != fits.end()) {
+      const std::string wanted = XmlElement::Load(name + ".xml").Get("fit");
+      if (Lower(fit->second) != Lower(wanted))
+        Log::Warning("{}: UILevelData says IsShowFit {} where the level's description says {}", name, fit->second,
+                     wanted);
+    }
     try {
       CheckLevel(name, follow, guides);
     } catch (const std::exception& error) {
