@@ -141,6 +141,16 @@ class SceneText {
   int depth = 0;
 };
 
+/// The model file of scenery laid out in the game's space. glTF is right-handed and the game's model reader mirrors
+/// x, so the scenery is mirrored here once and lands where its level says.
+std::string SceneryGlb(figures::Figure figure) {
+  for (figures::Node& node : figure.nodes) {
+    node.mesh = node.mesh.Transformed(glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1)));
+    node.translation.x = -node.translation.x;
+  }
+  return figures::WriteGlb(figure);
+}
+
 figures::Figure Preview(const std::vector<figures::Figure>& parts) {
   figures::Figure all;
   all.name = "preview";
@@ -184,7 +194,7 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
   for (int model = 0; model < level.ModelCount(); ++model) {
     levels::Scenery& scenery = sceneries.emplace_back(levels::BuildScenery(level, model, kit));
     figures::Figure figure = levels::SceneryFigure(fmt::format("Area{}", model + 1), scenery);
-    out.WriteAsset(fmt::format("Levels/{}/Area{}.glb", scene, model + 1), figures::WriteGlb(figure));
+    out.WriteAsset(fmt::format("Levels/{}/Area{}.glb", scene, model + 1), SceneryGlb(figure));
     const glm::vec3 offset(float(model) * levels::kModelSpacing, 0, 0);
     for (const glm::vec3& corner : scenery.ground) {
       indices.push_back(int(vertices.size()));
@@ -355,7 +365,7 @@ void BakeKit(const Path& file, Output& out) {
     figure.name = look + "_" + piece;
     figure.kind = "world";
     figure.nodes.push_back({figure.name, -1, glm::vec3(0), glm::quat(1, 0, 0, 0), kit.Piece(piece), 0});
-    out.WriteAsset(fmt::format("Levels/Kit/{}_{}.glb", look, piece), figures::WriteGlb(figure));
+    out.WriteAsset(fmt::format("Levels/Kit/{}_{}.glb", look, piece), SceneryGlb(figure));
   }
   // A sheet of the kit: every piece from the battle camera's side.
   std::vector<std::vector<Tile>> rows(1);
