@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "game/data/player_data.h"
@@ -13,21 +14,36 @@ namespace {
 
 float Stat(const MechaTotalProperty& p, MechaPropertyType type) {
   switch (type) {
-    case MechaPropertyType::GetHp: return p.Hp;
-    case MechaPropertyType::GetAtk: return p.Atk;
-    case MechaPropertyType::GetHitRate: return p.HitRate;
-    case MechaPropertyType::GetDodge: return p.Dodge;
-    case MechaPropertyType::GetPhysicalDefence: return p.PhysicalDefence;
-    case MechaPropertyType::GetEnergyDefence: return p.EnergyDefence;
-    case MechaPropertyType::GetPhysicalPenetrate: return p.PhysicalPenetrate;
-    case MechaPropertyType::GetEnergyPenetrate: return p.EnergyPenetrate;
-    case MechaPropertyType::GetCrit: return p.Crit;
-    case MechaPropertyType::GetCritDefence: return p.CritDefence;
-    case MechaPropertyType::GetCooling: return p.Cooling;
-    case MechaPropertyType::GetCritDamage: return p.CritDamage;
-    case MechaPropertyType::GetAttackSpeed: return p.AttackSpeed;
-    case MechaPropertyType::GetMoveSpeed: return p.MoveSpeed;
-    case MechaPropertyType::GetExp: return 0;
+    case MechaPropertyType::GetHp:
+      return p.Hp;
+    case MechaPropertyType::GetAtk:
+      return p.Atk;
+    case MechaPropertyType::GetHitRate:
+      return p.HitRate;
+    case MechaPropertyType::GetDodge:
+      return p.Dodge;
+    case MechaPropertyType::GetPhysicalDefence:
+      return p.PhysicalDefence;
+    case MechaPropertyType::GetEnergyDefence:
+      return p.EnergyDefence;
+    case MechaPropertyType::GetPhysicalPenetrate:
+      return p.PhysicalPenetrate;
+    case MechaPropertyType::GetEnergyPenetrate:
+      return p.EnergyPenetrate;
+    case MechaPropertyType::GetCrit:
+      return p.Crit;
+    case MechaPropertyType::GetCritDefence:
+      return p.CritDefence;
+    case MechaPropertyType::GetCooling:
+      return p.Cooling;
+    case MechaPropertyType::GetCritDamage:
+      return p.CritDamage;
+    case MechaPropertyType::GetAttackSpeed:
+      return p.AttackSpeed;
+    case MechaPropertyType::GetMoveSpeed:
+      return p.MoveSpeed;
+    case MechaPropertyType::GetExp:
+      return 0;
   }
   return 0;
 }
@@ -91,19 +107,32 @@ float CharacterPropertyData::GetValue(CharacterPropertyType type, int id, int gr
       CharacterStarData::Instance().GetPropertyBase(CharacterStarData::GetId(id, starGrade));
   auto pick = [type](const MechaTotalProperty& p) {
     switch (type) {
-      case CharacterPropertyType::GetHp: return p.Hp;
-      case CharacterPropertyType::GetAtk: return p.Atk;
-      case CharacterPropertyType::GetHitRate: return p.HitRate;
-      case CharacterPropertyType::GetDodge: return p.Dodge;
-      case CharacterPropertyType::GetPhysicalDefence: return p.PhysicalDefence;
-      case CharacterPropertyType::GetPhysicalPenetrate: return p.PhysicalPenetrate;
-      case CharacterPropertyType::GetEnergyPenetrate: return p.EnergyPenetrate;
-      case CharacterPropertyType::GetEnergyDefence: return p.EnergyDefence;
-      case CharacterPropertyType::GetCrit: return p.Crit;
-      case CharacterPropertyType::GetCritDefence: return p.CritDefence;
-      case CharacterPropertyType::GetCritDamage: return p.CritDamage;
-      case CharacterPropertyType::GetMoveSpeed: return p.MoveSpeed;
-      case CharacterPropertyType::GetExp: return 0.0f;
+      case CharacterPropertyType::GetHp:
+        return p.Hp;
+      case CharacterPropertyType::GetAtk:
+        return p.Atk;
+      case CharacterPropertyType::GetHitRate:
+        return p.HitRate;
+      case CharacterPropertyType::GetDodge:
+        return p.Dodge;
+      case CharacterPropertyType::GetPhysicalDefence:
+        return p.PhysicalDefence;
+      case CharacterPropertyType::GetPhysicalPenetrate:
+        return p.PhysicalPenetrate;
+      case CharacterPropertyType::GetEnergyPenetrate:
+        return p.EnergyPenetrate;
+      case CharacterPropertyType::GetEnergyDefence:
+        return p.EnergyDefence;
+      case CharacterPropertyType::GetCrit:
+        return p.Crit;
+      case CharacterPropertyType::GetCritDefence:
+        return p.CritDefence;
+      case CharacterPropertyType::GetCritDamage:
+        return p.CritDamage;
+      case CharacterPropertyType::GetMoveSpeed:
+        return p.MoveSpeed;
+      case CharacterPropertyType::GetExp:
+        return 0.0f;
     }
     return 0.0f;
   };
@@ -141,7 +170,12 @@ std::map<ChipPropertyType, int> DataManager::GetChipPropertyList(int mechaID) co
   std::map<ChipPropertyType, int> values;
   const ChipData& chips = ChipData::Instance();
   for (const auto& chip : PlayerData::Instance().GetChipItemListByMecha(mechaID)) {
-    values[chips.GetAttributeType(chip->itemId)] = chips.GetCurAttrVal(chip->itemId, chip->level);
+    try {
+      values[chips.GetAttributeType(chip->itemId)] = chips.GetCurAttrVal(chip->itemId, chip->level);
+    } catch (const ContentError& error) {
+      // A chip the tables do not know (a damaged or foreign profile) adds nothing.
+      Log::Error("chip {} is not counted: {}", chip->itemId, error.what());
+    }
   }
   return values;
 }
@@ -191,7 +225,8 @@ void DataManager::SaveTotalProperty() const {
 std::shared_ptr<MechaTotalProperty> DataManager::GetMonsterTotalProperty(int monsterID,
                                                                          const MechaTotalProperty& monsterRow,
                                                                          const MechaTotalProperty& levelRow) {
-  if (const auto cached = monsterMechaTotalPropertyDict.find(monsterID); cached != monsterMechaTotalPropertyDict.end()) {
+  if (const auto cached = monsterMechaTotalPropertyDict.find(monsterID);
+      cached != monsterMechaTotalPropertyDict.end()) {
     return cached->second;
   }
   auto record = std::make_shared<MechaTotalProperty>(monsterRow * levelRow);
@@ -229,11 +264,16 @@ float DataManager::GetMechaPartsPropertyValue(int mechaID, MechaPropertyType typ
 
 std::vector<MechaPropertyType> DataManager::GetMechaPartsPropertyArr(int mechaPartsType) {
   switch (static_cast<MechaPartsType>(mechaPartsType)) {
-    case MechaPartsType::Head: return {MechaPropertyType::GetHp};
-    case MechaPartsType::Chest: return {MechaPropertyType::GetPhysicalDefence, MechaPropertyType::GetEnergyDefence};
-    case MechaPartsType::Hand: return {MechaPropertyType::GetAtk};
-    case MechaPartsType::Loin: return {MechaPropertyType::GetPhysicalPenetrate};
-    case MechaPartsType::Foot: return {MechaPropertyType::GetEnergyPenetrate};
+    case MechaPartsType::Head:
+      return {MechaPropertyType::GetHp};
+    case MechaPartsType::Chest:
+      return {MechaPropertyType::GetPhysicalDefence, MechaPropertyType::GetEnergyDefence};
+    case MechaPartsType::Hand:
+      return {MechaPropertyType::GetAtk};
+    case MechaPartsType::Loin:
+      return {MechaPropertyType::GetPhysicalPenetrate};
+    case MechaPartsType::Foot:
+      return {MechaPropertyType::GetEnergyPenetrate};
   }
   return {};
 }
@@ -276,9 +316,7 @@ RealityProperty DataManager::GetRealityProperty(const MechaTotalProperty& a, con
   return result;
 }
 
-bool DataManager::JudgeProbability(float probability) {
-  return probability == 1.0f || Random::Value() <= probability;
-}
+bool DataManager::JudgeProbability(float probability) { return probability == 1.0f || Random::Value() <= probability; }
 
 int DataManager::GetPlayerExpByLevel(int lv) {
   if (lv < 1) return 0;
@@ -319,7 +357,8 @@ bool DataManager::CanMecharPartUpGrade(int mechaPartsID) const {
   const int mecha = mechaPartsID / 10, part = mechaPartsID % 10;
   const int mechaGrade = player.GetMechaGrade(mecha, GradeType::Grade);
   return mechaGrade > 4 &&
-         player.GetMechaPartsGrade(mecha, part, GradeType::Grade) < MechaPartsData::Instance().GetMaxGrade(mechaPartsID) &&
+         player.GetMechaPartsGrade(mecha, part, GradeType::Grade) <
+             MechaPartsData::Instance().GetMaxGrade(mechaPartsID) &&
          GetMaterialCount() > 30 && player.Coin() >= mechaGrade / 5 * 100;
 }
 
@@ -341,9 +380,9 @@ bool DataManager::IsSkillTip(int mechaId) const {
   bool affordable = false;
   for (int slot = 1; slot <= kSkillSlotCount && !affordable; ++slot) {
     const int skill = mechaId * 10 + slot;
-    affordable = player.GetMechaSkillGradeArr(mechaId).at(slot - 1) <=
-                     MechaSkillData::Instance().GetMechaSkillMaxGrade(skill) &&
-                 player.Coin() >= GetSkillCost(skill, mechaId, slot);
+    affordable =
+        player.GetMechaSkillGradeArr(mechaId).at(slot - 1) <= MechaSkillData::Instance().GetMechaSkillMaxGrade(skill) &&
+        player.Coin() >= GetSkillCost(skill, mechaId, slot);
   }
   return affordable && player.MechaIsUnLock(mechaId) && player.GetMechaGrade(mechaId, GradeType::Grade) >= 150 &&
          player.Coin() > 99999;
@@ -368,71 +407,110 @@ int DataManager::CanUnLockMecha() const {
 
 std::string DataManager::GetPropertyChinese(MechaPropertyType type) {
   switch (type) {
-    case MechaPropertyType::GetHp: return "生命值";
-    case MechaPropertyType::GetAtk: return "攻击力";
-    case MechaPropertyType::GetHitRate: return "命中";
-    case MechaPropertyType::GetDodge: return "闪避";
-    case MechaPropertyType::GetPhysicalDefence: return "物理防御";
-    case MechaPropertyType::GetEnergyDefence: return "能量防御";
-    case MechaPropertyType::GetPhysicalPenetrate: return "物理穿透";
-    case MechaPropertyType::GetEnergyPenetrate: return "能量穿透";
-    case MechaPropertyType::GetCrit: return "暴击";
-    case MechaPropertyType::GetCritDefence: return "暴击抵抗";
-    case MechaPropertyType::GetCooling: return "冷却";
-    case MechaPropertyType::GetCritDamage: return "暴击伤害";
-    case MechaPropertyType::GetAttackSpeed: return "攻击速度";
-    case MechaPropertyType::GetMoveSpeed: return "移速";
-    default: return "";
+    case MechaPropertyType::GetHp:
+      return "生命值";
+    case MechaPropertyType::GetAtk:
+      return "攻击力";
+    case MechaPropertyType::GetHitRate:
+      return "命中";
+    case MechaPropertyType::GetDodge:
+      return "闪避";
+    case MechaPropertyType::GetPhysicalDefence:
+      return "物理防御";
+    case MechaPropertyType::GetEnergyDefence:
+      return "能量防御";
+    case MechaPropertyType::GetPhysicalPenetrate:
+      return "物理穿透";
+    case MechaPropertyType::GetEnergyPenetrate:
+      return "能量穿透";
+    case MechaPropertyType::GetCrit:
+      return "暴击";
+    case MechaPropertyType::GetCritDefence:
+      return "暴击抵抗";
+    case MechaPropertyType::GetCooling:
+      return "冷却";
+    case MechaPropertyType::GetCritDamage:
+      return "暴击伤害";
+    case MechaPropertyType::GetAttackSpeed:
+      return "攻击速度";
+    case MechaPropertyType::GetMoveSpeed:
+      return "移速";
+    default:
+      return "";
   }
 }
 
 std::string DataManager::GetPropertyChinese(MechaKindType type) {
   switch (type) {
-    case MechaKindType::Strength: return "力量";
-    case MechaKindType::Agility: return "敏捷";
-    case MechaKindType::Energy: return "能源";
-    default: return "";
+    case MechaKindType::Strength:
+      return "力量";
+    case MechaKindType::Agility:
+      return "敏捷";
+    case MechaKindType::Energy:
+      return "能源";
+    default:
+      return "";
   }
 }
 
 std::string DataManager::GetQualityTypeChinese(QualityType type) {
   switch (type) {
-    case QualityType::Common: return "普通";
-    case QualityType::High: return "高级";
-    case QualityType::Rare: return "稀有";
-    case QualityType::Epic: return "史诗";
-    case QualityType::Legend: return "传说";
-    default: return "";
+    case QualityType::Common:
+      return "普通";
+    case QualityType::High:
+      return "高级";
+    case QualityType::Rare:
+      return "稀有";
+    case QualityType::Epic:
+      return "史诗";
+    case QualityType::Legend:
+      return "传说";
+    default:
+      return "";
   }
 }
 
 std::string DataManager::GetQualityTypeSpriteName(QualityType type) {
   switch (type) {
-    case QualityType::Common: return "qualityBar-pt";
-    case QualityType::High: return "qualityBar-gj";
-    case QualityType::Rare: return "qualityBar-xy";
-    case QualityType::Epic: return "qualityBar-ss";
-    case QualityType::Legend: return "qualityBar-cs";
-    default: return "";
+    case QualityType::Common:
+      return "qualityBar-pt";
+    case QualityType::High:
+      return "qualityBar-gj";
+    case QualityType::Rare:
+      return "qualityBar-xy";
+    case QualityType::Epic:
+      return "qualityBar-ss";
+    case QualityType::Legend:
+      return "qualityBar-cs";
+    default:
+      return "";
   }
 }
 
 std::string DataManager::GetQualityTypeSpriteName(ChipQualityType type) {
   switch (type) {
-    case ChipQualityType::Common: return "qualityBar-pt1";
-    case ChipQualityType::Rare: return "qualityBar-xy1";
-    case ChipQualityType::Epic: return "qualityBar-ss1";
-    case ChipQualityType::Legendary: return "qualityBar-cs1";
+    case ChipQualityType::Common:
+      return "qualityBar-pt1";
+    case ChipQualityType::Rare:
+      return "qualityBar-xy1";
+    case ChipQualityType::Epic:
+      return "qualityBar-ss1";
+    case ChipQualityType::Legendary:
+      return "qualityBar-cs1";
   }
   return "";
 }
 
 std::string DataManager::GetQualityTypeSpriteNameToHaveChinese(ChipQualityType type) {
   switch (type) {
-    case ChipQualityType::Common: return "qualityBar-pt";
-    case ChipQualityType::Rare: return "qualityBar-xy";
-    case ChipQualityType::Epic: return "qualityBar-ss";
-    case ChipQualityType::Legendary: return "qualityBar-cs";
+    case ChipQualityType::Common:
+      return "qualityBar-pt";
+    case ChipQualityType::Rare:
+      return "qualityBar-xy";
+    case ChipQualityType::Epic:
+      return "qualityBar-ss";
+    case ChipQualityType::Legendary:
+      return "qualityBar-cs";
   }
   return "";
 }
@@ -443,22 +521,32 @@ Color Rgb255(int r, int g, int b) { return Color(r / 255.0f, g / 255.0f, b / 255
 
 Color DataManager::GetQualityColor(ChipQualityType type) {
   switch (type) {
-    case ChipQualityType::Common: return Rgb255(200, 200, 200);
-    case ChipQualityType::Rare: return Rgb255(107, 156, 255);
-    case ChipQualityType::Epic: return Rgb255(159, 16, 151);
-    case ChipQualityType::Legendary: return Rgb255(252, 233, 115);
+    case ChipQualityType::Common:
+      return Rgb255(200, 200, 200);
+    case ChipQualityType::Rare:
+      return Rgb255(107, 156, 255);
+    case ChipQualityType::Epic:
+      return Rgb255(159, 16, 151);
+    case ChipQualityType::Legendary:
+      return Rgb255(252, 233, 115);
   }
   return Rgb255(230, 230, 230);
 }
 
 Color DataManager::GetQualityColor(QualityType type) {
   switch (type) {
-    case QualityType::Common: return Rgb255(200, 200, 200);
-    case QualityType::High: return Rgb255(0, 255, 97);
-    case QualityType::Rare: return Rgb255(107, 156, 255);
-    case QualityType::Epic: return Rgb255(159, 16, 151);
-    case QualityType::Legend: return Rgb255(252, 233, 115);
-    default: return Rgb255(230, 230, 230);
+    case QualityType::Common:
+      return Rgb255(200, 200, 200);
+    case QualityType::High:
+      return Rgb255(0, 255, 97);
+    case QualityType::Rare:
+      return Rgb255(107, 156, 255);
+    case QualityType::Epic:
+      return Rgb255(159, 16, 151);
+    case QualityType::Legend:
+      return Rgb255(252, 233, 115);
+    default:
+      return Rgb255(230, 230, 230);
   }
 }
 

@@ -80,7 +80,9 @@ class DataManager {
 
   int GetSkillCost(int skillID, int mechaID, int skillItemID) const;
   int GetMaterialCount() const;
-  static int GetCharacterNewSkillID(int curCharacterID, int curStarGrade) { return curCharacterID * 10 + curStarGrade + 1; }
+  static int GetCharacterNewSkillID(int curCharacterID, int curStarGrade) {
+    return curCharacterID * 10 + curStarGrade + 1;
+  }
   bool CanMecharPartUpGrade(int mechaPartsID) const;
   bool CanStarUpgrade(int mechaPartsID) const;
   bool IsSkillTip(int mechaId) const;

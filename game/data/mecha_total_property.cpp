@@ -66,17 +66,39 @@ void MechaTotalProperty::AddChipData(const std::map<ChipPropertyType, int>& chip
   for (const auto& [type, value] : chips) {
     const float v = static_cast<float>(value);
     switch (type) {
-      case ChipPropertyType::HP: Hp += v; break;
-      case ChipPropertyType::ATK: Atk += v; break;
-      case ChipPropertyType::Hit: HitRate += v; break;
-      case ChipPropertyType::Dodge: Dodge += v; break;
-      case ChipPropertyType::PhysicalPenetrate: PhysicalPenetrate += v; break;
-      case ChipPropertyType::EnergyPenetrate: EnergyPenetrate += v; break;
-      case ChipPropertyType::CritResist: CritDefence += v; break;
-      case ChipPropertyType::CriticalDamage: CritDamage += v; break;
-      case ChipPropertyType::PhysicalDefence: PhysicalDefence += v; break;
-      case ChipPropertyType::EnergyDefence: EnergyDefence += v; break;
-      case ChipPropertyType::Critical: Crit += v; break;
+      case ChipPropertyType::HP:
+        Hp += v;
+        break;
+      case ChipPropertyType::ATK:
+        Atk += v;
+        break;
+      case ChipPropertyType::Hit:
+        HitRate += v;
+        break;
+      case ChipPropertyType::Dodge:
+        Dodge += v;
+        break;
+      case ChipPropertyType::PhysicalPenetrate:
+        PhysicalPenetrate += v;
+        break;
+      case ChipPropertyType::EnergyPenetrate:
+        EnergyPenetrate += v;
+        break;
+      case ChipPropertyType::CritResist:
+        CritDefence += v;
+        break;
+      case ChipPropertyType::CriticalDamage:
+        CritDamage += v;
+        break;
+      case ChipPropertyType::PhysicalDefence:
+        PhysicalDefence += v;
+        break;
+      case ChipPropertyType::EnergyDefence:
+        EnergyDefence += v;
+        break;
+      case ChipPropertyType::Critical:
+        Crit += v;
+        break;
     }
   }
 }
@@ -85,10 +107,9 @@ std::string MechaTotalProperty::ToString() const {
   return fmt::format(
       "血量:{}, 攻击力:{}, 物防:{}, 能防:{}, 物穿:{}, 能穿:{}, 暴击:{}, 暴击抵抗:{}, 暴击伤害:{}, 命中:{}, 闪避:{}, "
       "冷却:{}, 攻速:{}, 移速:{}, ",
-      FloatText(Hp), FloatText(Atk), FloatText(PhysicalDefence), FloatText(EnergyDefence),
-      FloatText(PhysicalPenetrate), FloatText(EnergyPenetrate), FloatText(Crit), FloatText(CritDefence),
-      FloatText(CritDamage), FloatText(HitRate), FloatText(Dodge), FloatText(Cooling), FloatText(AttackSpeed),
-      FloatText(MoveSpeed));
+      FloatText(Hp), FloatText(Atk), FloatText(PhysicalDefence), FloatText(EnergyDefence), FloatText(PhysicalPenetrate),
+      FloatText(EnergyPenetrate), FloatText(Crit), FloatText(CritDefence), FloatText(CritDamage), FloatText(HitRate),
+      FloatText(Dodge), FloatText(Cooling), FloatText(AttackSpeed), FloatText(MoveSpeed));
 }
 
 }  // namespace zenth

@@ -40,9 +40,9 @@ struct MechaTotalProperty {
   void AddChipData(const std::map<ChipPropertyType, int>& chips);
   std::string ToString() const;
 
-  RECORD(MechaTotalProperty, FIELDS(Hp, Atk, PhysicalDefence, EnergyDefence, PhysicalPenetrate, EnergyPenetrate, Crit,
-                                    CritDefence, CritDamage, HitRate, Dodge, Cooling, AttackSpeed, MoveSpeed,
-                                    CoinCount));
+  RECORD(MechaTotalProperty,
+         FIELDS(Hp, Atk, PhysicalDefence, EnergyDefence, PhysicalPenetrate, EnergyPenetrate, Crit, CritDefence,
+                CritDamage, HitRate, Dodge, Cooling, AttackSpeed, MoveSpeed, CoinCount));
 };
 
 /// The outcome of one damage roll, for the defender's hit interface.

@@ -66,9 +66,12 @@ std::vector<PropItemParam> PairLists(std::string_view ids, std::string_view coun
 
 int GuideMissionData::GetFirstMechaIndex(int firstSelectMechaID) {
   switch (static_cast<MechaType>(firstSelectMechaID)) {
-    case MechaType::B1: return 1;
-    case MechaType::C1: return 2;
-    default: return 0;
+    case MechaType::B1:
+      return 1;
+    case MechaType::C1:
+      return 2;
+    default:
+      return 0;
   }
 }
 

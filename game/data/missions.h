@@ -18,9 +18,9 @@ ENUM(GuideMissionType, BattleGuide = 0, MechaGuide, MechaPartsImprovementGuide, 
      Level2_2End, Level2_5End, Level2_7End, Level2_9End, Level3_2End, Level3_5End, Level3_7End, Level3_9End);
 ENUM(MissionType, AccomplishAll = 1, Pvp = 2, ChapterLevel = 3, CoinLevel = 4, CharacterLevel = 5, MechaLevel = 6,
      ExChanllenge = 7, CharacterExpImp = 8, MechaPartExpImp = 9);
-ENUM(AchievementType, Get1StarCharacter = 1, Get2StarCharacter, Get3StarCharacter, Get4StarCharacter,
-     Get5StarCharacter, CharacterSkillImp, Get1StarMecha, Get2StarMecha, Get3StarMecha, Get4StarMecha, Get5StarMecha,
-     MechaSkillImp, GetCommonChip, GetRareChip, GetEpicChip, ChapterLevel);
+ENUM(AchievementType, Get1StarCharacter = 1, Get2StarCharacter, Get3StarCharacter, Get4StarCharacter, Get5StarCharacter,
+     CharacterSkillImp, Get1StarMecha, Get2StarMecha, Get3StarMecha, Get4StarMecha, Get5StarMecha, MechaSkillImp,
+     GetCommonChip, GetRareChip, GetEpicChip, ChapterLevel);
 
 class GuideMissionData final : public ICSVData<GuideMissionData> {
   CSV_TABLE(GuideMissionData);

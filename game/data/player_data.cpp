@@ -73,9 +73,21 @@ bool PlayerData::Repair(PlayerDataParam& d) {
   d.missionData.Ensure();
   d.guideMissionData.Ensure();
   d.levelJsonInfo.Ensure();
+  // The five-entry arrays are always made with five entries; a shorter one in a damaged file is padded.
+  if (d.characterInfo) {
+    for (const auto& hero : d.characterInfo->characterGradeInfoList.Ensure())
+      hero->skillGradeList.resize(kSkillSlotCount);
+  }
+  if (d.mechaInfo) {
+    for (const auto& mecha : d.mechaInfo->mechaGradeInfoList) mecha->skillGradeArr.resize(kSkillSlotCount);
+    for (const auto& parts : d.mechaInfo->mechaPartsGradeInfoList) {
+      parts->mechaPartsGradeArr.resize(kMechaPartsCount);
+      parts->mechaPartsStarGradeArr.resize(kMechaPartsCount);
+      parts->mechaPartsExpArr.resize(kMechaPartsCount);
+    }
+  }
   // The records that only a document can give; without them it is not a profile.
-  return d.playerInfo && d.characterInfo && d.propInfo && d.mechaPlanInfo && d.guideData && d.mechaInfo &&
-         d.chipInfo;
+  return d.playerInfo && d.characterInfo && d.propInfo && d.mechaPlanInfo && d.guideData && d.mechaInfo && d.chipInfo;
 }
 
 void PlayerData::Take(PlayerDataParam document) {
@@ -251,16 +263,31 @@ int* PlayerData::CountOf(int propID, bool forWrite) const {
   int* count = nullptr;
   bool named = true;
   switch (static_cast<PropType>(type)) {
-    case PropType::ExpCore: count = At(p.expCore, q - 1); break;
+    case PropType::ExpCore:
+      count = At(p.expCore, q - 1);
+      break;
     case PropType::Material:
       switch (m) {
-        case 1: count = At(p.mechaExpMaterial_Strength, q - 1); break;
-        case 2: count = At(p.mechaExpMaterial_Agility, q - 1); break;
-        case 3: count = At(p.MechaExpMaterial_Energy, q - 1); break;
-        case 4: count = &p.mechaExpMaterial_AllPowerful; break;
-        case 5: count = &p.character_StarUpgradeMaterial; break;
-        case 6: count = &p.character_PassiveSkillMaterial; break;
-        default: named = false;
+        case 1:
+          count = At(p.mechaExpMaterial_Strength, q - 1);
+          break;
+        case 2:
+          count = At(p.mechaExpMaterial_Agility, q - 1);
+          break;
+        case 3:
+          count = At(p.MechaExpMaterial_Energy, q - 1);
+          break;
+        case 4:
+          count = &p.mechaExpMaterial_AllPowerful;
+          break;
+        case 5:
+          count = &p.character_StarUpgradeMaterial;
+          break;
+        case 6:
+          count = &p.character_PassiveSkillMaterial;
+          break;
+        default:
+          named = false;
       }
       break;
     case PropType::MechaPlan:
@@ -273,43 +300,84 @@ int* PlayerData::CountOf(int propID, bool forWrite) const {
       break;
     case PropType::Chip:
       switch (m) {
-        case 1: count = At(p.Chip_Hp, q - 1); break;
-        case 2: count = At(p.chip_ATK, q - 1); break;
-        case 3: count = At(p.chip_PhysicalDefence, q - 1); break;
-        case 4: count = At(p.chip_EnergyDefence, q - 1); break;
-        case 5: count = At(p.chip_PhysicalPenetrate, q - 1); break;
-        case 6: count = At(p.chip_EnergyPenetrate, q - 1); break;
-        case 7: count = At(p.chip_Critical, q - 1); break;
-        case 8: count = At(p.chip_CriticalDamage, q - 1); break;
-        default: named = false;
+        case 1:
+          count = At(p.Chip_Hp, q - 1);
+          break;
+        case 2:
+          count = At(p.chip_ATK, q - 1);
+          break;
+        case 3:
+          count = At(p.chip_PhysicalDefence, q - 1);
+          break;
+        case 4:
+          count = At(p.chip_EnergyDefence, q - 1);
+          break;
+        case 5:
+          count = At(p.chip_PhysicalPenetrate, q - 1);
+          break;
+        case 6:
+          count = At(p.chip_EnergyPenetrate, q - 1);
+          break;
+        case 7:
+          count = At(p.chip_Critical, q - 1);
+          break;
+        case 8:
+          count = At(p.chip_CriticalDamage, q - 1);
+          break;
+        default:
+          named = false;
       }
       break;
     case PropType::TreasureBox:
       switch (q) {
-        case 1: count = &p.treasureBox_Exp; break;
-        case 2: count = &p.treasureBox_Material; break;
-        case 3: count = &p.treasureBox_Chip; break;
-        default: named = false;
+        case 1:
+          count = &p.treasureBox_Exp;
+          break;
+        case 2:
+          count = &p.treasureBox_Material;
+          break;
+        case 3:
+          count = &p.treasureBox_Chip;
+          break;
+        default:
+          named = false;
       }
       break;
     case PropType::Ticket:
       switch (m) {
-        case 1: count = &p.pvpTicket; break;
-        case 2: count = &p.mopUpTicket; break;
-        case 3: count = At(p.characterImprovementTicket, q - 1); break;
-        case 4: count = At(p.mechaRemouldTicket, q - 1); break;
-        default: named = false;
+        case 1:
+          count = &p.pvpTicket;
+          break;
+        case 2:
+          count = &p.mopUpTicket;
+          break;
+        case 3:
+          count = At(p.characterImprovementTicket, q - 1);
+          break;
+        case 4:
+          count = At(p.mechaRemouldTicket, q - 1);
+          break;
+        default:
+          named = false;
       }
       break;
     case PropType::Recover:
       switch (q) {
-        case 1: count = &p.vitalityRecover_Low; break;
-        case 2: count = &p.vitalityRecover_Mid; break;
-        case 3: count = &p.vitalityRecover_High; break;
-        default: named = false;
+        case 1:
+          count = &p.vitalityRecover_Low;
+          break;
+        case 2:
+          count = &p.vitalityRecover_Mid;
+          break;
+        case 3:
+          count = &p.vitalityRecover_High;
+          break;
+        default:
+          named = false;
       }
       break;
-    default: named = false;
+    default:
+      named = false;
   }
   // A named count whose list is too short is a profile fault, not a missing kind: it is told, and left alone.
   if (!count && named && forWrite) Log::Error("prop {} has no count in the profile; nothing changes", propID);
@@ -320,13 +388,27 @@ void PlayerData::SetPropCount(int propID, int addValue) {
   const auto [q, m, type] = PropertyTool::ResolvePropID(propID);
   if (static_cast<PropType>(type) == PropType::Property) {
     switch (static_cast<PropertyId>(q)) {
-      case PropertyId::Coin: SetCoin(Coin() + addValue); break;
-      case PropertyId::Jewel: SetJewel(Jewel() + addValue); break;
-      case PropertyId::ZentharToken: SetZentharToken(ZentharToken() + addValue); break;
-      case PropertyId::Vitality: SetVitality(Vitality() + addValue); break;
-      case PropertyId::NormalSummonProp: SetNormalSummonProp(normalSummonProp() + addValue); break;
-      case PropertyId::LegendSummonProp: SetLegendSummonProp(legendSummonProp() + addValue); break;
-      case PropertyId::RechargeMoney: SetRechargeMoney(rechargeMoney() + static_cast<float>(addValue)); break;
+      case PropertyId::Coin:
+        SetCoin(Coin() + addValue);
+        break;
+      case PropertyId::Jewel:
+        SetJewel(Jewel() + addValue);
+        break;
+      case PropertyId::ZentharToken:
+        SetZentharToken(ZentharToken() + addValue);
+        break;
+      case PropertyId::Vitality:
+        SetVitality(Vitality() + addValue);
+        break;
+      case PropertyId::NormalSummonProp:
+        SetNormalSummonProp(normalSummonProp() + addValue);
+        break;
+      case PropertyId::LegendSummonProp:
+        SetLegendSummonProp(legendSummonProp() + addValue);
+        break;
+      case PropertyId::RechargeMoney:
+        SetRechargeMoney(rechargeMoney() + static_cast<float>(addValue));
+        break;
     }
     return;
   }
@@ -341,13 +423,20 @@ int PlayerData::GetPropCount(int propID) const {
   const auto [q, m, type] = PropertyTool::ResolvePropID(propID);
   if (static_cast<PropType>(type) == PropType::Property) {
     switch (static_cast<PropertyId>(q)) {
-      case PropertyId::Coin: return Coin();
-      case PropertyId::Jewel: return Jewel();
-      case PropertyId::ZentharToken: return ZentharToken();
-      case PropertyId::Vitality: return Vitality();
-      case PropertyId::NormalSummonProp: return normalSummonProp();
-      case PropertyId::LegendSummonProp: return legendSummonProp();
-      case PropertyId::RechargeMoney: return static_cast<int>(rechargeMoney());
+      case PropertyId::Coin:
+        return Coin();
+      case PropertyId::Jewel:
+        return Jewel();
+      case PropertyId::ZentharToken:
+        return ZentharToken();
+      case PropertyId::Vitality:
+        return Vitality();
+      case PropertyId::NormalSummonProp:
+        return normalSummonProp();
+      case PropertyId::LegendSummonProp:
+        return legendSummonProp();
+      case PropertyId::RechargeMoney:
+        return static_cast<int>(rechargeMoney());
     }
     return 0;
   }
@@ -470,8 +559,7 @@ void PlayerData::AddCharacterGrade(int id, GradeType gradeType, int addValue) {
   const int maxStar = CharacterData::Instance().GetMaxStarGrade(id);
   if (gradeType == GradeType::StarGrade) {
     r->starGrade = std::min(r->starGrade + addValue, maxStar);
-    static constexpr AchievementType kStars[] = {AchievementType::Get2StarCharacter,
-                                                 AchievementType::Get3StarCharacter,
+    static constexpr AchievementType kStars[] = {AchievementType::Get2StarCharacter, AchievementType::Get3StarCharacter,
                                                  AchievementType::Get4StarCharacter,
                                                  AchievementType::Get5StarCharacter};
     if (r->starGrade >= 2 && r->starGrade <= 5) ReportAchievement(kStars[r->starGrade - 2]);
@@ -665,8 +753,7 @@ int PlayerData::GetMechaGrade(int mechaType, GradeType gradeType) const {
 
 // ---- Chips.
 
-std::shared_ptr<ChipItemDataParam> PlayerData::AddChip(int id, ChipQualityType qualityType,
-                                                       ChipPropertyType attiType) {
+std::shared_ptr<ChipItemDataParam> PlayerData::AddChip(int id, ChipQualityType qualityType, ChipPropertyType attiType) {
   auto chip = std::make_shared<ChipItemDataParam>();
   chip->itemId = id;
   chip->qualityType = qualityType;

@@ -333,8 +333,8 @@ void PlayerData::SetGuideState(bool state) {
   GuideDataParam& g = *playerData.guideData;
   for (bool* flag : {&g.firstBattleGuide, &g.firstEnterHomePanelGuide, &g.firstAccomplish12Level,
                      &g.firstMechaImprovement, &g.firstCharacterUpgrade, &g.firstEnterAchievementPanel,
-                     &g.firstCharacterImprovement, &g.firstMechaSkillUpgrade, &g.firstUnlockChip,
-                     &g.firstBossChallenge, &g.firstInstanceGuide, &g.firstMechaPartsImprovement}) {
+                     &g.firstCharacterImprovement, &g.firstMechaSkillUpgrade, &g.firstUnlockChip, &g.firstBossChallenge,
+                     &g.firstInstanceGuide, &g.firstMechaPartsImprovement}) {
     if (!*flag) *flag = state;
   }
 }

@@ -84,12 +84,11 @@ struct PlayerInfoParam {
 
   RECORD(PlayerInfoParam,
          FIELDS(infiniteLevelState, playerExp, playerLevel, nickName, playerIconId, firstSelectMechaID,
-                normalSummonProp, legendSummonProp, isFirstEnterGame, dailySignIndex, lastDailySignDate,
-                monthSignIndex, lastMonthSignDate, monthSignBoxInfoList, firstEnterDate, todayOnlineTime,
-                onlineGiftGetState, monthSignInfoList, dailyGiftGetStateList, lastDailyGiftDate, lastLoginDate,
-                lastQuitDate, surplusRecoverTimes, testPropertyToggle, totalProperty, isFirstRecharge,
-                isGetFirstRechargeAward, rankJewelWeakly, rankFightMecha, rankFightTotal, pvpRank,
-                lastChangeJewelTime));
+                normalSummonProp, legendSummonProp, isFirstEnterGame, dailySignIndex, lastDailySignDate, monthSignIndex,
+                lastMonthSignDate, monthSignBoxInfoList, firstEnterDate, todayOnlineTime, onlineGiftGetState,
+                monthSignInfoList, dailyGiftGetStateList, lastDailyGiftDate, lastLoginDate, lastQuitDate,
+                surplusRecoverTimes, testPropertyToggle, totalProperty, isFirstRecharge, isGetFirstRechargeAward,
+                rankJewelWeakly, rankFightMecha, rankFightTotal, pvpRank, lastChangeJewelTime));
 
  private:
   static int Read(const std::string& text);
@@ -154,8 +153,8 @@ struct ChallengeLevelInfo {
   int bossChallengeUnLockLevel = 1;
   Nullable<MechaTotalProperty> TodayMyProperty;
   int ResetTimes = 1;
-  RECORD(ChallengeLevelInfo, FIELDS(bossChallengeCharacterID, bossChallengeMechaID, bossChallengeUnLockLevel,
-                                    TodayMyProperty, ResetTimes));
+  RECORD(ChallengeLevelInfo,
+         FIELDS(bossChallengeCharacterID, bossChallengeMechaID, bossChallengeUnLockLevel, TodayMyProperty, ResetTimes));
 };
 
 struct LevelJsonParam {
@@ -238,11 +237,10 @@ struct GuideDataParam {
   bool firstInstanceGuide = false;
   bool firstPvpGuide = false;
   bool enterLv3Guide = false;
-  RECORD(GuideDataParam,
-         FIELDS(guideId, firstBattleGuide, firstEnterHomePanelGuide, firstAccomplish12Level,
-                firstMechaPartsImprovement, firstMechaImprovement, firstCharacterUpgrade, firstEnterAchievementPanel,
-                firstCharacterImprovement, firstMechaSkillUpgrade, firstUnlockChip, firstBossChallenge,
-                firstInstanceGuide, firstPvpGuide, enterLv3Guide));
+  RECORD(GuideDataParam, FIELDS(guideId, firstBattleGuide, firstEnterHomePanelGuide, firstAccomplish12Level,
+                                firstMechaPartsImprovement, firstMechaImprovement, firstCharacterUpgrade,
+                                firstEnterAchievementPanel, firstCharacterImprovement, firstMechaSkillUpgrade,
+                                firstUnlockChip, firstBossChallenge, firstInstanceGuide, firstPvpGuide, enterLv3Guide));
 };
 PROFILE_NULLABLE(GuideDataParam);
 
@@ -335,9 +333,9 @@ struct ActivityDataParam {
   bool isBuyTupoGift = false;
   bool hasGetSummerGift = false;
   RECORD(ActivityDataParam,
-         FIELDS(planMonthCardBuyTimeStamp, planMonthCardGetTimes, planMonthCardGetTimeStamp,
-                jewelMonthCardBuyTimeStamp, jewelMonthCardGetTimes, jewelMonthCardGetTimeStamp,
-                bigGiftBuyTimeStampList, oneByOneGiftTimeStampList, isBuyTupoGift, hasGetSummerGift));
+         FIELDS(planMonthCardBuyTimeStamp, planMonthCardGetTimes, planMonthCardGetTimeStamp, jewelMonthCardBuyTimeStamp,
+                jewelMonthCardGetTimes, jewelMonthCardGetTimeStamp, bigGiftBuyTimeStampList, oneByOneGiftTimeStampList,
+                isBuyTupoGift, hasGetSummerGift));
 };
 PROFILE_NULLABLE(ActivityDataParam);
 
@@ -412,9 +410,9 @@ struct PlayerDataParam {
   Nullable<AchievementJsonDataParam> achievementData;
   Nullable<MissionJsonDataParam> missionData;
   Nullable<GuideMissionJsonParam> guideMissionData;
-  RECORD(PlayerDataParam, FIELDS(playerInfo, characterInfo, levelInfo, levelJsonInfo, propInfo, mechaPlanInfo,
-                                 guideData, mechaInfo, chipInfo, shopData, activityData, achievementData, missionData,
-                                 guideMissionData));
+  RECORD(PlayerDataParam,
+         FIELDS(playerInfo, characterInfo, levelInfo, levelJsonInfo, propInfo, mechaPlanInfo, guideData, mechaInfo,
+                chipInfo, shopData, activityData, achievementData, missionData, guideMissionData));
 };
 
 /// A (prop id, count) pair: the element of every reward and cost list.

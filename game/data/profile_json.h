@@ -129,17 +129,17 @@ const FieldType& RecordListType() {
 }  // namespace zenth
 
 /// Lets `Nullable<T>` be a reflected field; at namespace zenth's scope, after T and before its first use.
-#define PROFILE_NULLABLE(...)                                                 \
-  template <>                                                                 \
-  inline const FieldType& FieldTypeOf<Nullable<__VA_ARGS__>>() {              \
-    return profile_detail::NullableType<__VA_ARGS__>();                       \
-  }                                                                           \
+#define PROFILE_NULLABLE(...)                                    \
+  template <>                                                    \
+  inline const FieldType& FieldTypeOf<Nullable<__VA_ARGS__>>() { \
+    return profile_detail::NullableType<__VA_ARGS__>();          \
+  }                                                              \
   static_assert(true)
 
 /// Lets `RecordList<T>` be a reflected field.
-#define PROFILE_LIST(T)                                       \
-  template <>                                                 \
-  inline const FieldType& FieldTypeOf<RecordList<T>>() {      \
-    return profile_detail::RecordListType<T>();               \
-  }                                                           \
+#define PROFILE_LIST(T)                                  \
+  template <>                                            \
+  inline const FieldType& FieldTypeOf<RecordList<T>>() { \
+    return profile_detail::RecordListType<T>();          \
+  }                                                      \
   static_assert(true)

@@ -147,9 +147,12 @@ int UILevelData::GetLevelCount(int levelType, int difficulty, int chapterID) con
 
 std::vector<PropItemParam> UILevelData::GetAward(int levelId) const {
   switch (IDTool::GetLevelTypeById(levelId)) {
-    case LevelType::Challenge: return GetTranscriptAward(levelId, true);
-    case LevelType::Story: return GetChapterAward(levelId);
-    default: return GetTranscriptAward(levelId, false);
+    case LevelType::Challenge:
+      return GetTranscriptAward(levelId, true);
+    case LevelType::Story:
+      return GetChapterAward(levelId);
+    default:
+      return GetTranscriptAward(levelId, false);
   }
 }
 
@@ -212,13 +215,15 @@ void LevelData::Index() {
   rows.clear();
   for (int row = 1; row <= GetDataRow(); ++row) {
     const int levelId = GetLevelId(row);
-    if (!rows.emplace(levelId, row).second) Fail("LevelId", std::to_string(row), fmt::format("level {} repeats", levelId));
+    if (!rows.emplace(levelId, row).second)
+      Fail("LevelId", std::to_string(row), fmt::format("level {} repeats", levelId));
   }
 }
 
 int LevelData::GetId(int levelId) const {
   const auto row = rows.find(levelId);
-  if (row == rows.end()) throw ContentError(fmt::format("{}{}.csv", path, kName), fmt::format("no row for level {}", levelId));
+  if (row == rows.end())
+    throw ContentError(fmt::format("{}{}.csv", path, kName), fmt::format("no row for level {}", levelId));
   return row->second;
 }
 
@@ -241,10 +246,14 @@ int VipData::GetAddTranscriptTime(int chapterID) const {
   const int level = PlayerData::Instance().vipLevel();
   if (level == 0) return 0;
   switch (chapterID) {
-    case 1: return GetAddTranscriptCoinTimes(level);
-    case 2: return GetAddTranscriptCharTimes(level);
-    case 3: return GetAddTranscriptMechaTimes(level);
-    default: return 0;
+    case 1:
+      return GetAddTranscriptCoinTimes(level);
+    case 2:
+      return GetAddTranscriptCharTimes(level);
+    case 3:
+      return GetAddTranscriptMechaTimes(level);
+    default:
+      return 0;
   }
 }
 

@@ -8,9 +8,9 @@ void Copy(Bakery& bakery, const char* source, const Path& target, const char* ex
   const Path folder = bakery.content / source;
   for (const Path& file : FilesBelow(folder, extension)) {
     Path name = target / file.lexically_relative(folder);
-    bakery.jobs.push_back({std::string(source) + "/" + file.filename().string(),
-                           {file},
-                           [=](Output& out) { out.WriteAsset(name, ReadFile(file).value()); }});
+    bakery.jobs.push_back({std::string(source) + "/" + file.filename().string(), {file}, [=](Output& out) {
+                             out.WriteAsset(name, ReadFile(file).value());
+                           }});
   }
 }
 
