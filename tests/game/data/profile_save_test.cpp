@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/json.h"
 #include "game/core/save/des_code.h"
@@ -164,6 +167,36 @@ TEST_F(ProfileTest, GuideAndAchievementRecordsFollowTheTablesAndAReplacement) {
   ASSERT_TRUE(player().ReplaceProfile(ProfileText(player().playerData)));
   achievements.Check(AchievementType::ChapterLevel, 1);
   EXPECT_EQ(wins(), 2) << "the index follows the new document";
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(ProfileTest, KillingASaveNeverLosesTheLastCompletedOne) {
+  RandomStream random(5);
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int coin = 0;; ++coin) {
+        player().SetCoin(coin);
+        player().SaveData();
+      }
+    }
+    usleep(1000 + random.Range(0, 20000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::string why;
+    const std::optional<std::string> text = FileTool::ReadAllFile("PlayerData");
+    ASSERT_TRUE(text);
+    const std::optional<std::string> plain = DesCode::DecryptDES(*text, DesCode::PassWord());
+    ASSERT_TRUE(plain) << "round " << round;
+    EXPECT_NO_THROW(ProfileFromText<PlayerDataParam>(*plain));
+  }
 }
 
 }  // namespace
