@@ -55,7 +55,9 @@ class DataManager {
   std::shared_ptr<MechaTotalProperty> GetTotalProperty() const;
   std::shared_ptr<MechaTotalProperty> GetMaxGradeMechaTotalProperty(int mechaID) const;
   void SaveTotalProperty() const;
-  /// One shared record per monster id for the level being played.
+  // TODO(battle/level): the monster, level-multiplier and boss stat tables; until they exist the callers hand in
+  // their rows.
+  /// One shared record per monster id for the level being played: its row times the level's multipliers.
   std::shared_ptr<MechaTotalProperty> GetMonsterTotalProperty(int monsterID, const MechaTotalProperty& monsterRow,
                                                               const MechaTotalProperty& levelRow);
   void ClearPropertyDict() { monsterMechaTotalPropertyDict.clear(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/enum.h"
 
 namespace zenth {
@@ -51,6 +53,13 @@ inline constexpr int kMechaPartsCount = 5;
 inline constexpr int kSkillSlotCount = 5;
 inline constexpr int kMaxPartStar = 5;
 inline constexpr int kMaxPartGrade = 50;
+
+/// A sum of counts that stops at the ends of `int`: counts may go negative, but never wrap.
+inline int AddCounts(int a, int b) {
+  int sum;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? INT32_MAX : INT32_MIN;
+}
 
 /// The arena's one level.
 inline constexpr int kArenaLevelId = 4000;

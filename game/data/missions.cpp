@@ -211,7 +211,7 @@ void MissionCheckManager::Check(MissionType type, int num) {
   const MissionData& table = MissionData::Instance();
   for (const auto& record : list) {
     if (record->id != ToInt(type)) continue;
-    record->curCount += num;
+    record->curCount = AddCounts(record->curCount, num);
     if (record->curCount >= table.GetTargetCount(ToInt(type)) && record->state == MissionFinishState::UnFinish) {
       record->state = MissionFinishState::Finish;
     }
@@ -274,7 +274,8 @@ void AchievementCheckManager::Check(AchievementType type, int num) {
   const AchievementData& table = AchievementData::Instance();
   for (const auto& record : *bucket) {
     if (record->state != AchievementState::UnFinish) continue;
-    record->curCount = table.GetIsCumulative(record->id) ? record->curCount + num : std::max(record->curCount, num);
+    record->curCount =
+        table.GetIsCumulative(record->id) ? AddCounts(record->curCount, num) : std::max(record->curCount, num);
     if (record->curCount >= table.GetTargetCount(record->id)) record->state = AchievementState::Finish;
   }
   Save();

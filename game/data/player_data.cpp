@@ -15,32 +15,12 @@ namespace zenth {
 namespace {
 
 constexpr const char* kFileName = "PlayerData";
-constexpr const char* kDefaultPath = "Data/JSON/";
 
 std::int64_t Now() { return static_cast<std::int64_t>(Clock::UnixSeconds()); }
 
 /// The entry of a count list, or null outside it.
 int* At(std::vector<int>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
-}
-
-/// The document's text: the local copy, or the shipped default written as the new local copy.
-std::optional<std::string> InitData(bool deleteAndNew) {
-  if (!deleteAndNew && FileTool::IsFileExists(kFileName)) {
-    const std::optional<std::string> text = FileTool::ReadAllFile(kFileName);
-    if (!text) return std::nullopt;
-    return DesCode::DecryptDES(*text, DesCode::PassWord());
-  }
-  const std::optional<std::string> text = Assets::Read(std::string(kDefaultPath) + kFileName);
-  if (!text) return std::string();
-  try {
-    if (const std::optional<std::string> cipher = DesCode::EncryptDES(*text, DesCode::PassWord())) {
-      FileTool::createORwriteFile(kFileName, *cipher);
-    }
-  } catch (const std::exception& error) {
-    Log::Error("cannot write {}: {}", kFileName, error.what());
-  }
-  return text;
 }
 
 std::optional<PlayerDataParam> Parse(const std::optional<std::string>& text, std::string& why) {
@@ -59,11 +39,6 @@ std::optional<PlayerDataParam> Parse(const std::optional<std::string>& text, std
 void ReportAchievement(AchievementType type) { AchievementCheckManager::Instance().Check(type, 1); }
 
 }  // namespace
-
-PlayerData& PlayerData::Instance() {
-  static PlayerData instance;
-  return instance;
-}
 
 bool PlayerData::Repair(PlayerDataParam& d) {
   d.levelInfo.Ensure();
@@ -97,7 +72,7 @@ void PlayerData::Take(PlayerDataParam document) {
 
 void PlayerData::Init() {
   std::string why;
-  std::optional<PlayerDataParam> document = Parse(InitData(false), why);
+  std::optional<PlayerDataParam> document = Parse(InitData(kFileName, true, true, false), why);
   if (document && !Repair(*document)) {
     why = "a record the profile needs is missing";
     document.reset();
@@ -106,7 +81,7 @@ void PlayerData::Init() {
     Log::Error("Init PlayerData error {}", why);
     // What the old file held may still be recovered by hand; it is never written over.
     if (FileTool::KeepAside(kFileName)) Log::Error("kept the old profile as {}", FileTool::KeptAsideName(kFileName));
-    document = Parse(InitData(true), why);
+    document = Parse(InitData(kFileName, true, true, true), why);
     if (!document || !Repair(*document)) {
       Log::Fault(kFileName, "the shipped default profile cannot be read: " + why);
       PlayerDataParam fresh;
@@ -126,15 +101,14 @@ void PlayerData::Init() {
 }
 
 bool PlayerData::SaveData() {
+  std::string text;
   try {
-    const std::optional<std::string> cipher = DesCode::EncryptDES(ProfileText(playerData), DesCode::PassWord());
-    if (!cipher) throw std::runtime_error("the profile cannot be encrypted");
-    FileTool::createORwriteFile(kFileName, *cipher);
-    return true;
+    text = ProfileText(playerData);
   } catch (const std::exception& error) {
-    Log::Error("cannot save the profile, the last saved one stays: {}", error.what());
+    Log::Error("cannot write the profile: {}", error.what());
     return false;
   }
+  return SaveData(text);
 }
 
 bool PlayerData::ReplaceProfile(std::string_view json) {
@@ -201,7 +175,9 @@ void PlayerData::SetJewel(int value) {
     if (value < old) {
       const DateTime last = DateTime::FromUnix(playerInfo().lastChangeJewelTime);
       if (!IsInSameWeek(last, Clock::Now())) playerInfo().rankJewelWeakly = 0;
-      SetRankJewelWeakly(old - value + playerInfo().rankJewelWeakly);
+      SetRankJewelWeakly(
+          AddCounts(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{old} - value, INT32_MIN, INT32_MAX)),
+                    playerInfo().rankJewelWeakly));
       playerInfo().lastChangeJewelTime = static_cast<int>(Now());
     }
   } catch (const std::exception& error) {
@@ -389,22 +365,22 @@ void PlayerData::SetPropCount(int propID, int addValue) {
   if (static_cast<PropType>(type) == PropType::Property) {
     switch (static_cast<PropertyId>(q)) {
       case PropertyId::Coin:
-        SetCoin(Coin() + addValue);
+        SetCoin(AddCounts(Coin(), addValue));
         break;
       case PropertyId::Jewel:
-        SetJewel(Jewel() + addValue);
+        SetJewel(AddCounts(Jewel(), addValue));
         break;
       case PropertyId::ZentharToken:
-        SetZentharToken(ZentharToken() + addValue);
+        SetZentharToken(AddCounts(ZentharToken(), addValue));
         break;
       case PropertyId::Vitality:
-        SetVitality(Vitality() + addValue);
+        SetVitality(AddCounts(Vitality(), addValue));
         break;
       case PropertyId::NormalSummonProp:
-        SetNormalSummonProp(normalSummonProp() + addValue);
+        SetNormalSummonProp(AddCounts(normalSummonProp(), addValue));
         break;
       case PropertyId::LegendSummonProp:
-        SetLegendSummonProp(legendSummonProp() + addValue);
+        SetLegendSummonProp(AddCounts(legendSummonProp(), addValue));
         break;
       case PropertyId::RechargeMoney:
         SetRechargeMoney(rechargeMoney() + static_cast<float>(addValue));
@@ -416,7 +392,7 @@ void PlayerData::SetPropCount(int propID, int addValue) {
     SetMechaPlanCount(q, m, addValue);
     return;
   }
-  if (int* count = CountOf(propID, true)) *count += addValue;
+  if (int* count = CountOf(propID, true)) *count = AddCounts(*count, addValue);
 }
 
 int PlayerData::GetPropCount(int propID) const {
@@ -473,7 +449,7 @@ void PlayerData::SetMechaPlanCount(int mechaPartsType, int mechaType, int addVal
   const int id = 4000 + mechaType * 10 + mechaPartsType;
   int* count = mechaType > kMechaTypeCount ? &PropInfo().mechaPlan_AllPowerful : CountOf(id, true);
   if (!count) return;
-  *count += addValue;
+  *count = AddCounts(*count, addValue);
   MechaPlanCountChangeEvent(addValue, mechaPartsType + mechaType * 10);
 }
 int PlayerData::GetChipCount(int chipPropertyType, int chipQualityType) const {
@@ -530,7 +506,7 @@ void PlayerData::SetCharacterGradeInfoExp(int id, int expVal) {
     return static_cast<int>(
         DataManager::Instance().GetCharacterUpgradeExpValue(r->id, r->grade, CharacterPropertyType::GetExp));
   };
-  auto atCap = [&] { return r->grade >= r->starGrade * 10; };
+  auto atCap = [&] { return std::int64_t{r->grade} >= std::int64_t{r->starGrade} * 10; };
   if (atCap()) {
     if (expVal >= need()) {
       r->exp = need() - 1;
@@ -542,7 +518,8 @@ void PlayerData::SetCharacterGradeInfoExp(int id, int expVal) {
     return;
   }
   r->exp = expVal;
-  while (r->exp > need() && !atCap()) {
+  // A level without an exp row cannot be left; that stops the climb as well as the cap does.
+  while (r->exp > need() && need() > 0 && !atCap()) {
     const int spent = need();
     AddCharacterGrade(r->id, GradeType::Grade, 1);
     r = GetCharacterGradeInfo(id);
@@ -555,10 +532,10 @@ void PlayerData::SetCharacterGradeInfoExp(int id, int expVal) {
 }
 void PlayerData::AddCharacterGrade(int id, GradeType gradeType, int addValue) {
   const auto r = UnLockCharacter(id);
-  const int cap = r->starGrade * 10;
+  const int cap = static_cast<int>(std::min<std::int64_t>(std::int64_t{r->starGrade} * 10, INT32_MAX));
   const int maxStar = CharacterData::Instance().GetMaxStarGrade(id);
   if (gradeType == GradeType::StarGrade) {
-    r->starGrade = std::min(r->starGrade + addValue, maxStar);
+    r->starGrade = std::min(AddCounts(r->starGrade, addValue), maxStar);
     static constexpr AchievementType kStars[] = {AchievementType::Get2StarCharacter, AchievementType::Get3StarCharacter,
                                                  AchievementType::Get4StarCharacter,
                                                  AchievementType::Get5StarCharacter};
@@ -566,7 +543,7 @@ void PlayerData::AddCharacterGrade(int id, GradeType gradeType, int addValue) {
     CharacterFightValueChangeEvent(DataManager::Instance().GetCharacterFightValue(id));
     CharacterStarGradeChangeEvent();
   } else if (gradeType == GradeType::Grade) {
-    r->grade = std::min(r->grade + addValue, cap);
+    r->grade = std::min(AddCounts(r->grade, addValue), cap);
     CharacterFightValueChangeEvent(DataManager::Instance().GetCharacterFightValue(id));
     CharacterGradeChangeEvent(id, r->grade);
   }
@@ -577,7 +554,7 @@ int PlayerData::GetCharacterSkillGrade(int id, int skillID) const {
 }
 void PlayerData::SetCharacterSkillGrade(int id, int skillID, int addValue) {
   const auto r = UnLockCharacter(id);
-  r->skillGradeList.at(skillID - 1) += addValue;
+  r->skillGradeList.at(skillID - 1) = AddCounts(r->skillGradeList.at(skillID - 1), addValue);
   ReportAchievement(AchievementType::CharacterSkillImp);
   CharacterSkillGradeChangeEvent();
   CharacterFightValueChangeEvent(DataManager::Instance().GetCharacterFightValue(id));
@@ -638,7 +615,7 @@ void PlayerData::RecycleMecha(int id) {
 }
 void PlayerData::SetMechaStarGrade(int id, int addGradeValue) {
   const auto r = UnLockMecha(id);
-  const int star = r->starGrade + addGradeValue;
+  const int star = AddCounts(r->starGrade, addGradeValue);
   r->starGrade = star;
   if (star >= 1 && star <= 4) r->skillGradeArr.at(star) = 1;
   static constexpr AchievementType kStars[] = {AchievementType::Get2StarMecha, AchievementType::Get3StarMecha,
@@ -663,7 +640,7 @@ std::vector<int>& PlayerData::GetMechaSkillGradeArr(std::string_view mechaTypeNa
 int PlayerData::GetMechaSkillGrade(int id, int skillID) const { return GetMechaSkillGradeArr(id).at(skillID - 1); }
 void PlayerData::AddMechaSkillGrade(int id, int skillID, int addValue) {
   const auto r = UnLockMecha(id);
-  r->skillGradeArr.at(skillID - 1) += addValue;
+  r->skillGradeArr.at(skillID - 1) = AddCounts(r->skillGradeArr.at(skillID - 1), addValue);
   MechaFightValueChangeEvent(DataManager::Instance().GetMechaProperty(id).GetFightValue());
   ReportAchievement(AchievementType::MechaSkillImp);
 }
@@ -705,15 +682,15 @@ void PlayerData::AddMechaPartsGrade(int mechaType, int mechaPartsType, int addVa
   int& star = record->mechaPartsStarGradeArr.at(mechaPartsType - 1);
   int& level = record->mechaPartsGradeArr.at(mechaPartsType - 1);
   if (gradeType == GradeType::StarGrade) {
-    if (star + addValue > kMaxPartStar - 1) {
+    if (AddCounts(star, addValue) > kMaxPartStar - 1) {
       star = kMaxPartStar;
       Log::Info("部件已满级，无法增加星阶");
     } else {
-      star += addValue;
+      star = AddCounts(star, addValue);
     }
   } else if (gradeType == GradeType::Grade) {
-    if (level + addValue < max) {
-      level += addValue;
+    if (AddCounts(level, addValue) < max) {
+      level = AddCounts(level, addValue);
     } else {
       level = max;
       Log::Info("部件已满级，无法增加等级");
@@ -745,7 +722,7 @@ int PlayerData::GetMechaGrade(int mechaType, GradeType gradeType) const {
   }
   if (gradeType == GradeType::Grade) {
     int sum = 0;
-    for (int g : record->mechaPartsGradeArr) sum += g;
+    for (int g : record->mechaPartsGradeArr) sum = AddCounts(sum, g);
     return sum;
   }
   return 0;

@@ -9,15 +9,16 @@
 #include "engine/base/clock.h"
 #include "engine/base/signal.h"
 #include "game/data/ids.h"
+#include "game/data/json_data.h"
 #include "game/data/profile.h"
 
 namespace zenth {
 
 /// The player's profile: the saved document, every operation on it with its caps, and the change signals that
 /// screens follow. Nothing here saves by itself; callers save after the changes that must last.
-class PlayerData {
+class PlayerData final : public IJsonData<PlayerData> {
  public:
-  static PlayerData& Instance();
+  using JsonDocument::SaveData;
 
   /// Loads the profile from the save folder. A local copy that cannot be read, decrypted or parsed is kept aside as
   /// "PlayerData.broken" and the shipped default takes its place.
@@ -106,6 +107,7 @@ class PlayerData {
   /// 0 for an id that names no count.
   int GetPropCount(int propID) const;
   int GetExpCoreCount(int qualityType) const;
+  int GetExpCorePropCount(int qualityType) const { return GetExpCoreCount(qualityType); }
   void SetExpCoreCount(int qualityType, int value);
   int GetMechaUpgradeMaterialCount(int mechaKindType, int qualityType) const;
   void SetMechaUpgradeMaterialCount(int mechaKindType, int qualityType, int value);

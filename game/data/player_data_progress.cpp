@@ -112,7 +112,7 @@ bool PlayerData::ResetChallengeData(int reduceTimes) {
 void PlayerData::RecordMechaPlan(int fullLevelId, const DateTime& time, int count) {
   for (const auto& r : playerData.levelInfo->planInfoItemList) {
     if (r->levelId != fullLevelId) continue;
-    r->planeCount = IsSameDay(DateTime::FromUnix(r->timeStamp), time) ? r->planeCount + count : count;
+    r->planeCount = IsSameDay(DateTime::FromUnix(r->timeStamp), time) ? AddCounts(r->planeCount, count) : count;
     r->timeStamp = time.ToUnix();
     return;
   }
@@ -240,7 +240,8 @@ int PlayerData::AddRechargeCoinBuyTimes(int id, int count) {
     s.rechargeCoinBuyTimesList.Ensure().assign(6, 0);
     s.rechargeCoinBuyTimeStamp = Now();
   }
-  return s.rechargeCoinBuyTimesList->at(id - 1) += count;
+  int& times = s.rechargeCoinBuyTimesList->at(id - 1);
+  return times = AddCounts(times, count);
 }
 namespace {
 bool FlagAt(const Nullable<std::vector<Flag>>& list, int level) {

@@ -50,7 +50,8 @@ const bool mechaInfoHook =
                                                  int grade = 0;
                                                  for (const auto& parts : info.mechaPartsGradeInfoList) {
                                                    if (parts->id != info.mechaGradeInfoList[i]->id) continue;
-                                                   for (int level : parts->mechaPartsGradeArr) grade += level;
+                                                   for (int level : parts->mechaPartsGradeArr)
+                                                     grade = AddCounts(grade, level);
                                                    break;
                                                  }
                                                  list[i]["grade"] = grade;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
+#include "engine/base/random.h"
 #include "game/data/ids.h"
 
 namespace zenth {
@@ -86,6 +87,57 @@ TEST(CsvTable, AFailedLoadFailsAgainOnEveryUse) {
   EXPECT_THROW(TestTable::Instance(), ContentError);
   EXPECT_EQ(TestTable::Use("Id,A\n1,x\n").GetProperty("A", 1), "x");
   TestTable::Forget();
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST(CsvTable, MutatedTablesLoadOrAreRefusedCleanly) {
+  const std::optional<std::string> shipped = Assets::Read("Data/CSV/UILevelData.csv");
+  ASSERT_TRUE(shipped);
+  const std::string text = shipped->substr(0, 6000);
+  RandomStream random(3);
+  const std::string noise = ",|-*\r\n 0123456789.eTrue甲";
+  for (int round = 0; round < 1000; ++round) {
+    std::string mutated = text;
+    for (int e = random.Range(1, 6); e > 0; --e) {
+      const int at = random.Range(0, static_cast<int>(mutated.size()));
+      if (random.Range(0, 2) == 0) {
+        mutated.erase(at, random.Range(1, 30));
+      } else {
+        mutated.insert(at, 1, noise[random.Range(0, static_cast<int>(noise.size()))]);
+      }
+    }
+    CsvTable table;
+    try {
+      table.LoadText("UILevelData", mutated);
+    } catch (const ContentError&) {
+      continue;
+    }
+    for (const std::string& id : table.GetIDList()) {
+      for (const std::string& column : table.Columns()) {
+        try {
+          table.GetPropertyToInt(column, id);
+        } catch (const ContentError&) {
+        }
+        try {
+          table.GetStrictFloat(column, id);
+        } catch (const ContentError&) {
+        }
+        try {
+          table.GetIntList(column, id);
+        } catch (const ContentError&) {
+        }
+        try {
+          table.GetBool(column, id);
+        } catch (const ContentError&) {
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
