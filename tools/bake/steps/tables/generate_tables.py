@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the tables of content/tables whose rows follow a curve or a pattern, and the default profile.
+"""Writes the first version of the designer tables of content/tables that follow a pattern, and the default profile.
 
 The designer tunes the constants below and runs this again; the tables it writes are then tuned cell by cell."""
 
@@ -110,8 +110,7 @@ def mecha_tables():
                                f"skill_{code}_{slot}", MECHA_SKILLS[code][slot - 1][1],
                                "Attack" if slot == 1 else "Skill", 400 + slot * 200, 1.22, 20,
                                "伤害*范围" if slot > 1 else "伤害"])
-    write("MechaPartLevelData", ["Id"] + STAT_COLUMNS + ["Exp"], level_rows)
-    write("MechaPartStarData", ["Id"] + STAT_COLUMNS, star_rows)
+    # MechaPartLevelData and MechaPartStarData are baked from StatCurves.xml.
     write("MechaData", ["Id", "UIIconName", "Name", "MechaDesc", "MechaProperty", "QualityType", "MechaPrefabName",
                         "BaseCritDamage", "BaseCoolTime", "BaseAttackSpeed", "BaseMoveSpeed", "MechaMaterialType"],
           data_rows)
@@ -181,8 +180,7 @@ def hero_tables():
                                   num(80 * bonus), num(50 * bonus), num(50 * bonus), 0, 0, 0, 0, 0, 0, 0, 0])
     write("CharacterData", ["Id", "Name", "Desc", "IconName", "ModelPrefabName", "StarGrade", "MaxStarGrade", "Grade",
                             "MaxGrade", "BaseUpgradeExp", "UpgradeExpGrowthPercent", "UnLockPrice"], data_rows)
-    write("CharacterLevelData", ["Id"] + STAT_COLUMNS + ["Exp"], level_rows)
-    write("CharacterStarData", ["Id"] + STAT_COLUMNS, star_rows)
+    # CharacterLevelData and CharacterStarData are baked from StatCurves.xml.
     write("CharacterRelateMechaData", ["Id"] + STAT_COLUMNS, bond_rows)
     write("CharacterUpgradeData", ["Id", "Name", "BaseUpgradeExp", "UpgradeExpGrowthPercent"]
           + [f"Star{i}UpgradeMaterialID" for i in range(2, 6)] + [f"Star{i}UpgradeMaterialCount" for i in range(1, 6)]
