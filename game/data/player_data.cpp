@@ -442,21 +442,21 @@ int PlayerData::GetMechaPlanCount(int mechaPartsType, int mechaType) const {
 int PlayerData::GetMechaPlanCount(int mechaPartsID) const {
   if (mechaPartsID < 10) return 0;
   if (mechaPartsID >= 110) return PropInfo().mechaPlan_AllPowerful;
-  const int* count = CountOf(4000 + mechaPartsID, false);
+  const int* count = CountOf(ToInt(PropType::MechaPlan) * 1000 + mechaPartsID, false);
   return count ? *count : 0;
 }
 void PlayerData::SetMechaPlanCount(int mechaPartsType, int mechaType, int addValue) {
-  const int id = 4000 + mechaType * 10 + mechaPartsType;
+  const int id = ToInt(PropType::MechaPlan) * 1000 + mechaType * 10 + mechaPartsType;
   int* count = mechaType > kMechaTypeCount ? &PropInfo().mechaPlan_AllPowerful : CountOf(id, true);
   if (!count) return;
   *count = AddCounts(*count, addValue);
   MechaPlanCountChangeEvent(addValue, mechaPartsType + mechaType * 10);
 }
 int PlayerData::GetChipCount(int chipPropertyType, int chipQualityType) const {
-  return GetPropCount(5000 + chipPropertyType * 10 + chipQualityType);
+  return GetPropCount(ToInt(PropType::Chip) * 1000 + chipPropertyType * 10 + chipQualityType);
 }
 void PlayerData::SetChipCount(int chipPropertyType, int chipQualityType, int value) {
-  SetPropCount(5000 + chipPropertyType * 10 + chipQualityType, value);
+  SetPropCount(ToInt(PropType::Chip) * 1000 + chipPropertyType * 10 + chipQualityType, value);
 }
 
 // ---- Heroes.

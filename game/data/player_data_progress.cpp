@@ -156,7 +156,7 @@ void PlayerData::RecordLevelWin() {
           UnLockStoryChapter(chapter + 1);
         }
       }
-      if (full == 1112) playerData.guideData->firstAccomplish12Level = true;
+      if (full == LevelId::FirstChapterSecondLevel) playerData.guideData->firstAccomplish12Level = true;
       MissionCheckManager::Instance().Check(MissionType::ChapterLevel, 1);
       AchievementCheckManager::Instance().Check(AchievementType::ChapterLevel, 1);
       GuideMissionCheckManager::Instance().Check(full);

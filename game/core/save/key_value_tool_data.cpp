@@ -28,7 +28,7 @@ Json& Load() {
     if (parsed.is_object()) {
       Dictionary() = std::move(parsed);
     } else {
-      // A damaged store is kept for inspection; the game goes on with what it had in memory.
+      // A damaged store is not taken: the game goes on with what it had in memory, which the next change writes.
       Log::Error("{} is not a JSON object", KeyValueToolData::kFileName);
     }
   }

@@ -211,7 +211,8 @@ void CheckLevels() {
       }
     }
     // The boss levels are numbered by their place in the challenge, not by digits.
-    if (levels.LineOf(std::to_string(3000 + n)) == 0) Log::Fault(Where(t, id), "boss level has no UILevelData row");
+    if (levels.LineOf(std::to_string(IDTool::ConsituteLevelID(ToInt(LevelType::Challenge), 0, 0, n))) == 0)
+      Log::Fault(Where(t, id), "boss level has no UILevelData row");
   });
 }
 
