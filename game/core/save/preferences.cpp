@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kFile = "prefs.json";
 
 Json Load() {
+  if (!FileTool::IsFileExists(kFile)) return Json::object();
   const std::optional<std::string> text = FileTool::ReadAllFile(kFile);
   if (!text || text->empty()) return Json::object();
   Json json = Json::parse(*text, nullptr, false);
