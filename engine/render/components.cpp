@@ -32,8 +32,7 @@ CameraView Camera::View() const {
   view.clearFlags = clearFlags;
   view.background = background;
   view.id = InstanceId();
-  RenderSystem& system = RenderSystem::Instance();
-  view.lighting = system.lighting;
+  view.lighting = RenderSystem::Instance().CurrentLighting();
   for (PostEffect* effect : node()->GetComponents<PostEffect>()) {
     if (effect->IsActiveAndEnabled()) view.postEffects.push_back(effect->material());
   }
@@ -82,11 +81,7 @@ Lighting LightSettings::ToLighting() const {
   return lighting;
 }
 
-void LightSettings::OnEnable() {
-  RenderSystem& system = RenderSystem::Instance();
-  system.SetLight(this);
-  system.lighting = ToLighting();
-}
+void LightSettings::OnEnable() { RenderSystem::Instance().SetLight(this); }
 
 void LightSettings::OnDisable() { RenderSystem::Instance().Remove(*this); }
 

@@ -26,6 +26,11 @@ Vec2 RenderSystem::screenSize() const {
   return {1280, 720};
 }
 
+Lighting RenderSystem::CurrentLighting() const {
+  if (light && light->IsActiveAndEnabled()) return light->ToLighting();
+  return lighting;
+}
+
 std::vector<Camera*> RenderSystem::Cameras() const {
   std::vector<Camera*> live;
   for (const Ref<Camera>& camera : cameras) {
@@ -121,10 +126,7 @@ void RenderSystem::Remove(Component& component) {
   std::erase_if(trails, [&](const Ref<TrailRenderer>& trail) {
     return static_cast<const Component*>(trail.get()) == &component;
   });
-  if (static_cast<const Component*>(light.get()) == &component) {
-    light = nullptr;
-    lighting = {};
-  }
+  if (static_cast<const Component*>(light.get()) == &component) light = nullptr;
 }
 
 }  // namespace zenth
