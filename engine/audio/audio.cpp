@@ -142,6 +142,8 @@ bool Audio::IsSilent() {
   return Current().silent;
 }
 
+bool Audio::Has(AudioCategory category, std::string_view id) { return FindFile(category, id).has_value(); }
+
 bool Audio::PlaySound(std::string_view id, float volume) {
   Open();
   State& state = Current();

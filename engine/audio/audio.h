@@ -20,6 +20,8 @@ class Audio {
   /// Stops everything and lets the device go.
   static void Close();
   static bool IsSilent();
+  /// Whether the id has a file, without opening the device; for checks of content.
+  static bool Has(AudioCategory category, std::string_view id);
 
   /// Plays the effect once at `volume` (0 to 1) times its category's volume. Nothing starts while the category is
   /// paused, since what piles up there would all start at once on resume. Says whether it started.

@@ -9,7 +9,7 @@
 
 namespace zenth {
 
-struct Image;
+struct Bitmap;
 
 /// How the fragment reads its texture.
 enum class Ink : std::uint8_t {
@@ -33,15 +33,17 @@ struct UiVertex {
 /// canvas hands them to the GPU sorted and merged into as few draws as their textures allow.
 class UiCanvas {
  public:
-  /// A run of indices that one draw call covers.
+  /// A run of indices that one draw call covers: one texture, one ink and one sorting order.
   struct Batch {
-    const Image* texture = nullptr;
+    const Bitmap* texture = nullptr;
+    Ink ink = Ink::Picture;
+    int sortingOrder = 0;
     std::uint32_t first = 0, count = 0;
   };
 
   /// Starts a drawable: the triangles added until the next `Begin` share its texture and place in the order. Lower
   /// sorting orders are drawn first; within one order a larger z is further back; ties keep the order of `Begin`.
-  void Begin(int sortingOrder, float z, const Image* texture);
+  void Begin(int sortingOrder, float z, const Bitmap* texture);
   /// Triangles outside the rectangle are cut away, until `Unclip`. Clips nest as an intersection.
   void Clip(const Rect& rectangle);
   void Unclip();
@@ -65,7 +67,7 @@ class UiCanvas {
     int order;
     float z;
     std::uint32_t sequence;
-    const Image* texture;
+    const Bitmap* texture;
     std::uint32_t first, count;
   };
   std::vector<UiVertex> corners;

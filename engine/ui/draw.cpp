@@ -150,7 +150,7 @@ void DrawText(UiCanvas& canvas, const Placement& place, const TextLayout& layout
   auto quads = [&](float outline, std::optional<Color> flat) {
     for (const PlacedGlyph& glyph : layout.glyphs) {
       if (glyph.character == ' ' || glyph.character == '\n') continue;
-      const GlyphImage& image = font.Image(glyph.character, pixels, outline * scale);
+      const GlyphImage& image = font.Bitmap(glyph.character, pixels, outline * scale);
       if (image.size.x <= 0) continue;
       const Vec2 lo = glyph.pen + image.offset * unit, hi = lo + image.size * unit;
       const Vec2 uvLo{image.atlas.x / side, (image.atlas.y + image.atlas.height) / side};

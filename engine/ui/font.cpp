@@ -147,9 +147,9 @@ float Font::Kerning(char32_t left, char32_t right, float size) {
   return float(kern.x) / float(face->face->units_per_EM) * size;
 }
 
-const GlyphImage& Font::Image(char32_t character, float size, float outline) {
+const GlyphImage& Font::Bitmap(char32_t character, float size, float outline) {
   Font* font = For(character);
-  if (font != this) return font->Image(character, size, outline);
+  if (font != this) return font->Bitmap(character, size, outline);
   const int pixels = Pixels(size), stroke = std::max(0, RoundToInt(outline * 4));
   auto [entry, added] = images.try_emplace(Key(character, pixels, stroke));
   if (!added) return entry->second;

@@ -15,7 +15,7 @@ namespace zenth {
 
 /// Pixels for the GPU: the renderer uploads them again whenever `version` has moved. Colour pictures are RGBA with
 /// premultiplied alpha; one channel is coverage.
-struct Image {
+struct Bitmap {
   int width = 0, height = 0, channels = 4;
   std::vector<std::uint8_t> pixels;
   std::uint64_t version = 0;
@@ -32,11 +32,11 @@ class GlyphAtlas {
   void Write(const Rect& place, const std::uint8_t* pixels, int pitch);
 
   int size() const { return picture.width; }
-  const Image& image() const { return picture; }
+  const Bitmap& image() const { return picture; }
   std::uint64_t version() const { return picture.version; }
 
  private:
-  Image picture;
+  Bitmap picture;
   int rowX = 1, rowY = 1, rowHeight = 0;
 };
 
@@ -66,7 +66,7 @@ class Font {
   float Kerning(char32_t left, char32_t right, float size);
   /// The rasterised glyph; `outline` is the width of a stroke around it, 0 for the glyph itself. Sizes are rounded
   /// to whole pixels. A glyph that the atlas has no room for comes back without size.
-  const GlyphImage& Image(char32_t character, float size, float outline = 0);
+  const GlyphImage& Bitmap(char32_t character, float size, float outline = 0);
   bool Has(char32_t character) const;
 
   const std::string& name() const { return label; }

@@ -128,7 +128,7 @@ class GlesPainter final : public UiPainter {
     std::uint64_t version = 0;
   };
 
-  GLuint Texture(const Image& image) {
+  GLuint Texture(const Bitmap& image) {
     Uploaded& texture = textures[&image];
     if (!texture.name) {
       glGenTextures(1, &texture.name);
@@ -151,8 +151,8 @@ class GlesPainter final : public UiPainter {
 
   GLuint program = 0, vertexArray = 0, buffers[2]{};
   GLint projectionAt = -1;
-  Image white;
-  std::unordered_map<const Image*, Uploaded> textures;
+  Bitmap white;
+  std::unordered_map<const Bitmap*, Uploaded> textures;
 };
 
 }  // namespace

@@ -77,7 +77,7 @@ std::vector<std::string> SpriteSheet::Names() {
   return names;
 }
 
-const Image& SpriteSheet::image() {
+const Bitmap& SpriteSheet::image() {
   if (pixels.version > 0) return pixels;
   pixels = {pageWidth, pageHeight, 4, std::vector<std::uint8_t>(std::size_t(pageWidth) * pageHeight * 4, 0), 1};
   const std::optional<Path> file = Assets::Find(imageAsset);

@@ -44,13 +44,13 @@ class SpriteSheet {
   int width() const { return pageWidth; }
   int height() const { return pageHeight; }
   /// Premultiplied RGBA, loaded on first call.
-  const Image& image();
+  const Bitmap& image();
 
  private:
   std::string label, imageAsset;
   int pageWidth = 0, pageHeight = 0;
   std::vector<SpriteFrame> sprites;
-  Image pixels;
+  Bitmap pixels;
 };
 
 }  // namespace zenth

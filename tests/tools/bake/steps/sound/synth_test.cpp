@@ -83,5 +83,27 @@ TEST(SynthTest, WavReadsBackAndNotesAreTuned) {
   EXPECT_NEAR(NoteFrequency("A1"), 55, 1e-3f);
 }
 
+TEST(SynthTest, TheGamesSoundsMeetTheirMarks) {
+  const std::vector<Path> effects = FilesBelow("content/sound/Sound", ".sound");
+  const std::vector<Path> pieces = FilesBelow("content/sound/Music", ".music");
+  ASSERT_FALSE(effects.empty());
+  ASSERT_EQ(pieces.size(), 2u);
+  for (const Path& file : effects) {
+    const Samples samples = RenderEffect(ReadFile(file).value(), file.string());
+    EXPECT_LT(Db(Peak(samples)), kCeiling + 0.01f) << file;
+    // Shorter than the window of the measure, a tick measures quieter than it sounds.
+    if (samples.size() > kSampleRate / 10) {
+      EXPECT_NEAR(Loudness(samples), kEffectLoudness, 1) << file;
+    }
+  }
+  for (const Path& file : pieces) {
+    const Samples samples = RenderMusic(ReadFile(file).value(), file.string());
+    EXPECT_GE(samples.size(), 60u * kSampleRate) << file;
+    EXPECT_LT(Db(Peak(samples)), kCeiling + 0.01f) << file;
+    EXPECT_NEAR(Loudness(samples), kMusicLoudness, 1) << file;
+    EXPECT_LE(std::abs(samples.back() - samples.front()), LargestStep(samples)) << file;
+  }
+}
+
 }  // namespace
 }  // namespace zenth::bake::sound
