@@ -31,7 +31,8 @@ CameraView Camera::View() const {
   view.depth = depth;
   view.clearFlags = clearFlags;
   view.background = background;
-  view.id = InstanceId();
+  // Far above the ids that the interface gives its cameras' views.
+  view.id = (1 << 24) + InstanceId();
   view.lighting = RenderSystem::Instance().CurrentLighting();
   for (PostEffect* effect : node()->GetComponents<PostEffect>()) {
     if (effect->IsActiveAndEnabled()) view.postEffects.push_back(effect->material());

@@ -8,11 +8,14 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/ui_system.h"
 
 namespace zenth {
 
 RenderSystem::RenderSystem() {
   Runtime& runtime = Runtime::Current();
+  // From now on this system draws the interface too.
+  UiSystem::Instance().drawsItself = false;
   runtime.Hook(Phase::Animate, this, [this](float seconds) { Advance(seconds); });
   runtime.Hook(Phase::Draw, this, [this](float) { Draw(); });
 }
@@ -64,6 +67,11 @@ void RenderSystem::Collect(DrawList& frame, std::vector<CameraView>& cameraViews
   cameraViews.clear();
   const std::vector<Camera*> live = Cameras();
   for (Camera* camera : live) cameraViews.push_back(camera->View());
+  // The interface joins the frame with a view for each of its cameras, so that models and particles on UI layers
+  // interleave with its sprites and texts by sorting order.
+  UiSystem& ui = UiSystem::Instance();
+  ui.drawsItself = false;
+  ui.AddTo(frame, cameraViews);
   std::erase_if(drawables, [](const Drawn& drawn) { return !drawn.component; });
   for (const Drawn& drawn : drawables) {
     Component& component = *drawn.component;

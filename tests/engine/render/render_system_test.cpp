@@ -51,3 +51,54 @@ TEST_F(RenderSystemTest, AFrameDrawsTheScenesCamerasModelsAndEffects) {
 
 }  // namespace
 }  // namespace zenth::testing
+
+#include "engine/ui/sprite.h"
+
+namespace zenth::testing {
+namespace {
+
+TEST_F(RenderSystemTest, AModelOnAUiLayerSitsBetweenTheBackdropAndThePanel) {
+  constexpr int kUi = 5;
+  UiSystem::Instance().SetWindowSize(display->width(), display->height());
+  Node* canvas = Node::Create("Canvas");
+  canvas->layer = kUi;
+  UiCamera* camera = canvas->AddComponent<UiCamera>();
+  camera->drawMask = 1 << kUi;
+  const auto dim = [&](const char* name, Color color, int order, Vec2 holeCenter, Vec2 holeSize) {
+    Node* node = Node::Create(name, canvas);
+    node->layer = kUi;
+    DimMask* mask = node->AddComponent<DimMask>();
+    mask->color = color;
+    mask->sortingOrder = order;
+    mask->holeCenter = holeCenter;
+    mask->holeSize = holeSize;
+  };
+  // Made in the wrong order on purpose: the sorting orders decide.
+  dim("Panel", Rgb(0xD02020), 10, {-1000, 0}, {2000, 2000});
+  Node* figure = Templates::Build(
+      XmlElement::Parse(R"(<Model src="Mecha/A1" layer="5" pos="0 -450 0" rot="0 180 0" scale="2500 2500 2500"/>)",
+                        "test.xml"),
+      canvas);
+  figure->SetLayerDeep(kUi);
+  figure->GetComponent<ModelRenderer>()->shadowRadius = 0;
+  dim("Backdrop", Rgb(0x1030A0), -10, {}, {});
+  runtime.Frame(1 / 30.0, true);
+
+  const PixelImage image = display->ReadPixels();
+  image.SavePng("build/render_ui_model.png");
+  const UiFit fit = UiFit::For(size());
+  const auto at = [&](Vec2 ui) {
+    const Vec2 pixel = fit.ToScreen(ui, size());
+    const uint32_t value = image.At(int(pixel.x), image.height - 1 - int(pixel.y));
+    return Vec3(value >> 24, value >> 16 & 0xFF, value >> 8 & 0xFF);
+  };
+  EXPECT_GT(at({-800, 400}).z, 140) << "the backdrop";
+  const Vec3 body = at({-60, 0});
+  EXPECT_GT(body.x, 1.5f * body.z) << "the red mecha over the blue backdrop";
+  const Vec3 panel = at({60, 0});
+  EXPECT_GT(panel.x, 180) << "the panel over the mecha";
+  EXPECT_LT(panel.z, 60);
+}
+
+}  // namespace
+}  // namespace zenth::testing
