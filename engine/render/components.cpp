@@ -90,20 +90,47 @@ void LightSettings::OnDisable() { RenderSystem::Instance().Remove(*this); }
 
 void MeshRenderer::SetMesh(MeshData data) {
   mesh.reset();
-  pending = std::move(data);
+  meshData = std::make_shared<const MeshData>(std::move(data));
 }
 
 void MeshRenderer::OnEnable() { RenderSystem::Instance().Add(*this, *this); }
 void MeshRenderer::OnDisable() { RenderSystem::Instance().Remove(*this); }
 
 void MeshRenderer::Draw(DrawList& list, const Quat&, Vec3) {
-  if (!mesh && !pending.indices.empty()) {
-    mesh = std::make_shared<gpu::Mesh>(pending.vertices, pending.indices);
-    pending = {};
+  if (!mesh && meshData && !meshData->indices.empty()) {
+    mesh = std::make_shared<gpu::Mesh>(meshData->vertices, meshData->indices);
   }
   if (!mesh || !material.get()) return;
   const Mat4& world = node()->WorldMatrix();
   list.AddMesh(*material.get(), *mesh, std::span(&world, 1), node()->layer, sortingOrder);
+}
+
+std::vector<MeshRenderer*> CombineStatic(Node& root) {
+  std::map<const Material*, std::vector<MeshRenderer*>> byMaterial;
+  std::vector<const Material*> order;
+  for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(false)) {
+    if (!renderer->IsActiveAndEnabled() || !renderer->data() || !renderer->material.get()) continue;
+    auto& group = byMaterial[renderer->material.get()];
+    if (group.empty()) order.push_back(renderer->material.get());
+    group.push_back(renderer);
+  }
+  std::vector<MeshRenderer*> made;
+  if (order.empty()) return made;
+  Node* combined = Node::Create("Combined", &root);
+  combined->layer = root.layer;
+  const Mat4 toRoot = glm::inverse(root.WorldMatrix());
+  for (const Material* material : order) {
+    const std::vector<MeshRenderer*>& group = byMaterial[material];
+    std::vector<std::pair<const MeshData*, Mat4>> parts;
+    for (MeshRenderer* renderer : group) parts.emplace_back(renderer->data(), toRoot * renderer->node()->WorldMatrix());
+    MeshRenderer* merged = combined->AddComponent<MeshRenderer>();
+    merged->SetMesh(CombineMeshes(parts));
+    merged->material = group.front()->material;
+    merged->sortingOrder = group.front()->sortingOrder;
+    for (MeshRenderer* renderer : group) renderer->SetEnabled(false);
+    made.push_back(merged);
+  }
+  return made;
 }
 
 // Models

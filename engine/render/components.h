@@ -108,9 +108,9 @@ class MeshRenderer : public Component, public RenderDrawable {
   int sortingOrder = 0;
   MaterialSlot material;
 
-  /// Uploaded when first drawn.
+  /// Uploaded when first drawn; the data stays for `CombineStatic`.
   void SetMesh(MeshData data);
-  void SetMesh(std::shared_ptr<gpu::Mesh> shared) { mesh = std::move(shared); }
+  const MeshData* data() const { return meshData.get(); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -118,10 +118,15 @@ class MeshRenderer : public Component, public RenderDrawable {
 
  private:
   std::shared_ptr<gpu::Mesh> mesh;
-  MeshData pending;
+  std::shared_ptr<const MeshData> meshData;
 
   REFLECT(MeshRenderer, Component, FIELDS(sortingOrder));
 };
+
+/// Merges the enabled mesh renderers below `root` that share a material into one renderer each, on a new child
+/// "Combined" of `root`, and switches the originals off: a room of props then draws in a few calls. For scenery
+/// that does not move. Returns the renderers made.
+std::vector<MeshRenderer*> CombineStatic(Node& root);
 
 /// Draws a model ("Mecha/A1") placed by the nodes below it that carry its node names, so that an animator that moves
 /// those nodes moves the figure. One material slot for each of the model's batches.

@@ -94,6 +94,7 @@ void RenderSystem::Collect(DrawList& frame, std::vector<CameraView>& cameraViews
 void RenderSystem::Draw() {
   Display* display = Display::Current();
   if (!display) return;
+  display->BeginFrame();
   if (!renderer) renderer = std::make_unique<Renderer>();
   Collect(list, views);
   renderer->Render(views, list, display->width(), display->height());
