@@ -312,39 +312,16 @@ void ParticleSystem::Awake() {
 void ParticleSystem::OnEnable() {
   RenderSystem& system = RenderSystem::Instance();
   system.Add(*this);
-  if (ui) {
-    UiSystem::Instance().Add(*this, *this);
-  } else {
-    system.Add(*this, *this);
-  }
+  system.Add(*this, *this);
 }
 
-void ParticleSystem::OnDisable() {
-  RenderSystem::Instance().Remove(*this);
-  if (ui) UiSystem::Instance().Remove(*this);
-}
+void ParticleSystem::OnDisable() { RenderSystem::Instance().Remove(*this); }
 
 void ParticleSystem::Simulate(float seconds) { emitter.Simulate(seconds, node()->WorldMatrix()); }
 
 void ParticleSystem::Draw(DrawList& list, const Quat& facing, Vec3) {
   if (!material) Configure();
   emitter.Draw(list, *material, facing, node()->layer, sortingOrder);
-}
-
-void ParticleSystem::Draw(UiCanvas& canvas) {
-  if (!material) Configure();
-  DrawList quads;
-  emitter.Draw(quads, *material, Quat(), node()->layer, sortingOrder);
-  if (quads.items().empty()) return;
-  canvas.Begin(sortingOrder, node()->Position().z, nullptr);
-  const auto& vertices = quads.vertices();
-  const auto corner = [&](size_t i) {
-    const gpu::FlatVertex& v = vertices[i];
-    return UiVertex{Vec2(v.position), v.uv, Color(v.color[0], v.color[1], v.color[2], v.color[3]) / 255.f};
-  };
-  for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
-    canvas.Quad(corner(i), corner(i + 1), corner(i + 2), corner(i + 3));
-  }
 }
 
 // TrailRenderer

@@ -9,7 +9,6 @@
 #include "engine/render/model.h"
 #include "engine/render/particles.h"
 #include "engine/scene/component.h"
-#include "engine/ui/ui_system.h"
 
 // The scene's side of drawing: components that the render system gathers every frame.
 namespace zenth {
@@ -168,9 +167,9 @@ std::shared_ptr<const ModelAsset> LoadModel(std::string_view name);
 /// Builds the node tree of a model with a `ModelRenderer` on its root; what `<Model src="Mecha/A1"/>` makes.
 std::unique_ptr<Node> BuildModelNodes(std::string_view src);
 
-/// Particles at the node, in the world or, with `ui`, among the UI's sprites and texts by sorting order (where sizes
-/// and speeds are design pixels).
-class ParticleSystem : public Component, public RenderDrawable, public UiDrawable {
+/// Particles at the node. On a UI layer its camera draws them among the sprites and texts by sorting order, and sizes
+/// and speeds are design pixels.
+class ParticleSystem : public Component, public RenderDrawable {
  public:
   bool playOnAwake = true;
   float duration = 1;
@@ -190,7 +189,6 @@ class ParticleSystem : public Component, public RenderDrawable, public UiDrawabl
   float endSize = 0.3f;  // Share of the start size at the end of life.
   bool additive = true;
   bool worldSpace = true;
-  bool ui = false;
   int sortingOrder = 0;
 
   void Play();
@@ -210,8 +208,6 @@ class ParticleSystem : public Component, public RenderDrawable, public UiDrawabl
   void OnDisable() override;
   void Simulate(float seconds);
   void Draw(DrawList& list, const Quat& facing, Vec3 eye) override;
-  void Draw(UiCanvas& canvas) override;
-  int SortingOrder() const override { return sortingOrder; }
 
  private:
   void Configure();
@@ -221,7 +217,7 @@ class ParticleSystem : public Component, public RenderDrawable, public UiDrawabl
 
   REFLECT(ParticleSystem, Component,
           FIELDS(playOnAwake, duration, looping, startDelay, rate, burst, maxParticles, lifetime, speed, size,
-                 coneAngle, radius, gravity, startColor, endColor, endSize, additive, worldSpace, ui, sortingOrder),
+                 coneAngle, radius, gravity, startColor, endColor, endSize, additive, worldSpace, sortingOrder),
           METHODS(Play, Pause, Resume, Stop, Clear));
 };
 

@@ -82,6 +82,20 @@ TEST_F(RenderSystemTest, AModelOnAUiLayerSitsBetweenTheBackdropAndThePanel) {
   figure->SetLayerDeep(kUi);
   figure->GetComponent<ModelRenderer>()->shadowRadius = 0;
   dim("Backdrop", Rgb(0x1030A0), -10, {}, {});
+  // A glow among the UI layers, in design pixels: over the backdrop, under the panel.
+  for (float x : {-600.f, 600.f}) {
+    Node* glow = Node::Create("Glow", canvas);
+    glow->layer = kUi;
+    glow->SetLocalPosition({x, 300, 0});
+    ParticleSystem* particles = glow->AddComponent<ParticleSystem>();
+    particles->speed = {0, 0};
+    particles->size = {160, 160};
+    particles->endSize = 1;
+    particles->startColor = particles->endColor = Rgb(0xFFFFFF);
+    particles->rate = 120;
+    particles->sortingOrder = 5;
+    particles->Play();
+  }
   runtime.Frame(1 / 30.0, true);
 
   const PixelImage image = display->ReadPixels();
@@ -93,6 +107,8 @@ TEST_F(RenderSystemTest, AModelOnAUiLayerSitsBetweenTheBackdropAndThePanel) {
     return Vec3(value >> 24, value >> 16 & 0xFF, value >> 8 & 0xFF);
   };
   EXPECT_GT(at({-800, 400}).z, 140) << "the backdrop";
+  EXPECT_GT(at({-600, 300}).x, 200) << "the glow over the backdrop";
+  EXPECT_LT(at({600, 300}).z, 60) << "the panel over the glow";
   const Vec3 body = at({-60, 0});
   EXPECT_GT(body.x, 1.5f * body.z) << "the red mecha over the blue backdrop";
   const Vec3 panel = at({60, 0});
