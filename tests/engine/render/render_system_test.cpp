@@ -64,24 +64,25 @@ TEST_F(RenderSystemTest, AModelOnAUiLayerSitsBetweenTheBackdropAndThePanel) {
   canvas->layer = kUi;
   UiCamera* camera = canvas->AddComponent<UiCamera>();
   camera->drawMask = 1 << kUi;
-  const auto dim = [&](const char* name, Color color, int order, Vec2 holeCenter, Vec2 holeSize) {
+  const auto plate = [&](const char* name, Color color, int order, Vec2 centre, Vec2 size) {
     Node* node = Node::Create(name, canvas);
     node->layer = kUi;
-    DimMask* mask = node->AddComponent<DimMask>();
-    mask->color = color;
-    mask->sortingOrder = order;
-    mask->holeCenter = holeCenter;
-    mask->holeSize = holeSize;
+    node->SetLocalPosition({centre, 0});
+    Sprite* sprite = node->AddComponent<Sprite>();
+    sprite->SetSprite("white");
+    sprite->size = size;
+    sprite->color = color;
+    sprite->sortingOrder = order;
   };
   // Made in the wrong order on purpose: the sorting orders decide.
-  dim("Panel", Rgb(0xD02020), 10, {-1000, 0}, {2000, 2000});
+  plate("Panel", Rgb(0xD02020), 10, {1000, 0}, {2000, 2000});
   Node* figure = Templates::Build(
       XmlElement::Parse(R"(<Model src="Mecha/A1" layer="5" pos="0 -450 0" rot="0 180 0" scale="2500 2500 2500"/>)",
                         "test.xml"),
       canvas);
   figure->SetLayerDeep(kUi);
   figure->GetComponent<ModelRenderer>()->shadowRadius = 0;
-  dim("Backdrop", Rgb(0x1030A0), -10, {}, {});
+  plate("Backdrop", Rgb(0x1030A0), -10, {}, {4000, 2000});
   // A glow among the UI layers, in design pixels: over the backdrop, under the panel.
   for (float x : {-600.f, 600.f}) {
     Node* glow = Node::Create("Glow", canvas);
