@@ -31,6 +31,7 @@ CameraView Camera::View() const {
   view.depth = depth;
   view.clearFlags = clearFlags;
   view.background = background;
+  view.target = target;
   // Far above the ids that the interface gives its cameras' views.
   view.id = (1 << 24) + InstanceId();
   view.lighting = RenderSystem::Instance().CurrentLighting();

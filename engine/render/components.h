@@ -30,6 +30,8 @@ class Camera : public Component {
   float depth = 0;
   ClearFlags clearFlags = ClearFlags::Skybox;
   Color background = Rgb(0x0A1224);
+  /// Where it draws (a portrait, a model in a menu slot); null for the window.
+  std::shared_ptr<gpu::RenderTarget> target;
 
   /// The enabled camera tagged "MainCamera", else the first enabled one; null when there is none.
   static Camera* Main();
