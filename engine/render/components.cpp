@@ -41,17 +41,20 @@ CameraView Camera::View() const {
   return view;
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-  return View().WorldToScreen(world, RenderSystem::Instance().screenSize());
+namespace {
+
+Vec2 TargetSize(const Camera& camera) {
+  if (camera.target) return {camera.target->width(), camera.target->height()};
+  return RenderSystem::Instance().screenSize();
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  return View().ScreenToWorld(screen, RenderSystem::Instance().screenSize());
-}
+}  // namespace
 
-Ray Camera::ScreenPointToRay(Vec2 screen) const {
-  return View().ScreenPointToRay(screen, RenderSystem::Instance().screenSize());
-}
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return View().WorldToScreen(world, TargetSize(*this)); }
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return View().ScreenToWorld(screen, TargetSize(*this)); }
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const { return View().ScreenPointToRay(screen, TargetSize(*this)); }
 
 void Camera::OnEnable() { RenderSystem::Instance().Add(*this); }
 void Camera::OnDisable() { RenderSystem::Instance().Remove(*this); }

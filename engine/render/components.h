@@ -39,7 +39,7 @@ class Camera : public Component {
   /// What the renderer needs, from the node's place now.
   CameraView View() const;
 
-  /// Pixels of the window from its bottom-left corner; z is the distance in front.
+  /// Pixels of the window (or the target) from the bottom-left corner; z is the distance in front.
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Ray ScreenPointToRay(Vec2 screen) const;
