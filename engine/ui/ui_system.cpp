@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/base/log.h"
+#include "engine/render/display.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
@@ -74,12 +75,31 @@ UiSystem& UiSystem::Instance() {
     system.reset(new UiSystem);
     servedRoot = runtime.KeptRoot();
     UiSystem* made = system.get();
-    runtime.Hook(Phase::Input, made, [made](float) { made->PlaceAnchors(); });
+    runtime.Hook(Phase::Input, made, [made](float) {
+      made->ReadInput();
+      made->PlaceAnchors();
+    });
     runtime.Hook(Phase::Draw, made, [made](float) {
       if (made->drawsItself) made->Draw();
     });
   }
   return *system;
+}
+
+void UiSystem::ReadInput() {
+  if (const Display* display = Display::Current()) {
+    if (Vec2(display->width(), display->height()) != uiSpace.window) SetWindowSize(display->width(), display->height());
+  }
+  for (const zenth::Touch& touch : Input::touches()) {
+    // The host counts pixels from the lower left corner.
+    const Vec2 pixel{touch.position.x, uiSpace.window.y - touch.position.y};
+    if (touch.phase == TouchPhase::Stationary) continue;
+    TouchWindow(touch.fingerId, touch.phase, pixel);
+  }
+  if (!Input::inputString().empty()) TypeText(Input::inputString());
+  for (std::string_view key : {"Backspace", "Return"}) {
+    if (Input::GetKeyDown(key)) PressKey(key);
+  }
 }
 
 void UiSystem::SetWindowSize(int width, int height) {
@@ -297,7 +317,11 @@ void UiSystem::Draw() {
 void UiSystem::Focus(TextInput* input) {
   if (focus.get() == input) return;
   focus = input;
-  StartTextEntry(input != nullptr);
+  if (input) {
+    Input::StartTextInput();
+  } else {
+    Input::StopTextInput();
+  }
 }
 
 }  // namespace zenth

@@ -8,6 +8,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/host/input.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_space.h"
@@ -45,8 +46,6 @@ class UiCamera : public Component {
   REFLECT(UiCamera, Component, FIELDS(drawMask, inputMask, depth));
 };
 
-ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
-
 /// One finger (the mouse is finger 0), in UI space.
 struct TouchState {
   int finger = 0;
@@ -62,7 +61,9 @@ class UiSystem : public Object {
   /// Made on first use, for the runtime that is current.
   static UiSystem& Instance();
 
-  // TODO(host): the desktop host feeds the window's size, its touches and mouse (finger 0), keys and typed text.
+  /// Each frame, before anything else takes input, the system reads the host's touches, keys and typed text and
+  /// the display's size. Tests may also call the methods below directly.
+  void ReadInput();
   void SetWindowSize(int width, int height);
   const UiSpace& space() const { return uiSpace; }
 
@@ -140,9 +141,6 @@ class UiSystem : public Object {
   struct GpuCache;
   std::shared_ptr<GpuCache> gpuCache;
 };
-
-/// Turns the host's text entry (a phone's keyboard) on or off.
-void StartTextEntry(bool on);
 
 /// The clip of the scroll areas above a node, in UI space; none when no scroll area holds it.
 std::optional<Rect> ClipOf(const Node& node);

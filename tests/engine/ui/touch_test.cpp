@@ -101,6 +101,22 @@ TEST_F(UiTouchTest, ATapClicksAndADragDoesNot) {
   EXPECT_EQ(ui().FirstTouch().phase, TouchPhase::Ended);
 }
 
+TEST_F(UiTouchTest, TheHostsTouchesAndTextReachTheBoxes) {
+  Box("button", {300, 200, 0}, {200, 100});
+  Input::Reset();
+  Frame();
+  // Window pixels from the lower left corner; without a display the window is the design size.
+  // The host applies what came in at the start of each frame, as here.
+  Input::PressTouch(0, {960 + 300, 540 + 200});
+  Input::BeginFrame();
+  Frame();
+  Input::ReleaseTouch(0, {960 + 300, 540 + 200});
+  Input::BeginFrame();
+  Frame();
+  EXPECT_EQ(heard, "button.down button.up button.click button.release ");
+  Input::Reset();
+}
+
 TEST_F(UiTouchTest, APressShrinksTheButtonAndDisabledOnesStayDeaf) {
   auto* button = static_cast<Button*>(Box("button", {0, 0, 0}, {200, 100}));
   Frame();
