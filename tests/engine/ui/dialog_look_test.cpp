@@ -122,7 +122,7 @@ TEST_F(DialogTest, DrawsThroughTheRenderer) {
   ASSERT_EQ(views.size(), 1u);
   views[0].clearFlags = ClearFlags::SolidColor;
   renderer.Render(views, list, display->width(), display->height());
-  const Image shot = display->ReadPixels();
+  const PixelImage shot = display->ReadPixels();
   shot.SavePng("build/ui-shots/dialog-renderer.png");
   // The main button's face is amber, drawn over the dialog and the dim.
   const Vec2 button = ui().space().ToWindow(Vec2(Find("ClaimAll")->Position()) + Vec2(0, -25));

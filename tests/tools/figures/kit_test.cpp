@@ -7,6 +7,7 @@
 #include "tools/bake/steps/figures/kit/figure.h"
 #include "tools/bake/steps/figures/kit/gltf.h"
 #include "tools/bake/steps/figures/kit/mesh.h"
+#include "tools/bake/steps/figures/kit/raster.h"
 
 namespace zenth::figures {
 namespace {
@@ -186,6 +187,30 @@ TEST(FigureKit, GlbLoadsWithItsNodesClipsEventsAndStars) {
   bool hasBoss = false;
   for (const tinygltf::Material& material : model.materials) hasBoss |= material.name == "T_Body_Boss";
   EXPECT_TRUE(hasBoss);
+}
+
+}  // namespace
+}  // namespace zenth::figures
+
+namespace zenth::figures {
+namespace {
+
+TEST(FigureKit, PortraitShowsTheFigureLitOnAClearGround) {
+  const Figure figure = Legs();
+  const View view = Framing(figure, -30, 12);
+  const Image image = Render(figure, figure.Worlds(nullptr, 0), 5, "normal", view, 64, false);
+  ASSERT_EQ(64u * 64u * 4u, image.rgba.size());
+  auto pixel = [&](int x, int y) { return &image.rgba[(size_t(y) * 64 + x) * 4]; };
+  EXPECT_EQ(0, pixel(1, 1)[3]);  // nothing drawn in the corner
+  int covered = 0, reddest = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      covered += pixel(x, y)[3] == 255;
+      reddest = std::max(reddest, int(pixel(x, y)[0]) - int(pixel(x, y)[2]));
+    }
+  }
+  EXPECT_GT(covered, 64 * 64 / 20);  // the figure fills a fair part of the frame
+  EXPECT_GT(reddest, 100);           // and keeps its colour under the lights
 }
 
 }  // namespace
