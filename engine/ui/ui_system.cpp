@@ -1,7 +1,11 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/base/log.h"
+#include "engine/host/input.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
@@ -72,6 +76,8 @@ UiSystem& UiSystem::Instance() {
   static Ref<Node> servedRoot;
   Runtime& runtime = Runtime::Current();
   if (!system || !servedRoot || servedRoot.get() != runtime.KeptRoot()) {
+    // The world's drawing hooks in first, so that the UI is drawn over it.
+    RenderSystem::Instance();
     system.reset(new UiSystem);
     servedRoot = runtime.KeptRoot();
     UiSystem* made = system.get();
@@ -302,7 +308,16 @@ void UiSystem::Draw() {
   const std::vector<UiCamera*> order = Cameras();
   if (order.empty()) return;
   try {
-    // TODO(render): once the renderer's frame gathers a draw list in the draw phase, it calls AddTo and this goes.
+    if (Display* display = Display::Current()) {
+      // Over the world that the render system drew just before, through the renderer's own GPU layer.
+      if (!renderer) renderer = std::make_shared<Renderer>();
+      DrawList list;
+      std::vector<CameraView> views;
+      AddTo(list, views);
+      renderer->Render(views, list, display->width(), display->height());
+      return;
+    }
+    // A context without a display (tests' own windows): the plain painter.
     if (!painter) painter = UiPainter::CreateGles();
     for (UiCamera* camera : order) {
       canvas.Clear();

@@ -8,15 +8,16 @@
 #include "engine/base/enum.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
-#include "engine/host/input.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/touch_phase.h"
 #include "engine/ui/ui_space.h"
 
 namespace zenth {
 
 class Node;
 class DrawList;
+class Renderer;
 struct CameraView;
 class TouchBox;
 class ScrollArea;
@@ -90,8 +91,8 @@ class UiSystem : public Object {
   /// The plain content of every text that is drawn now.
   std::vector<std::string> VisibleTexts() const;
 
-  /// Draws every camera's view with its own painter, in the draw phase, while `drawsItself` is set. A frame that
-  /// the renderer draws clears it and takes the UI through `AddTo` instead.
+  /// Draws every camera's view over the frame, in the draw phase after the world, while `drawsItself` is set: through
+  /// the renderer when a display is open, else with the plain painter into whatever context is current.
   void Draw();
   bool drawsItself = true;
   /// Fills `canvas` with what `camera` sees, sorted; for tests and for the renderer.
@@ -138,6 +139,7 @@ class UiSystem : public Object {
   Ref<TextInput> focus;
   UiCanvas canvas;
   std::unique_ptr<UiPainter> painter;
+  std::shared_ptr<Renderer> renderer;
   struct GpuCache;
   std::shared_ptr<GpuCache> gpuCache;
 };

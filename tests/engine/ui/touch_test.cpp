@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/host/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/sprite.h"
