@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 
+#include "engine/render/model.h"
 #include "tools/bake/steps/figures/kit/figure.h"
 #include "tools/bake/steps/figures/kit/gltf.h"
 #include "tools/bake/steps/figures/kit/mesh.h"
@@ -211,6 +212,24 @@ TEST(FigureKit, PortraitShowsTheFigureLitOnAClearGround) {
   }
   EXPECT_GT(covered, 64 * 64 / 20);  // the figure fills a fair part of the frame
   EXPECT_GT(reddest, 100);           // and keeps its colour under the lights
+}
+
+}  // namespace
+}  // namespace zenth::figures
+
+namespace zenth::figures {
+namespace {
+
+TEST(FigureKit, TheGamesReaderTakesTheModel) {
+  const std::shared_ptr<ModelAsset> model = ModelAsset::Parse(WriteGlb(Legs()), "T.glb");
+  EXPECT_GE(model->FindNode("Bip001_R_Foot_Star3"), 0);
+  const AnimationClip* attack = model->FindClip("attack1");
+  ASSERT_NE(nullptr, attack);
+  EXPECT_FLOAT_EQ(0.5f, attack->length);
+  ASSERT_EQ(2u, attack->events.size());
+  EXPECT_EQ("AttackOneEndCB", attack->events[1].function);
+  // One batch for the body and one for the glow: a figure draws in two calls.
+  EXPECT_EQ(2u, model->batches.size());
 }
 
 }  // namespace
