@@ -237,6 +237,11 @@ void UiSystem::Touch(int finger, TouchPhase phase, Vec2 point) {
   }
 }
 
+TouchBox* UiSystem::PressedBy(int finger) const {
+  auto found = std::ranges::find(presses, finger, &std::pair<int, Press>::first);
+  return found == presses.end() ? nullptr : found->second.box.get();
+}
+
 void UiSystem::Tap(Vec2 point) {
   Touch(0, TouchPhase::Began, point);
   Touch(0, TouchPhase::Ended, point);

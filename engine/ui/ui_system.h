@@ -75,6 +75,8 @@ class UiSystem : public Object {
   void TouchWindow(int finger, TouchPhase phase, Vec2 pixel) { Touch(finger, phase, uiSpace.FromWindow(pixel)); }
   /// A touch that goes down and up at once.
   void Tap(Vec2 point);
+  /// The box that the finger went down on, while it is down; null when the finger touches no UI (the world's).
+  TouchBox* PressedBy(int finger) const;
   /// The earliest finger that is down, or the last one lifted.
   const TouchState& FirstTouch() const { return first; }
 

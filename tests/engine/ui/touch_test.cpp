@@ -90,8 +90,13 @@ TEST_F(UiTouchTest, ATapClicksAndADragDoesNot) {
 
   heard.clear();
   ui().Touch(0, TouchPhase::Began, {0, 0});
+  ui().Touch(1, TouchPhase::Began, {500, 0});
+  EXPECT_EQ(ui().PressedBy(0)->node()->name, "button");
+  EXPECT_EQ(ui().PressedBy(1), nullptr) << "a finger on the world is the game's";
+  ui().Touch(1, TouchPhase::Ended, {500, 0});
   ui().Touch(0, TouchPhase::Ended, {300, 0});
   EXPECT_EQ(heard, "button.down button.release ");
+  EXPECT_EQ(ui().PressedBy(0), nullptr);
 
   // A small wobble is still a tap.
   heard.clear();
