@@ -3,6 +3,7 @@
 #include "engine/host/host.h"
 #include "engine/host/options.h"
 #include "engine/scene/runtime.h"
+#include "game/platform/start_game.h"
 
 int main(int argc, char** argv) {
   using namespace zenth;
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   Audio::Open();
   // TODO(render): open the window of --size and --fullscreen; one clear line and exit code 1 without a display or
   // without OpenGL ES 3.
-  // TODO(game): start the logo scene, and define the host calls that answer with --pay and the device id.
+  StartGame(*options);
   const int code = host.Run(runtime);
   Audio::Close();
   return code;

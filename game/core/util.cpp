@@ -8,9 +8,9 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/host/device.h"
 #include "engine/scene/node.h"
 #include "game/core/layers.h"
-#include "game/platform/device_info.h"
 
 namespace zenth {
 namespace {
@@ -129,9 +129,9 @@ std::string Util::Md5Func(std::string_view source) {
 }
 
 std::string Util::GetUniqueIdentifier() {
-  const DeviceInfo& device = DeviceInfo::Get();
-  return Md5Func(device.graphicsDeviceID + device.deviceName + device.deviceUniqueIdentifier +
-                 std::to_string(NowTicks()) + std::to_string(Random::Range(1, 1000000)));
+  const DeviceFacts& device = Device::Facts();
+  return Md5Func(device.graphicsName + device.name + Device::Id() + std::to_string(NowTicks()) +
+                 std::to_string(Random::Range(1, 1000000)));
 }
 
 float Util::GetScreenNotch(int width, int height) {

@@ -59,6 +59,12 @@ TEST_F(ResourcesTest, TheAudioContainerIsMadeOnceAndKept) {
   EXPECT_FLOAT_EQ(AudioManager::VolumeOfSlider(0), AudioManager::kSilence) << "silence is never 0";
   EXPECT_FLOAT_EQ(AudioManager::VolumeOfSaved(0), AudioManager::kSilence);
   EXPECT_FLOAT_EQ(AudioManager::VolumeOfSaved(80), 0.8f);
+
+  audio.SetSoundVolume(AudioManager::VolumeOfSlider(0));
+  EXPECT_FLOAT_EQ(audio.SoundVolume(), AudioManager::kSilence);
+  audio.SetMusic(true);
+  EXPECT_FLOAT_EQ(audio.MusicVolume(), 1) << "100 counts as the loudest";
+  audio.SetSound(true);
 }
 
 TEST_F(ResourcesTest, TreeHelpersWalkBelowTheNode) {
