@@ -33,5 +33,27 @@ TEST(LogoLook, TheLogoShowsOnTheGround) {
   EXPECT_GT(bolt.r, 0.8) << "the amber letter of the emblem";
 }
 
+TEST(LogoLook, TheStartSceneShowsTheWayIn) {
+  std::unique_ptr<Offscreen> screen = Offscreen::Open(1280, 720);
+  if (!screen) GTEST_SKIP() << "no OpenGL ES 3 here";
+  testing_support::ShippedContent content;
+  content.Write("Scenes/UIScene.xml", "<Scene/>");
+  BuildSetting::Reload();
+  Runtime runtime;
+  UiSystem::Instance().SetWindowSize(1280, 720);
+  Scenes::Load("StartScene");
+  runtime.Frame(1.0 / 30, false);
+  ASSERT_EQ(Scenes::ActiveName(), "StartScene");
+  // Without a platform the login fails at once, and the game goes on with the device's id.
+  runtime.Frame(1.0 / 30, false);
+  ASSERT_TRUE(Node::FindGlobal("enterScenePanel"));
+  screen->Clear(Rgb(0x000000));
+  runtime.Frame(1.0 / 30, true);
+  screen->Save("build/ui-shots/start.png");
+  EXPECT_GT(screen->Pixel(20, 20).b, 0.1);
+  for (int i = 0; i < 5; ++i) runtime.Frame(1.0 / 30, false);
+  EXPECT_EQ(Scenes::ActiveName(), "UIScene");
+}
+
 }  // namespace
 }  // namespace zenth
