@@ -1,7 +1,9 @@
+#include <cstdio>
+
 #include "engine/audio/audio.h"
-#include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/host/options.h"
+#include "engine/render/display.h"
 #include "engine/scene/runtime.h"
 #include "game/platform/start_game.h"
 
@@ -12,12 +14,21 @@ int main(int argc, char** argv) {
   if (!options) return exitCode;
 
   Host host(*options);
+  auto opened = Display::Open({.width = options->width, .height = options->height, .fullscreen = options->fullscreen});
+  if (auto* why = std::get_if<std::string>(&opened)) {
+    std::fprintf(stderr, "%s\n", why->c_str());
+    return 1;
+  }
+  const std::unique_ptr<Display> display = std::move(std::get<std::unique_ptr<Display>>(opened));
   Runtime runtime;
   host.Attach(runtime);
   runtime.targetFrameRate = 60;
   Audio::Open();
-  // TODO(render): open the window of --size and --fullscreen; one clear line and exit code 1 without a display or
-  // without OpenGL ES 3.
+  // TODO(render): the scene's draw system, which draws the cameras into the display and presents it.
+  runtime.Hook(Phase::Draw, &host, [&display](float) {
+    display->BeginFrame();
+    display->Present();
+  });
   StartGame(*options);
   const int code = host.Run(runtime);
   Audio::Close();

@@ -8,7 +8,7 @@ namespace zenth {
 namespace {
 
 // Enough for any sound graph; a graph whose bools bounce between two states must not hang the frame.
-constexpr int kMaxSteps = 64;
+constexpr int kMaxSteps = 256;
 
 }  // namespace
 
@@ -268,6 +268,15 @@ void AnimatorMachine::Update(float seconds, const EventSink& events) {
     Fade(used);
     remaining = real == remaining && raised.reached >= full ? 0 : remaining - used;
   }
+}
+
+void AnimatorMachine::RefreshClips() {
+  auto refresh = [this](Playing& playing) {
+    const std::string& name = graph->states[playing.state].clip;
+    playing.clip = name.empty() || !clips ? nullptr : clips(name);
+  };
+  refresh(current);
+  if (fadingOut) refresh(*fadingOut);
 }
 
 Pose AnimatorMachine::Evaluate() const {

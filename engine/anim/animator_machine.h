@@ -56,6 +56,9 @@ class AnimatorMachine {
   bool InTransition() const { return fadingOut.has_value(); }
   const AnimatorGraph& Graph() const { return *graph; }
 
+  /// Looks up the clips of the playing states again, after the source has changed.
+  void RefreshClips();
+
   /// The blended pose of the playing clips.
   Pose Evaluate() const;
 

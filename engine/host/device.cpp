@@ -44,12 +44,16 @@ DeviceFacts ReadFacts() {
   facts.model = FirstLine("/sys/class/dmi/id/product_name");
   if (facts.model.empty() || facts.model == "System Product Name") facts.model = "Desktop PC";
   facts.memoryMegabytes = SDL_GetSystemRAM();
+  return facts;
+}
+
+/// The screen is known once the window system is up.
+void ReadScreen(DeviceFacts& facts) {
   SDL_DisplayMode mode;
-  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+  if (facts.screenWidth == 0 && SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
     facts.screenWidth = mode.w;
     facts.screenHeight = mode.h;
   }
-  return facts;
 }
 
 std::string MachineId() {
@@ -78,6 +82,7 @@ std::string KeptRandomId() {
 const DeviceFacts& Device::Facts() {
   State& state = Current();
   if (!state.facts) state.facts = ReadFacts();
+  ReadScreen(*state.facts);
   return *state.facts;
 }
 

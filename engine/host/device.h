@@ -27,7 +27,7 @@ class Device {
  public:
   /// Read once; the screen comes from the display when there is one.
   static const DeviceFacts& Facts();
-  /// The renderer and the host fill in what only they know.
+  /// The renderer and a host without a window fill in what only they know.
   static void SetGraphicsName(std::string_view name);
   static void SetScreen(int width, int height);
 

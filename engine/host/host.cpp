@@ -12,7 +12,9 @@
 #include "engine/host/host_calls.h"
 #include "engine/host/input.h"
 #include "engine/host/prefs.h"
+#include "engine/render/display.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/ui_system.h"
 
 namespace zenth {
 namespace {
@@ -53,20 +55,28 @@ FingerIds& Fingers() {
   return fingers;
 }
 
-Vec2 WindowSize(Uint32 windowId) {
+/// A window's size in points, and how many pixels of its drawable make one.
+std::pair<Vec2, Vec2> WindowScale(Uint32 windowId) {
   SDL_Window* window = SDL_GetWindowFromID(windowId);
   if (!window) window = SDL_GetKeyboardFocus();
-  int width = 0, height = 0;
-  if (window) SDL_GetWindowSize(window, &width, &height);
-  return {width, height};
+  int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+  if (window) {
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+  }
+  const Vec2 points(width, height);
+  return {points, width > 0 && height > 0 ? Vec2(pixelWidth, pixelHeight) / points : Vec2(1)};
 }
 
-/// Window pixels, from the lower left corner.
-Vec2 MousePosition(Uint32 windowId, int x, int y) { return {x, WindowSize(windowId).y - y}; }
+/// Pixels of the drawable, from the lower left corner.
+Vec2 MousePosition(Uint32 windowId, int x, int y) {
+  const auto [points, scale] = WindowScale(windowId);
+  return Vec2(x, points.y - y) * scale;
+}
 
 Vec2 FingerPosition(const SDL_TouchFingerEvent& event) {
-  const Vec2 size = WindowSize(event.windowID);
-  return {event.x * size.x, (1 - event.y) * size.y};
+  const auto [points, scale] = WindowScale(event.windowID);
+  return Vec2(event.x, 1 - event.y) * points * scale;
 }
 
 std::string KeyName(SDL_Keycode key) {
@@ -91,7 +101,8 @@ Host::Host(const HostOptions& options) : given(options) {
   if (options.dataDir) Device::SetDataFolder(*options.dataDir);
   if (!options.deviceId.empty()) Device::SetId(options.deviceId);
   Prefs::Load(Device::DataFolder() / "prefs.json");
-  Device::SetScreen(options.width, options.height);
+  if (options.headless) Device::SetScreen(options.width, options.height);
+  Fingers() = FingerIds();
   for (const std::string& message : options.messages) {
     if (!HostCalls::SendParsed(message)) Log::Warning("\"{}\" is not OBJECT.METHOD=TEXT", message);
   }
@@ -126,14 +137,21 @@ void Host::Pump() {
     RequestQuit();
   }
   Input::BeginFrame();
+  FeedUi();
   HostCalls::Deliver();
   Prefs::Save();
 }
 
 void Host::PumpWindowEvents() {
   // The window system turns text entry on by itself; the game asks for it when a text field wants it.
-  static const bool textOff = (SDL_StopTextInput(), true);
-  (void)textOff;
+  if (!textInputSynced) {
+    textInputSynced = true;
+    if (Input::IsTextInputActive()) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  }
   FingerIds& fingers = Fingers();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -152,6 +170,10 @@ void Host::PumpWindowEvents() {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
         if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          Input::ReleaseAll();
+          fingers = FingerIds();
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
@@ -199,6 +221,35 @@ void Host::PumpWindowEvents() {
         break;
     }
   }
+}
+
+Vec2 Host::WindowSize() const {
+  if (const Display* display = Display::Current()) return Vec2(display->width(), display->height());
+  return Vec2(given.width, given.height);
+}
+
+Vec2 Host::PixelFromUi(Vec2 point) const {
+  const Vec2 size = WindowSize();
+  const Vec2 fromTop = UiSpace::Fit(static_cast<int>(size.x), static_cast<int>(size.y)).ToWindow(point);
+  return {fromTop.x, size.y - fromTop.y};
+}
+
+void Host::FeedUi() {
+  if (!Runtime::Exists()) return;
+  UiSystem& ui = UiSystem::Instance();
+  const Vec2 size = WindowSize();
+  if (size != uiWindowSize) {
+    uiWindowSize = size;
+    ui.SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+  }
+  // The UI counts window pixels from the top.
+  for (const Touch& touch : Input::touches()) {
+    if (touch.phase != TouchPhase::Stationary) {
+      ui.TouchWindow(touch.fingerId, touch.phase, {touch.position.x, size.y - touch.position.y});
+    }
+  }
+  if (!Input::inputString().empty()) ui.TypeText(Input::inputString());
+  for (const std::string& key : Input::keysDown()) ui.PressKey(key);
 }
 
 void Host::RequestQuit() {

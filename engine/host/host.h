@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/base/signal.h"
 #include "engine/host/options.h"
@@ -22,7 +23,8 @@ class Host final : public Object {
   const HostOptions& options() const { return given; }
   bool headless() const { return given.headless; }
 
-  /// Takes the input phase of `runtime`: events, then input, then the host's messages, then unsaved preferences.
+  /// Takes the input phase of `runtime`: events, then input (which the UI is given too), then the host's messages,
+  /// then unsaved preferences.
   void Attach(Runtime& runtime);
   /// Runs frames on the real clock until the app quits, at the runtime's target frame rate when it has one.
   /// Draws only with a window. Returns the exit code.
@@ -41,13 +43,21 @@ class Host final : public Object {
   /// One pass of the input phase; `Attach` does this each frame.
   void Pump();
 
+  /// The drawable's size in pixels: the display's, or that of the options without one.
+  Vec2 WindowSize() const;
+  /// Where a point of UI space lies in the pixels that touches are given in; for driving the game from outside.
+  Vec2 PixelFromUi(Vec2 point) const;
+
  private:
   void PumpWindowEvents();
+  void FeedUi();
 
   HostOptions given;
   Runtime* runtime = nullptr;
   bool isQuitting = false;
   bool isPaused = false;
+  bool textInputSynced = false;
+  Vec2 uiWindowSize{0};
 };
 
 }  // namespace zenth

@@ -10,6 +10,7 @@ namespace {
 
 struct Message {
   std::string object, method, text;
+  int waited = 0;
 };
 
 struct State {
@@ -55,10 +56,15 @@ bool HostCalls::SendParsed(std::string_view message) {
 void HostCalls::Deliver() {
   std::vector<Message> due;
   due.swap(Current().queue);
-  for (const Message& message : due) {
+  std::vector<Message> waiting;
+  for (Message& message : due) {
     Node* node = Node::FindGlobal(message.object);
     if (!node) {
-      Log::Warning("No node \"{}\" receives the host's {}", message.object, message.method);
+      if (++message.waited < kPatience) {
+        waiting.push_back(std::move(message));
+      } else {
+        Log::Warning("No node \"{}\" came to receive the host's {}", message.object, message.method);
+      }
       continue;
     }
     try {
@@ -67,6 +73,9 @@ void HostCalls::Deliver() {
       Log::Fault(fmt::format("the host's {} to {}", message.method, message.object), error.what());
     }
   }
+  // Ahead of what was sent meanwhile, so that the messages to one node keep their order.
+  std::vector<Message>& queue = Current().queue;
+  queue.insert(queue.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
 }
 
 size_t HostCalls::PendingCount() { return Current().queue.size(); }

@@ -25,9 +25,11 @@ class HostCalls {
   static void Send(std::string object, std::string method, std::string text = {});
   /// Reads "OBJECT.METHOD=TEXT" (the text may be left out with its "="). Says whether it could.
   static bool SendParsed(std::string_view message);
-  /// Delivers what was queued before this call; what the receivers queue waits for the next one. A message to a
-  /// node that is not there is logged and dropped.
+  /// Delivers what was queued before this call; what the receivers queue waits for the next one. A message whose
+  /// node is not there yet (the scene that makes it may still be loading) waits for it; after `kPatience` calls it
+  /// is logged and dropped.
   static void Deliver();
+  static constexpr int kPatience = 300;
   static size_t PendingCount();
 
   /// Forgets every definition and every message.

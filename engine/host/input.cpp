@@ -1,5 +1,7 @@
 #include "engine/host/input.h"
 
+#include <SDL.h>
+
 #include <deque>
 #include <set>
 #include <stdexcept>
@@ -18,6 +20,7 @@ struct Event {
 struct State {
   std::vector<Touch> touches;
   std::set<std::string, std::less<>> held, down, up;
+  std::vector<std::string> downInOrder;
   std::string text, composition;
   bool textActive = false;
   std::deque<Event> pending;
@@ -29,10 +32,11 @@ State& Current() {
   return state;
 }
 
+/// The window system's own name for the key, whatever the case it was given in.
 std::string KeyName(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
+  const std::string given(name);
+  const SDL_Keycode key = SDL_GetKeyFromName(given.c_str());
+  return key == SDLK_UNKNOWN ? given : std::string(SDL_GetKeyName(key));
 }
 
 Touch* FindTouch(int finger) {
@@ -74,7 +78,10 @@ bool Apply(const Event& event) {
       return true;
     case Event::Kind::KeyDown:
       if (state.up.contains(event.text)) return false;
-      if (state.held.insert(event.text).second) state.down.insert(event.text);
+      if (state.held.insert(event.text).second) {
+        state.down.insert(event.text);
+        state.downInOrder.push_back(event.text);
+      }
       return true;
     case Event::Kind::KeyUp:
       if (state.down.contains(event.text)) return false;
@@ -109,6 +116,7 @@ const std::vector<Touch>& Input::touches() { return Current().touches; }
 bool Input::GetKey(std::string_view name) { return Current().held.contains(KeyName(name)); }
 bool Input::GetKeyDown(std::string_view name) { return Current().down.contains(KeyName(name)); }
 bool Input::GetKeyUp(std::string_view name) { return Current().up.contains(KeyName(name)); }
+const std::vector<std::string>& Input::keysDown() { return Current().downInOrder; }
 
 const std::string& Input::inputString() { return Current().text; }
 const std::string& Input::compositionString() { return Current().composition; }
@@ -135,13 +143,8 @@ void Input::CancelTouch(int fingerId) { Queue({Event::Kind::Cancel, fingerId}); 
 void Input::PressKey(std::string_view name) { Queue({Event::Kind::KeyDown, 0, Vec2(0), KeyName(name)}); }
 void Input::ReleaseKey(std::string_view name) { Queue({Event::Kind::KeyUp, 0, Vec2(0), KeyName(name)}); }
 
-void Input::EnterText(std::string_view text) {
-  if (Current().textActive) Queue({Event::Kind::Text, 0, Vec2(0), std::string(text)});
-}
-
-void Input::Compose(std::string_view text) {
-  if (Current().textActive) Queue({Event::Kind::Compose, 0, Vec2(0), std::string(text)});
-}
+void Input::EnterText(std::string_view text) { Queue({Event::Kind::Text, 0, Vec2(0), std::string(text)}); }
+void Input::Compose(std::string_view text) { Queue({Event::Kind::Compose, 0, Vec2(0), std::string(text)}); }
 
 void Input::BeginFrame() {
   State& state = Current();
@@ -153,9 +156,37 @@ void Input::BeginFrame() {
     touch.deltaPosition = Vec2(0);
   }
   state.down.clear();
+  state.downInOrder.clear();
   state.up.clear();
   state.text.clear();
-  while (!state.pending.empty() && Apply(state.pending.front())) state.pending.pop_front();
+  // An event that has to wait holds back the later ones of its finger or key, and no other.
+  std::set<std::string> blocked;
+  std::deque<Event> waiting;
+  for (Event& event : state.pending) {
+    const bool isTouch = event.kind <= Event::Kind::Cancel;
+    const std::string item = isTouch                            ? std::to_string(event.finger)
+                             : event.kind <= Event::Kind::KeyUp ? "key " + event.text
+                                                                : "text";
+    if (blocked.contains(item) || !Apply(event)) {
+      blocked.insert(item);
+      waiting.push_back(std::move(event));
+    }
+  }
+  state.pending = std::move(waiting);
+}
+
+void Input::ReleaseAll() {
+  State& state = Current();
+  std::set<int> fingers;
+  std::set<std::string, std::less<>> keys = state.held;
+  for (const Touch& touch : state.touches) fingers.insert(touch.fingerId);
+  // What is still on its way counts too.
+  for (const Event& event : state.pending) {
+    if (event.kind == Event::Kind::Press) fingers.insert(event.finger);
+    if (event.kind == Event::Kind::KeyDown) keys.insert(event.text);
+  }
+  for (int finger : fingers) CancelTouch(finger);
+  for (const std::string& key : keys) ReleaseKey(key);
 }
 
 void Input::Reset() {
@@ -163,6 +194,7 @@ void Input::Reset() {
   state.touches.clear();
   state.held.clear();
   state.down.clear();
+  state.downInOrder.clear();
   state.up.clear();
   state.text.clear();
   state.composition.clear();

@@ -5,15 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/enum.h"
 #include "engine/base/math.h"
+// TODO(ui): TouchPhase belongs in a small header of its own that the UI and the host both include.
+#include "engine/ui/ui_system.h"
 
 namespace zenth {
 
-ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
-
-/// One finger on the screen, or the mouse with its left button down, which is always touch 0. Positions are window
-/// pixels from the lower left corner, y up.
+/// One finger on the screen, or the mouse with its left button down, which is always touch 0. Positions are pixels
+/// of the drawable, as the cameras count them: from the lower left corner, y up.
 struct Touch {
   int fingerId = 0;
   Vec2 position{0};
@@ -36,9 +35,12 @@ class Input {
   static const std::vector<Touch>& touches();
 
   /// Keys by name, in any case: "Escape", "Return", "Space", "Backspace", "A", "Left", "F1".
+  /// Names are those of the window system; other names work as they are written.
   static bool GetKey(std::string_view name);
   static bool GetKeyDown(std::string_view name);
   static bool GetKeyUp(std::string_view name);
+  /// The keys that went down this frame, in order, by their proper names ("Backspace").
+  static const std::vector<std::string>& keysDown();
   /// The back key of a phone; Escape on a desktop.
   static bool BackPressed() { return GetKeyDown(kBackKey); }
   static constexpr std::string_view kBackKey = "Escape";
@@ -48,7 +50,7 @@ class Input {
   /// What the input method is composing and has not yet given, to show under the caret.
   static const std::string& compositionString();
 
-  /// Shows the system's text entry (an input method, a phone's keyboard); text arrives only while it is on.
+  /// Shows the system's text entry (an input method, a phone's keyboard).
   static void StartTextInput();
   static void StopTextInput();
   static bool IsTextInputActive();
@@ -66,7 +68,9 @@ class Input {
 
   /// Applies what came in since the frame before. The host calls it at the start of each frame.
   static void BeginFrame();
-  /// Forgets every touch, key and pending event, as when the app loses its focus.
+  /// Lets go of every touch and key, as when the window loses the focus and would not hear them let go.
+  static void ReleaseAll();
+  /// Forgets every touch, key and pending event at once.
   static void Reset();
 
   /// How the host switches its text entry on and off; without one, text entry is only a flag.

@@ -30,6 +30,14 @@ struct Motion {
     return position;
   }
 
+  /// Whether the ground straight below the capsule's lowest sphere is walkable. A capsule resting on an edge meets it
+  /// with a slanted normal; what matters is the face under it.
+  bool WalkableBelow(Vec3 position, float reach) const {
+    const Vec3 foot = position + shape.center - Vec3{0, shape.height / 2 - shape.radius, 0};
+    std::optional<RayHit> hit = world.Raycast(foot, -kUp, shape.radius + reach, filter);
+    return hit && hit->normal.y >= walkable;
+  }
+
   /// Moves straight as far as nothing is in the way; the hit, if one stopped it.
   std::optional<RayHit> Travel(Vec3& position, Vec3 way) const {
     const float length = glm::length(way);
@@ -60,6 +68,7 @@ MoveResult MoveCharacter(const PhysicsWorld& world, const MoverSettings& setting
                  std::cos(settings.slopeLimit * kDegToRad)};
   MoveResult result;
   position = m.Depenetrate(position);
+  const Vec3 start = position;
 
   Vec3 across{motion.x, 0, motion.z};
   const bool walking = glm::length(across) > kTiny;
@@ -91,8 +100,26 @@ MoveResult MoveCharacter(const PhysicsWorld& world, const MoverSettings& setting
   const float stepDown = walking && motion.y <= 0 ? settings.stepOffset : 0;
   const float drop = std::max(stepLift + stepDown + std::max(-motion.y, 0.f), 2 * settings.skinWidth);
   const Vec3 beforeDrop = position;
-  if (m.Travel(position, {0, -drop, 0})) {
+  if (std::optional<RayHit> ground = m.Travel(position, {0, -drop, 0})) {
+    if (stepLift > 0 && ground->normal.y < m.walkable && !m.WalkableBelow(position, settings.stepOffset)) {
+      // The step took it onto ground too steep to stand on; it may only walk at its own height.
+      MoverSettings flat = settings;
+      flat.stepOffset = 0;
+      return MoveCharacter(world, flat, start, motion, self);
+    }
     result.flags |= kMoveBelow;
+    // Ground too steep to stand on is slid down, not stood on.
+    Vec3 rest{0, -(drop - (beforeDrop.y - position.y)), 0};
+    for (int i = 0; i < kSlideIterations && ground && ground->normal.y < m.walkable &&
+                    !m.WalkableBelow(position, settings.skinWidth * 2);
+         ++i) {
+      if (rest.y > -settings.skinWidth) rest.y = -settings.skinWidth;
+      rest -= ground->normal * glm::dot(rest, ground->normal);
+      const Vec3 before = position;
+      ground = m.Travel(position, rest);
+      rest = Vec3{0, -(drop - (beforeDrop.y - position.y)), 0};
+      if (glm::length(position - before) < kTiny) break;
+    }
   } else if (motion.y >= 0) {
     // Nothing below within a step: the body keeps its height, as it asked.
     position = beforeDrop - Vec3{0, stepLift, 0};

@@ -27,15 +27,15 @@ struct Ray {
 /// The light that a camera's lit materials see. Directions and colours only, so that a model lights the same at any
 /// scale (menus show figures in UI units).
 struct Lighting {
-  Vec3 keyDirection = Normalized({-0.45f, -0.8f, 0.4f});  // The way the key light travels.
+  Vec3 keyDirection = Normalized({0.7f, -0.6f, 0.45f});  // The way the key light travels.
   Color keyColor = Rgb(0xFFF1DC);
   float keyIntensity = 1.25f;
   Color skyColor = Rgb(0x6E8FC8);
   Color groundColor = Rgb(0x2A2230);
   float fillIntensity = 0.55f;
-  Color rimColor = Rgb(0x7FDCFF);
-  float rimPower = 3.f;
-  float rimIntensity = 0.9f;
+  Color rimColor = Rgb(0x8FE0FF);
+  float rimPower = 4.f;
+  float rimIntensity = 0.55f;
   float specular = 0.45f;
 };
 

@@ -16,6 +16,7 @@ namespace zenth {
 namespace {
 
 Display* current = nullptr;
+int opened = 0;
 
 }  // namespace
 
@@ -28,13 +29,13 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
   return std::pair{*width, *height};
 }
 
-uint32_t Image::At(int x, int y) const {
+uint32_t PixelImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("pixel outside the image");
   const auto* p = reinterpret_cast<const unsigned char*>(pixels.data()) + (static_cast<size_t>(y) * width + x) * 4;
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
-void Image::SavePng(const Path& path) const {
+void PixelImage::SavePng(const Path& path) const {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(pixels.data()), width, height, 32,
                                                             width * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) throw std::runtime_error(fmt::format("{}: {}", path.string(), SDL_GetError()));
@@ -95,6 +96,7 @@ std::variant<std::unique_ptr<Display>, std::string> Display::Open(const DisplayO
   Log::Info("Display: {} on {} ({}x{}, {})", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             display->size.first, display->size.second, driver);
   current = display.get();
+  ++opened;
   return display;
 }
 
@@ -103,6 +105,8 @@ Display::~Display() {
 }
 
 Display* Display::Current() { return current; }
+
+int Display::OpenCount() { return opened; }
 
 void Display::SetSize(int width, int height) {
   SDL_SetWindowSize(impl->window, width, height);
@@ -124,8 +128,8 @@ void Display::BeginFrame() {
 
 void Display::Present() { SDL_GL_SwapWindow(impl->window); }
 
-Image Display::ReadPixels() const {
-  Image image{size.first, size.second, std::string(static_cast<size_t>(size.first) * size.second * 4, '\0')};
+PixelImage Display::ReadPixels() const {
+  PixelImage image{size.first, size.second, std::string(static_cast<size_t>(size.first) * size.second * 4, '\0')};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

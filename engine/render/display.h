@@ -22,7 +22,7 @@ struct DisplayOptions {
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 
 /// Pixels read back from the screen or a render target: rows from the top, 4 bytes (RGBA) a pixel.
-struct Image {
+struct PixelImage {
   int width = 0, height = 0;
   std::string pixels;
 
@@ -44,6 +44,8 @@ class Display {
 
   /// The display that is open, or null.
   static Display* Current();
+  /// How many displays were opened in this run; GL objects belong to the context of the one that was open.
+  static int OpenCount();
 
   /// The size of the drawable in pixels.
   int width() const { return size.first; }
@@ -61,7 +63,7 @@ class Display {
   void Present();
 
   /// The pixels of the screen as drawn so far, before `Present`.
-  Image ReadPixels() const;
+  PixelImage ReadPixels() const;
 
   Signal<int, int> resized;
 

@@ -89,6 +89,8 @@ void Clear(const Color* color, bool depth) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+void Finish() { glFinish(); }
+
 // Shader
 
 namespace {
@@ -251,8 +253,14 @@ void Texture::Bind(int unit) const {
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-  // One per context; the display is opened once per run.
-  static const auto white = std::make_shared<Texture>(1, 1, TextureFormat::Rgba8, std::string(4, '\xff'));
+  // One for each context. The one of a closed context is let go without a GL call, as its name died with it.
+  static std::shared_ptr<Texture> white;
+  static int context = 0;
+  if (context != Display::OpenCount()) {
+    if (white) new std::shared_ptr<Texture>(std::move(white));
+    white = std::make_shared<Texture>(1, 1, TextureFormat::Rgba8, std::string(4, '\xff'));
+    context = Display::OpenCount();
+  }
   return white;
 }
 
@@ -296,8 +304,8 @@ void RenderTarget::BindScreen(int width, int height) {
   Viewport(0, 0, width, height);
 }
 
-Image RenderTarget::ReadPixels() const {
-  Image image{width(), height(), std::string(static_cast<size_t>(width()) * height() * 4, '\0')};
+PixelImage RenderTarget::ReadPixels() const {
+  PixelImage image{width(), height(), std::string(static_cast<size_t>(width()) * height() * 4, '\0')};
   GLint was = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &was);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

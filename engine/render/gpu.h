@@ -49,6 +49,9 @@ void ResetState();
 void Viewport(int x, int y, int width, int height);
 void Clear(const Color* color, bool depth);
 
+/// Waits until the GPU has drawn everything asked so far; for measuring.
+void Finish();
+
 /// A compiled program with its uniforms found by name. Uniform values are set while it is in use.
 class Shader {
  public:
@@ -135,7 +138,7 @@ class RenderTarget {
   int width() const { return colorTexture->width(); }
   int height() const { return colorTexture->height(); }
 
-  Image ReadPixels() const;
+  PixelImage ReadPixels() const;
 
  private:
   unsigned framebuffer = 0, depthBuffer = 0;

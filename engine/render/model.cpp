@@ -59,7 +59,7 @@ void MeshData::AddBox(const Mat4& transform, Vec3 size, Color color, int node, f
         p[u] = signs[c][0] * in[u];
         p[v] = signs[c][1] * in[v];
       }
-      // Left-handed space with front faces clockwise as seen: GL's default counter-clockwise front is mirrored here.
+      // In left-handed space a front face winds so that cross(b - a, c - a) points inwards.
       std::swap(corners[1], corners[3]);
       face(corners, normal, color);
     }
@@ -82,7 +82,7 @@ void MeshData::AddBox(const Mat4& transform, Vec3 size, Color color, int node, f
         normal = Normalized(normal);
         Vec3 quad[4] = {p0, p1, p2, p3};
         const Vec3 faceNormal = glm::cross(p1 - p0, p3 - p0);
-        if (glm::dot(faceNormal, normal) < 0) std::swap(quad[1], quad[3]);
+        if (glm::dot(faceNormal, normal) > 0) std::swap(quad[1], quad[3]);
         face(quad, normal, edgeShade);
       }
     }
@@ -95,7 +95,7 @@ void MeshData::AddBox(const Mat4& transform, Vec3 size, Color color, int node, f
                      {sx * in.x, sy * half.y, sz * in.z},
                      {sx * in.x, sy * in.y, sz * half.z}};
         const Vec3 normal = Normalized(Vec3(sx, sy, sz));
-        if (glm::dot(glm::cross(t[1] - t[0], t[2] - t[0]), normal) < 0) std::swap(t[1], t[2]);
+        if (glm::dot(glm::cross(t[1] - t[0], t[2] - t[0]), normal) > 0) std::swap(t[1], t[2]);
         face(t, normal, edgeShade);
       }
     }
@@ -139,8 +139,15 @@ int ModelAsset::FindNode(std::string_view nodeName) const {
   return -1;
 }
 
-const ModelClip* ModelAsset::FindClip(std::string_view clipName) const {
-  for (const ModelClip& clip : clips) {
+std::shared_ptr<Material> ModelAsset::FindMaterial(std::string_view materialName) const {
+  for (const auto& material : materials) {
+    if (material->name == materialName) return material;
+  }
+  return nullptr;
+}
+
+const AnimationClip* ModelAsset::FindClip(std::string_view clipName) const {
+  for (const AnimationClip& clip : clips) {
     if (clip.name == clipName) return &clip;
   }
   return nullptr;
@@ -283,23 +290,21 @@ std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& gltf, int index) {
   return material;
 }
 
-std::string EventText(const tinygltf::Value& value) {
-  if (value.IsString()) return value.Get<std::string>();
-  if (value.IsNumber()) return FloatText(static_cast<float>(value.GetNumberAsDouble()));
-  if (value.IsBool()) return value.Get<bool>() ? "true" : "false";
-  return {};
-}
-
 void ReadClips(const tinygltf::Model& gltf, const std::vector<int>& modelIndexOf, ModelAsset& model,
                std::string_view where) {
   for (const tinygltf::Animation& animation : gltf.animations) {
-    ModelClip& clip = model.clips.emplace_back();
+    AnimationClip& clip = model.clips.emplace_back();
     clip.name = animation.name;
     const std::string clipWhere = fmt::format("{}: clip \"{}\"", where, clip.name);
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
       if (channel.target_node < 0 || channel.target_node >= static_cast<int>(modelIndexOf.size())) continue;
       const int node = modelIndexOf[channel.target_node];
       if (node < 0) continue;
+      const std::optional<TrackPath> path = channel.target_path == "translation" ? TrackPath::Translation
+                                            : channel.target_path == "rotation"  ? TrackPath::Rotation
+                                            : channel.target_path == "scale"     ? std::optional(TrackPath::Scale)
+                                                                                 : std::nullopt;
+      if (!path) continue;
       const tinygltf::AnimationSampler& sampler = animation.samplers.at(channel.sampler);
       int timeComponents = 0, valueComponents = 0;
       const std::vector<float> times = ReadFloats(gltf, sampler.input, timeComponents, clipWhere);
@@ -307,43 +312,28 @@ void ReadClips(const tinygltf::Model& gltf, const std::vector<int>& modelIndexOf
       // Cubic splines keep an in-tangent, the value and an out-tangent for each key; the value alone is used.
       const bool cubic = sampler.interpolation == "CUBICSPLINE";
       const size_t perKey = cubic ? 3 : 1;
-      if (values.size() < times.size() * perKey * valueComponents) throw ContentError(clipWhere, "too few values");
-      auto track = std::find_if(clip.tracks.begin(), clip.tracks.end(),
-                                [&](const NodeTrack& t) { return t.node == model.nodes[node].name; });
-      if (track == clip.tracks.end()) {
-        track = clip.tracks.emplace(clip.tracks.end());
-        track->node = model.nodes[node].name;
+      if (valueComponents < 3 || values.size() < times.size() * perKey * valueComponents) {
+        throw ContentError(clipWhere, "a channel has too few values");
       }
-      const bool step = sampler.interpolation == "STEP";
+      Track& track = clip.tracks.emplace_back();
+      track.node = model.nodes[node].name;
+      track.path = *path;
+      track.interpolation = sampler.interpolation == "STEP" ? Interpolation::Step : Interpolation::Linear;
+      track.times = times;
       for (size_t k = 0; k < times.size(); ++k) {
         const float* v = &values[(k * perKey + (cubic ? 1 : 0)) * valueComponents];
-        if (channel.target_path == "translation" || channel.target_path == "scale") {
-          Keys<Vec3>& keys = channel.target_path == "translation" ? track->translation : track->scale;
-          keys.step = step;
-          keys.times.push_back(times[k]);
-          const Vec3 value{v[0], v[1], v[2]};
-          keys.values.push_back(channel.target_path == "translation" ? Mirror(value) : value);
-        } else if (channel.target_path == "rotation") {
-          track->rotation.step = step;
-          track->rotation.times.push_back(times[k]);
-          track->rotation.values.push_back(Mirror(Quat(v[3], v[0], v[1], v[2])));
+        if (*path == TrackPath::Rotation) {
+          const Quat q = Mirror(Quat(v[3], v[0], v[1], v[2]));
+          track.values.emplace_back(q.x, q.y, q.z, q.w);
+        } else if (*path == TrackPath::Translation) {
+          track.values.emplace_back(Mirror(Vec3(v[0], v[1], v[2])), 0);
+        } else {
+          track.values.emplace_back(v[0], v[1], v[2], 0);
         }
       }
-      if (!times.empty()) clip.length = std::max(clip.length, times.back());
     }
-    const tinygltf::Value& events = animation.extras.Get("events");
-    if (events.IsArray()) {
-      for (size_t i = 0; i < events.ArrayLen(); ++i) {
-        const tinygltf::Value& entry = events.Get(static_cast<int>(i));
-        ModelClipEvent& event = clip.events.emplace_back();
-        if (entry.Has("time")) event.time = static_cast<float>(entry.Get("time").GetNumberAsDouble());
-        if (entry.Has("function")) event.function = EventText(entry.Get("function"));
-        if (entry.Has("parameter")) event.parameter = EventText(entry.Get("parameter"));
-        if (event.function.empty()) throw ContentError(clipWhere, fmt::format("event {} has no function", i));
-      }
-      std::stable_sort(clip.events.begin(), clip.events.end(),
-                       [](const ModelClipEvent& a, const ModelClipEvent& b) { return a.time < b.time; });
-    }
+    if (!animation.extras_json_string.empty()) clip.events = ParseClipEvents(animation.extras_json_string);
+    clip.Finish();
   }
 }
 
@@ -363,6 +353,7 @@ std::shared_ptr<ModelAsset> ModelAsset::Load(const Path& path) {
 std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::string_view where) {
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(KeepImage, nullptr);
+  loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
   tinygltf::Model gltf;
   std::string error, warning;
   if (!loader.LoadBinaryFromMemory(&gltf, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -418,8 +409,15 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
     for (int child : source.children) pending.push_back({child, modelIndexOf[index]});
   }
 
-  // Pieces, gathered by material.
-  std::map<int, MeshData> byMaterial;
+  // Pieces, gathered into one solid and one glowing batch: each material's colour goes into its vertices, so that a
+  // figure draws in two calls whatever the number of its materials.
+  std::vector<std::shared_ptr<Material>> named;
+  for (size_t m = 0; m < gltf.materials.size(); ++m) named.push_back(ReadMaterial(gltf, static_cast<int>(m)));
+  const auto glows = [&](int material) {
+    return material >= 0 && material < static_cast<int>(named.size()) && named[material]->HasColor("_EmissionColor");
+  };
+  MeshData solid, glowing;
+  int solidMaterial = -1, glowMaterial = -1;
   for (size_t g = 0; g < gltf.nodes.size(); ++g) {
     const int node = modelIndexOf[g];
     const int meshIndex = gltf.nodes[g].mesh;
@@ -446,7 +444,16 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
       } else {
         for (uint32_t i = 0; i < count; ++i) indices.push_back(i);
       }
-      MeshData& data = byMaterial[primitive.material];
+      const bool glow = glows(primitive.material);
+      MeshData& data = glow ? glowing : solid;
+      int& batchMaterial = glow ? glowMaterial : solidMaterial;
+      if (batchMaterial < 0) batchMaterial = primitive.material;
+      Color tint = kWhite;
+      if (primitive.material >= 0 && primitive.material < static_cast<int>(named.size())) {
+        const Material& material = *named[primitive.material];
+        tint = glow ? Color(Vec3(material.GetColor("_EmissionColor")), material.GetColor("_Color").a)
+                    : material.GetColor("_Color");
+      }
       const auto base = static_cast<uint32_t>(data.vertices.size());
       for (size_t i = 0; i < count; ++i) {
         gpu::ModelVertex& vertex = data.vertices.emplace_back();
@@ -454,16 +461,18 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
         if (normals.size() >= (i + 1) * 3) {
           vertex.normal = Mirror(Vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
         }
+        Color color = tint;
         if (colorSize >= 3 && colors.size() >= (i + 1) * colorSize) {
           const float* c = &colors[i * colorSize];
-          SetColor(vertex, Color(c[0], c[1], c[2], colorSize == 4 ? c[3] : 1.f));
+          color *= Color(c[0], c[1], c[2], colorSize == 4 ? c[3] : 1.f);
         }
+        SetColor(vertex, color);
         if (uvSize == 2 && uvs.size() >= (i + 1) * 2) vertex.uv = Vec2(uvs[i * 2], uvs[i * 2 + 1]);
         vertex.node = static_cast<float>(node);
       }
-      // Mirroring turns the winding over.
+      // Mirroring also turns the handedness of the winding, so counter-clockwise fronts stay fronts in our space.
       for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        for (uint32_t index : {indices[i], indices[i + 2], indices[i + 1]}) {
+        for (uint32_t index : {indices[i], indices[i + 1], indices[i + 2]}) {
           if (index >= count) throw ContentError(meshWhere, "an index points past the vertices");
           data.indices.push_back(base + index);
         }
@@ -481,42 +490,24 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
   }
 
   std::vector<std::pair<std::shared_ptr<Material>, MeshData>> pieces;
-  for (auto& [materialIndex, data] : byMaterial)
-    pieces.emplace_back(ReadMaterial(gltf, materialIndex), std::move(data));
+  if (!solid.indices.empty()) {
+    auto material = solidMaterial >= 0 ? std::make_shared<Material>(*named[solidMaterial]) : materials::Lit();
+    material->SetColor("_Color", kWhite);
+    pieces.emplace_back(std::move(material), std::move(solid));
+  }
+  if (!glowing.indices.empty()) {
+    auto material = materials::Emissive(kWhite, 1.6f);
+    material->name = named[glowMaterial]->name;
+    pieces.emplace_back(std::move(material), std::move(glowing));
+  }
   Path name(where);
   auto model = Build(name.stem().string(), std::move(nodes), std::move(pieces));
+  model->materials = std::move(named);
   ReadClips(gltf, modelIndexOf, *model, where);
   return model;
 }
 
 // Pose
-
-namespace {
-
-template <class T>
-std::pair<size_t, float> Span(const Keys<T>& keys, float time) {
-  if (time <= keys.times.front()) return {0, 0.f};
-  if (time >= keys.times.back()) return {keys.times.size() - 1, 0.f};
-  const size_t next = std::upper_bound(keys.times.begin(), keys.times.end(), time) - keys.times.begin();
-  const size_t key = next - 1;
-  if (keys.step) return {key, 0.f};
-  const float length = keys.times[next] - keys.times[key];
-  return {key, length > 0 ? (time - keys.times[key]) / length : 0.f};
-}
-
-}  // namespace
-
-Vec3 Sample(const Keys<Vec3>& keys, float time) {
-  const auto [key, t] = Span(keys, time);
-  if (t <= 0) return keys.values[key];
-  return glm::mix(keys.values[key], keys.values[key + 1], t);
-}
-
-Quat Sample(const Keys<Quat>& keys, float time) {
-  const auto [key, t] = Span(keys, time);
-  if (t <= 0) return keys.values[key];
-  return glm::slerp(keys.values[key], keys.values[key + 1], t);
-}
 
 ModelPose::ModelPose(std::shared_ptr<const ModelAsset> model) : asset(std::move(model)) { Reset(); }
 
@@ -531,14 +522,13 @@ void ModelPose::Reset() {
   }
 }
 
-void ModelPose::Apply(const ModelClip& clip, float time) {
-  time = std::clamp(time, 0.f, clip.length);
-  for (const NodeTrack& track : clip.tracks) {
-    const int node = asset->FindNode(track.node);
-    if (node < 0) continue;
-    if (!track.translation.empty()) translations[node] = Sample(track.translation, time);
-    if (!track.rotation.empty()) rotations[node] = Sample(track.rotation, time);
-    if (!track.scale.empty()) scales[node] = Sample(track.scale, time);
+void ModelPose::Apply(const Pose& pose) {
+  for (const NodePose& node : pose) {
+    const int index = asset->FindNode(node.node);
+    if (index < 0) continue;
+    if (node.translation) translations[index] = *node.translation;
+    if (node.rotation) rotations[index] = *node.rotation;
+    if (node.scale) scales[index] = *node.scale;
   }
 }
 

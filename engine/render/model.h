@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/clip.h"
 #include "engine/base/files.h"
 #include "engine/base/math.h"
 #include "engine/render/gpu.h"
@@ -39,39 +40,6 @@ struct ModelNode {
   Vec3 scale{1, 1, 1};
 };
 
-/// A call by name that a clip makes when its time passes `time`.
-struct ModelClipEvent {
-  float time = 0;
-  std::string function;
-  std::string parameter;
-};
-
-/// Keyframes of one value; `step` holds each value until the next key.
-template <class T>
-struct Keys {
-  std::vector<float> times;
-  std::vector<T> values;
-  bool step = false;
-
-  bool empty() const { return times.empty(); }
-};
-
-/// The keys that move one node, found by its name.
-struct NodeTrack {
-  std::string node;
-  Keys<Vec3> translation;
-  Keys<Quat> rotation;
-  Keys<Vec3> scale;
-};
-
-/// One animation of a model: keyframe tracks on node translation, rotation and scale, and its events.
-struct ModelClip {
-  std::string name;
-  float length = 0;
-  std::vector<NodeTrack> tracks;
-  std::vector<ModelClipEvent> events;  // By time.
-};
-
 /// The pieces of a model that share a material, merged into one mesh whose vertices name their node slot.
 struct ModelBatch {
   std::shared_ptr<Material> material;
@@ -102,12 +70,18 @@ class ModelAsset {
 
   std::string name;
   std::vector<ModelNode> nodes;
+  /// A solid batch and a glowing one for a loaded model; more only past `DrawList::kMaxNodes` nodes.
   std::vector<ModelBatch> batches;
-  std::vector<ModelClip> clips;
+  std::vector<AnimationClip> clips;
+  /// Every material that the file names (also alternates such as "A1_Body_Boss"), as it holds them; the batches
+  /// carry their colours in the vertices.
+  std::vector<std::shared_ptr<Material>> materials;
+
+  std::shared_ptr<Material> FindMaterial(std::string_view materialName) const;
 
   /// -1 when there is none.
   int FindNode(std::string_view nodeName) const;
-  const ModelClip* FindClip(std::string_view clipName) const;
+  const AnimationClip* FindClip(std::string_view clipName) const;
 };
 
 /// One instance's pose of a model: the local transforms of its nodes, their world matrices, and drawing.
@@ -120,7 +94,9 @@ class ModelPose {
   /// Back to the rest pose.
   void Reset();
   /// Sets the nodes that the clip moves to its pose at `time` (clamped to the clip).
-  void Apply(const ModelClip& clip, float time);
+  void Apply(const AnimationClip& clip, float time) { Apply(SampleClip(clip, time)); }
+  /// Sets the nodes that the pose names; other names are ignored.
+  void Apply(const Pose& pose);
 
   std::vector<Vec3> translations;
   std::vector<Quat> rotations;
@@ -138,9 +114,5 @@ class ModelPose {
   std::vector<Mat4> world;
   std::vector<Mat4> slots;
 };
-
-/// A value of the keys at `time`, held at both ends.
-Vec3 Sample(const Keys<Vec3>& keys, float time);
-Quat Sample(const Keys<Quat>& keys, float time);
 
 }  // namespace zenth

@@ -41,7 +41,7 @@ void SetDefaults(const gpu::Shader& shader, bool lit) {
 struct SortKey {
   int sortingOrder;
   int queue;
-  float distance;  // Near first for solid items, far first for blended ones.
+  float distance;  // Near first for solid items, far first for blended ones, none for flat unblended ones.
   const void* material;
   uint32_t index;
 
@@ -49,6 +49,7 @@ struct SortKey {
     if (sortingOrder != other.sortingOrder) return sortingOrder < other.sortingOrder;
     if (queue != other.queue) return queue < other.queue;
     if (distance != other.distance) return distance < other.distance;
+    if (material != other.material) return std::less<>()(material, other.material);
     return index < other.index;
   }
 };
@@ -146,7 +147,9 @@ struct Renderer::Impl {
       const int queue = static_cast<int>(item.material->queue);
       const float distance = glm::dot(item.center - camera.position, forward);
       const bool blended = item.material->queue >= RenderQueue::Transparent;
-      keys.push_back({item.sortingOrder, queue, blended ? -distance : distance, item.material, i});
+      // Flat items that blend nothing keep the list's order within their material, so that they batch.
+      const float key = blended ? -distance : item.mesh ? distance : 0.f;
+      keys.push_back({item.sortingOrder, queue, key, item.material, i});
     }
     std::sort(keys.begin(), keys.end());
     Unbind();

@@ -96,8 +96,10 @@ const std::vector<UiCanvas::Batch>& UiCanvas::Finish() {
   runs.clear();
   for (const Item& item : items) {
     if (item.count == 0) continue;
-    if (runs.empty() || runs.back().texture != item.texture) {
-      runs.push_back({item.texture, std::uint32_t(sortedIndices.size()), 0});
+    const auto ink = Ink(RoundToInt(corners[unsortedIndices[item.first]].ink));
+    if (runs.empty() || runs.back().texture != item.texture || runs.back().ink != ink ||
+        runs.back().sortingOrder != item.order) {
+      runs.push_back({item.texture, ink, item.order, std::uint32_t(sortedIndices.size()), 0});
     }
     sortedIndices.insert(sortedIndices.end(), unsortedIndices.begin() + item.first,
                          unsortedIndices.begin() + item.first + item.count);

@@ -33,9 +33,11 @@ struct UiVertex {
 /// canvas hands them to the GPU sorted and merged into as few draws as their textures allow.
 class UiCanvas {
  public:
-  /// A run of indices that one draw call covers.
+  /// A run of indices that one draw call covers: one texture, one ink and one sorting order.
   struct Batch {
     const Bitmap* texture = nullptr;
+    Ink ink = Ink::Picture;
+    int sortingOrder = 0;
     std::uint32_t first = 0, count = 0;
   };
 

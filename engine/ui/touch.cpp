@@ -10,7 +10,14 @@ namespace zenth {
 bool TouchBox::Contains(Vec2 point) const {
   const Vec3 local = node()->InverseTransformPoint(Vec3(point, node()->Position().z));
   const Vec2 offset = Vec2(local) - center;
-  return std::abs(offset.x) <= size.x / 2 && std::abs(offset.y) <= size.y / 2;
+  const Vec2 extent = Extent();
+  return std::abs(offset.x) <= extent.x / 2 && std::abs(offset.y) <= extent.y / 2;
+}
+
+Vec2 TouchBox::Extent() const {
+  if (size.x > 0 && size.y > 0) return size;
+  if (const Sprite* sprite = node()->GetComponent<Sprite>()) return sprite->Dimensions();
+  return Vec2(0);
 }
 
 int TouchBox::Order() const {

@@ -14,7 +14,8 @@ namespace zenth {
 /// inside a scroll area it scrolls.
 class TouchBox : public Component {
  public:
-  Vec2 size{100, 100};
+  /// Zero or less: the size of the sprite on the same node.
+  Vec2 size{0, 0};
   /// The box's middle, from the node.
   Vec2 center{0, 0};
   Handler onDown, onUp, onClick, onRelease;
@@ -25,6 +26,8 @@ class TouchBox : public Component {
   Signal<Vec2> dragged;
 
   bool pressed() const { return isPressed; }
+  /// The size that touches are taken in.
+  Vec2 Extent() const;
   /// Whether the point of UI space lies in the box.
   virtual bool Contains(Vec2 point) const;
   /// The sorting order that decides between boxes at the same depth.

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch.h"
 #include "engine/ui/widgets.h"
@@ -27,6 +28,16 @@ bool Nearer(const TouchBox& a, const TouchBox& b) {
   return false;
 }
 
+/// `<Scroll>` is the short tag of a scroll area in templates.
+const bool scrollTag = [] {
+  Templates::AddTag("Scroll", [](const XmlElement& element) {
+    std::unique_ptr<Node> node = Node::CreateLoose(element.Get("name", "Scroll"));
+    node->AddComponent<ScrollArea>();
+    return node;
+  });
+  return true;
+}();
+
 }  // namespace
 
 void UiCamera::OnEnable() { UiSystem::Instance().Add(*this); }
@@ -37,6 +48,8 @@ std::optional<Rect> ClipOf(const Node& node) {
   for (const Node* above = node.Parent(); above; above = above->Parent()) {
     const ScrollArea* area = above->GetComponent<ScrollArea>();
     if (!area || !area->enabled()) continue;
+    // Only the content is clipped; the bar and its track lie outside.
+    if (const Node* content = area->content.get(); content && &node != content && !node.IsChildOf(content)) continue;
     const Rect r = area->Clip();
     if (!clip) {
       clip = r;
@@ -62,7 +75,9 @@ UiSystem& UiSystem::Instance() {
     servedRoot = runtime.KeptRoot();
     UiSystem* made = system.get();
     runtime.Hook(Phase::Input, made, [made](float) { made->PlaceAnchors(); });
-    runtime.Hook(Phase::Draw, made, [made](float) { made->Draw(); });
+    runtime.Hook(Phase::Draw, made, [made](float) {
+      if (made->drawsItself) made->Draw();
+    });
   }
   return *system;
 }
@@ -235,9 +250,25 @@ std::vector<std::string> UiSystem::VisibleTexts() const {
 
 void UiSystem::Collect(const UiCamera& camera, UiCanvas& into) const {
   into.pixelScale = uiSpace.pixelScale;
+  // Within one sorting order and depth, what comes later in the tree is drawn over what comes before: a label over
+  // its button, a row over the list.
+  struct Ordered {
+    std::vector<int> path;
+    const Drawn* entry;
+  };
+  std::vector<Ordered> order;
   for (const Drawn& entry : drawables) {
     Component* component = entry.component.get();
     if (!Live(component) || !Reaches(camera, *component->node(), false)) continue;
+    Ordered item{{}, &entry};
+    for (const Node* at = component->node(); at; at = at->Parent()) item.path.push_back(at->SiblingIndex());
+    std::ranges::reverse(item.path);
+    order.push_back(std::move(item));
+  }
+  std::ranges::stable_sort(order, [](const Ordered& a, const Ordered& b) { return a.path < b.path; });
+  for (const Ordered& item : order) {
+    const Drawn& entry = *item.entry;
+    Component* component = entry.component.get();
     const std::optional<Rect> clip = ClipOf(*component->node());
     if (clip) into.Clip(*clip);
     entry.drawable->Draw(into);
@@ -251,7 +282,7 @@ void UiSystem::Draw() {
   const std::vector<UiCamera*> order = Cameras();
   if (order.empty()) return;
   try {
-    // TODO(render): hand the canvases to the renderer's GPU layer once it exists, and let it own the context.
+    // TODO(render): once the renderer's frame gathers a draw list in the draw phase, it calls AddTo and this goes.
     if (!painter) painter = UiPainter::CreateGles();
     for (UiCamera* camera : order) {
       canvas.Clear();

@@ -15,6 +15,8 @@
 namespace zenth {
 
 class Node;
+class DrawList;
+struct CameraView;
 class TouchBox;
 class ScrollArea;
 class TextInput;
@@ -60,6 +62,7 @@ class UiSystem : public Object {
   /// Made on first use, for the runtime that is current.
   static UiSystem& Instance();
 
+  // TODO(host): the desktop host feeds the window's size, its touches and mouse (finger 0), keys and typed text.
   void SetWindowSize(int width, int height);
   const UiSpace& space() const { return uiSpace; }
 
@@ -86,10 +89,15 @@ class UiSystem : public Object {
   /// The plain content of every text that is drawn now.
   std::vector<std::string> VisibleTexts() const;
 
-  /// Draws every camera's view with the GPU painter. Runs in the draw phase.
+  /// Draws every camera's view with its own painter, in the draw phase, while `drawsItself` is set. A frame that
+  /// the renderer draws clears it and takes the UI through `AddTo` instead.
   void Draw();
+  bool drawsItself = true;
   /// Fills `canvas` with what `camera` sees, sorted; for tests and for the renderer.
   void Collect(const UiCamera& camera, UiCanvas& canvas) const;
+  /// Adds what every UI camera sees to the frame's draw list, with a view for each camera (ids from `firstCameraId`
+  /// on), so that the renderer draws the UI among its particles and models by sorting order.
+  void AddTo(DrawList& list, std::vector<CameraView>& views, int firstCameraId = 1000);
 
   /// Moves the anchored nodes to the window's edges; runs before input and before drawing.
   void PlaceAnchors();
@@ -129,6 +137,8 @@ class UiSystem : public Object {
   Ref<TextInput> focus;
   UiCanvas canvas;
   std::unique_ptr<UiPainter> painter;
+  struct GpuCache;
+  std::shared_ptr<GpuCache> gpuCache;
 };
 
 /// Turns the host's text entry (a phone's keyboard) on or off.

@@ -60,20 +60,29 @@ void ScrollArea::Apply() {
   if (Node* moved = content.get()) {
     moved->SetLocalPosition(contentStart + (vertical ? Vec3(0, offset, 0) : Vec3(-offset, 0, 0)));
   }
+  const float trackLength = barTrack > 0 ? barTrack : (vertical ? size.y : size.x);
+  // The bar's line: its middle, and the offset across it.
+  const Vec2 middle =
+      vertical ? Vec2(center.x + size.x / 2 + barGap, center.y) : Vec2(center.x, center.y - size.y / 2 - barGap);
+  if (Sprite* rail = track.get()) {
+    rail->node()->SetActive(Scrolls());
+    Vec2 dimensions = rail->Dimensions();
+    (vertical ? dimensions.y : dimensions.x) = trackLength;
+    rail->size = dimensions;
+    rail->node()->SetLocalPosition(Vec3(middle, rail->node()->LocalPosition().z));
+  }
   if (Sprite* thumb = bar.get()) {
     thumb->node()->SetActive(Scrolls());
     if (Scrolls()) {
-      const float track = barTrack > 0 ? barTrack : (vertical ? size.y : size.x);
       const float visible = contentLength - Range();
-      const float length = std::max(track * visible / contentLength, std::min(track, 40.f));
+      const float length = std::max(trackLength * visible / contentLength, std::min(trackLength, 40.f));
       Vec2 dimensions = thumb->Dimensions();
       (vertical ? dimensions.y : dimensions.x) = length;
       thumb->size = dimensions;
-      const float travel = (track - length) * (value - 0.5f);
       thumb->pivot = {0.5f, 0.5f};
-      Vec3 at = thumb->node()->LocalPosition();
-      (vertical ? at.y : at.x) = vertical ? -travel : travel;
-      thumb->node()->SetLocalPosition(at);
+      const float travel = (trackLength - length) * (value - 0.5f);
+      const Vec2 at = middle + (vertical ? Vec2(0, -travel) : Vec2(travel, 0));
+      thumb->node()->SetLocalPosition(Vec3(at, thumb->node()->LocalPosition().z));
     }
   }
 }

@@ -21,10 +21,12 @@ class ScrollArea : public TouchBox {
   float visibleLength = 0;
   float value = 0;
   Ref<Node> content;
-  /// The thumb of the scroll bar: its length shows the visible part, its place the value. Drawn along the track
-  /// `barTrack` long (the area's length when 0), centred where the thumb's node was put.
-  Ref<Sprite> bar;
+  /// The thumb of the scroll bar: its length shows the visible part, its place the value. It runs along a track
+  /// `barTrack` long (the area's length when 0) that lies `barGap` outside the area's right edge, or below its
+  /// foot for a horizontal area. `track` is the track's own sprite, if it has one.
+  Ref<Sprite> bar, track;
   float barTrack = 0;
+  float barGap = 18;
   bool inertia = true;
   /// The share of the speed that is left after one second of coasting.
   float deceleration = 0.1f;
@@ -55,7 +57,8 @@ class ScrollArea : public TouchBox {
   bool dragging = false;
 
   REFLECT(ScrollArea, TouchBox,
-          FIELDS(vertical, contentLength, visibleLength, value, content, bar, barTrack, inertia, deceleration),
+          FIELDS(vertical, contentLength, visibleLength, value, content, bar, track, barTrack, barGap, inertia,
+                 deceleration),
           METHODS(SetValue, SetContentLength, SetVisibleLength));
 };
 

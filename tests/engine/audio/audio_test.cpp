@@ -10,6 +10,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
 #include "tools/bake/steps/sound/kit/synth.h"
 
 namespace zenth {
@@ -95,7 +97,10 @@ TEST_F(AudioTest, CategoriesHaveTheirOwnVolumeAndPause) {
 
 TEST_F(AudioTest, MusicLoopsOnAndCrossFades) {
   Start("dummy");
+  Runtime runtime;
   Audio::PlayMusic("calm", 1, 0);
+  runtime.ReplaceScene(std::make_unique<Scene>("Next"));
+  runtime.Frame(0.1);
   Audio::PlayMusic("calm");  // the piece already playing goes on
   EXPECT_EQ(Audio::PlayingCount("calm"), 1);
   EXPECT_EQ(Audio::CurrentMusic(), "calm");

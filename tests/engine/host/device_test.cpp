@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/base/files.h"
@@ -42,7 +44,10 @@ TEST(DeviceTest, TheIdIsStableAndNeverTheMachineId) {
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find(machine.substr(0, 8)), std::string::npos);
 
-  // This machine's id, read twice, and never its raw /etc/machine-id.
+  // This machine's id, read twice, and never its raw /etc/machine-id. A machine without one keeps a random value in
+  // the data folder.
+  const Path folder = std::filesystem::temp_directory_path() / fmt::format("zenth-id-{}", getpid());
+  Device::SetDataFolder(folder);
   Device::SetId("");
   const std::string first = Device::Id();
   Device::SetId("");
@@ -55,6 +60,8 @@ TEST(DeviceTest, TheIdIsStableAndNeverTheMachineId) {
   Device::SetId("test-device");
   EXPECT_EQ(Device::Id(), "test-device");
   Device::SetId("");
+  Device::SetDataFolder({});
+  std::filesystem::remove_all(folder);
 }
 
 TEST(DeviceTest, TheDataFolderFollowsXdg) {

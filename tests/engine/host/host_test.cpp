@@ -14,6 +14,7 @@
 #include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/touch.h"
 
 namespace zenth {
 namespace {
@@ -106,6 +107,19 @@ TEST_F(HostTest, HostMessagesArriveOnALaterFrame) {
   runtime.Frame(0.1);
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"login u-1 at frame 1", "login again at frame 2",
                                                        "login device at frame 2", "login again at frame 3"}));
+  // A message to a node that is not there yet waits for it, for a while.
+  EXPECT_EQ(HostCalls::PendingCount(), 1u);
+  Node::Create("nobody")->AddComponent<Listener>();
+  runtime.Frame(0.1);
+  EXPECT_EQ(Node::FindGlobal("nobody")->GetComponent<Listener>()->heard,
+            std::vector<std::string>{"login lost at frame 4"});
+  runtime.Frame(0.1);  // the listener's "again" to "listener"
+  HostCalls::Send("nowhere", "LoginAnswer");
+  for (int i = 1; i < HostCalls::kPatience; ++i) runtime.Frame(0.1);
+  EXPECT_EQ(HostCalls::PendingCount(), 1u);
+  runtime.Frame(0.1);
+  EXPECT_EQ(HostCalls::PendingCount(), 0u);
+
   EXPECT_FALSE(HostCalls::SendParsed("no-method"));
   EXPECT_TRUE(HostCalls::SendParsed("a.b.Method"));
   HostCalls::Clear();
@@ -123,6 +137,34 @@ TEST_F(HostTest, InputAndPreferencesGoThroughTheFrame) {
   runtime.Frame(0.1);
   EXPECT_NE(ReadFile(folder / "prefs.json").value_or("").find("\"Exit\": 1"), std::string::npos);
   Input::Reset();
+}
+
+TEST_F(HostTest, TouchesReachTheUiAndACoveredButtonCannotBeTapped) {
+  Start();
+  Node::Create("Camera")->AddComponent<UiCamera>();
+  std::vector<std::string> clicks;
+  const auto button = [&](const char* name, Vec3 position) {
+    Node* node = Node::Create(name);
+    node->SetLocalPosition(position);
+    auto* box = node->AddComponent<Button>();
+    box->size = {200, 100};
+    box->onClick = Handler([&clicks, name] { clicks.push_back(name); });
+  };
+  button("under", {0, 0, 10});
+  button("cover", {50, 0, 0});
+  button("apart", {-600, 300, 10});
+  const auto tap = [&](Vec2 point) {
+    Input::PressTouch(0, host->PixelFromUi(point));
+    runtime.Frame(0.1, false);
+    Input::ReleaseTouch(0, host->PixelFromUi(point));
+    runtime.Frame(0.1, false);
+  };
+  tap({-80, 0});  // only the left end of "under" shows
+  tap({0, 0});
+  tap({-600, 300});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"under", "cover", "apart"}));
+  EXPECT_EQ(host->PixelFromUi({0, 0}), Vec2(640, 360));
+  EXPECT_EQ(host->PixelFromUi({-960, 540}), Vec2(0, 720));
 }
 
 TEST_F(HostTest, WindowEventsBecomeInputAndTheLifeCycle) {

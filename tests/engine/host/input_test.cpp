@@ -70,10 +70,12 @@ TEST_F(InputTest, FingersAreTrackedApartInOrderOfContact) {
 }
 
 TEST_F(InputTest, KeysAreHeldPressedAndReleasedByName) {
-  Input::PressKey("Escape");
-  Input::PressKey("A");
+  Input::PressKey("escape");
+  Input::PressKey("a");
+  Input::PressKey("backspace");
   Input::BeginFrame();
-  EXPECT_TRUE(Input::GetKeyDown("escape"));
+  EXPECT_EQ(Input::keysDown(), (std::vector<std::string>{"Escape", "A", "Backspace"}));
+  EXPECT_TRUE(Input::GetKeyDown("ESCAPE"));
   EXPECT_TRUE(Input::BackPressed());
   EXPECT_TRUE(Input::GetKey("a"));
   Input::PressKey("A");  // a repeat is not a new press
@@ -98,11 +100,24 @@ TEST_F(InputTest, KeysAreHeldPressedAndReleasedByName) {
   EXPECT_FALSE(Input::GetKeyUp("Space"));
 }
 
-TEST_F(InputTest, TextArrivesOnlyWhileTextEntryIsOn) {
+TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
+  Input::PressTouch(0, {1, 1});
+  Input::PressKey("W");
+  Frame();
+  Input::PressTouch(1, {2, 2});  // not yet seen
+  Input::ReleaseAll();
+  EXPECT_EQ(Frame(), (std::vector{P::Canceled, P::Began}));
+  EXPECT_TRUE(Input::GetKeyUp("W"));
+  EXPECT_EQ(Frame(), std::vector{P::Canceled});
+  EXPECT_EQ(Frame(), std::vector<P>{});
+  EXPECT_FALSE(Input::GetKey("W"));
+}
+
+TEST_F(InputTest, TextIsComposedThenEntered) {
   std::vector<bool> switched;
   Input::SetTextInputSwitch([&](bool on) { switched.push_back(on); });
-  Input::EnterText("lost");
   Input::StartTextInput();
+  EXPECT_TRUE(Input::IsTextInputActive());
   Input::Compose("ji");
   Input::BeginFrame();
   EXPECT_EQ(Input::inputString(), "");
@@ -116,6 +131,7 @@ TEST_F(InputTest, TextArrivesOnlyWhileTextEntryIsOn) {
   Input::BeginFrame();
   EXPECT_EQ(Input::inputString(), "");
   Input::StopTextInput();
+  EXPECT_FALSE(Input::IsTextInputActive());
   EXPECT_EQ(switched, (std::vector{true, false}));
   Input::SetTextInputSwitch({});
 }

@@ -191,6 +191,22 @@ TEST_F(Mover, ClimbsALowStepButNotALedge) {
   EXPECT_NEAR(blocked.z, -1 + settings.radius, 0.005f);
 }
 
+TEST_F(Mover, WalksUpGentleSlopesButNotSteepOnes) {
+  // Boards rising along +z out of the floor at x = -1 and x = 1.
+  for (auto [x, pitch] : {std::pair(-1.f, -20.f), std::pair(1.f, -60.f)}) {
+    world.Add(Box({0.4f, 0.1f, 2}), {.position = {x, 0, 2}, .rotation = Euler(pitch, 0, 0)}, 1);
+  }
+  // The gentle board's top rises by tan 20 a unit, from where it leaves the floor.
+  auto gentle = [](float z) { return (z - 2) * std::tan(20 * kDegToRad) + 0.05f / std::cos(20 * kDegToRad); };
+  const Vec3 up = Walk({-1, 0, 1.5f}, {0, 0, 0.02f}, 40);
+  EXPECT_NEAR(up.z, 2.3f, 0.02f);
+  EXPECT_NEAR(up.y, gentle(up.z), 0.01f);
+
+  const Vec3 steep = Walk({1, 0, 1.5f}, {0, 0, 0.02f}, 200);
+  EXPECT_NEAR(steep.y, 0, 0.005f);
+  EXPECT_LT(steep.z, 2);
+}
+
 TEST_F(Mover, PushesOutOfAWallAndFallsOnlyWhenAsked) {
   MoveResult result = MoveCharacter(world, settings, {0.48f, 0, 0}, kZero);
   EXPECT_LT(result.position.x, 0.5f - settings.radius);

@@ -70,17 +70,22 @@ inline std::shared_ptr<ModelAsset> BoxMecha(const MechaColors& colors) {
   glowMaterial->name = "Glow";
   auto model = ModelAsset::Build("BoxMecha", std::move(nodes), {{armourMaterial, armour}, {glowMaterial, glow}});
 
-  ModelClip idle;
+  AnimationClip idle;
   idle.name = "Idle";
-  idle.length = 2;
-  NodeTrack chest{"Chest"};
-  chest.rotation = {{0, 1, 2}, {Euler(0, 0, 0), Euler(4, 6, 0), Euler(0, 0, 0)}};
-  NodeTrack armL{"ArmL"};
-  armL.rotation = {{0, 1, 2}, {Euler(10, 0, 0), Euler(-20, 0, 10), Euler(10, 0, 0)}};
-  NodeTrack armR{"ArmR"};
-  armR.rotation = {{0, 1, 2}, {Euler(-35, 0, 0), Euler(-60, 0, -10), Euler(-35, 0, 0)}};
-  idle.tracks = {chest, armL, armR};
+  const auto turn = [](std::string node, std::initializer_list<Vec3> degrees) {
+    Track track{std::move(node), TrackPath::Rotation};
+    float time = 0;
+    for (Vec3 angles : degrees) {
+      const Quat q = Euler(angles);
+      track.times.push_back(time++);
+      track.values.emplace_back(q.x, q.y, q.z, q.w);
+    }
+    return track;
+  };
+  idle.tracks = {turn("Chest", {{0, 0, 0}, {4, 6, 0}, {0, 0, 0}}), turn("ArmL", {{10, 0, 0}, {-20, 0, 10}, {10, 0, 0}}),
+                 turn("ArmR", {{-35, 0, 0}, {-60, 0, -10}, {-35, 0, 0}})};
   idle.events = {{0.5f, "OnStep", "1"}};
+  idle.Finish();
   model->clips.push_back(idle);
   return model;
 }
@@ -98,6 +103,15 @@ inline MeshData DeckFloor(int tiles, float size) {
       parts.emplace_back(&seam, At(centre + Vec3(0, 0.011f, 0), {0, float((x + z) % 2) * 90, 0}));
     }
   }
+  return CombineMeshes(parts);
+}
+
+/// Glowing strips along the seams between every other row of plates, for the cyan lamps of a dock.
+inline MeshData LampStrips(int tiles, float size) {
+  MeshData strip, combined;
+  strip.AddBox(Mat4(1), {size * tiles, 0.008f, 0.012f}, kWhite, 0, 0);
+  std::vector<std::pair<const MeshData*, Mat4>> parts;
+  for (int z = 0; z <= tiles; z += 3) parts.emplace_back(&strip, At({0, 0.001f, (z - tiles / 2.f) * size}));
   return CombineMeshes(parts);
 }
 

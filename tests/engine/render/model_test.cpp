@@ -116,13 +116,21 @@ TEST(ModelAssetTest, ReadsNodesPiecesByMaterialClipsAndEvents) {
   // glTF is right-handed: x is mirrored into our space.
   EXPECT_EQ(model->nodes[0].translation, Vec3(-1, 2, 3));
 
-  ASSERT_EQ(model->batches.size(), 2u) << "one batch for each material";
+  ASSERT_EQ(model->batches.size(), 2u) << "a solid batch and a glowing one";
   EXPECT_EQ(model->batches[0].material->name, "Armour");
-  EXPECT_EQ(model->batches[1].material->GetColor("_EmissionColor", kClear), Color(0, 1, 1, 1));
+  EXPECT_EQ(model->batches[1].material->name, "Glow");
   EXPECT_EQ(model->batches[1].nodes, std::vector<int>{1});
-  EXPECT_EQ(model->batches[0].data.vertices[0].color[0], 255);
+  // Material colours go into the vertices: red times the armour's base colour, green times the glow's.
+  const uint8_t* armour = model->batches[0].data.vertices[0].color;
+  EXPECT_EQ(armour[0], 204);
+  EXPECT_EQ(armour[1], 0);
+  const uint8_t* glow = model->batches[1].data.vertices[1].color;
+  EXPECT_EQ(glow[0], 0);
+  EXPECT_EQ(glow[1], 255);
+  ASSERT_NE(model->FindMaterial("Glow"), nullptr);
+  EXPECT_EQ(model->FindMaterial("Glow")->GetColor("_EmissionColor", kClear), Color(0, 1, 1, 1));
 
-  const ModelClip* attack = model->FindClip("Attack");
+  const AnimationClip* attack = model->FindClip("Attack");
   ASSERT_NE(attack, nullptr);
   EXPECT_FLOAT_EQ(attack->length, 1);
   ASSERT_EQ(attack->events.size(), 2u);

@@ -20,7 +20,7 @@ Placement At(float x, float y, int order = 0) {
 }
 
 TEST(UiDrawing, PaintsSpritesAndTextOnTheGpu) {
-  std::unique_ptr<Offscreen> screen = Offscreen::Open(1280, 720);
+  Offscreen* screen = Offscreen::Open(1280, 720);
   if (!screen) GTEST_SKIP() << "no OpenGL ES 3 here";
   std::unique_ptr<UiPainter> painter = UiPainter::CreateGles();
   const UiSpace space = UiSpace::Fit(1280, 720);

@@ -14,13 +14,18 @@ struct Offscreen::Context {
   GLuint framebuffer = 0, colour = 0;
 };
 
-std::unique_ptr<Offscreen> Offscreen::Open(int width, int height) {
+Offscreen* Offscreen::Open(int width, int height) {
+  static Offscreen* opened = nullptr;
+  if (opened) {
+    opened->Resize(width, height);
+    return opened;
+  }
   if (!SDL_getenv("DISPLAY")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  auto screen = std::unique_ptr<Offscreen>(new Offscreen);
+  auto screen = std::unique_ptr<Offscreen>(new Offscreen);  // kept only once it works
   screen->context = std::make_unique<Context>();
   screen->context->window = SDL_CreateWindow("ui", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!screen->context->window) return nullptr;
@@ -29,17 +34,8 @@ std::unique_ptr<Offscreen> Offscreen::Open(int width, int height) {
   glGenFramebuffers(1, &screen->context->framebuffer);
   glGenRenderbuffers(1, &screen->context->colour);
   screen->Resize(width, height);
-  return screen;
-}
-
-Offscreen::~Offscreen() {
-  if (!context) return;
-  if (context->gl) {
-    glDeleteRenderbuffers(1, &context->colour);
-    glDeleteFramebuffers(1, &context->framebuffer);
-    SDL_GL_DeleteContext(context->gl);
-  }
-  if (context->window) SDL_DestroyWindow(context->window);
+  opened = screen.release();
+  return opened;
 }
 
 void Offscreen::Resize(int w, int h) {

@@ -11,9 +11,9 @@ namespace zenth {
 /// A hidden window with an OpenGL ES 3 context, for tests that look at what the UI draws.
 class Offscreen {
  public:
-  /// Null when this machine has no display or no OpenGL ES 3.
-  static std::unique_ptr<Offscreen> Open(int width, int height);
-  ~Offscreen();
+  /// Null when this machine has no display or no OpenGL ES 3. The context lives to the end of the process, as the
+  /// GL objects of the code under test may.
+  static Offscreen* Open(int width, int height);
 
   void Resize(int width, int height);
   void Clear(Color color);

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "engine/ui/touch.h"
 #include "engine/ui/widgets.h"
 
@@ -188,6 +189,40 @@ TEST_F(UiScrollTest, ThrownContentCoastsAndStopsAtTheEnd) {
   const float settled = scroll->Value();
   Frame();
   EXPECT_EQ(scroll->Value(), settled);
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(UiTouchTest, ATextFieldTakesTypedTextWhenTapped) {
+  Node* node = Node::Create("Name");
+  Node::Create("Label", node)->AddComponent<Text>();
+  auto* field = node->AddComponent<TextInput>();
+  field->size = {400, 80};
+  field->placeholder = "输入昵称";
+  field->maxLength = 6;
+  std::string submitted;
+  field->submitted.Add(node, [&](std::string_view text) { submitted = text; });
+  Frame();
+  ui().TypeText("无");
+  EXPECT_EQ(field->value, "");
+
+  ui().Tap({0, 0});
+  EXPECT_EQ(ui().focused(), field);
+  ui().TypeText("机甲");
+  ui().TypeText("驾驶员Marek");
+  EXPECT_EQ(field->value, "机甲驾驶员M");
+  ui().PressKey("Backspace");
+  EXPECT_EQ(node->Find("Label")->GetComponent<Text>()->text, "机甲驾驶员");
+  ui().PressKey("Return");
+  EXPECT_EQ(submitted, "机甲驾驶员");
+  EXPECT_EQ(ui().focused(), nullptr);
+
+  field->SetValue("");
+  EXPECT_EQ(node->Find("Label")->GetComponent<Text>()->text, "输入昵称");
 }
 
 }  // namespace

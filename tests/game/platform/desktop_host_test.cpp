@@ -106,10 +106,15 @@ TEST_F(DesktopHostTest, ExitingQuitsAndACallWithoutAMethodFails) {
   EXPECT_EQ(answer, "") << "a failed login answers at once with the empty id";
 }
 
-TEST_F(DesktopHostTest, AnAnswerToAMissingNodeIsDropped) {
+TEST_F(DesktopHostTest, AnAnswerWaitsAWhileForItsNode) {
+  HostCalls::Call("Pay", {"3", "PayManage", "CallBack"});
   HostCalls::Send("Nobody", "CallBack", "Success");
   Frame();
-  EXPECT_EQ(HostCalls::PendingCount(), 0u);
+  Receiver& pay = ReceiverNamed("PayManage");
+  Frame();
+  EXPECT_EQ(pay.got, (std::vector<std::string>{"pay Cancel"})) << "the bridge's node came a frame late";
+  for (int i = 0; i < 300 && HostCalls::PendingCount() > 0; ++i) Frame();
+  EXPECT_EQ(HostCalls::PendingCount(), 0u) << "one that never comes is given up";
 }
 
 TEST(CollectInfoEventTest, EventsArePairsJoinedByBars) {

@@ -13,7 +13,7 @@ namespace zenth {
 namespace {
 
 TEST(LogoLook, TheLogoShowsOnTheGround) {
-  std::unique_ptr<Offscreen> screen = Offscreen::Open(1280, 720);
+  Offscreen* screen = Offscreen::Open(1280, 720);
   if (!screen) GTEST_SKIP() << "no OpenGL ES 3 here";
   testing_support::ShippedContent content;
   BuildSetting::Reload();
@@ -34,7 +34,7 @@ TEST(LogoLook, TheLogoShowsOnTheGround) {
 }
 
 TEST(LogoLook, TheStartSceneShowsTheWayIn) {
-  std::unique_ptr<Offscreen> screen = Offscreen::Open(1280, 720);
+  Offscreen* screen = Offscreen::Open(1280, 720);
   if (!screen) GTEST_SKIP() << "no OpenGL ES 3 here";
   testing_support::ShippedContent content;
   content.Write("Scenes/UIScene.xml", "<Scene/>");

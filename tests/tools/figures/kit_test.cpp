@@ -4,9 +4,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 
+#include "engine/render/model.h"
 #include "tools/bake/steps/figures/kit/figure.h"
 #include "tools/bake/steps/figures/kit/gltf.h"
 #include "tools/bake/steps/figures/kit/mesh.h"
+#include "tools/bake/steps/figures/kit/raster.h"
 
 namespace zenth::figures {
 namespace {
@@ -186,6 +188,48 @@ TEST(FigureKit, GlbLoadsWithItsNodesClipsEventsAndStars) {
   bool hasBoss = false;
   for (const tinygltf::Material& material : model.materials) hasBoss |= material.name == "T_Body_Boss";
   EXPECT_TRUE(hasBoss);
+}
+
+}  // namespace
+}  // namespace zenth::figures
+
+namespace zenth::figures {
+namespace {
+
+TEST(FigureKit, PortraitShowsTheFigureLitOnAClearGround) {
+  const Figure figure = Legs();
+  const View view = Framing(figure, -30, 12);
+  const Image image = Render(figure, figure.Worlds(nullptr, 0), 5, "normal", view, 64, false);
+  ASSERT_EQ(64u * 64u * 4u, image.rgba.size());
+  auto pixel = [&](int x, int y) { return &image.rgba[(size_t(y) * 64 + x) * 4]; };
+  EXPECT_EQ(0, pixel(1, 1)[3]);  // nothing drawn in the corner
+  int covered = 0, reddest = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      covered += pixel(x, y)[3] == 255;
+      reddest = std::max(reddest, int(pixel(x, y)[0]) - int(pixel(x, y)[2]));
+    }
+  }
+  EXPECT_GT(covered, 64 * 64 / 20);  // the figure fills a fair part of the frame
+  EXPECT_GT(reddest, 100);           // and keeps its colour under the lights
+}
+
+}  // namespace
+}  // namespace zenth::figures
+
+namespace zenth::figures {
+namespace {
+
+TEST(FigureKit, TheGamesReaderTakesTheModel) {
+  const std::shared_ptr<ModelAsset> model = ModelAsset::Parse(WriteGlb(Legs()), "T.glb");
+  EXPECT_GE(model->FindNode("Bip001_R_Foot_Star3"), 0);
+  const AnimationClip* attack = model->FindClip("attack1");
+  ASSERT_NE(nullptr, attack);
+  EXPECT_FLOAT_EQ(0.5f, attack->length);
+  ASSERT_EQ(2u, attack->events.size());
+  EXPECT_EQ("AttackOneEndCB", attack->events[1].function);
+  // One batch for the body and one for the glow: a figure draws in two calls.
+  EXPECT_EQ(2u, model->batches.size());
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ const std::vector<Needed> kHero = {
     {"idle", {}, true}, {"turn", {"TurnEndCB"}}, {"fit", {"FitEndCB"}}, {"show", {}}, {"get", {}}, {"win", {}},
 };
 
+const std::vector<Needed> kMonster = {
+    {"show", {"ShowEndCB"}},  {"idle", {}, true},  {"move", {}, true},      {"hurt", {"RigidityEnd"}},
+    {"down", {"HitDownEnd"}}, {"dizzy", {}, true}, {"dead", {"DeadEndCB"}},
+};
+
 Path AssetsFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "assets"; }
 
 struct Clip {
@@ -86,7 +91,8 @@ void CheckClip(const std::string& where, const std::map<std::string, Clip>& clip
 
 void CheckFigures() {
   const Path assets = AssetsFolder();
-  for (const auto& [folder, needs] : {std::pair{"Mecha", &kMecha}, std::pair{"Character", &kHero}}) {
+  for (const auto& [folder, needs] :
+       {std::pair{"Mecha", &kMecha}, std::pair{"Character", &kHero}, std::pair{"Monster", &kMonster}}) {
     for (const Path& file : FilesBelow(assets / folder, ".glb")) {
       const std::string where = (Path(folder) / file.filename()).string();
       tinygltf::TinyGLTF loader;
@@ -100,6 +106,17 @@ void CheckFigures() {
       for (const Needed& needed : *needs) CheckClip(where, clips, needed);
       std::set<std::string> nodes;
       for (const tinygltf::Node& node : model.nodes) nodes.insert(node.name);
+      if (folder == std::string("Monster")) {
+        for (const char* anchor : {"hit_effect", "xuanyun"})
+          if (!nodes.contains(anchor)) Log::Fault(where, fmt::format("has no node {} to hang effects on", anchor));
+        // An attack ends by its event, unless it is a volley that runs as long as the game holds it.
+        const auto attack = clips.find("attack");
+        if (attack == clips.end())
+          Log::Fault(where, "has no clip \"attack\"");
+        else if (!attack->second.loops)
+          CheckClip(where, clips, {"attack", {"AttackEndCB"}});
+        continue;
+      }
       if (folder != std::string("Mecha")) continue;
       for (const char* hand : {"Bip001_L_Hand", "Bip001_R_Hand"})
         if (!nodes.contains(hand)) Log::Fault(where, fmt::format("has no node {} to hang effects on", hand));

@@ -122,8 +122,15 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
   const std::vector<glm::mat4> standing = idle ? figure.Worlds(idle, 0) : rest;
   const figures::View front = figures::Framing(figure, 0, 8), turned = figures::Framing(figure, -30, 12);
   figures::View battle = figures::Framing(figure, 180, 45);
-  WritePortrait(figures::Render(figure, standing, 5, "normal", turned, 256, false),
+  // Portraits show the head and shoulders, as the screens' frames want them.
+  figures::View bust = turned;
+  bust.centre.y = bust.halfHeight * 1.25f;
+  bust.halfHeight *= 0.58f;
+  WritePortrait(figures::Render(figure, standing, 5, "normal", bust, 256, false),
                 out.Intermediate("sprites/portraits/" + figure.name + ".png"));
+  if (figure.kind == "mecha")
+    WritePortrait(figures::Render(figure, standing, 5, "boss", bust, 256, false),
+                  out.Intermediate("sprites/portraits/" + figure.name + "_Boss.png"));
 
   const int tile = 220;
   std::vector<Tile> looks = {

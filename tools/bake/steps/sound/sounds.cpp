@@ -17,6 +17,8 @@ void PlanSounds(Bakery& bakery) {
       if (extension == ".wav" || extension == ".ogg") {
         bakery.jobs.push_back({job, {file}, [=](Output& out) { out.WriteAsset(name, ReadFile(file).value()); }});
       } else if (extension == ".sound" || extension == ".music") {
+        const auto recorded = [&](const char* kind) { return exists(Path(file).replace_extension(kind)); };
+        if (recorded(".wav") || recorded(".ogg")) continue;
         const std::string where = "content" / file.lexically_relative(bakery.content);
         bakery.jobs.push_back({job, {file, bakery.code / "sound"}, [=](Output& out) {
                                  const std::string text = ReadFile(file).value();

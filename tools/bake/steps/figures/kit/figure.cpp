@@ -1,5 +1,6 @@
 #include "tools/bake/steps/figures/kit/figure.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 #include <pugixml.hpp>
@@ -110,9 +111,10 @@ class Reader {
   }
 
   static std::string Mirrored(std::string name) {
-    for (auto [from, to] : {std::pair{"_L_", "_R_"}, std::pair{"_R_", "_L_"}}) {
+    for (auto [from, to] : {std::pair{"_L_", "_R_"}, std::pair{"_R_", "_L_"}, std::pair{"_LF_", "_RF_"},
+                            std::pair{"_RF_", "_LF_"}, std::pair{"_LB_", "_RB_"}, std::pair{"_RB_", "_LB_"}}) {
       const size_t at = name.find(from);
-      if (at != std::string::npos) return name.replace(at, 3, to);
+      if (at != std::string::npos) return name.replace(at, std::strlen(from), to);
     }
     for (auto [from, to] : {std::pair{"_L", "_R"}, std::pair{"_R", "_L"}}) {
       if (name.ends_with(from)) return name.replace(name.size() - 2, 2, to);
@@ -141,6 +143,11 @@ class Reader {
       } else if (kind == "pair") {
         ReadPieces(child, joint, mirror, frame);
         ReadPieces(child, joint, !mirror, frame);
+      } else if (kind == "attach") {
+        // Pieces for one side of a pair only, such as a weapon in one hand.
+        const int target = figure.Find(child.attribute("to").as_string());
+        if (target < 0) Fail(child, std::string("names an unknown joint ") + child.attribute("to").as_string());
+        ReadPieces(child, target, false, glm::mat4(1));
       } else if (kind == "group") {
         ReadPieces(child, joint, mirror, frame * Placement(child));
       } else if (std::optional<Mesh> mesh = Shape(child)) {

@@ -180,7 +180,8 @@ Mesh Lathe(std::span<const glm::vec2> profile, int segments, bool capEnds) {
       AddOriented(mesh, a, c, d, outward, {});
     }
   }
-  if (capEnds && profile.size() >= 2) {
+  // A profile that comes back to its start makes a ring, which has no ends to cap.
+  if (capEnds && profile.size() >= 2 && profile.front() != profile.back()) {
     for (const auto& [end, up] : {std::pair{profile.front(), -1.0f}, std::pair{profile.back(), 1.0f}}) {
       if (end.x <= 0) continue;
       const glm::vec3 centre(0, end.y, 0);
