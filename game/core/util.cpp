@@ -10,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/host/device.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "game/core/layers.h"
 
 namespace zenth {
@@ -98,6 +99,16 @@ Node* Util::GetTransform(Node* parent, std::string_view childName) {
     if (Node* found = GetTransform(parent->Child(i), childName)) return found;
   }
   return nullptr;
+}
+
+void Util::MoveFromAnimation(Node* node, Vec3 fromLocalPosition) {
+  if (node) MoveFromAnimation(node, fromLocalPosition, node->LocalPosition());
+}
+
+void Util::MoveFromAnimation(Node* node, Vec3 fromLocalPosition, Vec3 toLocalPosition) {
+  if (!node) return;
+  node->SetLocalPosition(fromLocalPosition);
+  Tween::LocalMove(node, toLocalPosition, kUIAnimTime).SetEase(Ease::Linear);
 }
 
 Vec3 Util::BezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, float t) {

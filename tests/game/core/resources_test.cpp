@@ -89,6 +89,14 @@ TEST_F(ResourcesTest, TreeHelpersWalkBelowTheNode) {
   Util::ChangeLayer(root, 7);
   EXPECT_EQ(mass->layer, 7);
 
+  arm->SetLocalPosition({100, 0, 0});
+  Util::MoveFromAnimation(arm, {-300, 0, 0});
+  EXPECT_EQ(arm->LocalPosition(), Vec3(-300, 0, 0));
+  runtime.Frame(0.1, false);
+  EXPECT_NEAR(arm->LocalPosition().x, -100, 1) << "halfway, evenly";
+  runtime.Frame(0.15, false);
+  EXPECT_EQ(arm->LocalPosition(), Vec3(100, 0, 0));
+
   Util::DoForAllChild(nullptr, [](Node*) {});
   EXPECT_EQ(errors, (std::vector<std::string>{"Parent Is null!"}));
 }
