@@ -4,6 +4,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/start_scene_manager.h"
 #include "game/platform/after_logo_video.h"
 #include "game/platform/build_setting.h"
 #include "tests/engine/ui/offscreen.h"
@@ -44,6 +45,7 @@ TEST(LogoLook, TheStartSceneShowsTheWayIn) {
   Scenes::Load("StartScene");
   runtime.Frame(1.0 / 30, false);
   ASSERT_EQ(Scenes::ActiveName(), "StartScene");
+  EXPECT_TRUE(Node::FindGlobal("StartSceneManager")->GetComponent<StartSceneManager>()->stateText);
   // Without a platform the login fails at once, and the game goes on with the device's id.
   runtime.Frame(1.0 / 30, false);
   ASSERT_TRUE(Node::FindGlobal("enterScenePanel"));
