@@ -23,7 +23,8 @@ T ParseNumberOrFail(std::string_view text) {
 
 std::vector<float> ParseFloats(std::string_view text, size_t count) {
   std::vector<float> values;
-  for (std::string_view word : Words(ReplaceAll(text, ",", " "))) values.push_back(ParseNumberOrFail<float>(word));
+  const std::string spaced = ReplaceAll(text, ",", " ");
+  for (std::string_view word : Words(spaced)) values.push_back(ParseNumberOrFail<float>(word));
   if (values.size() == 1 && count > 1) values.resize(count, values[0]);
   if (values.size() != count) throw ContentError(fmt::format("\"{}\" needs {} numbers", text, count));
   return values;

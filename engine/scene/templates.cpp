@@ -129,7 +129,8 @@ std::vector<std::pair<std::string, std::string>> Styled(const XmlElement& elemen
 XmlElement Expand(const XmlElement& shared, const XmlElement& instance) {
   std::vector<std::pair<std::string, std::string>> params;
   std::set<std::string> paramNames;
-  for (std::string_view word : Words(shared.Get("params"))) {
+  const std::string declared = shared.Get("params");
+  for (std::string_view word : Words(declared)) {
     const size_t equals = word.find('=');
     std::string name(word.substr(0, equals));
     params.emplace_back(name, equals == std::string_view::npos ? "" : std::string(word.substr(equals + 1)));
@@ -166,7 +167,8 @@ XmlElement Expand(const XmlElement& shared, const XmlElement& instance) {
 
 Vec3 ParseVector(const XmlElement& element, std::string_view text, float missing) {
   std::vector<float> values;
-  for (std::string_view word : Words(ReplaceAll(text, ",", " "))) {
+  const std::string spaced = ReplaceAll(text, ",", " ");
+  for (std::string_view word : Words(spaced)) {
     const std::optional<float> value = ParseNumber<float>(word);
     if (!value) element.Fail(fmt::format("\"{}\" is not a list of numbers", text));
     values.push_back(*value);

@@ -1,0 +1,382 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+#include "engine/render/shaders.h"
+
+namespace zenth {
+
+namespace {
+
+Renderer* current = nullptr;
+
+constexpr int kNodeBinding = 0;
+
+/// Each draw starts from these, so that a value that one material set does not leak into the next.
+void SetDefaults(const gpu::Shader& shader, bool lit) {
+  shader.Set("_Color", kWhite);
+  shader.Set("_EmissionColor", kClear);
+  shader.Set("_MainTexStrenght", 1.f);
+  shader.Set("_HitFlash", 0.f);
+  shader.Set("_FlashColor", kWhite);
+  shader.Set("_DissolveProcess", 0.f);
+  shader.Set("_DissolveEdgeColor", Rgb(0xFF9A2E));
+  shader.Set("_GrayTriggle", 1.f);
+  shader.Set("_FogColor", kClear);
+  shader.Set("_FogStart", 0.f);
+  shader.Set("_FogEnd", 0.f);
+  shader.Set("_Angle", 0.f);
+  shader.Set("_ShadeColor", Color(0, 0, 0, 0.6f));
+  shader.Set("_Soft", 0.f);
+  shader.Set("_Lit", lit ? 1.f : 0.f);
+  shader.Set("_CenterX", 0.5f);
+  shader.Set("_CenterY", 0.5f);
+  shader.Set("_SampleDist", 1.f);
+  shader.Set("_SampleStrength", 2.f);
+}
+
+struct SortKey {
+  int sortingOrder;
+  int queue;
+  float distance;  // Near first for solid items, far first for blended ones, none for flat unblended ones.
+  const void* material;
+  uint32_t index;
+
+  bool operator<(const SortKey& other) const {
+    if (sortingOrder != other.sortingOrder) return sortingOrder < other.sortingOrder;
+    if (queue != other.queue) return queue < other.queue;
+    if (distance != other.distance) return distance < other.distance;
+    if (material != other.material) return std::less<>()(material, other.material);
+    return index < other.index;
+  }
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+  std::unordered_map<std::string, std::unique_ptr<gpu::Shader>, gpu::StringHash, std::equal_to<>> shaders;
+  gpu::UniformBuffer nodes{kNodeBinding, sizeof(Mat4) * DrawList::kMaxNodes};
+  gpu::Mesh flat;                                  // The list's flat vertices, uploaded once a frame.
+  gpu::Mesh screenQuad;                            // Clip space.
+  std::shared_ptr<gpu::RenderTarget> scene, blur;  // For cameras with post effects.
+  std::shared_ptr<gpu::Texture> noDepth;
+  Stats stats;
+  std::set<std::string, std::less<>> unknownShaders;  // Reported once each.
+
+  // What is bound now, so that runs of items with one material skip the uniforms.
+  const gpu::Shader* boundShader = nullptr;
+  const Material* boundMaterial = nullptr;
+  uint64_t boundVersion = 0;
+
+  const gpu::Shader* Find(std::string_view name) const {
+    const auto found = shaders.find(name);
+    return found == shaders.end() ? nullptr : found->second.get();
+  }
+
+  void SetCamera(const gpu::Shader& shader, const CameraView& camera, const Mat4& viewProjection) {
+    shader.Set("_ViewProjection", viewProjection);
+    shader.Set("_CameraPosition", camera.position);
+    shader.Set("_CameraForward", camera.Forward());
+    shader.Set("_Orthographic", camera.orthographic ? 1.f : 0.f);
+    const Lighting& light = camera.lighting;
+    shader.Set("_KeyDirection", Normalized(light.keyDirection));
+    shader.Set("_KeyColor", Vec3(light.keyColor) * light.keyIntensity);
+    shader.Set("_SkyColor", Vec3(light.skyColor) * light.fillIntensity);
+    shader.Set("_GroundColor", Vec3(light.groundColor) * light.fillIntensity);
+    shader.Set("_RimColor", Vec3(light.rimColor) * light.rimIntensity);
+    shader.Set("_RimPower", light.rimPower);
+    shader.Set("_Specular", light.specular);
+  }
+
+  /// Binds the material's program and values; false when its shader is unknown.
+  bool BindMaterial(const Material& material, const CameraView& camera, const Mat4& viewProjection) {
+    const gpu::Shader* shader = Find(material.shader);
+    if (!shader) {
+      if (unknownShaders.insert(material.shader).second) {
+        Log::Fault(material.name.empty() ? "a material" : material.name,
+                   fmt::format("no shader named \"{}\"", material.shader));
+      }
+      return false;
+    }
+    if (shader != boundShader) {
+      shader->Use();
+      SetCamera(*shader, camera, viewProjection);
+      boundShader = shader;
+      boundMaterial = nullptr;
+    }
+    gpu::Apply(material.state);
+    if (boundMaterial == &material && boundVersion == material.version()) return true;
+    SetDefaults(*shader, material.shader == "Lit");
+    for (const auto& [name, value] : material.floatValues()) shader->Set(name, value);
+    for (const auto& [name, value] : material.colorValues()) shader->Set(name, value);
+    int unit = 1;
+    gpu::Texture::White()->Bind(0);
+    shader->Set("_MainTex", 0);
+    for (const auto& [name, texture] : material.textureValues()) {
+      if (!texture) continue;
+      const int use = name == "_MainTex" ? 0 : unit++;
+      texture->Bind(use);
+      shader->Set(name, use);
+    }
+    boundMaterial = &material;
+    boundVersion = material.version();
+    return true;
+  }
+
+  void Unbind() {
+    boundShader = nullptr;
+    boundMaterial = nullptr;
+  }
+
+  void DrawSky(const CameraView& camera) {
+    const gpu::Shader& sky = *Find("Sky");
+    sky.Use();
+    Unbind();
+    gpu::Apply({gpu::Blend::Opaque, gpu::DepthTest::Off, false, false});
+    sky.Set("_Bottom", camera.background);
+    sky.Set("_Top", Lerp(camera.background, camera.lighting.skyColor, 0.3f));
+    screenQuad.Draw();
+    ++stats.drawCalls;
+  }
+
+  void DrawItems(const CameraView& camera, const DrawList& list, Vec2 viewSize) {
+    const Mat4 viewProjection = camera.Projection(viewSize.x / viewSize.y) * camera.View();
+    const Vec3 forward = camera.Forward();
+    std::vector<SortKey> keys;
+    keys.reserve(list.items().size());
+    for (uint32_t i = 0; i < list.items().size(); ++i) {
+      const DrawItem& item = list.items()[i];
+      if (!item.material || !camera.Shows(item.layer)) continue;
+      if (item.camera >= 0 && item.camera != camera.id) continue;
+      const int queue = static_cast<int>(item.material->queue);
+      const float distance = glm::dot(item.center - camera.position, forward);
+      const bool blended = item.material->queue >= RenderQueue::Transparent;
+      // Flat items that blend nothing keep the list's order within their material, so that they batch.
+      const float key = blended ? -distance : item.mesh ? distance : 0.f;
+      keys.push_back({item.sortingOrder, queue, key, item.material, i});
+    }
+    std::sort(keys.begin(), keys.end());
+    Unbind();
+    for (size_t k = 0; k < keys.size(); ++k) {
+      const DrawItem& item = list.items()[keys[k].index];
+      if (!BindMaterial(*item.material, camera, viewProjection)) continue;
+      if (item.mesh) {
+        nodes.Update(&list.matrices()[item.matrixFirst], sizeof(Mat4) * item.matrixCount);
+        item.mesh->Draw(item.indexFirst, item.indexCount);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(item.indexCount / 3);
+        continue;
+      }
+      // Flat runs with one material that follow each other in the list draw as one batch.
+      uint32_t count = item.indexCount;
+      while (k + 1 < keys.size()) {
+        const DrawItem& next = list.items()[keys[k + 1].index];
+        if (next.mesh || next.material != item.material || next.indexFirst != item.indexFirst + count) break;
+        count += next.indexCount;
+        ++k;
+      }
+      flat.Draw(item.indexFirst, count);
+      ++stats.drawCalls;
+      stats.triangles += static_cast<int>(count / 3);
+    }
+  }
+
+  /// The full-screen passes of a camera, from the scene target to the destination's viewport.
+  void PostProcess(const CameraView& camera, const Rect& pixels, Vec2 destinationSize) {
+    std::shared_ptr<gpu::Texture> source = scene->color();
+    for (size_t i = 0; i < camera.postEffects.size(); ++i) {
+      const Material* effect = camera.postEffects[i].get();
+      const bool last = i + 1 == camera.postEffects.size();
+      const gpu::Shader* shader = effect ? Find(effect->shader) : nullptr;
+      if (!shader) continue;
+      Unbind();
+      shader->Use();
+      gpu::Apply({gpu::Blend::Opaque, gpu::DepthTest::Off, false, false});
+      SetDefaults(*shader, false);
+      for (const auto& [name, value] : effect->floatValues()) shader->Set(name, value);
+      for (const auto& [name, value] : effect->colorValues()) shader->Set(name, value);
+      shader->Set("_Near", camera.nearClip);
+      shader->Set("_Far", camera.farClip);
+      scene->depth()->Bind(2);
+      shader->Set("_CameraDepthTexture", 2);
+      if (effect->shader == "RadialBlur") {
+        blur->Bind();
+        source->Bind(0);
+        shader->Set("_MainTex", 0);
+        shader->Set("_Pass", 0);
+        screenQuad.Draw();
+        blur->color()->Bind(1);
+        shader->Set("_BlurTex", 1);
+        shader->Set("_Pass", 1);
+      } else {
+        source->Bind(0);
+        shader->Set("_MainTex", 0);
+      }
+      BindDestination(camera, pixels, destinationSize, last);
+      screenQuad.Draw();
+      stats.drawCalls += effect->shader == "RadialBlur" ? 2 : 1;
+      if (!last) {
+        // Passes after the first read what the one before wrote.
+        std::swap(scene, blur);
+        source = scene->color();
+      }
+    }
+  }
+
+  void BindDestination(const CameraView& camera, const Rect& pixels, Vec2 destinationSize, bool last) {
+    if (!last) {
+      blur->Bind();
+      return;
+    }
+    if (camera.target) {
+      camera.target->Bind();
+    } else {
+      gpu::RenderTarget::BindScreen(static_cast<int>(destinationSize.x), static_cast<int>(destinationSize.y));
+    }
+    gpu::Viewport(static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+                  static_cast<int>(pixels.height));
+  }
+
+  void EnsureTargets(int width, int height) {
+    if (scene && scene->width() == width && scene->height() == height) return;
+    scene = std::make_shared<gpu::RenderTarget>(width, height, true);
+    blur = std::make_shared<gpu::RenderTarget>(width, height, true);
+  }
+};
+
+Renderer::Renderer() : impl(std::make_unique<Impl>()) {
+  for (const BuiltInShader& shader : BuiltInShaders()) AddShader(shader.name, shader.vertex, shader.fragment);
+  const gpu::FlatVertex corners[4] = {
+      {{-1, -1, 0}, {0, 0}}, {{1, -1, 0}, {1, 0}}, {{1, 1, 0}, {1, 1}}, {{-1, 1, 0}, {0, 1}}};
+  const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+  impl->screenQuad.Update(corners, indices);
+  current = this;
+}
+
+Renderer::~Renderer() {
+  if (current == this) current = nullptr;
+}
+
+Renderer* Renderer::Current() { return current; }
+
+void Renderer::AddShader(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
+  auto shader = std::make_unique<gpu::Shader>(name, vertexSource, fragmentSource);
+  shader->BindBlock("Nodes", kNodeBinding);
+  impl->shaders[std::string(name)] = std::move(shader);
+  impl->Unbind();
+}
+
+bool Renderer::HasShader(std::string_view name) const { return impl->Find(name) != nullptr; }
+
+const std::shared_ptr<gpu::Texture>& Renderer::depthTexture() const {
+  return impl->scene ? impl->scene->depth() : impl->noDepth;
+}
+
+const Renderer::Stats& Renderer::stats() const { return impl->stats; }
+
+void Renderer::Render(std::span<const CameraView> cameras, const DrawList& list, int windowWidth, int windowHeight) {
+  impl->stats = {};
+  gpu::ResetState();
+  impl->flat.Update(list.vertices(), list.indices());
+  std::vector<const CameraView*> order;
+  for (const CameraView& camera : cameras) order.push_back(&camera);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
+  for (const CameraView* camera : order) {
+    const Vec2 destinationSize =
+        camera->target ? Vec2(camera->target->width(), camera->target->height()) : Vec2(windowWidth, windowHeight);
+    const Rect pixels = camera->PixelRect(destinationSize);
+    if (pixels.width < 1 || pixels.height < 1) continue;
+    const bool post = !camera->postEffects.empty();
+    if (post) {
+      impl->EnsureTargets(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+      impl->scene->Bind();
+    } else {
+      impl->BindDestination(*camera, pixels, destinationSize, true);
+    }
+    // A camera drawn off-screen starts from what lies under it only when it clears nothing.
+    if (post && (camera->clearFlags == ClearFlags::Depth || camera->clearFlags == ClearFlags::Nothing)) {
+      gpu::Clear(&kClear, true);
+    }
+    switch (camera->clearFlags) {
+      case ClearFlags::Skybox:
+        gpu::Clear(nullptr, true);
+        impl->DrawSky(*camera);
+        break;
+      case ClearFlags::SolidColor:
+        gpu::Clear(&camera->background, true);
+        break;
+      case ClearFlags::Depth:
+        gpu::Clear(nullptr, true);
+        break;
+      case ClearFlags::Nothing:
+        break;
+    }
+    impl->DrawItems(*camera, list, {pixels.width, pixels.height});
+    if (post) impl->PostProcess(*camera, pixels, destinationSize);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gpu::Viewport(0, 0, windowWidth, windowHeight);
+}
+
+namespace materials {
+
+std::shared_ptr<Material> Lit(Color color) {
+  auto material = std::make_shared<Material>("Lit");
+  material->SetColor("_Color", color);
+  return material;
+}
+
+std::shared_ptr<Material> Emissive(Color color, float strength) {
+  auto material = std::make_shared<Material>("Unlit");
+  material->SetColor("_Color", color * Color(strength, strength, strength, 1));
+  return material;
+}
+
+std::shared_ptr<Material> Sprite(std::shared_ptr<gpu::Texture> texture) {
+  auto material = std::make_shared<Material>("Sprite");
+  material->SetBlend(gpu::Blend::Alpha);
+  material->state.depthTest = gpu::DepthTest::Off;
+  material->state.cullBack = false;
+  if (texture) material->SetTexture("_MainTex", std::move(texture));
+  return material;
+}
+
+std::shared_ptr<Material> Particle(bool additive, std::shared_ptr<gpu::Texture> texture) {
+  auto material = std::make_shared<Material>("Particle");
+  material->SetBlend(additive ? gpu::Blend::Additive : gpu::Blend::Alpha);
+  material->state.cullBack = false;
+  if (texture) {
+    material->SetTexture("_MainTex", std::move(texture));
+  } else {
+    material->SetFloat("_Soft", 1);
+  }
+  return material;
+}
+
+std::shared_ptr<Material> BlobShadow() {
+  auto material = std::make_shared<Material>("BlobShadow");
+  material->SetBlend(gpu::Blend::Alpha);
+  material->state.cullBack = false;
+  // Before the figures that stand on it, after the floor.
+  material->queue = static_cast<RenderQueue>(2500);
+  return material;
+}
+
+std::shared_ptr<Material> RadialBlur(float centerX, float centerY, float sampleDist, float sampleStrength) {
+  auto material = std::make_shared<Material>("RadialBlur");
+  material->SetFloat("_CenterX", centerX);
+  material->SetFloat("_CenterY", centerY);
+  material->SetFloat("_SampleDist", sampleDist);
+  material->SetFloat("_SampleStrength", sampleStrength);
+  return material;
+}
+
+}  // namespace materials
+
+}  // namespace zenth

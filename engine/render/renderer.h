@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+
+namespace zenth {
+
+/// Draws a frame's `DrawList` through its cameras. It holds the built-in shaders and any that content adds, and needs
+/// the display's context to be current.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// The renderer made last, while it lives; null otherwise.
+  static Renderer* Current();
+
+  /// Adds or replaces a program that materials can name. Throws `gpu::GpuError` with the compiler's log.
+  /// Its inputs are named position, normal, color, uv and node; model vertices take their node's world matrix from
+  /// `layout(std140) uniform Nodes { mat4 nodes[128]; }`, and every program gets "_ViewProjection",
+  /// "_CameraPosition" and the light of the camera ("_KeyDirection", "_KeyColor", "_SkyColor", "_GroundColor",
+  /// "_RimColor", "_RimPower").
+  void AddShader(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+  bool HasShader(std::string_view name) const;
+
+  /// Draws the list through every camera, lowest depth first, into its target or the window of that size.
+  void Render(std::span<const CameraView> cameras, const DrawList& list, int windowWidth, int windowHeight);
+
+  /// The depth texture of the last camera drawn with post effects; null when there was none.
+  const std::shared_ptr<gpu::Texture>& depthTexture() const;
+
+  struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+  };
+  /// Of the last `Render`.
+  const Stats& stats() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+/// Materials of the kinds that the engine itself draws with; each call makes a new one.
+namespace materials {
+std::shared_ptr<Material> Lit(Color color = kWhite);
+/// Glows in its own colour, whatever the light.
+std::shared_ptr<Material> Emissive(Color color, float strength = 1.5f);
+std::shared_ptr<Material> Sprite(std::shared_ptr<gpu::Texture> texture = nullptr);
+std::shared_ptr<Material> Particle(bool additive, std::shared_ptr<gpu::Texture> texture = nullptr);
+std::shared_ptr<Material> BlobShadow();
+/// A radial blur pass for `CameraView::postEffects`.
+std::shared_ptr<Material> RadialBlur(float centerX = 0.5f, float centerY = 0.5f, float sampleDist = 1,
+                                     float sampleStrength = 2);
+}  // namespace materials
+
+}  // namespace zenth

@@ -1,0 +1,116 @@
+#include "game/core/public_scene_obj.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "game/core/udebug.h"
+#include "game/platform/ad_interface.h"
+#include "game/platform/android_manager.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/platform_setting.h"
+
+namespace zenth {
+
+void PublicSceneObj::Awake() {
+  UDebug::level = BuildSetting::Instance().logLevel;
+  Instance = this;
+  // TODO(online): `Init` waits in the server client's queue of work after the first login; until the client is
+  // built there is no login, and `Init` does not run, as offline.
+}
+
+void PublicSceneObj::Init() {
+  if (isInit) return;
+  isInit = true;
+  // TODO(host): keep the screen from sleeping.
+  node()->name = "PublicSceneObj";
+  Runtime::Current().Keep(node());
+  stamina.vitalityRocoverTime = stamina.defaultRecoverTime;
+  // TODO(pay): the payment bridge comes first, once it is built.
+  IOSManager::Instance().Init();
+  AndroidManager::Instance().Init();
+  ADInterface::Instance().Init();
+}
+
+void PublicSceneObj::Update() {
+  const float seconds = Time::deltaTime();
+  onlineTime += seconds;
+  if (const int points = stamina.Tick(seconds); points > 0 && profile) profile->AddStamina(points);
+}
+
+void PublicSceneObj::GetTimeAndRefresh() {
+  // The server client's time is the device's: it answers at once, so the reset also runs offline.
+  curDateTime = Clock::Now();
+  onlineTime = 0;
+  ClearTimeDate();
+}
+
+void PublicSceneObj::ClearTimeDate() {
+  if (!profile) {
+    Log::Warning("no profile for the daily reset");
+    return;
+  }
+  const DailyResetPlan plan = PlanDailyReset(profile->GetDates(), curDateTime, stamina.defaultRecoverTime);
+  ApplyDailyReset(plan, curDateTime, *profile);
+}
+
+int PublicSceneObj::PopReturnShowPanelTabIndex() {
+  const int tab = ReturnShowPanelTabIndex;
+  ReturnShowPanelTabIndex = -1;
+  return tab;
+}
+
+void PublicSceneObj::ShowWaitPanel() {
+  if (waitPanel) waitPanel->SetActive(true);
+  // TODO(ui): block every UI input through the input-layer manager's waiting layer.
+}
+
+void PublicSceneObj::HideWaitPanel() {
+  if (waitPanel) waitPanel->SetActive(false);
+  // TODO(ui): give the UI input back.
+}
+
+void PublicSceneObj::LoadUIScene() {
+  // TODO(ui): show the loading screen in its menu form when it exists.
+  CurrentSceneName = EnumName(SceneType::UIScene);
+  Scenes::Load(CurrentSceneName);
+}
+
+void PublicSceneObj::LoadGameScene(std::string curScene) {
+  CurrentSceneName = std::move(curScene);
+  StartRoutine(IELoadGameScene(), "IELoadGameScene");
+  // TODO(ui): show the battle loading dial (`LoadingPanel.StartLoadGameSceneProgress`).
+}
+
+Routine PublicSceneObj::IELoadGameScene() {
+  const std::string target = CurrentSceneName;
+  displayLoadGameSceneProgress = 1;
+  co_await EndOfFrame();
+  loadGameSceneAsync = Scenes::LoadAsync(target);
+  while (loadGameSceneAsync->progress < 0.9f && !loadGameSceneAsync->failed) co_await EndOfFrame();
+  // However fast the load was, the dial runs 3, 5 ... 101 on the frames that follow, and closes on the 51st.
+  while (displayLoadGameSceneProgress < 100) {
+    displayLoadGameSceneProgress += 2;
+    co_await EndOfFrame();
+  }
+  // TODO(ui): close the dial (`LoadingPanel.EndLoadGameScene`).
+}
+
+void PublicSceneObj::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  UDebug::LogInfo("退出暂停");
+  SaveOnLeaving();
+}
+
+void PublicSceneObj::OnApplicationQuit() { SaveOnLeaving(); }
+
+void PublicSceneObj::SaveOnLeaving() {
+  if (!profile) return;
+  DailyDates dates = profile->GetDates();
+  dates.lastQuitDate = Clock::Now().ToString();
+  profile->SetDates(dates);
+  profile->AddOnlineTime(onlineTime);
+  onlineTime = 0;
+  profile->Save();
+}
+
+}  // namespace zenth

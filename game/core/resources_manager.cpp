@@ -1,0 +1,31 @@
+#include "game/core/resources_manager.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/scene/templates.h"
+
+namespace zenth {
+
+Node* ResourcesManager::Load(std::string_view path, std::string_view name) {
+  if (!Templates::Exists(path)) {
+    Log::Error("{} load fail", path);
+    return nullptr;
+  }
+  Node* node = Templates::Instantiate(path);
+  node->name = name;
+  return node;
+}
+
+std::optional<std::string> ResourcesManager::LoadCsv(std::string_view fileName) const {
+  switch (curResType) {
+    case ResType::Assets:
+      // TODO(bundles): the asset-bundle loader's table texts once the hot update is built.
+      Log::Error("not found {} in resources.data.csv.n", fileName);
+      return std::nullopt;
+    case ResType::Resources:
+      return Assets::Read(std::string(csvPath).append(fileName).append(".csv"));
+  }
+  return std::nullopt;
+}
+
+}  // namespace zenth

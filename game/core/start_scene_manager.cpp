@@ -1,0 +1,149 @@
+#include "game/core/start_scene_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/host/device.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scenes.h"
+#include "game/core/public_scene_obj.h"
+#include "game/core/resources_manager.h"
+#include "game/core/udebug.h"
+#include "game/platform/android_manager.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
+
+namespace zenth {
+namespace {
+
+void SetActive(const Ref<Node>& node, bool active) {
+  if (node) node->SetActive(active);
+}
+
+void SendFirstRunEvent(CollectEventType type, bool firstRun) {
+  if (firstRun) CollectInfoEvent::SendEvent(type);
+}
+
+std::string StoredUid() {
+  // TODO(data): `KeyValueToolData.GetString("uid")` once the key-value store is on main.
+  return {};
+}
+
+void StoreUid(const std::string& uid) {
+  // TODO(data): `KeyValueToolData.SetString("uid", uid)` once the key-value store is on main.
+  (void)uid;
+}
+
+}  // namespace
+
+std::string StartSceneManager::ChooseUserId(std::string_view answer, std::string_view stored,
+                                            std::string_view deviceId) {
+  if (!answer.empty()) return std::string(answer);
+  return std::string(stored.empty() ? deviceId : stored);
+}
+
+bool StartSceneManager::IsFirstEnterGame() {
+  return PublicSceneObj::profile && PublicSceneObj::profile->IsFirstEnterGame();
+}
+
+void StartSceneManager::Awake() {
+  AndroidManager::Instance().Init();
+  // TODO(pay): open the pay configuration document (`PayJsonData`) once it is built.
+  SendFirstRunEvent(CollectEventType::FirstPlayGameAndStart, IsFirstEnterGame());
+}
+
+void StartSceneManager::Start() {
+  SendFirstRunEvent(CollectEventType::FirstPlayGameBeforeLogin, IsFirstEnterGame());
+  SetActive(enterScenePanel, false);
+  SetActive(connectPanelGo, false);
+  SetActive(playerDataSelectPanelGo, false);
+  SetActive(companyInfoGo, BuildSetting::Instance().showCompanyInfo);
+  if (!PublicSceneObj::Instance) {
+    // The new object makes itself the instance while it is built.
+    if (Node* made = ResourcesManager::Instance().LoadGamePrefab("PublicSceneObj")) Runtime::Current().Keep(made);
+  }
+  // TODO(ui): fit the scene's layout to the screen (`Util.AutoLayout`).
+  SendFirstRunEvent(CollectEventType::FirstPlayGameStartLogin, IsFirstEnterGame());
+  AndroidLogin();
+  AndroidManager::Instance().ShowGame();
+}
+
+void StartSceneManager::AndroidLogin() {
+  AndroidManager::Instance().Init();
+  AndroidManager::Instance().Login(Device::Id(),
+                                   Bind(this, [this](const std::string& uid) { AndroidLoginCallback(uid); }));
+}
+
+void StartSceneManager::AndroidLoginCallback(std::string uid) {
+  // The user id is also the account's password: it stays out of the log.
+  Log::Info("AndroidLoginCallback {}", uid.empty() ? "without an id" : "with an id");
+  if (uid.empty()) {
+    Log::Info("AndroidLoginCallback uid is null");
+    if (!StoredUid().empty()) {
+      NetWorkLogin();
+      return;
+    }
+  }
+  StoreUid(ChooseUserId(uid, StoredUid(), Device::Id()));
+  NetWorkLogin();
+}
+
+void StartSceneManager::NetWorkLogin() {
+  // TODO(online): start the server client (`PlayerNetClient.Init`), which connects in the background.
+  LoginFinish(false);
+  Invoke("LoginMonitor", 15);
+  UDebug::LogDebug("start LoginMonitor");
+}
+
+void StartSceneManager::LoginFinish(bool isConflict) {
+  CancelInvoke("LoginMonitor");
+  UDebug::LogDebug("cancel LoginMonitor");
+  UDebug::LogDebug("StartSceneManager LoginFinish");
+  SendFirstRunEvent(CollectEventType::GameLoadingStart, IsFirstEnterGame());
+  if (isConflict) {
+    SetActive(playerDataSelectPanelGo, true);
+    return;
+  }
+  LoadUIScene();
+}
+
+void StartSceneManager::LoadUIScene() {
+  Log::Info("LoadUIScene");
+  if (PublicSceneObj::Instance) PublicSceneObj::Instance->GetTimeAndRefresh();
+  SetActive(connectPanelGo, false);
+  SetActive(enterScenePanel, true);
+  // TODO(online): clear the server client's connection-state and start-game login callbacks.
+  CancelInvoke("TestLoad");
+  Invoke("TestLoad", 0.1f);
+}
+
+void StartSceneManager::TestLoad() {
+  Log::Info("TestLoad");
+  Scenes::Load(kMenuScene);
+}
+
+void StartSceneManager::LoginMonitor() {
+  Log::Info("StartSceneManager ConnectStateChange fail");
+  SetActive(connectPanelGo, true);
+}
+
+void StartSceneManager::AgainClick() {
+  SetActive(connectPanelGo, false);
+  NetWorkLogin();
+}
+
+void StartSceneManager::PlaySingalClick() {
+  // TODO(online): an unsynchronised profile becomes an offline one (`playerDataState` SINGAL).
+  LoadUIScene();
+}
+
+void StartSceneManager::UseLocalDataClick() {
+  // TODO(online): mark the profile synchronised and upload it.
+  LoadUIScene();
+}
+
+void StartSceneManager::UseNetDataClick() {
+  // TODO(online): download the server's profile, then go on.
+  LoadUIScene();
+}
+
+}  // namespace zenth

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/enum.h"
+#include "game/core/singleton.h"
+
+namespace zenth {
+
+/// The kind of advert; its name is what the platform gets.
+ENUM(ADType, RewardVideoAD = 0, SceneVideoAD, CPAD, RedGift, NativeStartAD, NativeEndAD, BannerStartAD, BannerEndAD);
+
+/// Where the advert is asked for; its name is what the platform gets.
+ENUM(ADSpot, LimitShop = 0, FreeProp, CommonCall, Reborn, PVP, MechaUpgrade, RoleRedPackage, MechaRedPackage,
+     LevelRedPackage, TranscriptRedPackage, ChallengeRedPackage, ShowPanel, HidePanel, LevelDoubleAward,
+     TranscriptDoubleAward, SummonDoubleAward, GuideMissionAward, DayMissionAward, AchievemenAward,
+     HomePanelInterstitial, CharacterPanelInterstitial, MechaPanelInterstitial, GiftCloseInterstitial,
+     ChapterPanelInterstitial, DailySignSuccessVideo, GameWinPanelVideo, GameLosePanelVideo, OnlineGiftSuccessVideo,
+     SummonAwardSuccessVideo, KnapsackPanelVideo, ActivityPanelVideo, SettingPanelVideo, SelectPlayerIconPanelVideo,
+     GameWinPanelBanner, GameLosePanelBanner, ChapterPanelBanner, RebornPanelBanner, PausePanelBanner, LevelStartBanner,
+     CPAD_OnlineGiftSuccessVideo, CPAD_DailyGift, CPAD_DailySignSuccessVideo, CPAD_MonthSignSuccessVideo,
+     CPAD_DailyMission, CPAD_GuideMission, CPAD_AchieveMission, CPAD_SettingPanelVideo, CPAD_PausePanel,
+     CPAD_GameWinPanelVideo, CPAD_GameLosePanelVideo, InformStart, InformEnd, Video_Gift);
+
+/// Asks the platform for adverts, and takes its answers to rewarded videos, on the kept node "ADInterface".
+class ADInterface final : public MonoSingletonBase<ADInterface> {
+ public:
+  static constexpr const char* kNodeName = "ADInterface";
+
+  /// Keeps the node across scenes and names it.
+  void Init() override;
+
+  /// Fire and forget.
+  void SendADEvent(ADType adType, ADSpot adSpot);
+  /// A rewarded video: `handler` is called once, with true when it was watched. A newer request drops an older
+  /// handler uncalled.
+  void SendADVideoEvent(ADType adType, ADSpot adSpot, std::function<void(bool)> handler);
+  bool IsWaiting() const { return static_cast<bool>(adFinishCallBack); }
+
+  // ---- The platform's answers.
+  void FinishAdvertisement();
+  void FailAdvertisement();
+
+  /// A debug toast, only in builds that show them.
+  static void ShowToast(std::string_view info);
+
+ private:
+  void Answer(bool watched);
+
+  std::function<void(bool)> adFinishCallBack;
+
+  REFLECT(ADInterface, Component, METHODS(FinishAdvertisement, FailAdvertisement));
+};
+
+/// The day's advert counters and reward cursors of one player, the document "AdvertData".
+struct AdvertDataParam {
+  int freePropIndex = 1;
+  int characterPropAwardIndex = 1;
+  int storyLevelPropAwardIndex = 1;
+  int instanceLevelPropAwardIndex = 1;
+  int levelInfoPropAwardIndex = 1;
+  int mechaContentPropAwardIndex = 1;
+  int dailyNormalSummonPropTimes = 0;
+  int StoryLevelEndRewardTimes = 10;
+  int TranscriptEndRewardTimes = 10;
+  int ChallengeEndRewardTimes = 10;
+  int SummonRewardTimes = 10;
+  std::vector<int> GuideMissionGetAdRewardList;
+  std::vector<int> DayMissionGetAdRewardList;
+  std::vector<int> AchievementGetAdRewardList;
+  int enterHomePanelCount = 0;
+  int enterChapterPanelCount = 0;
+  int enterGameWinPanelCount = 0;
+  int summonAwardSuccessCount = 0;
+
+  RECORD(AdvertDataParam,
+         FIELDS(freePropIndex, characterPropAwardIndex, storyLevelPropAwardIndex, instanceLevelPropAwardIndex,
+                levelInfoPropAwardIndex, mechaContentPropAwardIndex, dailyNormalSummonPropTimes,
+                StoryLevelEndRewardTimes, TranscriptEndRewardTimes, ChallengeEndRewardTimes, SummonRewardTimes,
+                GuideMissionGetAdRewardList, DayMissionGetAdRewardList, AchievementGetAdRewardList, enterHomePanelCount,
+                enterChapterPanelCount, enterGameWinPanelCount, summonAwardSuccessCount));
+};
+
+/// The rules of the advert document. `summonLimit` is the summon box's daily limit of free summons by advert.
+class AdvertData {
+ public:
+  /// The record in the file's text: the defaults when there is no file, or when its text cannot be read (which is
+  /// logged); then the checks of every load.
+  static AdvertDataParam Load(const std::optional<std::string>& text, int summonLimit);
+  static AdvertDataParam Defaults(int summonLimit);
+  /// A stored count above the limit comes down to it.
+  static void CheckData(AdvertDataParam& data, int summonLimit);
+  /// The daily reset: the counts of the day start again; the reward cursors and the guide and achievement lists stay.
+  static void ResetAdTimes(AdvertDataParam& data, int summonLimit);
+  static std::string Text(const AdvertDataParam& data);
+  // TODO(data): the document itself (the file "AdvertData" in the save folder, saved on every load and change)
+  // comes with the JSON document base; TODO(shop): the limit from the summon box table.
+};
+
+}  // namespace zenth

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/box_figures.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace zenth::testing {
+namespace {
+
+struct Rgb8 {
+  int r, g, b;
+};
+
+/// The red mecha, close up on its chest, with one named value set on its armour.
+class MaterialRenderTest : public RenderTest {
+ protected:
+  Rgb8 ChestWith(const std::function<void(Material&)>& set) {
+    ModelPose pose(model);
+    MaterialSlot armour(model->batches[0].material);
+    set(armour.Own());
+    const Material* materials[] = {armour.get(), nullptr};
+    DrawList list;
+    pose.Draw(list, At({0, 0, 0}, {0, 180, 0}), 0, 0, materials);
+    CameraView camera;
+    camera.position = {0, 0.2f, -0.35f};
+    camera.fieldOfView = 30;
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.background = kBlack;
+    renderer->Render(std::span(&camera, 1), list, display->width(), display->height());
+    const PixelImage image = display->ReadPixels();
+    const Vec3 chest = camera.WorldToScreen({0.045f, 0.245f, -0.036f}, size());
+    const uint32_t pixel = image.At(static_cast<int>(chest.x), image.height - 1 - static_cast<int>(chest.y));
+    return {int(pixel >> 24), int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF)};
+  }
+
+  std::shared_ptr<ModelAsset> model = BoxMecha(kRedGold);
+};
+
+TEST_F(MaterialRenderTest, NamedValuesChangeHowTheArmourLooks) {
+  const Rgb8 plain = ChestWith([](Material&) {});
+  EXPECT_GT(plain.r, 2 * plain.g) << "red armour";
+
+  const Rgb8 flash = ChestWith([](Material& m) { m.SetFloat("_HitFlash", 1); });
+  EXPECT_GT(std::min({flash.r, flash.g, flash.b}), 240) << "a hit flashes white";
+
+  const Rgb8 bright = ChestWith([](Material& m) { m.SetFloat("_MainTexStrenght", 10); });
+  EXPECT_GT(bright.g, plain.g + 60) << "a strength of 10 washes the colour out";
+
+  const Rgb8 grey = ChestWith([](Material& m) { m.SetFloat("_GrayTriggle", 0); });
+  EXPECT_NEAR(grey.r, grey.g, 2);
+  EXPECT_NEAR(grey.g, grey.b, 2);
+
+  const Rgb8 gone = ChestWith([](Material& m) { m.SetFloat("_DissolveProcess", 1); });
+  EXPECT_EQ(gone.r + gone.g + gone.b, 0) << "fully dissolved shows the background";
+
+  const Rgb8 fogged = ChestWith([](Material& m) {
+    m.SetColor("_FogColor", Rgb(0x00FF00));
+    m.SetFloat("_FogStart", 0);
+    m.SetFloat("_FogEnd", 0.01f);
+  });
+  EXPECT_GT(fogged.g, 250);
+  EXPECT_LT(fogged.r, 5);
+}
+
+TEST_F(MaterialRenderTest, TheDialShadesUpToItsAngleClockwiseFromTheTop) {
+  const UiFit fit = UiFit::For(size());
+  CameraView ui = fit.Camera(LayerMask({5}), 0);
+  ui.clearFlags = ClearFlags::SolidColor;
+  ui.background = kBlack;
+  auto dial = std::make_shared<Material>("Dial");
+  dial->SetBlend(gpu::Blend::Alpha);
+  dial->state.depthTest = gpu::DepthTest::Off;
+  dial->state.cullBack = false;
+  dial->SetColor("_ShadeColor", Color(0, 0, 0, 1));
+  dial->SetFloat("_Angle", kPi);  // Half a turn: the right half.
+  DrawList list;
+  const Vec3 corners[4] = {{-300, 300, 0}, {300, 300, 0}, {300, -300, 0}, {-300, -300, 0}};
+  list.AddQuad(*dial, corners, kWhite, 5);
+  renderer->Render(std::span(&ui, 1), list, display->width(), display->height());
+  const PixelImage image = display->ReadPixels();
+  const auto red = [&](Vec2 point) {
+    const Vec2 pixel = fit.ToScreen(point, size());
+    return static_cast<int>(image.At(static_cast<int>(pixel.x), image.height - 1 - static_cast<int>(pixel.y)) >> 24);
+  };
+  EXPECT_LT(red({150, 100}), 10);
+  EXPECT_LT(red({150, -100}), 10);
+  EXPECT_GT(red({-150, 100}), 245);
+  EXPECT_GT(red({-150, -100}), 245);
+}
+
+}  // namespace
+}  // namespace zenth::testing

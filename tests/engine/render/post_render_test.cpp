@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/box_figures.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace zenth::testing {
+namespace {
+
+class PostRenderTest : public RenderTest {
+ protected:
+  /// A white bar across a black view.
+  PixelImage Draw(std::vector<std::shared_ptr<Material>> effects) {
+    CameraView camera;
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.background = kBlack;
+    camera.position = {0, 0, -2};
+    camera.postEffects = std::move(effects);
+    DrawList list;
+    const Vec3 corners[4] = {{-1.2f, 0.05f, 0}, {1.2f, 0.05f, 0}, {1.2f, -0.05f, 0}, {-1.2f, -0.05f, 0}};
+    list.AddQuad(*bar, corners, kWhite, 0);
+    barEnd = static_cast<int>(camera.WorldToScreen({1.2f, 0, 0}, size()).x);
+    renderer->Render(std::span(&camera, 1), list, display->width(), display->height());
+    return display->ReadPixels();
+  }
+
+  static int Red(const PixelImage& image, int x, int y) { return static_cast<int>(image.At(x, y) >> 24); }
+
+  std::shared_ptr<Material> bar = [] {
+    auto material = std::make_shared<Material>("Sprite");
+    material->state.cullBack = false;
+    return material;
+  }();
+  int barEnd = 0;
+};
+
+TEST_F(PostRenderTest, RadialBlurSmearsAwayFromTheCentreAndKeepsIt) {
+  const PixelImage sharp = Draw({});
+  const PixelImage blurred = Draw({materials::RadialBlur(0.5f, 0.5f, 1, 3)});
+  const int cx = sharp.width / 2, cy = sharp.height / 2;
+  EXPECT_EQ(Red(sharp, cx, cy), 255);
+  EXPECT_GT(Red(blurred, cx, cy), 240) << "the centre stays sharp";
+  // Just outside the bar's end, far from the centre, the blur brings light where there was none.
+  const int outside = barEnd + 4;
+  EXPECT_EQ(Red(sharp, outside, cy), 0);
+  EXPECT_GT(Red(blurred, outside, cy), 10);
+  EXPECT_NE(renderer->depthTexture(), nullptr) << "passes can read the depth of the view";
+}
+
+TEST_F(PostRenderTest, TheDepthTextureHoldsTheScenesDepth) {
+  auto depthView = std::make_shared<Material>("DepthView");
+  const PixelImage image = Draw({depthView});
+  const int cx = image.width / 2, cy = image.height / 2;
+  // The bar at 2 units is near; where nothing was drawn the depth is the far plane.
+  EXPECT_LT(Red(image, cx, cy), 20);
+  EXPECT_GT(Red(image, 2, 2), 240);
+}
+
+}  // namespace
+}  // namespace zenth::testing

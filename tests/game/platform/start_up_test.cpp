@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
+#include "engine/host/host_calls.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scenes.h"
+#include "game/core/public_scene_obj.h"
+#include "game/core/start_scene_manager.h"
+#include "game/platform/after_logo_video.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/start_game.h"
+#include "tests/game/shipped_content.h"
+
+namespace zenth {
+namespace {
+
+class FirstRunProfile final : public CoreProfile {
+ public:
+  bool IsFirstEnterGame() const override { return true; }
+  DailyDates GetDates() const override { return dates; }
+  void SetDates(const DailyDates& newDates) override { dates = newDates; }
+  void StartOnlineDay(float) override {}
+  void StartLoginDay() override {}
+  void ResetChallengeTimes() override {}
+  void AddStamina(int) override {}
+  void AddOnlineTime(float) override {}
+  void Save() override {}
+  DailyDates dates;
+};
+
+/// From the logo scene to the menu, on the desktop host, as a first run.
+class StartUpTest : public testing::Test {
+ protected:
+  StartUpTest() {
+    content.Write("Scenes/UIScene.xml", "<Scene><Node name=\"Menu\"/></Scene>");
+    BuildSetting::Reload();
+    host.Attach(runtime);
+    PublicSceneObj::profile = &profile;
+    Clock::Set({2026, 12, 28, 9, 30, 0});
+    Log::SetListener([this](Log::Level, std::string_view line) { log.emplace_back(line); });
+  }
+  ~StartUpTest() override {
+    Log::SetListener(nullptr);
+    PublicSceneObj::profile = nullptr;
+    HostCalls::Clear();
+    Clock::UseSystemClock();
+  }
+
+  /// Frames of 1/30 s until the scene is active; the seconds it took.
+  double RunUntil(std::string_view scene, double limit = 5) {
+    const double start = runtime.unscaledTime;
+    while (Scenes::ActiveName() != scene && runtime.unscaledTime - start < limit) runtime.Frame(1.0 / 30, false);
+    return runtime.unscaledTime - start;
+  }
+  bool Logged(std::string_view text) const { return std::find(log.begin(), log.end(), text) != log.end(); }
+
+  static HostOptions Options(const Path& folder) {
+    HostOptions options;
+    options.dataDir = folder;
+    options.deviceId = "device-7";
+    options.headless = true;
+    return options;
+  }
+
+  testing_support::ShippedContent content;
+  Runtime runtime;
+  Host host{Options(content.folder / "data")};
+  FirstRunProfile profile;
+  std::vector<std::string> log;
+};
+
+TEST_F(StartUpTest, TheLogoRunsOnceAndHandsOverToTheStartScene) {
+  StartGame(host.options());
+  runtime.Frame(1.0 / 30, false);
+  ASSERT_EQ(Scenes::ActiveName(), "LogoScene");
+  EXPECT_NE(Node::FindGlobal("PlatformSetting"), nullptr) << "the receivers exist before the logo's first frame";
+  EXPECT_NE(Node::FindGlobal("ADInterface"), nullptr);
+
+  Ref<LogoPlayer> logo = runtime.ActiveScene().root()->GetComponentInChildren<LogoPlayer>();
+  ASSERT_TRUE(logo);
+  int ends = 0;
+  logo->loopPointReached.Add(logo.get(), [&](LogoPlayer&) { ++ends; });
+  logo->duration = 9;  // more than the longest a logo may take
+  EXPECT_LE(RunUntil("StartScene"), LogoPlayer::kLongest + 0.1);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StartUpTest, TheStartSceneLogsInAndLoadsTheMenuWithoutTheServer) {
+  StartGame(host.options());
+  Scenes::Load("StartScene");
+  EXPECT_LT(RunUntil("UIScene"), 1) << "the login answer, then 0.1 s";
+  ASSERT_EQ(Scenes::ActiveName(), "UIScene");
+
+  ASSERT_TRUE(PublicSceneObj::Instance) << "kept across the swap";
+  EXPECT_EQ(PublicSceneObj::Instance->node()->Parent(), runtime.KeptRoot());
+  EXPECT_EQ(profile.dates.lastLoginDate, "2026-12-28 09:30:00") << "the daily reset ran before the menu";
+
+  std::vector<std::string> events;
+  for (const std::string& line : log) {
+    if (line.starts_with("analytics ")) events.push_back(line.substr(10, line.find(' ', 10) - 10));
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"FirstPlayGameAndStart", "FirstPlayGameBeforeLogin",
+                                              "FirstPlayGameStartLogin", "GameLoadingStart"}));
+  for (const std::string& line : log) EXPECT_EQ(line.find("device-7"), std::string::npos) << line;
+  EXPECT_TRUE(Logged("TestLoad"));
+
+  Node* before = PublicSceneObj::Instance->node();
+  Scenes::Load("StartScene");
+  RunUntil("StartScene");
+  RunUntil("UIScene");
+  EXPECT_EQ(PublicSceneObj::Instance->node(), before) << "a second pass keeps the one there is";
+}
+
+}  // namespace
+}  // namespace zenth
