@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/host/prefs.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
 #include "game/data/data_manager.h"
@@ -270,6 +271,7 @@ void CheckDefaultProfile() {
   const Path folder = std::filesystem::temp_directory_path() / ("zenth-bake-check-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   FileTool::SetRootPath(folder);
+  Prefs::Load(folder / "prefs.json");
   DesCode::SetDeviceIdentifier("bakecheck");
   PlayerData& player = PlayerData::Instance();
   player.Init();
