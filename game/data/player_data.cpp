@@ -4,6 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/scene/node.h"  // the persistent scene object's header needs it
+#include "game/core/public_scene_obj.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
 #include "game/data/data_manager.h"
@@ -97,6 +99,7 @@ void PlayerData::Init() {
   }
   Take(std::move(*document));
   shopData().vipLevel = VipData::Instance().GetVipLevelByMoney(shopData().rechargeMoney);
+  PublicSceneObj::profile = this;
   Log::Info("初始化数据");
 }
 

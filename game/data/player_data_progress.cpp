@@ -330,6 +330,55 @@ int PlayerData::GetMonthSignFirstUnSignID(const DateTime& curDateTime) const {
   return 0;
 }
 
+// ---- Start-up and the daily reset.
+
+bool PlayerData::IsFirstEnterGame() const { return playerInfo().isFirstEnterGame; }
+
+DailyDates PlayerData::GetDates() const {
+  auto text = [](const Nullable<std::string>& date) { return date ? *date : std::string(); };
+  const PlayerInfoParam& info = playerInfo();
+  return {text(info.firstEnterDate), text(info.lastLoginDate), text(info.lastQuitDate)};
+}
+
+void PlayerData::SetDates(const DailyDates& dates) {
+  auto date = [](const std::string& text) {
+    return text.empty() ? Nullable<std::string>() : Nullable<std::string>(text);
+  };
+  PlayerInfoParam& info = playerInfo();
+  info.firstEnterDate = date(dates.firstEnterDate);
+  info.lastLoginDate = date(dates.lastLoginDate);
+  info.lastQuitDate = date(dates.lastQuitDate);
+}
+
+void PlayerData::StartOnlineDay(float onlineTime) {
+  playerInfo().todayOnlineTime = onlineTime;
+  playerInfo().onlineGiftGetState.Ensure().clear();
+}
+
+void PlayerData::StartLoginDay() {
+  const int vip = vipLevel();
+  SetVipGiftPropState(vip, false);
+  SetVipAdditionPropState(vip, false);
+  playerInfo().surplusRecoverTimes = VipData::Instance().GetAddDailyStrenRe(vip) + 1;
+  // TODO(online): the advert document listens here to reset its daily counters.
+  DailyResetEvent();
+  auto& instances = levelJson().instanceLevelInfoList;
+  for (size_t i = 0; i < instances.size(); ++i) {
+    auto fresh = std::make_shared<InstanceLevelInfo>();
+    fresh->chapterID = static_cast<int>(i) + 1;
+    instances[i] = fresh;
+  }
+}
+
+void PlayerData::AddStamina(int points) { SetVitality(AddCounts(Vitality(), points)); }
+
+void PlayerData::AddOnlineTime(float seconds) { playerInfo().todayOnlineTime += seconds; }
+
+void PlayerData::Save() {
+  DataManager::Instance().SaveTotalProperty();
+  SaveData();
+}
+
 void PlayerData::SetGuideState(bool state) {
   GuideDataParam& g = *playerData.guideData;
   for (bool* flag : {&g.firstBattleGuide, &g.firstEnterHomePanelGuide, &g.firstAccomplish12Level,
