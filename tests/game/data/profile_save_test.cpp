@@ -65,6 +65,12 @@ TEST_F(ProfileTest, EnumNamesReadInAnyCase) {
   EXPECT_EQ(chip->qualityType, ChipQualityType::Epic);
   EXPECT_EQ(chip->attributeType, ChipPropertyType::ATK);
   EXPECT_EQ(chip->mechaId, -1);
+  json["levelJsonInfo"]["storyLevelInfoList"] = Json::parse(R"([{"ChapterId":2,"difficultType":3},{}])");
+  ASSERT_TRUE(player().ReplaceProfile(json.dump()));
+  const auto& chapters = player().levelJson().storyLevelInfoList;
+  EXPECT_EQ(chapters.at(0)->chapterID, 2);
+  EXPECT_EQ(chapters.at(0)->unLockLevelID, 1);
+  EXPECT_EQ(chapters.at(1)->chapterID, 0);
 }
 
 TEST_F(ProfileTest, ABadSaveIsKeptAsideAndTheDefaultTakesOver) {
