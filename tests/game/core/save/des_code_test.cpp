@@ -80,6 +80,9 @@ TEST_F(SaveFolder, KeyValueStoreWritesOneLine) {
   EXPECT_EQ(Read(KeyValueToolData::kFileName), "{\"playerDataState\":2}\n");
   store.RemoveKey("playerDataState");
   EXPECT_FALSE(store.IsExistKey("playerDataState"));
+  FileTool::createORwriteFile(KeyValueToolData::kFileName, "{\"uid\":");
+  EXPECT_EQ(store.GetString("uid", "none"), "none");
+  EXPECT_EQ(Read("keyValueToolData.json.broken"), "{\"uid\":\n");
 }
 
 TEST_F(SaveFolder, SettingsFallBackToDefaultsAndKeepABrokenFile) {
