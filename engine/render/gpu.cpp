@@ -413,7 +413,7 @@ void Mesh::Draw(uint32_t first, uint32_t count) const {
 
 // UniformBuffer
 
-UniformBuffer::UniformBuffer(int binding, size_t bytes) : size(bytes) {
+UniformBuffer::UniformBuffer(int bindingPoint, size_t bytes) : binding(bindingPoint), size(bytes) {
   glGenBuffers(1, &name);
   glBindBuffer(GL_UNIFORM_BUFFER, name);
   glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_DYNAMIC_DRAW);
@@ -423,7 +423,8 @@ UniformBuffer::UniformBuffer(int binding, size_t bytes) : size(bytes) {
 UniformBuffer::~UniformBuffer() { glDeleteBuffers(1, &name); }
 
 void UniformBuffer::Update(const void* data, size_t bytes) {
-  glBindBuffer(GL_UNIFORM_BUFFER, name);
+  // Bound again each time: another buffer may have taken the binding point since.
+  glBindBufferBase(GL_UNIFORM_BUFFER, binding, name);
   glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(std::min(bytes, size)), data);
 }
 

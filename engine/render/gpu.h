@@ -198,7 +198,7 @@ class Mesh {
 /// A block of uniforms shared by programs through a binding point (the node matrices of a figure).
 class UniformBuffer {
  public:
-  UniformBuffer(int binding, size_t bytes);
+  UniformBuffer(int bindingPoint, size_t bytes);
   ~UniformBuffer();
   UniformBuffer(const UniformBuffer&) = delete;
   UniformBuffer& operator=(const UniformBuffer&) = delete;
@@ -208,6 +208,7 @@ class UniformBuffer {
 
  private:
   unsigned name = 0;
+  int binding;
   size_t size;
 };
 

@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
+#include "engine/base/log.h"
 #include "engine/render/shaders.h"
 
 namespace zenth {
@@ -64,6 +66,7 @@ struct Renderer::Impl {
   std::shared_ptr<gpu::RenderTarget> scene, blur;  // For cameras with post effects.
   std::shared_ptr<gpu::Texture> noDepth;
   Stats stats;
+  std::set<std::string, std::less<>> unknownShaders;  // Reported once each.
 
   // What is bound now, so that runs of items with one material skip the uniforms.
   const gpu::Shader* boundShader = nullptr;
@@ -93,7 +96,13 @@ struct Renderer::Impl {
   /// Binds the material's program and values; false when its shader is unknown.
   bool BindMaterial(const Material& material, const CameraView& camera, const Mat4& viewProjection) {
     const gpu::Shader* shader = Find(material.shader);
-    if (!shader) return false;
+    if (!shader) {
+      if (unknownShaders.insert(material.shader).second) {
+        Log::Fault(material.name.empty() ? "a material" : material.name,
+                   fmt::format("no shader named \"{}\"", material.shader));
+      }
+      return false;
+    }
     if (shader != boundShader) {
       shader->Use();
       SetCamera(*shader, camera, viewProjection);
