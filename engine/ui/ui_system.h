@@ -59,8 +59,9 @@ struct TouchState {
 /// the boxes under them. The host feeds it the window's size, touches, keys and typed text.
 class UiSystem : public Object {
  public:
-  /// Made on first use, for the runtime that is current.
+  /// The one of the current runtime, made on first use.
   static UiSystem& Instance();
+  UiSystem();
 
   /// Each frame, before anything else takes input, the system reads the host's touches, keys and typed text and
   /// the display's size. Tests may also call the methods below directly.
@@ -117,7 +118,6 @@ class UiSystem : public Object {
   void Add(Anchor& anchor);
 
  private:
-  UiSystem();
   struct Press {
     Ref<TouchBox> box;
     Ref<ScrollArea> scroll;
