@@ -70,7 +70,8 @@ class ModelAsset {
 
   std::string name;
   std::vector<ModelNode> nodes;
-  /// A solid batch and a glowing one for a loaded model; more only past `DrawList::kMaxNodes` nodes.
+  /// A solid batch and a glowing one for a loaded model, one more for each material with a picture, and more past
+  /// `DrawList::kMaxNodes` nodes.
   std::vector<ModelBatch> batches;
   std::vector<AnimationClip> clips;
   /// Every material that the file names (also alternates such as "A1_Body_Boss"), as it holds them; the batches
