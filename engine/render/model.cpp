@@ -116,6 +116,24 @@ void MeshData::Append(const MeshData& other, const Mat4& transform, int node) {
   for (uint32_t index : other.indices) indices.push_back(base + index);
 }
 
+std::pair<Vec3, float> MeshData::Bounds(std::span<const Mat4> nodeMatrices) const {
+  if (vertices.empty()) return {Vec3(0), 0.f};
+  const auto place = [&](const gpu::ModelVertex& vertex) {
+    const auto node = static_cast<size_t>(vertex.node);
+    return node < nodeMatrices.size() ? Vec3(nodeMatrices[node] * Vec4(vertex.position, 1)) : vertex.position;
+  };
+  Vec3 low(place(vertices[0])), high(low);
+  for (const gpu::ModelVertex& vertex : vertices) {
+    const Vec3 p = place(vertex);
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  const Vec3 center = (low + high) * 0.5f;
+  float radius = 0;
+  for (const gpu::ModelVertex& vertex : vertices) radius = std::max(radius, Distance(place(vertex), center));
+  return {center, radius};
+}
+
 MeshData CombineMeshes(std::span<const std::pair<const MeshData*, Mat4>> parts) {
   MeshData combined;
   size_t vertexCount = 0, indexCount = 0;
@@ -160,6 +178,12 @@ std::shared_ptr<ModelAsset> ModelAsset::Build(std::string modelName, std::vector
   auto model = std::make_shared<ModelAsset>();
   model->name = std::move(modelName);
   model->nodes = std::move(modelNodes);
+  std::vector<Mat4> rest(model->nodes.size());
+  for (size_t i = 0; i < model->nodes.size(); ++i) {
+    const ModelNode& node = model->nodes[i];
+    const Mat4 local = Compose(node.translation, node.rotation, node.scale);
+    rest[i] = node.parent >= 0 && node.parent < static_cast<int>(i) ? rest[node.parent] * local : local;
+  }
   for (auto& [material, data] : pieces) {
     // Vertices name model nodes; the batch names slots, at most kMaxNodes of them.
     std::vector<int> slotOf(model->nodes.size(), -1);
@@ -191,6 +215,11 @@ std::shared_ptr<ModelAsset> ModelAsset::Build(std::string modelName, std::vector
         batch->data.indices.push_back(remap[index]);
       }
     }
+  }
+  for (ModelBatch& batch : model->batches) {
+    std::vector<Mat4> slots;
+    for (int node : batch.nodes) slots.push_back(rest[node]);
+    std::tie(batch.boundsCenter, batch.boundsRadius) = batch.data.Bounds(slots);
   }
   return model;
 }
@@ -592,7 +621,10 @@ void ModelPose::Draw(DrawList& list, const Mat4& root, int layer, int sortingOrd
     if (!material || batch.data.indices.empty()) continue;
     slots.clear();
     for (int node : batch.nodes) slots.push_back(world[node]);
-    list.AddMesh(*material, batch.mesh(), slots, layer, sortingOrder);
+    // Poses move pieces about; the sphere is grown to hold them.
+    const float scale = std::max({glm::length(Vec3(root[0])), glm::length(Vec3(root[1])), glm::length(Vec3(root[2]))});
+    list.AddMesh(*material, batch.mesh(), slots, layer, sortingOrder)
+        .Bound(Vec3(root * Vec4(batch.boundsCenter, 1)), batch.boundsRadius * scale * 1.5f);
   }
 }
 
