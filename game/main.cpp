@@ -5,6 +5,7 @@
 #include "engine/host/options.h"
 #include "engine/render/display.h"
 #include "engine/scene/runtime.h"
+#include "game/platform/start_game.h"
 
 int main(int argc, char** argv) {
   using namespace zenth;
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     display->BeginFrame();
     display->Present();
   });
-  // TODO(game): start the logo scene, and define the host calls that answer with --pay and the device id.
+  StartGame(*options);
   const int code = host.Run(runtime);
   Audio::Close();
   return code;
