@@ -4,6 +4,7 @@
 #include "engine/host/input.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -73,7 +74,7 @@ UiSystem::UiSystem() {
     ReadInput();
     PlaceAnchors();
   });
-  // The render system, once there is one, takes the interface into its frame and clears `drawsItself`.
+  // When the renderer exists it draws the interface over the world itself and turns this off.
   runtime.Hook(Phase::Draw, this, [this](float) {
     if (drawsItself) Draw();
   });

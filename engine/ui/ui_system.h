@@ -59,9 +59,9 @@ struct TouchState {
 /// the boxes under them. The host feeds it the window's size, touches, keys and typed text.
 class UiSystem : public Object {
  public:
-  /// The one of the current runtime, made on first use.
-  static UiSystem& Instance();
   UiSystem();
+  /// Made on first use, for the runtime that is current.
+  static UiSystem& Instance();
 
   /// Each frame, before anything else takes input, the system reads the host's touches, keys and typed text and
   /// the display's size. Tests may also call the methods below directly.
