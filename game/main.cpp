@@ -4,6 +4,7 @@
 #include "engine/host/host.h"
 #include "engine/host/options.h"
 #include "engine/render/display.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "game/platform/start_game.h"
 
@@ -24,11 +25,9 @@ int main(int argc, char** argv) {
   host.Attach(runtime);
   runtime.targetFrameRate = 60;
   Audio::Open();
-  // TODO(render): the scene's draw system, which draws the cameras into the display and presents it.
-  runtime.Hook(Phase::Draw, &host, [&display](float) {
-    display->BeginFrame();
-    display->Present();
-  });
+  // The render system draws every camera, the interface included; the frame is shown once it is all drawn.
+  RenderSystem::Instance();
+  runtime.Hook(Phase::EndOfFrame, &host, [&display](float) { display->Present(); });
   StartGame(*options);
   const int code = host.Run(runtime);
   Audio::Close();

@@ -68,29 +68,19 @@ std::optional<Rect> ClipOf(const Node& node) {
   return clip;
 }
 
-UiSystem::UiSystem() {}
-
-UiSystem& UiSystem::Instance() {
-  // One system serves one runtime; the kept root goes with its runtime, and a new runtime gets a new system.
-  static std::unique_ptr<UiSystem> system;
-  static Ref<Node> servedRoot;
+UiSystem::UiSystem() {
   Runtime& runtime = Runtime::Current();
-  if (!system || !servedRoot || servedRoot.get() != runtime.KeptRoot()) {
-    // The world's drawing hooks in first, so that the UI is drawn over it.
-    RenderSystem::Instance();
-    system.reset(new UiSystem);
-    servedRoot = runtime.KeptRoot();
-    UiSystem* made = system.get();
-    runtime.Hook(Phase::Input, made, [made](float) {
-      made->ReadInput();
-      made->PlaceAnchors();
-    });
-    runtime.Hook(Phase::Draw, made, [made](float) {
-      if (made->drawsItself) made->Draw();
-    });
-  }
-  return *system;
+  runtime.Hook(Phase::Input, this, [this](float) {
+    ReadInput();
+    PlaceAnchors();
+  });
+  // When the renderer exists it draws the interface over the world itself and turns this off.
+  runtime.Hook(Phase::Draw, this, [this](float) {
+    if (drawsItself) Draw();
+  });
 }
+
+UiSystem& UiSystem::Instance() { return Runtime::Current().Service<UiSystem>(); }
 
 void UiSystem::ReadInput() {
   if (const Display* display = Display::Current()) {

@@ -59,6 +59,7 @@ struct TouchState {
 /// the boxes under them. The host feeds it the window's size, touches, keys and typed text.
 class UiSystem : public Object {
  public:
+  UiSystem();
   /// Made on first use, for the runtime that is current.
   static UiSystem& Instance();
 
@@ -117,7 +118,6 @@ class UiSystem : public Object {
   void Add(Anchor& anchor);
 
  private:
-  UiSystem();
   struct Press {
     Ref<TouchBox> box;
     Ref<ScrollArea> scroll;

@@ -23,7 +23,10 @@ class DialogTest : public testing::Test {
     screen = Templates::Instantiate("UI/Fixture/Dialog");
     runtime.Frame(1 / 60.0, false);
   }
-  ~DialogTest() override { EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>()); }
+  ~DialogTest() override {
+    Assets::Unmount("tests/engine/ui/fixtures");
+    EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>());
+  }
 
   UiSystem& ui() { return UiSystem::Instance(); }
   Node* Find(std::string_view name) { return screen->FindDeep(name); }
