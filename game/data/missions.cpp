@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "game/core/util.h"
 #include "game/data/player_data.h"
 #include "game/data/property_tool.h"
 
@@ -197,7 +198,7 @@ void MissionCheckManager::Refresh() {
   MissionJsonDataParam& doc = *PlayerData::Instance().playerData.missionData;
   // A fresh profile's stamp 0 falls on 1 January, which would pass for today on that day.
   if (doc.refreshTimeStamp != 0 && doc.missionList &&
-      IsSameDay(DateTime::FromUnix(doc.refreshTimeStamp), Clock::Now())) {
+      Util::IsSameDay(DateTime::FromUnix(doc.refreshTimeStamp), Clock::Now())) {
     return;
   }
   doc.refreshTimeStamp = Now();

@@ -8,6 +8,7 @@
 #include "game/core/public_scene_obj.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
+#include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/missions.h"
 #include "game/data/property_tool.h"
@@ -177,7 +178,7 @@ void PlayerData::SetJewel(int value) {
     RankValueChangeEvent();
     if (value < old) {
       const DateTime last = DateTime::FromUnix(playerInfo().lastChangeJewelTime);
-      if (!IsInSameWeek(last, Clock::Now())) playerInfo().rankJewelWeakly = 0;
+      if (!Util::IsInSameWeek(last, Clock::Now())) playerInfo().rankJewelWeakly = 0;
       SetRankJewelWeakly(
           AddCounts(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{old} - value, INT32_MIN, INT32_MAX)),
                     playerInfo().rankJewelWeakly));

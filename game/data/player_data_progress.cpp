@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/missions.h"
 #include "game/data/player_data.h"
@@ -112,7 +113,7 @@ bool PlayerData::ResetChallengeData(int reduceTimes) {
 void PlayerData::RecordMechaPlan(int fullLevelId, const DateTime& time, int count) {
   for (const auto& r : playerData.levelInfo->planInfoItemList) {
     if (r->levelId != fullLevelId) continue;
-    r->planeCount = IsSameDay(DateTime::FromUnix(r->timeStamp), time) ? AddCounts(r->planeCount, count) : count;
+    r->planeCount = Util::IsSameDay(DateTime::FromUnix(r->timeStamp), time) ? AddCounts(r->planeCount, count) : count;
     r->timeStamp = time.ToUnix();
     return;
   }
@@ -125,7 +126,7 @@ void PlayerData::RecordMechaPlan(int fullLevelId, const DateTime& time, int coun
 bool PlayerData::IsLevelMechaPlanMax(int fullLevelId, const DateTime& time, int maxCount) const {
   for (const auto& r : playerData.levelInfo->planInfoItemList) {
     if (r->levelId == fullLevelId) {
-      return IsSameDay(DateTime::FromUnix(r->timeStamp), time) && r->planeCount >= maxCount;
+      return Util::IsSameDay(DateTime::FromUnix(r->timeStamp), time) && r->planeCount >= maxCount;
     }
   }
   return false;
@@ -133,7 +134,7 @@ bool PlayerData::IsLevelMechaPlanMax(int fullLevelId, const DateTime& time, int 
 int PlayerData::GetLevelMechaPlanToday(int fullLevelId) const {
   for (const auto& r : playerData.levelInfo->planInfoItemList) {
     if (r->levelId == fullLevelId) {
-      return IsSameDay(DateTime::FromUnix(r->timeStamp), Clock::Now()) ? r->planeCount : 0;
+      return Util::IsSameDay(DateTime::FromUnix(r->timeStamp), Clock::Now()) ? r->planeCount : 0;
     }
   }
   return 0;
@@ -229,14 +230,14 @@ void PlayerData::RefreshShopLimitGiftBuyTimes() {
 }
 int PlayerData::GetRechargeCoinBuyTimes(int id) const {
   const ShopDataParam& s = shopData();
-  if (!s.rechargeCoinBuyTimesList || !IsSameDay(DateTime::FromUnix(s.rechargeCoinBuyTimeStamp), Clock::Now())) {
+  if (!s.rechargeCoinBuyTimesList || !Util::IsSameDay(DateTime::FromUnix(s.rechargeCoinBuyTimeStamp), Clock::Now())) {
     return 0;
   }
   return s.rechargeCoinBuyTimesList->at(id - 1);
 }
 int PlayerData::AddRechargeCoinBuyTimes(int id, int count) {
   ShopDataParam& s = shopData();
-  if (!s.rechargeCoinBuyTimesList || !IsSameDay(DateTime::FromUnix(s.rechargeCoinBuyTimeStamp), Clock::Now())) {
+  if (!s.rechargeCoinBuyTimesList || !Util::IsSameDay(DateTime::FromUnix(s.rechargeCoinBuyTimeStamp), Clock::Now())) {
     s.rechargeCoinBuyTimesList.Ensure().assign(6, 0);
     s.rechargeCoinBuyTimeStamp = Now();
   }
@@ -278,7 +279,7 @@ void PlayerData::SetBigGiftBuyTimeStamp(int index, int timeStamp) {
 }
 bool PlayerData::IsBigGiftTimeLeft() const {
   for (int i = 0; i < 3; ++i) {
-    if (!IsSameDay(DateTime::FromUnix(GetBigGiftBuyTimeStamp(i)), Clock::Now())) return true;
+    if (!Util::IsSameDay(DateTime::FromUnix(GetBigGiftBuyTimeStamp(i)), Clock::Now())) return true;
   }
   return false;
 }
