@@ -4,7 +4,9 @@
 #include "engine/host/host.h"
 #include "engine/host/options.h"
 #include "engine/render/display.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
+#include "game/platform/start_game.h"
 
 int main(int argc, char** argv) {
   using namespace zenth;
@@ -23,12 +25,10 @@ int main(int argc, char** argv) {
   host.Attach(runtime);
   runtime.targetFrameRate = 60;
   Audio::Open();
-  // TODO(render): the scene's draw system, which draws the cameras into the display and presents it.
-  runtime.Hook(Phase::Draw, &host, [&display](float) {
-    display->BeginFrame();
-    display->Present();
-  });
-  // TODO(game): start the logo scene, and define the host calls that answer with --pay and the device id.
+  // The render system draws every camera, the interface included; the frame is shown once it is all drawn.
+  RenderSystem::Instance();
+  runtime.Hook(Phase::EndOfFrame, &host, [&display](float) { display->Present(); });
+  StartGame(*options);
   const int code = host.Run(runtime);
   Audio::Close();
   return code;
