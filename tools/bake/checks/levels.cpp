@@ -257,6 +257,23 @@ void CheckLevel(const std::string& name, const std::map<int, float>& follow, con
     }
   }
 
+  // Boxes stand clear of everything that spawns or is walked to, so that none starts inside one.
+  std::vector<Vec3> boxes;
+  if (const XmlElement* manager = Child(scene, "BoxManager"))
+    if (const XmlElement* container = Child(*manager, "BoxContainer"))
+      for (const XmlElement& box : container->children) boxes.push_back(Words3(box, "pos"));
+  auto clear = [&](Vec3 point, const std::string& what) {
+    for (const Vec3& box : boxes)
+      if (Flat(box, point) < 0.3f) fault(fmt::format("{} stands in the box at {:.2f} {:.2f}", what, box.x, box.z));
+  };
+  for (size_t a = 0; a < areas.size(); ++a) {
+    clear(areas[a].player, fmt::format("area {}'s start", a + 1));
+    if (areas[a].gate) clear(areas[a].gateAt, fmt::format("area {}'s gate", a + 1));
+    for (const auto& wave : areas[a].waves)
+      for (const Slot& slot : wave) clear(slot.at, fmt::format("area {}'s monster {}", a + 1, slot.id));
+  }
+  for (size_t d = 0; d < doors.size(); ++d) clear(doors[d], fmt::format("door {}", d));
+
   int model = 0, nextDoor = 0;
   for (size_t a = 0; a < areas.size(); ++a) {
     const Area& area = areas[a];
