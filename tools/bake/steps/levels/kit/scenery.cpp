@@ -141,6 +141,16 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
     }
   }
 
+  // A painted marking in the middle of each room that is large enough for one.
+  if (kit.Has("emblem")) {
+    for (const Area& area : level.areas) {
+      if (area.model != model) continue;
+      const Rect& room = area.floor.front();
+      const glm::vec2 size = room.max - room.min, centre = (room.min + room.max) * 0.5f;
+      if (std::min(size.x, size.y) >= 3) Put(scenery.floor, kit.Piece("emblem"), glm::vec3(centre.x, 0, centre.y), 0);
+    }
+  }
+
   // Walls on every closed side, posts where they turn, and runs of them as collider blocks.
   std::map<std::pair<int, int>, int> corners;             // grid corner -> bit 1: a wall along x, bit 2: along z
   std::map<std::tuple<int, int>, std::vector<int>> runs;  // (side, line) -> positions along
