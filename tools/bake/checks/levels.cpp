@@ -367,10 +367,15 @@ std::map<int, std::string> TableColumn(const std::string& table, const std::stri
 }
 
 void CheckLevels() {
+  // How far each kind notices the player, and which kinds are guide points: from the monster table, or from the
+  // levels' own list of kinds where the table is not there.
   std::map<int, float> follow;
   std::set<int> guides;
-  if (Assets::Find("Levels/MonsterKinds.xml")) {
-    // TODO(data): the monster table's FollowRange and PrefabName, once it holds these rows.
+  for (const auto& [id, range] : TableColumn("MonsterData", "FollowRange"))
+    follow[id] = ParseNumber<float>(range).value_or(0);
+  for (const auto& [id, prefab] : TableColumn("MonsterData", "PrefabName"))
+    if (prefab == "GuidePoint") guides.insert(id);
+  if (follow.empty() && Assets::Find("Levels/MonsterKinds.xml")) {
     for (const XmlElement& kind : XmlElement::Load("Levels/MonsterKinds.xml").children) {
       const int id = ParseNumber<int>(kind.Get("id")).value_or(0);
       follow[id] = ParseNumber<float>(kind.Get("follow")).value_or(0);

@@ -394,7 +394,7 @@ void PlanLevels(Bakery& bakery) {
                            {file, bakery.code / "levels", bakery.code / "figures/kit"},
                            [=](Output& out) { BakeKit(file, out); }});
   }
-  // The kinds go along for the bake check. TODO(data): the check reads the monster table once it has these rows.
+  // The kinds go along for the bake check, which prefers the monster table when it is there.
   bakery.jobs.push_back({"levels/kinds", {kinds}, [=](Output& out) {
                            out.WriteAsset("Levels/MonsterKinds.xml", ReadFile(kinds).value());
                          }});
