@@ -1,19 +1,36 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "engine/audio/audio.h"
 #include "engine/host/host.h"
 #include "engine/host/options.h"
 #include "engine/render/display.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/scene_list.h"
+#include "game/platform/desktop_host.h"
 
 int main(int argc, char** argv) {
   using namespace zenth;
-  int exitCode = 0;
-  const std::optional<HostOptions> options = ParseHostOptions(argc, argv, exitCode);
-  if (!options) return exitCode;
+  CLI::App app("Zenth, a mecha action game", "zenth");
+  HostOptions options;
+  AddHostOptions(app, options);
+  std::string firstScene;
+  app.add_option("--scene", firstScene, "Start in this scene instead of the logo (for fixtures and window tests)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(app.help().c_str(), stdout);
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::fprintf(stderr, "%s\n\n%s", error.what(), app.help().c_str());
+    return 2;
+  }
 
-  Host host(*options);
-  auto opened = Display::Open({.width = options->width, .height = options->height, .fullscreen = options->fullscreen});
+  Host host(options);
+  auto opened = Display::Open({.width = options.width, .height = options.height, .fullscreen = options.fullscreen});
   if (auto* why = std::get_if<std::string>(&opened)) {
     std::fprintf(stderr, "%s\n", why->c_str());
     return 1;
@@ -23,12 +40,27 @@ int main(int argc, char** argv) {
   host.Attach(runtime);
   runtime.targetFrameRate = 60;
   Audio::Open();
-  // TODO(render): the scene's draw system, which draws the cameras into the display and presents it.
-  runtime.Hook(Phase::Draw, &host, [&display](float) {
-    display->BeginFrame();
-    display->Present();
-  });
-  // TODO(game): start the logo scene, and define the host calls that answer with --pay and the device id.
+
+  // The draw phase runs in the order of hooking: a new drawable size first, then the world, then the interface
+  // over it, then the frame is shown.
+  // TODO(render): the render system takes the interface into its own draw list (UiSystem::AddTo), so that models
+  // can stand between a backdrop and a panel; until then the interface paints itself over the world.
+  runtime.Hook(Phase::Draw, &host, [&display](float) { display->BeginFrame(); });
+  RenderSystem::Instance();
+  UiSystem::Instance();
+  runtime.Hook(Phase::Draw, &host, [&display](float) { display->Present(); });
+
+  DesktopHost::Install(
+      {.deviceId = options.deviceId, .payAnswer = options.payAnswer, .quit = [&host] { host.RequestQuit(); }});
+  UseBuildList();
+  if (firstScene.empty()) {
+    Scenes::Load(kLogoSceneIndex);
+  } else if (Scenes::Exists(firstScene)) {
+    Scenes::Load(firstScene);
+  } else {
+    std::fprintf(stderr, "There is no scene \"%s\".\n", firstScene.c_str());
+    return 2;
+  }
   const int code = host.Run(runtime);
   Audio::Close();
   return code;
