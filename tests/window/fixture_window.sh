@@ -88,8 +88,8 @@ expect_log "Display: OpenGL ES"
 sleep 1
 is_amber "$(colour "${claim_all[@]}")" || fail "the main button is not drawn amber: $(colour "${claim_all[@]}")"
 
+# The dialog's dim keeps this click from the figure's button.
 click "${skill[@]}"
-expect_log "fixture: skill hit 1"
 click "${claim1[@]}"
 expect_log "fixture: claimed Row1"
 click "${claim_all[@]}"
@@ -98,8 +98,13 @@ click "${later[@]}"
 expect_log "fixture: the dialog closed"
 sleep 0.5
 ! is_amber "$(colour "${claim_all[@]}")" || fail "the closed dialog is still drawn"
+click "${skill[@]}"
+expect_log "fixture: skill hit 1"
 click "${open[@]}"
 expect_log "fixture: the dialog opened"
+sleep 0.5
+is_amber "$(colour "${claim_all[@]}")" || fail "the dialog did not come back: $(colour "${claim_all[@]}")"
+(($(grep -c "the figure plays its skill" "$work/log") == 1)) || fail "the figure's button took a click through the dim"
 
 # The window system's quit: the game saves and ends cleanly.
 kill -TERM "$game_pid"

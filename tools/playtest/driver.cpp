@@ -135,6 +135,9 @@ void Playtest::Start() {
   const std::string first = given.scene.empty() ? Scenes::NameOf(kLogoSceneIndex) : given.scene;
   if (!Scenes::Exists(first)) throw PlaytestFailure(fmt::format("there is no scene \"{}\"", first));
   Scenes::Load(first);
+  // The scene takes over at the end of a frame, and its components start in the next.
+  Until(
+      fmt::format("scene \"{}\"", first), [&] { return Scenes::ActiveName() == first; }, kDefaultPatience);
   Frame();
 }
 
@@ -255,6 +258,15 @@ void Playtest::Key(std::string_view name, float seconds) {
   Frame();
 }
 
+std::vector<TouchBox*> Playtest::Tappable() {
+  std::vector<TouchBox*> unique;
+  for (TouchBox* box : UiSystem::Instance().TappableBoxes()) {
+    // TODO(ui): the UI system lists a box again each time it is enabled; it is one button all the same.
+    if (std::ranges::find(unique, box) == unique.end()) unique.push_back(box);
+  }
+  return unique;
+}
+
 Json Playtest::State() {
   Json state = Json::object();
   state["scene"] = Scenes::ActiveName();
@@ -262,7 +274,7 @@ Json Playtest::State() {
   state["time"] = std::round(runtime->unscaledTime * 1000) / 1000;
   state["result"] = FieldOrNull("result");
   Json buttons = Json::array();
-  for (TouchBox* box : UiSystem::Instance().TappableBoxes()) buttons.push_back(box->node()->Path());
+  for (TouchBox* box : Tappable()) buttons.push_back(box->node()->Path());
   state["buttons"] = std::move(buttons);
   state["texts"] = UiSystem::Instance().VisibleTexts();
   state["profile"] = FieldOrNull("profile");
@@ -304,7 +316,7 @@ void Playtest::Monkey(int taps) {
     Until(
         "button to tap (input stayed locked)",
         [&] {
-          open = UiSystem::Instance().TappableBoxes();
+          open = Tappable();
           std::erase_if(open, [this](TouchBox* box) { return Avoided(*box); });
           return !open.empty();
         },

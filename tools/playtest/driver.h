@@ -71,6 +71,7 @@ class Playtest final : public PlaytestDriver {
  private:
   std::vector<Node*> NodesEndingIn(std::string_view path);
   TouchBox* BoxOf(std::string_view path);
+  std::vector<TouchBox*> Tappable();
   void Shot(const Path& file);
   void Monkey(int taps);
   void OpenDisplay();

@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
                "Opens a real window whose mouse and keys work, at 30 frames a second of real time");
   app.add_option("--scene", options.scene, "Starts in this scene instead of the logo (for fixtures)");
   app.add_option("SCRIPT", script, "The script, or - for the standard input")->required();
+  // Options after the script's own "#!" line win over it.
+  for (const char* name : {"--seed", "--clock", "--profile", "--scene"}) {
+    app.get_option(name)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  }
   app.footer(
       "Without --data-dir the game starts in an empty data folder of its own, removed at the end.\n"
       "Commands: wait, until, tap, drag, key, type, clock, send, expect, state, shot, background, quit, monkey,\n"
