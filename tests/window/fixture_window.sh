@@ -81,8 +81,8 @@ colour() {
 }
 is_amber() { read -r r g b <<<"$1"; ((r > 200 && b < 120)); }
 
-# Where the fixture's buttons are.
-skill=(-560 -400) claim1=(720 178) claim_all=(600 -390) later=(200 -390) open=(-560 -270)
+# Where the fixture's buttons are; the figure's panel moves to the middle while the dialog is closed.
+skill=(-560 -400) claim1=(720 178) claim_all=(600 -390) later=(200 -390) open=(0 -270) middle_skill=(0 -400)
 
 expect_log "Display: OpenGL ES"
 sleep 1
@@ -96,9 +96,9 @@ click "${claim_all[@]}"
 expect_log "fixture: claimed Row6"
 click "${later[@]}"
 expect_log "fixture: the dialog closed"
-sleep 0.5
+sleep 0.8
 ! is_amber "$(colour "${claim_all[@]}")" || fail "the closed dialog is still drawn"
-click "${skill[@]}"
+click "${middle_skill[@]}"
 expect_log "fixture: skill hit 1"
 click "${open[@]}"
 expect_log "fixture: the dialog opened"
