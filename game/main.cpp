@@ -10,9 +10,9 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/ui_system.h"
 #include "game/core/scene_list.h"
 #include "game/platform/desktop_host.h"
+#include "game/platform/start_game.h"
 
 namespace {
 
@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n\n%s", error.what(), app.help().c_str());
     return 2;
   }
+  if (!firstScene.empty() && !Scenes::Exists(firstScene)) {
+    std::fprintf(stderr, "There is no scene \"%s\".\n", firstScene.c_str());
+    return 2;
+  }
 
   Host host(options);
   auto opened = Display::Open({.width = options.width, .height = options.height, .fullscreen = options.fullscreen});
@@ -57,26 +61,16 @@ int main(int argc, char** argv) {
   host.Attach(runtime);
   runtime.targetFrameRate = 60;
   Audio::Open();
-
-  // The draw phase runs in the order of hooking: a new drawable size first, then the world, then the interface
-  // over it, then the frame is shown.
-  // TODO(render): the render system takes the interface into its own draw list (UiSystem::AddTo), so that models
-  // can stand between a backdrop and a panel; until then the interface paints itself over the world.
-  runtime.Hook(Phase::Draw, &host, [&display](float) { display->BeginFrame(); });
+  // The render system draws every camera, the interface included; the frame is shown once it is all drawn.
   RenderSystem::Instance();
-  UiSystem::Instance();
-  runtime.Hook(Phase::Draw, &host, [&display](float) { display->Present(); });
-
-  DesktopHost::Install(
-      {.deviceId = options.deviceId, .payAnswer = options.payAnswer, .quit = [&host] { host.RequestQuit(); }});
-  UseBuildList();
+  runtime.Hook(Phase::EndOfFrame, &host, [&display](float) { display->Present(); });
   if (firstScene.empty()) {
-    Scenes::Load(kLogoSceneIndex);
-  } else if (Scenes::Exists(firstScene)) {
-    Scenes::Load(firstScene);
+    StartGame(options);
   } else {
-    std::fprintf(stderr, "There is no scene \"%s\".\n", firstScene.c_str());
-    return 2;
+    // As StartGame does, with another scene first.
+    UseBuildList();
+    DesktopHost::Install(options.payAnswer);
+    Scenes::Load(firstScene);
   }
   const int code = host.Run(runtime);
   Audio::Close();

@@ -40,4 +40,6 @@ void Assets::Mount(const Path& folder) {
   Roots().insert(Roots().begin(), folder);
 }
 
+void Assets::Unmount(const Path& folder) { std::erase(Roots(), folder); }
+
 }  // namespace zenth

@@ -30,6 +30,19 @@ class Assets {
 
   /// Looks in `folder` before all others; for fixtures.
   static void Mount(const Path& folder);
+  static void Unmount(const Path& folder);
+
+  /// Mounts a folder for as long as it lives.
+  class Mounted {
+   public:
+    explicit Mounted(Path folder) : folder(std::move(folder)) { Mount(this->folder); }
+    ~Mounted() { Unmount(folder); }
+    Mounted(const Mounted&) = delete;
+    Mounted& operator=(const Mounted&) = delete;
+
+   private:
+    Path folder;
+  };
 };
 
 }  // namespace zenth

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-// TODO(ui): TouchPhase belongs in a small header of its own that the UI and the host both include.
-#include "engine/ui/ui_system.h"
+#include "engine/ui/touch_phase.h"
 
 namespace zenth {
 

@@ -31,26 +31,30 @@ CameraView Camera::View() const {
   view.depth = depth;
   view.clearFlags = clearFlags;
   view.background = background;
-  view.id = InstanceId();
-  RenderSystem& system = RenderSystem::Instance();
-  view.lighting = system.lighting;
+  view.target = target;
+  // Far above the ids that the interface gives its cameras' views.
+  view.id = (1 << 24) + InstanceId();
+  view.lighting = RenderSystem::Instance().CurrentLighting();
   for (PostEffect* effect : node()->GetComponents<PostEffect>()) {
     if (effect->IsActiveAndEnabled()) view.postEffects.push_back(effect->material());
   }
   return view;
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-  return View().WorldToScreen(world, RenderSystem::Instance().screenSize());
+namespace {
+
+Vec2 TargetSize(const Camera& camera) {
+  if (camera.target) return {camera.target->width(), camera.target->height()};
+  return RenderSystem::Instance().screenSize();
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  return View().ScreenToWorld(screen, RenderSystem::Instance().screenSize());
-}
+}  // namespace
 
-Ray Camera::ScreenPointToRay(Vec2 screen) const {
-  return View().ScreenPointToRay(screen, RenderSystem::Instance().screenSize());
-}
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return View().WorldToScreen(world, TargetSize(*this)); }
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return View().ScreenToWorld(screen, TargetSize(*this)); }
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const { return View().ScreenPointToRay(screen, TargetSize(*this)); }
 
 void Camera::OnEnable() { RenderSystem::Instance().Add(*this); }
 void Camera::OnDisable() { RenderSystem::Instance().Remove(*this); }
@@ -82,11 +86,7 @@ Lighting LightSettings::ToLighting() const {
   return lighting;
 }
 
-void LightSettings::OnEnable() {
-  RenderSystem& system = RenderSystem::Instance();
-  system.SetLight(this);
-  system.lighting = ToLighting();
-}
+void LightSettings::OnEnable() { RenderSystem::Instance().SetLight(this); }
 
 void LightSettings::OnDisable() { RenderSystem::Instance().Remove(*this); }
 
@@ -94,20 +94,53 @@ void LightSettings::OnDisable() { RenderSystem::Instance().Remove(*this); }
 
 void MeshRenderer::SetMesh(MeshData data) {
   mesh.reset();
-  pending = std::move(data);
+  meshData = std::make_shared<const MeshData>(std::move(data));
 }
 
 void MeshRenderer::OnEnable() { RenderSystem::Instance().Add(*this, *this); }
 void MeshRenderer::OnDisable() { RenderSystem::Instance().Remove(*this); }
 
 void MeshRenderer::Draw(DrawList& list, const Quat&, Vec3) {
-  if (!mesh && !pending.indices.empty()) {
-    mesh = std::make_shared<gpu::Mesh>(pending.vertices, pending.indices);
-    pending = {};
+  if (!mesh && meshData && !meshData->indices.empty()) {
+    mesh = std::make_shared<gpu::Mesh>(meshData->vertices, meshData->indices);
   }
   if (!mesh || !material.get()) return;
   const Mat4& world = node()->WorldMatrix();
-  list.AddMesh(*material.get(), *mesh, std::span(&world, 1), node()->layer, sortingOrder);
+  DrawItem& item = list.AddMesh(*material.get(), *mesh, std::span(&world, 1), node()->layer, sortingOrder);
+  if (meshData) {
+    const auto [center, radius] = meshData->Bounds();
+    const float scale =
+        std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+    item.Bound(Vec3(world * Vec4(center, 1)), radius * scale);
+  }
+}
+
+std::vector<MeshRenderer*> CombineStatic(Node& root) {
+  std::map<const Material*, std::vector<MeshRenderer*>> byMaterial;
+  std::vector<const Material*> order;
+  for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(false)) {
+    if (!renderer->IsActiveAndEnabled() || !renderer->data() || !renderer->material.get()) continue;
+    auto& group = byMaterial[renderer->material.get()];
+    if (group.empty()) order.push_back(renderer->material.get());
+    group.push_back(renderer);
+  }
+  std::vector<MeshRenderer*> made;
+  if (order.empty()) return made;
+  Node* combined = Node::Create("Combined", &root);
+  combined->layer = root.layer;
+  const Mat4 toRoot = glm::inverse(root.WorldMatrix());
+  for (const Material* material : order) {
+    const std::vector<MeshRenderer*>& group = byMaterial[material];
+    std::vector<std::pair<const MeshData*, Mat4>> parts;
+    for (MeshRenderer* renderer : group) parts.emplace_back(renderer->data(), toRoot * renderer->node()->WorldMatrix());
+    MeshRenderer* merged = combined->AddComponent<MeshRenderer>();
+    merged->SetMesh(CombineMeshes(parts));
+    merged->material = group.front()->material;
+    merged->sortingOrder = group.front()->sortingOrder;
+    for (MeshRenderer* renderer : group) renderer->SetEnabled(false);
+    made.push_back(merged);
+  }
+  return made;
 }
 
 // Models
@@ -232,7 +265,10 @@ void ModelRenderer::Draw(DrawList& list, const Quat&, Vec3) {
       const Node* placed = nodes[index].get();
       matrices.push_back(placed ? placed->WorldMatrix() : node()->WorldMatrix());
     }
-    list.AddMesh(*material, batch.mesh(), matrices, node()->layer, sortingOrder);
+    const Mat4& root = node()->WorldMatrix();
+    const float scale = std::max({glm::length(Vec3(root[0])), glm::length(Vec3(root[1])), glm::length(Vec3(root[2]))});
+    list.AddMesh(*material, batch.mesh(), matrices, node()->layer, sortingOrder)
+        .Bound(Vec3(root * Vec4(batch.boundsCenter, 1)), batch.boundsRadius * scale * 1.5f);
   }
   if (shadowRadius > 0) {
     const Vec3 scale = node()->LossyScale();
@@ -289,39 +325,16 @@ void ParticleSystem::Awake() {
 void ParticleSystem::OnEnable() {
   RenderSystem& system = RenderSystem::Instance();
   system.Add(*this);
-  if (ui) {
-    UiSystem::Instance().Add(*this, *this);
-  } else {
-    system.Add(*this, *this);
-  }
+  system.Add(*this, *this);
 }
 
-void ParticleSystem::OnDisable() {
-  RenderSystem::Instance().Remove(*this);
-  if (ui) UiSystem::Instance().Remove(*this);
-}
+void ParticleSystem::OnDisable() { RenderSystem::Instance().Remove(*this); }
 
 void ParticleSystem::Simulate(float seconds) { emitter.Simulate(seconds, node()->WorldMatrix()); }
 
 void ParticleSystem::Draw(DrawList& list, const Quat& facing, Vec3) {
   if (!material) Configure();
   emitter.Draw(list, *material, facing, node()->layer, sortingOrder);
-}
-
-void ParticleSystem::Draw(UiCanvas& canvas) {
-  if (!material) Configure();
-  DrawList quads;
-  emitter.Draw(quads, *material, Quat(), node()->layer, sortingOrder);
-  if (quads.items().empty()) return;
-  canvas.Begin(sortingOrder, node()->Position().z, nullptr);
-  const auto& vertices = quads.vertices();
-  const auto corner = [&](size_t i) {
-    const gpu::FlatVertex& v = vertices[i];
-    return UiVertex{Vec2(v.position), v.uv, Color(v.color[0], v.color[1], v.color[2], v.color[3]) / 255.f};
-  };
-  for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
-    canvas.Quad(corner(i), corner(i + 1), corner(i + 2), corner(i + 3));
-  }
 }
 
 // TrailRenderer

@@ -9,7 +9,6 @@
 #include "engine/render/model.h"
 #include "engine/render/particles.h"
 #include "engine/scene/component.h"
-#include "engine/ui/ui_system.h"
 
 // The scene's side of drawing: components that the render system gathers every frame.
 namespace zenth {
@@ -31,6 +30,8 @@ class Camera : public Component {
   float depth = 0;
   ClearFlags clearFlags = ClearFlags::Skybox;
   Color background = Rgb(0x0A1224);
+  /// Where it draws (a portrait, a model in a menu slot); null for the window.
+  std::shared_ptr<gpu::RenderTarget> target;
 
   /// The enabled camera tagged "MainCamera", else the first enabled one; null when there is none.
   static Camera* Main();
@@ -38,7 +39,7 @@ class Camera : public Component {
   /// What the renderer needs, from the node's place now.
   CameraView View() const;
 
-  /// Pixels of the window from its bottom-left corner; z is the distance in front.
+  /// Pixels of the window (or the target) from the bottom-left corner; z is the distance in front.
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Ray ScreenPointToRay(Vec2 screen) const;
@@ -108,9 +109,9 @@ class MeshRenderer : public Component, public RenderDrawable {
   int sortingOrder = 0;
   MaterialSlot material;
 
-  /// Uploaded when first drawn.
+  /// Uploaded when first drawn; the data stays for `CombineStatic`.
   void SetMesh(MeshData data);
-  void SetMesh(std::shared_ptr<gpu::Mesh> shared) { mesh = std::move(shared); }
+  const MeshData* data() const { return meshData.get(); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -118,10 +119,15 @@ class MeshRenderer : public Component, public RenderDrawable {
 
  private:
   std::shared_ptr<gpu::Mesh> mesh;
-  MeshData pending;
+  std::shared_ptr<const MeshData> meshData;
 
   REFLECT(MeshRenderer, Component, FIELDS(sortingOrder));
 };
+
+/// Merges the enabled mesh renderers below `root` that share a material into one renderer each, on a new child
+/// "Combined" of `root`, and switches the originals off: a room of props then draws in a few calls. For scenery
+/// that does not move. Returns the renderers made.
+std::vector<MeshRenderer*> CombineStatic(Node& root);
 
 /// Draws a model ("Mecha/A1") placed by the nodes below it that carry its node names, so that an animator that moves
 /// those nodes moves the figure. One material slot for each of the model's batches.
@@ -163,9 +169,9 @@ std::shared_ptr<const ModelAsset> LoadModel(std::string_view name);
 /// Builds the node tree of a model with a `ModelRenderer` on its root; what `<Model src="Mecha/A1"/>` makes.
 std::unique_ptr<Node> BuildModelNodes(std::string_view src);
 
-/// Particles at the node, in the world or, with `ui`, among the UI's sprites and texts by sorting order (where sizes
-/// and speeds are design pixels).
-class ParticleSystem : public Component, public RenderDrawable, public UiDrawable {
+/// Particles at the node. On a UI layer its camera draws them among the sprites and texts by sorting order, and sizes
+/// and speeds are design pixels.
+class ParticleSystem : public Component, public RenderDrawable {
  public:
   bool playOnAwake = true;
   float duration = 1;
@@ -185,7 +191,6 @@ class ParticleSystem : public Component, public RenderDrawable, public UiDrawabl
   float endSize = 0.3f;  // Share of the start size at the end of life.
   bool additive = true;
   bool worldSpace = true;
-  bool ui = false;
   int sortingOrder = 0;
 
   void Play();
@@ -205,8 +210,6 @@ class ParticleSystem : public Component, public RenderDrawable, public UiDrawabl
   void OnDisable() override;
   void Simulate(float seconds);
   void Draw(DrawList& list, const Quat& facing, Vec3 eye) override;
-  void Draw(UiCanvas& canvas) override;
-  int SortingOrder() const override { return sortingOrder; }
 
  private:
   void Configure();
@@ -216,7 +219,7 @@ class ParticleSystem : public Component, public RenderDrawable, public UiDrawabl
 
   REFLECT(ParticleSystem, Component,
           FIELDS(playOnAwake, duration, looping, startDelay, rate, burst, maxParticles, lifetime, speed, size,
-                 coneAngle, radius, gravity, startColor, endColor, endSize, additive, worldSpace, ui, sortingOrder),
+                 coneAngle, radius, gravity, startColor, endColor, endSize, additive, worldSpace, sortingOrder),
           METHODS(Play, Pause, Resume, Stop, Clear));
 };
 

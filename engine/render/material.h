@@ -16,8 +16,15 @@ enum class RenderQueue { Background = 1000, Geometry = 2000, Transparent = 3000,
 /// A shader of the renderer, by name, with the named values that game code and content set ("_DissolveProcess",
 /// "_FogColor"). A value reaches the shader's uniform of the same name; one the shader lacks is kept and ignored.
 ///
-/// Built-in shaders: "Lit" (figures and scenery: key, sky and ground fill, rim, emission, fog, hit flash, dissolve,
-/// grey), "Unlit", "Sprite", "Particle", "Dial" (a sector cut by "_Angle"), "BlobShadow" and "RadialBlur".
+/// Built-in shaders and the values they read:
+/// - "Lit" and "Unlit" (figures, scenery, glowing parts): "_Color", "_MainTex", "_MainTexStrenght" (brightness, 10 for
+///   a white flash), "_EmissionColor" (alpha is its strength), "_HitFlash" with "_FlashColor", "_DissolveProcess"
+///   (1 gone, 0 whole) with "_DissolveEdgeColor", "_GrayTriggle" (1 colour, 0 grey), "_FogColor" with "_FogStart"
+///   and "_FogEnd" (world units from the camera; no fog unless end > start).
+/// - "Sprite" (premultiplied or straight, by its blend), "Text" (coverage in the red channel), "Particle" ("_Soft"
+///   for a round dot without a texture), "Dial" (shades "_ShadeColor" over the sector up to "_Angle" radians,
+///   clockwise from the top), "BlobShadow".
+/// - Full-screen passes: "RadialBlur" ("_CenterX", "_CenterY", "_SampleDist", "_SampleStrength") and "DepthView".
 class Material {
  public:
   explicit Material(std::string shader = "Lit");

@@ -8,11 +8,14 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/ui_system.h"
 
 namespace zenth {
 
 RenderSystem::RenderSystem() {
   Runtime& runtime = Runtime::Current();
+  // From now on this system draws the interface too.
+  UiSystem::Instance().drawsItself = false;
   runtime.Hook(Phase::Animate, this, [this](float seconds) { Advance(seconds); });
   runtime.Hook(Phase::Draw, this, [this](float) { Draw(); });
 }
@@ -24,6 +27,11 @@ RenderSystem& RenderSystem::Instance() { return Runtime::Current().Service<Rende
 Vec2 RenderSystem::screenSize() const {
   if (const Display* display = Display::Current()) return {display->width(), display->height()};
   return {1280, 720};
+}
+
+Lighting RenderSystem::CurrentLighting() const {
+  if (light && light->IsActiveAndEnabled()) return light->ToLighting();
+  return lighting;
 }
 
 std::vector<Camera*> RenderSystem::Cameras() const {
@@ -59,6 +67,11 @@ void RenderSystem::Collect(DrawList& frame, std::vector<CameraView>& cameraViews
   cameraViews.clear();
   const std::vector<Camera*> live = Cameras();
   for (Camera* camera : live) cameraViews.push_back(camera->View());
+  // The interface joins the frame with a view for each of its cameras, so that models and particles on UI layers
+  // interleave with its sprites and texts by sorting order.
+  UiSystem& ui = UiSystem::Instance();
+  ui.drawsItself = false;
+  ui.AddTo(frame, cameraViews);
   std::erase_if(drawables, [](const Drawn& drawn) { return !drawn.component; });
   for (const Drawn& drawn : drawables) {
     Component& component = *drawn.component;
@@ -81,6 +94,7 @@ void RenderSystem::Collect(DrawList& frame, std::vector<CameraView>& cameraViews
 void RenderSystem::Draw() {
   Display* display = Display::Current();
   if (!display) return;
+  display->BeginFrame();
   if (!renderer) renderer = std::make_unique<Renderer>();
   Collect(list, views);
   renderer->Render(views, list, display->width(), display->height());
@@ -121,10 +135,7 @@ void RenderSystem::Remove(Component& component) {
   std::erase_if(trails, [&](const Ref<TrailRenderer>& trail) {
     return static_cast<const Component*>(trail.get()) == &component;
   });
-  if (static_cast<const Component*>(light.get()) == &component) {
-    light = nullptr;
-    lighting = {};
-  }
+  if (static_cast<const Component*>(light.get()) == &component) light = nullptr;
 }
 
 }  // namespace zenth

@@ -31,6 +31,8 @@ class RenderSystem : public Object {
 
   /// The light of every camera while no `LightSettings` is enabled.
   Lighting lighting;
+  /// That of the enabled `LightSettings`, or `lighting`.
+  Lighting CurrentLighting() const;
 
   /// The window's size in pixels, or 1280 x 720 without a display.
   Vec2 screenSize() const;

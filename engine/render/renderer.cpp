@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
+#include "engine/base/log.h"
 #include "engine/render/shaders.h"
 
 namespace zenth {
@@ -64,6 +66,7 @@ struct Renderer::Impl {
   std::shared_ptr<gpu::RenderTarget> scene, blur;  // For cameras with post effects.
   std::shared_ptr<gpu::Texture> noDepth;
   Stats stats;
+  std::set<std::string, std::less<>> unknownShaders;  // Reported once each.
 
   // What is bound now, so that runs of items with one material skip the uniforms.
   const gpu::Shader* boundShader = nullptr;
@@ -93,7 +96,13 @@ struct Renderer::Impl {
   /// Binds the material's program and values; false when its shader is unknown.
   bool BindMaterial(const Material& material, const CameraView& camera, const Mat4& viewProjection) {
     const gpu::Shader* shader = Find(material.shader);
-    if (!shader) return false;
+    if (!shader) {
+      if (unknownShaders.insert(material.shader).second) {
+        Log::Fault(material.name.empty() ? "a material" : material.name,
+                   fmt::format("no shader named \"{}\"", material.shader));
+      }
+      return false;
+    }
     if (shader != boundShader) {
       shader->Use();
       SetCamera(*shader, camera, viewProjection);
@@ -138,12 +147,32 @@ struct Renderer::Impl {
   void DrawItems(const CameraView& camera, const DrawList& list, Vec2 viewSize) {
     const Mat4 viewProjection = camera.Projection(viewSize.x / viewSize.y) * camera.View();
     const Vec3 forward = camera.Forward();
+    // The planes of the view, pointing inwards.
+    Vec4 planes[6];
+    for (int axis = 0; axis < 3; ++axis) {
+      const Vec4 row(viewProjection[0][axis], viewProjection[1][axis], viewProjection[2][axis],
+                     viewProjection[3][axis]);
+      const Vec4 w(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3], viewProjection[3][3]);
+      planes[axis * 2] = w + row;
+      planes[axis * 2 + 1] = w - row;
+    }
+    const auto outside = [&](const DrawItem& item) {
+      if (item.radius <= 0) return false;
+      for (const Vec4& plane : planes) {
+        if (glm::dot(Vec3(plane), item.center) + plane.w < -item.radius * glm::length(Vec3(plane))) return true;
+      }
+      return false;
+    };
     std::vector<SortKey> keys;
     keys.reserve(list.items().size());
     for (uint32_t i = 0; i < list.items().size(); ++i) {
       const DrawItem& item = list.items()[i];
       if (!item.material || !camera.Shows(item.layer)) continue;
       if (item.camera >= 0 && item.camera != camera.id) continue;
+      if (outside(item)) {
+        ++stats.culled;
+        continue;
+      }
       const int queue = static_cast<int>(item.material->queue);
       const float distance = glm::dot(item.center - camera.position, forward);
       const bool blended = item.material->queue >= RenderQueue::Transparent;

@@ -20,10 +20,14 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  /// The renderer that is alive, or null.
+  /// The renderer made last, while it lives; null otherwise.
   static Renderer* Current();
 
   /// Adds or replaces a program that materials can name. Throws `gpu::GpuError` with the compiler's log.
+  /// Its inputs are named position, normal, color, uv and node; model vertices take their node's world matrix from
+  /// `layout(std140) uniform Nodes { mat4 nodes[128]; }`, and every program gets "_ViewProjection",
+  /// "_CameraPosition" and the light of the camera ("_KeyDirection", "_KeyColor", "_SkyColor", "_GroundColor",
+  /// "_RimColor", "_RimPower").
   void AddShader(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
   bool HasShader(std::string_view name) const;
 
@@ -36,6 +40,7 @@ class Renderer {
   struct Stats {
     int drawCalls = 0;
     int triangles = 0;
+    int culled = 0;  // Items left out of a camera's view, counted for each camera.
   };
   /// Of the last `Render`.
   const Stats& stats() const;

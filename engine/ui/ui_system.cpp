@@ -1,6 +1,11 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/base/log.h"
+#include "engine/host/input.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
@@ -63,23 +68,34 @@ std::optional<Rect> ClipOf(const Node& node) {
   return clip;
 }
 
-UiSystem::UiSystem() {}
-
-UiSystem& UiSystem::Instance() {
-  // One system serves one runtime; the kept root goes with its runtime, and a new runtime gets a new system.
-  static std::unique_ptr<UiSystem> system;
-  static Ref<Node> servedRoot;
+UiSystem::UiSystem() {
   Runtime& runtime = Runtime::Current();
-  if (!system || !servedRoot || servedRoot.get() != runtime.KeptRoot()) {
-    system.reset(new UiSystem);
-    servedRoot = runtime.KeptRoot();
-    UiSystem* made = system.get();
-    runtime.Hook(Phase::Input, made, [made](float) { made->PlaceAnchors(); });
-    runtime.Hook(Phase::Draw, made, [made](float) {
-      if (made->drawsItself) made->Draw();
-    });
+  runtime.Hook(Phase::Input, this, [this](float) {
+    ReadInput();
+    PlaceAnchors();
+  });
+  // When the renderer exists it draws the interface over the world itself and turns this off.
+  runtime.Hook(Phase::Draw, this, [this](float) {
+    if (drawsItself) Draw();
+  });
+}
+
+UiSystem& UiSystem::Instance() { return Runtime::Current().Service<UiSystem>(); }
+
+void UiSystem::ReadInput() {
+  if (const Display* display = Display::Current()) {
+    if (Vec2(display->width(), display->height()) != uiSpace.window) SetWindowSize(display->width(), display->height());
   }
-  return *system;
+  for (const zenth::Touch& touch : Input::touches()) {
+    // The host counts pixels from the lower left corner.
+    const Vec2 pixel{touch.position.x, uiSpace.window.y - touch.position.y};
+    if (touch.phase == TouchPhase::Stationary) continue;
+    TouchWindow(touch.fingerId, touch.phase, pixel);
+  }
+  if (!Input::inputString().empty()) TypeText(Input::inputString());
+  for (std::string_view key : {"Backspace", "Return"}) {
+    if (Input::GetKeyDown(key)) PressKey(key);
+  }
 }
 
 void UiSystem::SetWindowSize(int width, int height) {
@@ -211,6 +227,11 @@ void UiSystem::Touch(int finger, TouchPhase phase, Vec2 point) {
   }
 }
 
+TouchBox* UiSystem::PressedBy(int finger) const {
+  auto found = std::ranges::find(presses, finger, &std::pair<int, Press>::first);
+  return found == presses.end() ? nullptr : found->second.box.get();
+}
+
 void UiSystem::Tap(Vec2 point) {
   Touch(0, TouchPhase::Began, point);
   Touch(0, TouchPhase::Ended, point);
@@ -282,7 +303,16 @@ void UiSystem::Draw() {
   const std::vector<UiCamera*> order = Cameras();
   if (order.empty()) return;
   try {
-    // TODO(render): once the renderer's frame gathers a draw list in the draw phase, it calls AddTo and this goes.
+    if (Display* display = Display::Current()) {
+      // Over the world that the render system drew just before, through the renderer's own GPU layer.
+      if (!renderer) renderer = std::make_shared<Renderer>();
+      DrawList list;
+      std::vector<CameraView> views;
+      AddTo(list, views);
+      renderer->Render(views, list, display->width(), display->height());
+      return;
+    }
+    // A context without a display (tests' own windows): the plain painter.
     if (!painter) painter = UiPainter::CreateGles();
     for (UiCamera* camera : order) {
       canvas.Clear();
@@ -297,7 +327,11 @@ void UiSystem::Draw() {
 void UiSystem::Focus(TextInput* input) {
   if (focus.get() == input) return;
   focus = input;
-  StartTextEntry(input != nullptr);
+  if (input) {
+    Input::StartTextInput();
+  } else {
+    Input::StopTextInput();
+  }
 }
 
 }  // namespace zenth

@@ -10,12 +10,14 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/touch_phase.h"
 #include "engine/ui/ui_space.h"
 
 namespace zenth {
 
 class Node;
 class DrawList;
+class Renderer;
 struct CameraView;
 class TouchBox;
 class ScrollArea;
@@ -45,8 +47,6 @@ class UiCamera : public Component {
   REFLECT(UiCamera, Component, FIELDS(drawMask, inputMask, depth));
 };
 
-ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
-
 /// One finger (the mouse is finger 0), in UI space.
 struct TouchState {
   int finger = 0;
@@ -59,10 +59,13 @@ struct TouchState {
 /// the boxes under them. The host feeds it the window's size, touches, keys and typed text.
 class UiSystem : public Object {
  public:
+  UiSystem();
   /// Made on first use, for the runtime that is current.
   static UiSystem& Instance();
 
-  // TODO(host): the desktop host feeds the window's size, its touches and mouse (finger 0), keys and typed text.
+  /// Each frame, before anything else takes input, the system reads the host's touches, keys and typed text and
+  /// the display's size. Tests may also call the methods below directly.
+  void ReadInput();
   void SetWindowSize(int width, int height);
   const UiSpace& space() const { return uiSpace; }
 
@@ -73,6 +76,8 @@ class UiSystem : public Object {
   void TouchWindow(int finger, TouchPhase phase, Vec2 pixel) { Touch(finger, phase, uiSpace.FromWindow(pixel)); }
   /// A touch that goes down and up at once.
   void Tap(Vec2 point);
+  /// The box that the finger went down on, while it is down; null when the finger touches no UI (the world's).
+  TouchBox* PressedBy(int finger) const;
   /// The earliest finger that is down, or the last one lifted.
   const TouchState& FirstTouch() const { return first; }
 
@@ -89,8 +94,8 @@ class UiSystem : public Object {
   /// The plain content of every text that is drawn now.
   std::vector<std::string> VisibleTexts() const;
 
-  /// Draws every camera's view with its own painter, in the draw phase, while `drawsItself` is set. A frame that
-  /// the renderer draws clears it and takes the UI through `AddTo` instead.
+  /// Draws every camera's view over the frame, in the draw phase after the world, while `drawsItself` is set: through
+  /// the renderer when a display is open, else with the plain painter into whatever context is current.
   void Draw();
   bool drawsItself = true;
   /// Fills `canvas` with what `camera` sees, sorted; for tests and for the renderer.
@@ -113,7 +118,6 @@ class UiSystem : public Object {
   void Add(Anchor& anchor);
 
  private:
-  UiSystem();
   struct Press {
     Ref<TouchBox> box;
     Ref<ScrollArea> scroll;
@@ -137,12 +141,10 @@ class UiSystem : public Object {
   Ref<TextInput> focus;
   UiCanvas canvas;
   std::unique_ptr<UiPainter> painter;
+  std::shared_ptr<Renderer> renderer;
   struct GpuCache;
   std::shared_ptr<GpuCache> gpuCache;
 };
-
-/// Turns the host's text entry (a phone's keyboard) on or off.
-void StartTextEntry(bool on);
 
 /// The clip of the scroll areas above a node, in UI space; none when no scroll area holds it.
 std::optional<Rect> ClipOf(const Node& node);

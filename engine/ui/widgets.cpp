@@ -1,21 +1,9 @@
 #include "engine/ui/widgets.h"
 
-#include <SDL.h>
-
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 
 namespace zenth {
-
-void StartTextEntry(bool on) {
-  // The host owns the window; without a video subsystem there is no keyboard to show.
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-  if (on) {
-    SDL_StartTextInput();
-  } else {
-    SDL_StopTextInput();
-  }
-}
 
 // ---- ScrollArea
 

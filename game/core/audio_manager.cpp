@@ -1,11 +1,8 @@
 #include "game/core/audio_manager.h"
 
-#include "engine/base/log.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
-
-// TODO(audio): every call below goes to engine/audio (`Audio::PlaySound`, `Audio::PlayMusic`, the category volumes
-// and pauses) once it is on main; until then the manager keeps its volumes and plays nothing.
 
 namespace zenth {
 namespace {
@@ -35,14 +32,11 @@ bool AudioManager::SoundEnabled() {
 
 void AudioManager::PlaySound(std::string_view audioId, float volume, float delay) {
   (void)delay;
-  if (!SoundEnabled()) return;
-  (void)audioId;
-  (void)volume;
+  if (SoundEnabled()) Audio::PlaySound(audioId, volume);
 }
 
 void AudioManager::StopSound(std::string_view audioId) {
-  if (!SoundEnabled()) return;
-  (void)audioId;
+  if (SoundEnabled()) Audio::StopSound(audioId);
 }
 
 void AudioManager::StopSoundByName(std::string_view soundName) {
@@ -50,27 +44,47 @@ void AudioManager::StopSoundByName(std::string_view soundName) {
 }
 
 void AudioManager::PlayMusic(std::string_view audioId, float volume) {
-  if (!MusicEnabled()) return;
-  (void)audioId;
-  (void)volume;
+  if (MusicEnabled()) Audio::PlayMusic(audioId, volume);
 }
 
-void AudioManager::StopMusic() {}
-void AudioManager::PauseMusic() {}
-void AudioManager::UnPauseMusic() {}
-void AudioManager::PauseSound() {}
-void AudioManager::UnPauseSound() {}
-void AudioManager::StopAll() {}
-void AudioManager::PauseAll() {}
-void AudioManager::UnPauseAll() {}
-
-void AudioManager::SetMusicVolume(float volume) { musicVolume = volume; }
-void AudioManager::SetSoundVolume(float volume) { soundVolume = volume; }
-
-int AudioManager::GetPlayingAudioNumber(std::string_view audioId) const {
-  (void)audioId;
-  return 0;
+void AudioManager::StopMusic() {
+  if (MusicEnabled()) Audio::StopMusic();
 }
+
+void AudioManager::PauseMusic() {
+  if (MusicEnabled()) Audio::Pause(AudioCategory::Music);
+}
+
+void AudioManager::UnPauseMusic() {
+  if (MusicEnabled()) Audio::Resume(AudioCategory::Music);
+}
+
+void AudioManager::PauseSound() {
+  if (SoundEnabled()) Audio::Pause(AudioCategory::Sound);
+}
+
+void AudioManager::UnPauseSound() {
+  if (SoundEnabled()) Audio::Resume(AudioCategory::Sound);
+}
+
+void AudioManager::StopAll() { Audio::StopAll(); }
+
+void AudioManager::PauseAll() {
+  Audio::Pause(AudioCategory::Music);
+  Audio::Pause(AudioCategory::Sound);
+}
+
+void AudioManager::UnPauseAll() {
+  Audio::Resume(AudioCategory::Music);
+  Audio::Resume(AudioCategory::Sound);
+}
+
+float AudioManager::MusicVolume() const { return Audio::Volume(AudioCategory::Music); }
+void AudioManager::SetMusicVolume(float volume) { Audio::SetVolume(AudioCategory::Music, volume); }
+float AudioManager::SoundVolume() const { return Audio::Volume(AudioCategory::Sound); }
+void AudioManager::SetSoundVolume(float volume) { Audio::SetVolume(AudioCategory::Sound, volume); }
+
+int AudioManager::GetPlayingAudioNumber(std::string_view audioId) const { return Audio::PlayingCount(audioId); }
 
 void AudioManager::OpenVolume() {
   SetMusicVolume(MusicEnabled() ? 100.f : kSilence);

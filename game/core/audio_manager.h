@@ -22,7 +22,8 @@ ENUM(SoundName, A1_1, A1_2, A1_3, A1_4, A1_5, A2_1, A2_2_Shoot, A2_2_Bomb, A2_3,
 /// volumes: silence is 0.001, never 0.
 class AudioManager final : public Component {
  public:
-  /// Made on first use, on the kept node "AudioContainer", which every later scene shares.
+  /// Made on first use, on the kept node "AudioContainer", which every later scene shares. Sounds and music are the
+  /// engine's, by id; they belong to no scene.
   static AudioManager& Instance();
 
   void Init() {}
@@ -51,9 +52,9 @@ class AudioManager final : public Component {
   void PauseAll();
   void UnPauseAll();
 
-  float MusicVolume() const { return musicVolume; }
+  float MusicVolume() const;
   void SetMusicVolume(float volume);
-  float SoundVolume() const { return soundVolume; }
+  float SoundVolume() const;
   void SetSoundVolume(float volume);
 
   int GetPlayingAudioNumber(std::string_view audioId) const;
@@ -72,9 +73,6 @@ class AudioManager final : public Component {
   /// The settings can switch music and sound off; the settings panel never does, it uses the volumes.
   static bool MusicEnabled();
   static bool SoundEnabled();
-
-  float musicVolume = 1;
-  float soundVolume = 1;
 
   REFLECT(AudioManager, Component);
 };

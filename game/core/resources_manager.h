@@ -27,7 +27,7 @@ class ResourcesManager final : public MonoSingletonBase<ResourcesManager> {
 
   /// Persistent and battle objects ("PublicSceneObj", battle managers, effect pools).
   Node* LoadGamePrefab(std::string_view name) { return Load(Folder("Game/", name), name); }
-  // TODO(render): the templates of these three folders hold the models through the renderer's Model tag.
+  /// Models: the templates of these three folders hold them through the Model tag.
   Node* LoadMecha(std::string_view mechaName) { return Load(Folder("Mecha/", mechaName), mechaName); }
   Node* LoadCharacter(std::string_view characterName) {
     return Load(Folder("Character/", characterName), characterName);

@@ -1,6 +1,7 @@
 #include "game/core/start_scene_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/host/device.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
@@ -10,7 +11,6 @@
 #include "game/platform/android_manager.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
-#include "game/platform/device_info.h"
 
 namespace zenth {
 namespace {
@@ -69,7 +69,7 @@ void StartSceneManager::Start() {
 
 void StartSceneManager::AndroidLogin() {
   AndroidManager::Instance().Init();
-  AndroidManager::Instance().Login(DeviceInfo::Get().deviceUniqueIdentifier,
+  AndroidManager::Instance().Login(Device::Id(),
                                    Bind(this, [this](const std::string& uid) { AndroidLoginCallback(uid); }));
 }
 
@@ -83,7 +83,7 @@ void StartSceneManager::AndroidLoginCallback(std::string uid) {
       return;
     }
   }
-  StoreUid(ChooseUserId(uid, StoredUid(), DeviceInfo::Get().deviceUniqueIdentifier));
+  StoreUid(ChooseUserId(uid, StoredUid(), Device::Id()));
   NetWorkLogin();
 }
 

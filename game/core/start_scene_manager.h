@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/ui/text.h"
 
 namespace zenth {
 
@@ -40,13 +41,15 @@ class StartSceneManager final : public Component {
   Ref<Node> playerDataSelectPanelGo;
   Ref<Node> enterScenePanel;
   Ref<Node> companyInfoGo;
-  // TODO(ui): `stateText`, the connection state line, once engine/ui has texts.
+  /// The connection state line inside the connection panel.
+  Ref<Text> stateText;
 
  private:
   void AndroidLogin();
   static bool IsFirstEnterGame();
 
-  REFLECT(StartSceneManager, Component, FIELDS(connectPanelGo, playerDataSelectPanelGo, enterScenePanel, companyInfoGo),
+  REFLECT(StartSceneManager, Component,
+          FIELDS(connectPanelGo, playerDataSelectPanelGo, enterScenePanel, companyInfoGo, stateText),
           METHODS(LoginGame, AndroidLoginCallback, LoadUIScene, TestLoad, LoginMonitor, AgainClick, PlaySingalClick,
                   UseLocalDataClick, UseNetDataClick));
 };

@@ -8,9 +8,10 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/host/device.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "game/core/layers.h"
-#include "game/platform/device_info.h"
 
 namespace zenth {
 namespace {
@@ -100,6 +101,16 @@ Node* Util::GetTransform(Node* parent, std::string_view childName) {
   return nullptr;
 }
 
+void Util::MoveFromAnimation(Node* node, Vec3 fromLocalPosition) {
+  if (node) MoveFromAnimation(node, fromLocalPosition, node->LocalPosition());
+}
+
+void Util::MoveFromAnimation(Node* node, Vec3 fromLocalPosition, Vec3 toLocalPosition) {
+  if (!node) return;
+  node->SetLocalPosition(fromLocalPosition);
+  Tween::LocalMove(node, toLocalPosition, kUIAnimTime).SetEase(Ease::Linear);
+}
+
 Vec3 Util::BezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
   const float u = 1 - t;
   return u * u * p0 + 2 * t * u * p1 + t * t * p2;
@@ -129,9 +140,9 @@ std::string Util::Md5Func(std::string_view source) {
 }
 
 std::string Util::GetUniqueIdentifier() {
-  const DeviceInfo& device = DeviceInfo::Get();
-  return Md5Func(device.graphicsDeviceID + device.deviceName + device.deviceUniqueIdentifier +
-                 std::to_string(NowTicks()) + std::to_string(Random::Range(1, 1000000)));
+  const DeviceFacts& device = Device::Facts();
+  return Md5Func(device.graphicsName + device.name + Device::Id() + std::to_string(NowTicks()) +
+                 std::to_string(Random::Range(1, 1000000)));
 }
 
 float Util::GetScreenNotch(int width, int height) {

@@ -15,8 +15,7 @@ class Node;
 /// Small helpers the whole game shares: time stamps and day tests, time texts, node trees and layers, vector texts,
 /// MD5 texts and new account ids. Time stamps are Unix seconds of a local date-time.
 ///
-/// TODO(tween): `MoveFromAnimation` (slide a node in from a local position) once engine/tween is on main.
-/// TODO(ui): `AutoLayout` (fit a layout to the UI camera) once engine/ui is on main.
+/// TODO(ui): `AutoLayout` (fit a layout component to the UI camera's screen) once engine/ui has layout components.
 class Util {
  public:
   static std::int64_t DateTime2TimeStamp(const DateTime& time);
@@ -54,6 +53,12 @@ class Util {
   static void DoForAllChild(Node* parent, const std::function<void(Node*)>& action);
   /// `parent` when it has that name, else the first match below it, depth first; null when none.
   static Node* GetTransform(Node* parent, std::string_view childName);
+
+  /// Places the node at `fromLocalPosition` and slides it back to where it was, or to `toLocalPosition`, over the
+  /// UI's animation time.
+  static void MoveFromAnimation(Node* node, Vec3 fromLocalPosition);
+  static void MoveFromAnimation(Node* node, Vec3 fromLocalPosition, Vec3 toLocalPosition);
+  static constexpr float kUIAnimTime = 0.2f;
 
   static Vec3 BezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, float t);
   /// "1.5*0*-2".

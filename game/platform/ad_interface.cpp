@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/reflect_json.h"
 #include "game/platform/build_setting.h"
-#include "game/platform/platform_host.h"
+#include "game/platform/platform_call.h"
 
 namespace zenth {
 
@@ -16,7 +16,7 @@ void ADInterface::Init() {
 
 void ADInterface::SendADEvent(ADType adType, ADSpot adSpot) {
   ShowToast("SendADEvent -- 广告类型：" + EnumName(adType) + "    广告位置：" + EnumName(adSpot));
-  if (!PlatformHost::Call("ADEvent", {EnumName(adType), EnumName(adSpot)})) Log::Error("the platform has no ADEvent");
+  CallPlatform("ADEvent", {EnumName(adType), EnumName(adSpot)});
 }
 
 void ADInterface::SendADVideoEvent(ADType adType, ADSpot adSpot, std::function<void(bool)> handler) {

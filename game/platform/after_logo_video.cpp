@@ -7,6 +7,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "game/core/scene_list.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/platform_setting.h"
@@ -25,8 +27,12 @@ void LogoPlayer::Update() {
   const float t = Progress();
   // It overshoots a little and settles, as a stamp would.
   const float grow = 1 - std::pow(1 - t, 3.f);
-  node()->SetLocalScale(0.6f + 0.4f * grow + 0.06f * std::sin(t * 3.14159265f));
-  // TODO(ui): the logo's sprites and title (and their fade) once engine/ui draws them; the node's scale carries them.
+  node()->SetLocalScale(0.8f + 0.2f * grow + 0.04f * std::sin(t * 3.14159265f));
+  // In over the first quarter, out over the last fifth.
+  const float alpha = std::clamp(std::min(t / 0.25f, (1 - t) / 0.2f), 0.f, 1.f);
+  for (Sprite* sprite : node()->GetComponentsInChildren<Sprite>()) sprite->color.a = alpha;
+  for (Text* text : node()->GetComponentsInChildren<Text>())
+    text->color.a = text->gradientTop.a = text->gradientBottom.a = text->outlineColor.a = alpha;
   if (t >= 1) {
     finished = true;
     loopPointReached(*this);

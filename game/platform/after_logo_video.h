@@ -5,7 +5,8 @@
 
 namespace zenth {
 
-/// Our logo's short animation, in place of a video: it grows into place and settles, then raises its end once.
+/// Our logo's short animation, in place of a video: the pictures and texts below it fade in as it grows into place,
+/// then fade out, and it raises its end once.
 class LogoPlayer final : public Component {
  public:
   /// Seconds; never more than `kLongest`.

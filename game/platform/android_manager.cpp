@@ -1,7 +1,7 @@
 #include "game/platform/android_manager.h"
 
 #include "engine/base/log.h"
-#include "game/platform/platform_host.h"
+#include "game/platform/platform_call.h"
 
 namespace zenth {
 
@@ -11,15 +11,10 @@ void AndroidManager::Init() {
 }
 
 void AndroidManager::Login(std::string_view uid, const std::function<void(const std::string&)>& failCallback) {
-  if (!PlatformHost::Call("Login", {std::string(uid)})) {
-    Log::Error("the platform has no Login");
-    if (failCallback) failCallback("");
-  }
+  if (!CallPlatform("Login", {std::string(uid)}) && failCallback) failCallback("");
 }
 
-void AndroidManager::ShowGame() {
-  if (!PlatformHost::Call("HideSplash")) Log::Error("the platform has no HideSplash");
-}
+void AndroidManager::ShowGame() { CallPlatform("HideSplash"); }
 
 void AndroidManager::SendEvent(std::string_view eventName, std::string_view eventParam) {
   Log::Info("analytics {} {}", eventName, eventParam);

@@ -2,14 +2,15 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
+#include "engine/host/device.h"
+#include "engine/host/host.h"
+#include "engine/host/host_calls.h"
 #include "game/platform/ad_interface.h"
-#include "game/platform/device_info.h"
-#include "game/platform/platform_host.h"
 
 namespace zenth {
 namespace {
 
-using Arguments = PlatformHost::Arguments;
+using Arguments = HostCalls::Arguments;
 
 std::string Argument(const Arguments& arguments, size_t index) {
   return index < arguments.size() ? arguments[index] : std::string();
@@ -17,27 +18,26 @@ std::string Argument(const Arguments& arguments, size_t index) {
 
 }  // namespace
 
-void DesktopHost::Install(Options options) {
-  if (!options.deviceId.empty()) DeviceInfo::Get().deviceUniqueIdentifier = options.deviceId;
-  const std::string deviceId = DeviceInfo::Get().deviceUniqueIdentifier;
-
+void DesktopHost::Install(std::string payAnswer) {
   for (const char* quiet : {"JustInit", "HideSplash", "PayEvent", "OnMoreGame", "OnAboutInfo", "MoreGameA"}) {
-    PlatformHost::Define(quiet, [name = std::string(quiet)](const Arguments&) { Log::Info("desktop: {}", name); });
+    HostCalls::Define(quiet, [name = std::string(quiet)](const Arguments&) { Log::Info("desktop: {}", name); });
   }
-  PlatformHost::Define("Login",
-                       [deviceId](const Arguments&) { PlatformHost::Answer(kLoginObject, kLoginMethod, deviceId); });
-  PlatformHost::Define("ADEvent", [](const Arguments& arguments) {
+  HostCalls::Define("Login", [](const Arguments&) { HostCalls::Send(kLoginObject, kLoginMethod, Device::Id()); });
+  HostCalls::Define("ADEvent", [](const Arguments& arguments) {
     // Only a rewarded video waits for an answer; the other kinds show nothing here.
     if (Argument(arguments, 0) == EnumName(ADType::RewardVideoAD)) {
-      PlatformHost::Answer(ADInterface::kNodeName, "FinishAdvertisement");
+      HostCalls::Send(ADInterface::kNodeName, "FinishAdvertisement");
     }
   });
-  PlatformHost::Define("Pay", [payAnswer = options.payAnswer](const Arguments& arguments) {
-    PlatformHost::Answer(Argument(arguments, 1), Argument(arguments, 2), payAnswer);
+  HostCalls::Define("Pay", [payAnswer = std::move(payAnswer)](const Arguments& arguments) {
+    HostCalls::Send(Argument(arguments, 1), Argument(arguments, 2), payAnswer);
   });
-  PlatformHost::Define("OnExitGame", [quit = options.quit](const Arguments&) {
-    Log::Info("desktop: OnExitGame");
-    if (quit) quit();
+  HostCalls::Define("OnExitGame", [](const Arguments&) {
+    if (Host::Instance) {
+      Host::Instance->RequestQuit();
+    } else {
+      Log::Error("OnExitGame without a host");
+    }
   });
 }
 

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/platform/build_setting.h"
-#include "game/platform/platform_host.h"
+#include "game/platform/platform_call.h"
 
 namespace zenth {
 namespace {
@@ -11,10 +11,6 @@ namespace {
 /// Stores a switch when its text reads.
 void StoreBool(bool& field, std::string_view text) {
   if (const std::optional<bool> value = PlatformSetting::ParseBool(text)) field = *value;
-}
-
-void CallPlatform(std::string_view method) {
-  if (!PlatformHost::Call(method)) Log::Error("the platform has no {}", method);
 }
 
 void SetPackage(std::string_view log, std::string_view text) {

@@ -25,7 +25,10 @@ class ShippedContent {
     Assets::Mount(folder);
     Templates::Reload();
   }
-  ~ShippedContent() { std::filesystem::remove_all(folder); }
+  ~ShippedContent() {
+    Assets::Unmount(folder);
+    std::filesystem::remove_all(folder);
+  }
 
   void Write(std::string_view name, std::string_view text) { WriteFileSafely(folder / name, text); }
 

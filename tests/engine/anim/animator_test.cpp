@@ -139,6 +139,7 @@ TEST(AnimatorAsset, TemplatesNameTheGraphAndBadGraphsAreReported) {
   const std::vector<std::string> faults = Log::TakeFaults();
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_THAT(faults[0], testing::HasSubstr("Animators/Broken.xml:1"));
+  Assets::Unmount(folder);
   std::filesystem::remove_all(folder);
 }
 

@@ -31,7 +31,10 @@ class AudioTest : public testing::Test {
     }
     Assets::Mount(folder);
   }
-  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+  static void TearDownTestSuite() {
+    Assets::Unmount(folder);
+    std::filesystem::remove_all(folder);
+  }
 
   void Start(const char* driver) {
     Audio::Close();

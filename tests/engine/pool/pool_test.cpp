@@ -47,7 +47,11 @@ class PoolTest : public testing::Test {
     pool->folder = "Effects/";
     pool->Add("Orb");
   }
-  ~PoolTest() override { std::filesystem::remove_all(folder); }
+  ~PoolTest() override {
+    Assets::Unmount(folder);
+    Templates::Reload();
+    std::filesystem::remove_all(folder);
+  }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) runtime.Frame(0.1, false);

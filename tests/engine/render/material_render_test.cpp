@@ -61,5 +61,31 @@ TEST_F(MaterialRenderTest, NamedValuesChangeHowTheArmourLooks) {
   EXPECT_LT(fogged.r, 5);
 }
 
+TEST_F(MaterialRenderTest, TheDialShadesUpToItsAngleClockwiseFromTheTop) {
+  const UiFit fit = UiFit::For(size());
+  CameraView ui = fit.Camera(LayerMask({5}), 0);
+  ui.clearFlags = ClearFlags::SolidColor;
+  ui.background = kBlack;
+  auto dial = std::make_shared<Material>("Dial");
+  dial->SetBlend(gpu::Blend::Alpha);
+  dial->state.depthTest = gpu::DepthTest::Off;
+  dial->state.cullBack = false;
+  dial->SetColor("_ShadeColor", Color(0, 0, 0, 1));
+  dial->SetFloat("_Angle", kPi);  // Half a turn: the right half.
+  DrawList list;
+  const Vec3 corners[4] = {{-300, 300, 0}, {300, 300, 0}, {300, -300, 0}, {-300, -300, 0}};
+  list.AddQuad(*dial, corners, kWhite, 5);
+  renderer->Render(std::span(&ui, 1), list, display->width(), display->height());
+  const PixelImage image = display->ReadPixels();
+  const auto red = [&](Vec2 point) {
+    const Vec2 pixel = fit.ToScreen(point, size());
+    return static_cast<int>(image.At(static_cast<int>(pixel.x), image.height - 1 - static_cast<int>(pixel.y)) >> 24);
+  };
+  EXPECT_LT(red({150, 100}), 10);
+  EXPECT_LT(red({150, -100}), 10);
+  EXPECT_GT(red({-150, 100}), 245);
+  EXPECT_GT(red({-150, -100}), 245);
+}
+
 }  // namespace
 }  // namespace zenth::testing

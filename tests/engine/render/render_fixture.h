@@ -15,12 +15,16 @@ class RenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (display) return;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto opened = Display::Open({.width = 640, .height = 360});
-    if (auto* error = std::get_if<std::string>(&opened)) {
-      FAIL() << *error;
+    // Another suite of this process may have opened the one window already.
+    display = Display::Current();
+    if (!display) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      auto opened = Display::Open({.width = 640, .height = 360});
+      if (auto* error = std::get_if<std::string>(&opened)) {
+        FAIL() << *error;
+      }
+      display = std::move(std::get<std::unique_ptr<Display>>(opened)).release();
     }
-    display = std::move(std::get<std::unique_ptr<Display>>(opened)).release();
     renderer = new Renderer;
   }
 

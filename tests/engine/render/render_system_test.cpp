@@ -51,3 +51,71 @@ TEST_F(RenderSystemTest, AFrameDrawsTheScenesCamerasModelsAndEffects) {
 
 }  // namespace
 }  // namespace zenth::testing
+
+#include "engine/ui/sprite.h"
+
+namespace zenth::testing {
+namespace {
+
+TEST_F(RenderSystemTest, AModelOnAUiLayerSitsBetweenTheBackdropAndThePanel) {
+  constexpr int kUi = 5;
+  UiSystem::Instance().SetWindowSize(display->width(), display->height());
+  Node* canvas = Node::Create("Canvas");
+  canvas->layer = kUi;
+  UiCamera* camera = canvas->AddComponent<UiCamera>();
+  camera->drawMask = 1 << kUi;
+  const auto plate = [&](const char* name, Color color, int order, Vec2 centre, Vec2 size) {
+    Node* node = Node::Create(name, canvas);
+    node->layer = kUi;
+    node->SetLocalPosition({centre, 0});
+    Sprite* sprite = node->AddComponent<Sprite>();
+    sprite->SetSprite("white");
+    sprite->size = size;
+    sprite->color = color;
+    sprite->sortingOrder = order;
+  };
+  // Made in the wrong order on purpose: the sorting orders decide.
+  plate("Panel", Rgb(0xD02020), 10, {1000, 0}, {2000, 2000});
+  Node* figure = Templates::Build(
+      XmlElement::Parse(R"(<Model src="Mecha/A1" layer="5" pos="0 -450 0" rot="0 180 0" scale="2500 2500 2500"/>)",
+                        "test.xml"),
+      canvas);
+  figure->SetLayerDeep(kUi);
+  figure->GetComponent<ModelRenderer>()->shadowRadius = 0;
+  plate("Backdrop", Rgb(0x1030A0), -10, {}, {4000, 2000});
+  // A glow among the UI layers, in design pixels: over the backdrop, under the panel.
+  for (float x : {-600.f, 600.f}) {
+    Node* glow = Node::Create("Glow", canvas);
+    glow->layer = kUi;
+    glow->SetLocalPosition({x, 300, 0});
+    ParticleSystem* particles = glow->AddComponent<ParticleSystem>();
+    particles->speed = {0, 0};
+    particles->size = {160, 160};
+    particles->endSize = 1;
+    particles->startColor = particles->endColor = Rgb(0xFFFFFF);
+    particles->rate = 120;
+    particles->sortingOrder = 5;
+    particles->Play();
+  }
+  runtime.Frame(1 / 30.0, true);
+
+  const PixelImage image = display->ReadPixels();
+  image.SavePng("build/render_ui_model.png");
+  const UiFit fit = UiFit::For(size());
+  const auto at = [&](Vec2 ui) {
+    const Vec2 pixel = fit.ToScreen(ui, size());
+    const uint32_t value = image.At(int(pixel.x), image.height - 1 - int(pixel.y));
+    return Vec3(value >> 24, value >> 16 & 0xFF, value >> 8 & 0xFF);
+  };
+  EXPECT_GT(at({-800, 400}).z, 140) << "the backdrop";
+  EXPECT_GT(at({-600, 300}).x, 200) << "the glow over the backdrop";
+  EXPECT_LT(at({600, 300}).z, 60) << "the panel over the glow";
+  const Vec3 body = at({-60, 0});
+  EXPECT_GT(body.x, 1.5f * body.z) << "the red mecha over the blue backdrop";
+  const Vec3 panel = at({60, 0});
+  EXPECT_GT(panel.x, 180) << "the panel over the mecha";
+  EXPECT_LT(panel.z, 60);
+}
+
+}  // namespace
+}  // namespace zenth::testing

@@ -68,7 +68,11 @@ class TemplatesTest : public testing::Test {
     </Templates>)");
     Templates::Reload();
   }
-  ~TemplatesTest() override { std::filesystem::remove_all(folder); }
+  ~TemplatesTest() override {
+    Assets::Unmount(folder);
+    Templates::Reload();
+    std::filesystem::remove_all(folder);
+  }
 
   void Write(const std::string& name, std::string_view text) { WriteFileSafely(folder / name, text); }
 

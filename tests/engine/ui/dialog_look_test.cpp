@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch.h"
 #include "engine/ui/widgets.h"
@@ -22,7 +23,10 @@ class DialogTest : public testing::Test {
     screen = Templates::Instantiate("UI/Fixture/Dialog");
     runtime.Frame(1 / 60.0, false);
   }
-  ~DialogTest() override { EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>()); }
+  ~DialogTest() override {
+    Assets::Unmount("tests/engine/ui/fixtures");
+    EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>());
+  }
 
   UiSystem& ui() { return UiSystem::Instance(); }
   Node* Find(std::string_view name) { return screen->FindDeep(name); }
@@ -106,6 +110,20 @@ TEST_F(DialogTest, TheHudShowsCooldownDialsAtTheEdges) {
   const Vec2 covered = ui().space().ToWindow(middle + Vec2(40, 0));
   const Vec2 clear = ui().space().ToWindow(middle + Vec2(-30, 30));
   EXPECT_LT(offscreen->Pixel(int(covered.x), int(covered.y)).b + 0.1f, offscreen->Pixel(int(clear.x), int(clear.y)).b);
+}
+
+TEST_F(DialogTest, TheWholeKitCanBeLookedAt) {
+  Offscreen* offscreen = Offscreen::Open(1280, 720);
+  if (!offscreen) GTEST_SKIP() << "no OpenGL ES 3 here";
+  screen->SetActive(false);
+  Node* kit = Templates::Instantiate("UI/Fixture/Kit");
+  ui().SetWindowSize(1280, 720);
+  offscreen->Clear(kBlack);
+  runtime.Frame(1 / 60.0, true);
+  offscreen->Save("build/ui-shots/kit.png");
+  // A button that is not interactable shows grey.
+  Node* disabled = kit->FindDeep("Disabled");
+  EXPECT_TRUE(disabled->GetComponent<Sprite>()->grey);
 }
 
 TEST_F(DialogTest, DrawsThroughTheRenderer) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/host/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/sprite.h"
@@ -89,8 +90,13 @@ TEST_F(UiTouchTest, ATapClicksAndADragDoesNot) {
 
   heard.clear();
   ui().Touch(0, TouchPhase::Began, {0, 0});
+  ui().Touch(1, TouchPhase::Began, {500, 0});
+  EXPECT_EQ(ui().PressedBy(0)->node()->name, "button");
+  EXPECT_EQ(ui().PressedBy(1), nullptr) << "a finger on the world is the game's";
+  ui().Touch(1, TouchPhase::Ended, {500, 0});
   ui().Touch(0, TouchPhase::Ended, {300, 0});
   EXPECT_EQ(heard, "button.down button.release ");
+  EXPECT_EQ(ui().PressedBy(0), nullptr);
 
   // A small wobble is still a tap.
   heard.clear();
@@ -99,6 +105,22 @@ TEST_F(UiTouchTest, ATapClicksAndADragDoesNot) {
   ui().Touch(0, TouchPhase::Ended, {8, 6});
   EXPECT_EQ(heard, "button.down button.up button.click button.release ");
   EXPECT_EQ(ui().FirstTouch().phase, TouchPhase::Ended);
+}
+
+TEST_F(UiTouchTest, TheHostsTouchesAndTextReachTheBoxes) {
+  Box("button", {300, 200, 0}, {200, 100});
+  Input::Reset();
+  Frame();
+  // Window pixels from the lower left corner; without a display the window is the design size.
+  // The host applies what came in at the start of each frame, as here.
+  Input::PressTouch(0, {960 + 300, 540 + 200});
+  Input::BeginFrame();
+  Frame();
+  Input::ReleaseTouch(0, {960 + 300, 540 + 200});
+  Input::BeginFrame();
+  Frame();
+  EXPECT_EQ(heard, "button.down button.up button.click button.release ");
+  Input::Reset();
 }
 
 TEST_F(UiTouchTest, APressShrinksTheButtonAndDisabledOnesStayDeaf) {

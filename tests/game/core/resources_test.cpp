@@ -59,6 +59,12 @@ TEST_F(ResourcesTest, TheAudioContainerIsMadeOnceAndKept) {
   EXPECT_FLOAT_EQ(AudioManager::VolumeOfSlider(0), AudioManager::kSilence) << "silence is never 0";
   EXPECT_FLOAT_EQ(AudioManager::VolumeOfSaved(0), AudioManager::kSilence);
   EXPECT_FLOAT_EQ(AudioManager::VolumeOfSaved(80), 0.8f);
+
+  audio.SetSoundVolume(AudioManager::VolumeOfSlider(0));
+  EXPECT_FLOAT_EQ(audio.SoundVolume(), AudioManager::kSilence);
+  audio.SetMusic(true);
+  EXPECT_FLOAT_EQ(audio.MusicVolume(), 1) << "100 counts as the loudest";
+  audio.SetSound(true);
 }
 
 TEST_F(ResourcesTest, TreeHelpersWalkBelowTheNode) {
@@ -82,6 +88,14 @@ TEST_F(ResourcesTest, TreeHelpersWalkBelowTheNode) {
   EXPECT_EQ(root->layer, 0) << "the node itself stays";
   Util::ChangeLayer(root, 7);
   EXPECT_EQ(mass->layer, 7);
+
+  arm->SetLocalPosition({100, 0, 0});
+  Util::MoveFromAnimation(arm, {-300, 0, 0});
+  EXPECT_EQ(arm->LocalPosition(), Vec3(-300, 0, 0));
+  runtime.Frame(0.1, false);
+  EXPECT_NEAR(arm->LocalPosition().x, -100, 1) << "halfway, evenly";
+  runtime.Frame(0.15, false);
+  EXPECT_EQ(arm->LocalPosition(), Vec3(100, 0, 0));
 
   Util::DoForAllChild(nullptr, [](Node*) {});
   EXPECT_EQ(errors, (std::vector<std::string>{"Parent Is null!"}));

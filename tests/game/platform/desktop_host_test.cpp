@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/host/device.h"
+#include "engine/host/host.h"
+#include "engine/host/host_calls.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/platform/ad_interface.h"
@@ -8,7 +11,6 @@
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/platform/desktop_host.h"
-#include "game/platform/platform_host.h"
 #include "tests/game/shipped_content.h"
 
 namespace zenth {
@@ -27,16 +29,30 @@ class DesktopHostTest : public testing::Test {
  protected:
   DesktopHostTest() {
     BuildSetting::Reload();
-    DesktopHost::Install({"device-7", "Cancel", [this] { ++quits; }});
+    host.Attach(runtime);
+    DesktopHost::Install(host.options().payAnswer);
   }
-  ~DesktopHostTest() override { PlatformHost::Clear(); }
+  ~DesktopHostTest() override {
+    HostCalls::Clear();
+    std::filesystem::remove_all(folder);
+  }
+
+  static HostOptions Options(const Path& folder) {
+    HostOptions options;
+    options.dataDir = folder;
+    options.deviceId = "device-7";
+    options.payAnswer = "Cancel";
+    options.headless = true;
+    return options;
+  }
 
   Receiver& ReceiverNamed(std::string name) { return *Node::Create(std::move(name))->AddComponent<Receiver>(); }
   void Frame() { runtime.Frame(1.0 / 30, false); }
 
   testing_support::ShippedContent content;
+  Path folder = content.folder / "data";
   Runtime runtime;
-  int quits = 0;
+  Host host{Options(folder)};
 };
 
 TEST_F(DesktopHostTest, ALoginIsAnsweredWithTheDeviceIdOnTheNextFrame) {
@@ -49,7 +65,7 @@ TEST_F(DesktopHostTest, ALoginIsAnsweredWithTheDeviceIdOnTheNextFrame) {
 
 TEST_F(DesktopHostTest, APaymentIsAnsweredWithThePayText) {
   Receiver& pay = ReceiverNamed("PayManage");
-  EXPECT_TRUE(PlatformHost::Call("Pay", {"3", "PayManage", "CallBack"}));
+  HostCalls::Call("Pay", {"3", "PayManage", "CallBack"});
   Frame();
   EXPECT_EQ(pay.got, (std::vector<std::string>{"pay Cancel"}));
 }
@@ -75,26 +91,30 @@ TEST_F(DesktopHostTest, AdvertsCountAsWatchedAtOnceWhenTheBuildSaysSo) {
   bool watched = false;
   ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::Video_Gift, [&](bool ok) { watched = ok; });
   EXPECT_TRUE(watched);
-  EXPECT_EQ(PlatformHost::PendingAnswers(), 0u) << "nothing went to the platform";
+  EXPECT_EQ(HostCalls::PendingCount(), 0u) << "nothing went to the platform";
   BuildSetting::Reload();
 }
 
-TEST_F(DesktopHostTest, ExitingQuitsAndUnknownCallsFail) {
-  EXPECT_TRUE(PlatformHost::Call("OnExitGame"));
-  EXPECT_EQ(quits, 1);
-  EXPECT_TRUE(PlatformHost::Call("HideSplash"));
-  EXPECT_FALSE(PlatformHost::Call("OpenWallet"));
+TEST_F(DesktopHostTest, ExitingQuitsAndACallWithoutAMethodFails) {
+  EXPECT_FALSE(host.quitRequested());
+  HostCalls::Call("OnExitGame");
+  EXPECT_TRUE(host.quitRequested());
 
-  PlatformHost::Clear();
+  HostCalls::Clear();
   std::string answer = "unset";
   AndroidManager::Instance().Login("device-7", [&](const std::string& uid) { answer = uid; });
   EXPECT_EQ(answer, "") << "a failed login answers at once with the empty id";
 }
 
-TEST_F(DesktopHostTest, AnAnswerToAMissingNodeIsDropped) {
-  PlatformHost::Answer("Nobody", "CallBack", "Success");
+TEST_F(DesktopHostTest, AnAnswerWaitsAWhileForItsNode) {
+  HostCalls::Call("Pay", {"3", "PayManage", "CallBack"});
+  HostCalls::Send("Nobody", "CallBack", "Success");
   Frame();
-  EXPECT_EQ(PlatformHost::PendingAnswers(), 0u);
+  Receiver& pay = ReceiverNamed("PayManage");
+  Frame();
+  EXPECT_EQ(pay.got, (std::vector<std::string>{"pay Cancel"})) << "the bridge's node came a frame late";
+  for (int i = 0; i < 300 && HostCalls::PendingCount() > 0; ++i) Frame();
+  EXPECT_EQ(HostCalls::PendingCount(), 0u) << "one that never comes is given up";
 }
 
 TEST(CollectInfoEventTest, EventsArePairsJoinedByBars) {

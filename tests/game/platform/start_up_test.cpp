@@ -2,16 +2,16 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/host/host.h"
+#include "engine/host/host_calls.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
 #include "game/core/public_scene_obj.h"
-#include "game/core/scene_list.h"
 #include "game/core/start_scene_manager.h"
 #include "game/platform/after_logo_video.h"
 #include "game/platform/build_setting.h"
-#include "game/platform/desktop_host.h"
-#include "game/platform/platform_host.h"
+#include "game/platform/start_game.h"
 #include "tests/game/shipped_content.h"
 
 namespace zenth {
@@ -37,8 +37,7 @@ class StartUpTest : public testing::Test {
   StartUpTest() {
     content.Write("Scenes/UIScene.xml", "<Scene><Node name=\"Menu\"/></Scene>");
     BuildSetting::Reload();
-    UseBuildList();
-    DesktopHost::Install({"device-7", "Success", nullptr});
+    host.Attach(runtime);
     PublicSceneObj::profile = &profile;
     Clock::Set({2026, 12, 28, 9, 30, 0});
     Log::SetListener([this](Log::Level, std::string_view line) { log.emplace_back(line); });
@@ -46,7 +45,7 @@ class StartUpTest : public testing::Test {
   ~StartUpTest() override {
     Log::SetListener(nullptr);
     PublicSceneObj::profile = nullptr;
-    PlatformHost::Clear();
+    HostCalls::Clear();
     Clock::UseSystemClock();
   }
 
@@ -58,14 +57,23 @@ class StartUpTest : public testing::Test {
   }
   bool Logged(std::string_view text) const { return std::find(log.begin(), log.end(), text) != log.end(); }
 
+  static HostOptions Options(const Path& folder) {
+    HostOptions options;
+    options.dataDir = folder;
+    options.deviceId = "device-7";
+    options.headless = true;
+    return options;
+  }
+
   testing_support::ShippedContent content;
   Runtime runtime;
+  Host host{Options(content.folder / "data")};
   FirstRunProfile profile;
   std::vector<std::string> log;
 };
 
 TEST_F(StartUpTest, TheLogoRunsOnceAndHandsOverToTheStartScene) {
-  Scenes::Load(kLogoSceneIndex);
+  StartGame(host.options());
   runtime.Frame(1.0 / 30, false);
   ASSERT_EQ(Scenes::ActiveName(), "LogoScene");
   EXPECT_NE(Node::FindGlobal("PlatformSetting"), nullptr) << "the receivers exist before the logo's first frame";
@@ -81,7 +89,8 @@ TEST_F(StartUpTest, TheLogoRunsOnceAndHandsOverToTheStartScene) {
 }
 
 TEST_F(StartUpTest, TheStartSceneLogsInAndLoadsTheMenuWithoutTheServer) {
-  Scenes::Load(kStartSceneIndex);
+  StartGame(host.options());
+  Scenes::Load("StartScene");
   EXPECT_LT(RunUntil("UIScene"), 1) << "the login answer, then 0.1 s";
   ASSERT_EQ(Scenes::ActiveName(), "UIScene");
 
@@ -99,7 +108,7 @@ TEST_F(StartUpTest, TheStartSceneLogsInAndLoadsTheMenuWithoutTheServer) {
   EXPECT_TRUE(Logged("TestLoad"));
 
   Node* before = PublicSceneObj::Instance->node();
-  Scenes::Load(kStartSceneIndex);
+  Scenes::Load("StartScene");
   RunUntil("StartScene");
   RunUntil("UIScene");
   EXPECT_EQ(PublicSceneObj::Instance->node(), before) << "a second pass keeps the one there is";

@@ -1,8 +1,10 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/xml.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "game/core/audio_manager.h"
 #include "game/core/scene_list.h"
 #include "game/platform/build_setting.h"
 #include "tools/bake/checks/check.h"
@@ -30,8 +32,19 @@ void CheckScenes() {
 
 void CheckBuildSetting() { (void)ConfigAsset<BuildSetting>::Get(BuildSetting::kAsset); }
 
+/// Every sound and piece of music that the code names by its enums has a file.
+void CheckAudioIds() {
+  for (SoundName sound : EnumValues<SoundName>()) {
+    if (!Audio::Has(AudioCategory::Sound, EnumName(sound))) Log::Fault("SoundName", "no sound " + EnumName(sound));
+  }
+  for (MusicName music : EnumValues<MusicName>()) {
+    if (!Audio::Has(AudioCategory::Music, EnumName(music))) Log::Fault("MusicName", "no music " + EnumName(music));
+  }
+}
+
 const Check scenes("scenes", CheckScenes);
 const Check buildSetting("build switches", CheckBuildSetting);
+const Check audioIds("audio ids", CheckAudioIds);
 
 }  // namespace
 }  // namespace zenth::bake

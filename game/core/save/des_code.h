@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zenth {
+
+/// The text cipher of the save files: DES in CBC mode with PKCS#7 padding under a fixed IV, written as Base64.
+class DesCode {
+ public:
+  /// The password of this device: kept under the preference "KeyString", made once from the device identifier.
+  static std::string PassWord();
+
+  /// Nothing when the text cannot be encrypted (a password shorter than 8 characters).
+  static std::optional<std::string> EncryptDES(std::string_view encryptString, std::string_view password);
+  /// Nothing for a text that is not Base64, a wrong password or bad padding.
+  static std::optional<std::string> DecryptDES(std::string_view decryptString, std::string_view password);
+
+  /// The device's identifier, as the `--device-id` option sets it.
+  static void SetDeviceIdentifier(std::string identifier);
+  static std::string DeviceIdentifier();
+};
+
+}  // namespace zenth

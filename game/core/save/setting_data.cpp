@@ -1,0 +1,47 @@
+#include "game/core/save/setting_data.h"
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/scene/reflect_json.h"
+#include "game/core/save/file_tool.h"
+
+namespace zenth {
+
+SettingData& SettingData::Instance() {
+  static SettingData instance = [] {
+    SettingData data;
+    data.Reload();
+    return data;
+  }();
+  return instance;
+}
+
+void SettingData::Reload() {
+  if (FileTool::IsFileExists(kFileName)) {
+    const std::optional<std::string> text = FileTool::ReadAllFile(kFileName);
+    const Json json = text ? Json::parse(*text, nullptr, false) : Json();
+    if (json.is_object()) {
+      try {
+        settingData = FromJson<SettingDataParam>(json);
+        return;
+      } catch (const std::exception& error) {
+        Log::Error("{} is malformed: {}", kFileName, error.what());
+      }
+    } else {
+      Log::Error("{} is not a JSON object", kFileName);
+    }
+    FileTool::KeepAside(kFileName);
+  }
+  settingData = SettingDataParam{};
+  SaveData();
+}
+
+void SettingData::SaveData() {
+  try {
+    FileTool::createORwriteFile(kFileName, ToJson(settingData).dump());
+  } catch (const std::exception& error) {
+    Log::Error("cannot save {}: {}", kFileName, error.what());
+  }
+}
+
+}  // namespace zenth

@@ -1,0 +1,109 @@
+#include "game/core/save/des_code.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/host/prefs.h"
+#include "game/core/save/file_tool.h"
+#include "game/core/save/key_value_tool_data.h"
+#include "game/core/save/setting_data.h"
+
+namespace zenth {
+namespace {
+
+class SaveFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("zenth-save-" + std::to_string(::getpid()) + "-" +
+                                                       testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    FileTool::SetRootPath(folder);
+    Prefs::Load(folder / "prefs.json");
+    DesCode::SetDeviceIdentifier("a1b2c3d4e5f6");
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string Read(const char* name) { return ReadFile(folder / name).value_or("<missing>"); }
+  Path folder;
+};
+
+TEST(DesCode, RoundTripsAndRefusesWhatItCannotRead) {
+  const std::string text = "{\"coin\":150,\"名字\":\"马雷克\"}";
+  const std::optional<std::string> cipher = DesCode::EncryptDES(text, "tovrelk5");
+  ASSERT_TRUE(cipher);
+  EXPECT_EQ(DesCode::DecryptDES(*cipher, "tovrelk5"), text);
+  EXPECT_NE(DesCode::DecryptDES(*cipher, "otherkey"), text);
+  EXPECT_FALSE(DesCode::DecryptDES("not base64!", "tovrelk5"));
+  EXPECT_FALSE(DesCode::DecryptDES(cipher->substr(0, cipher->size() - 4), "tovrelk5"));
+  EXPECT_FALSE(DesCode::EncryptDES(text, "short"));
+  EXPECT_EQ(DesCode::EncryptDES("", "tovrelk5")->size(), 12u);
+}
+
+TEST(DesCode, OpensslReadsWhatItWrites) {
+  const std::optional<std::string> cipher = DesCode::EncryptDES("泽恩 Zenth 150.0", "tovrelk5");
+  ASSERT_TRUE(cipher);
+  const Path file = std::filesystem::temp_directory_path() / ("zenth-des-" + std::to_string(::getpid()));
+  std::ofstream(file) << *cipher << "\n";
+  // The key is the password's bytes in hexadecimal: "tovrelk5".
+  const std::string command =
+      "openssl enc -d -des-cbc -provider legacy -provider default -a -A "
+      "-K 746f7672656c6b35 -iv 3C9A41D70B6EF285 -in " +
+      file.string() + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string plain;
+  char buffer[256];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) plain.append(buffer, n);
+  pclose(pipe);
+  std::filesystem::remove(file);
+  EXPECT_EQ(plain, "泽恩 Zenth 150.0");
+}
+
+TEST_F(SaveFolder, ThePasswordIsMadeOnceFromTheDevice) {
+  EXPECT_EQ(DesCode::PassWord(), "a1b2c3d4");
+  DesCode::SetDeviceIdentifier("zzzzzzzzzz");
+  EXPECT_EQ(DesCode::PassWord(), "a1b2c3d4");
+  Prefs::DeleteKey("KeyString");
+  EXPECT_EQ(DesCode::PassWord(), "zzzzzzzz");
+}
+
+TEST_F(SaveFolder, KeyValueStoreWritesOneLine) {
+  KeyValueToolData& store = KeyValueToolData::Instance();
+  EXPECT_EQ(store.GetString("uid", "none"), "none");
+  EXPECT_EQ(Read(KeyValueToolData::kFileName), "\n");
+  store.SetInt("playerDataState", 2);
+  EXPECT_EQ(Read(KeyValueToolData::kFileName), "{\"playerDataState\":2}\n");
+  EXPECT_EQ(store.GetInt("playerDataState", 0), 2);
+  store.RemoveKey("absent");
+  EXPECT_EQ(Read(KeyValueToolData::kFileName), "{\"playerDataState\":2}\n");
+  store.RemoveKey("playerDataState");
+  EXPECT_FALSE(store.IsExistKey("playerDataState"));
+  FileTool::createORwriteFile(KeyValueToolData::kFileName, "{\"uid\":");
+  EXPECT_EQ(store.GetString("uid", "none"), "none");
+  EXPECT_EQ(Read("keyValueToolData.json.broken"), "{\"uid\":\n");
+}
+
+TEST_F(SaveFolder, SettingsFallBackToDefaultsAndKeepABrokenFile) {
+  SettingData::Instance().Reload();
+  EXPECT_EQ(Read(SettingData::kFileName), "{\"musicVol\":100,\"soundVol\":100,\"opMode\":0,\"restoreState\":false}\n");
+  SettingData::Instance().settingData.musicVol = 40;
+  SettingData::Instance().SaveData();
+  SettingData::Instance().Reload();
+  EXPECT_EQ(SettingData::Instance().settingData.musicVol, 40);
+  FileTool::createORwriteFile(SettingData::kFileName, "{\"musicVol\":\"loud\"");
+  SettingData::Instance().Reload();
+  EXPECT_EQ(SettingData::Instance().settingData.musicVol, 100);
+  EXPECT_EQ(Read("SettingJsonData.broken"), "{\"musicVol\":\"loud\"\n");
+}
+
+TEST_F(SaveFolder, AFailedWriteLeavesTheLastFile) {
+  FileTool::createORwriteFile("PlayerData", "good");
+  std::filesystem::create_directories(folder / "PlayerData.tmp");  // the temporary file cannot be made
+  EXPECT_ANY_THROW(FileTool::createORwriteFile("PlayerData", "new"));
+  EXPECT_EQ(FileTool::ReadFile("PlayerData"), "good");
+}
+
+}  // namespace
+}  // namespace zenth
