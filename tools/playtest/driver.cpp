@@ -29,6 +29,12 @@ namespace zenth {
 namespace {
 
 constexpr float kDefaultPatience = 60;
+
+/// The game asked to quit by itself.
+class GameQuit : public PlaytestFailure {
+ public:
+  using PlaytestFailure::PlaytestFailure;
+};
 constexpr float kMonkeyPatience = 30;
 constexpr float kMonkeyPause = 0.3f;
 
@@ -97,27 +103,23 @@ void Playtest::Start() {
   if (given.draw || given.window) OpenDisplay();
   runtime = std::make_unique<Runtime>();
   host->Attach(*runtime);
-  // The draw phase runs in the order of hooking: the drawable's size, the world, the interface over it, then the
-  // shot and the frame shown.
-  // TODO(render): the render system takes the interface into its own draw list (UiSystem::AddTo).
-  runtime->Hook(Phase::Draw, host.get(), [this](float) { display->BeginFrame(); });
+  // The render system draws every camera, the interface included, when a frame is drawn; the shot is taken and the
+  // frame shown once it is all drawn.
   RenderSystem::Instance();
-  UiSystem::Instance();
-  runtime->Hook(Phase::Draw, host.get(), [this](float) {
+  runtime->Hook(Phase::EndOfFrame, host.get(), [this](float) {
+    if (!drawing) return;
     if (shotFile) display->ReadPixels().SavePng(*shotFile);
     display->Present();
   });
-
-  DesktopHost::Install(
-      {.deviceId = given.host.deviceId, .payAnswer = given.host.payAnswer, .quit = [this] { host->RequestQuit(); }});
+  RegisterProfile();
+  DesktopHost::Install(given.host.payAnswer);
   if (given.profile) {
     const std::optional<std::string> text = ReadFile(*given.profile);
     if (!text) throw PlaytestFailure(fmt::format("--profile: cannot read {}", given.profile->string()));
     const Json over = Json::parse(*text, nullptr, false);
     if (over.is_discarded()) throw PlaytestFailure(fmt::format("--profile: {} is not JSON", given.profile->string()));
-    // TODO(data): the profile registers its default and its installer once it is on main.
     if (!PlaytestRegistry::profileDefaults() || !PlaytestRegistry::profileInstall()) {
-      throw PlaytestFailure("--profile: this build of the game has no profile to write over yet");
+      throw PlaytestFailure("--profile: this build of the game has no profile to write over");
     }
     Json profile = PlaytestRegistry::profileDefaults()();
     MergeJson(profile, over);
@@ -131,6 +133,7 @@ void Playtest::Start() {
       Log::Info("--skip-guides: this build has no guides yet");
     }
   }
+  // As the game's own start (StartGame) does, with the first scene of the options.
   UseBuildList();
   const std::string first = given.scene.empty() ? Scenes::NameOf(kLogoSceneIndex) : given.scene;
   if (!Scenes::Exists(first)) throw PlaytestFailure(fmt::format("there is no scene \"{}\"", first));
@@ -152,13 +155,14 @@ void Playtest::Frame() {
   const auto start = std::chrono::steady_clock::now();
   // TODO(online): while a server reply is due, wait for it in real time before the next frame.
   Clock::Advance(kStep);
-  runtime->Frame(kStep, display && (given.draw || given.window || shotFile));
+  drawing = display && (given.draw || given.window || shotFile);
+  runtime->Frame(kStep, drawing);
   if (given.window) std::this_thread::sleep_until(start + std::chrono::duration<double>(kStep));
   const std::vector<std::string> faults = Log::TakeFaults();
   if (!faults.empty()) throw PlaytestFailure("the game faulted: " + fmt::format("{}", fmt::join(faults, "; ")));
   if (host->quitRequested() && !quit) {
     quit = true;
-    throw PlaytestFailure("the game quit before the script ended");
+    throw GameQuit("the game quit before the script ended");
   }
 }
 
@@ -443,6 +447,11 @@ int Playtest::Run(const std::vector<ScriptLine>& lines, std::string_view scriptN
       Frame();
     }
     return 0;
+  } catch (const GameQuit& ended) {
+    // A game that quits on the script's last command ends it as `quit` would.
+    if (current == &lines.back()) return 0;
+    std::fprintf(stderr, "playtest: %s:%d: %s\n  %s\n", std::string(scriptName).c_str(), current->number,
+                 current->text.c_str(), ended.what());
   } catch (const PlaytestFailure& failure) {
     std::string where = current ? fmt::format("{}:{}: {}", scriptName, current->number, current->text)
                                 : fmt::format("{}: at its end", scriptName);

@@ -35,6 +35,9 @@ struct PlaytestOptions {
   std::string scene;
 };
 
+/// Gives the playtest registry the game's profile: its field of `state`, and what `--profile` writes over.
+void RegisterProfile();
+
 /// Plays the game on virtual time, 30 frames a second as fast as it can, driven by a script. Touches and keys go
 /// through the host's input and the UI system, as a player's would.
 class Playtest final : public PlaytestDriver {
@@ -85,6 +88,7 @@ class Playtest final : public PlaytestDriver {
   std::unique_ptr<Runtime> runtime;
   RandomStream monkeyRandom;
   std::optional<Path> shotFile;
+  bool drawing = false;
   bool quit = false;
 };
 

@@ -5,8 +5,10 @@
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/host/host_calls.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "game/data/player_data.h"
 
 namespace zenth {
 namespace {
@@ -104,6 +106,42 @@ TEST_F(PlaytestTest, AFaultEndsTheScriptWithItsLine) {
   EXPECT_EQ(code, 1);
   EXPECT_THAT(printed, HasSubstr("broken.play:2: break"));
   EXPECT_THAT(printed, HasSubstr("state: {\"scene\":\"FixtureScene\""));
+}
+
+TEST(PlaytestProfileTest, AProfileIsMergedOverTheShippedDefaultAndLoadedAsTheGamesOwn) {
+  const Path file = std::filesystem::temp_directory_path() / "zenth-playtest-profile.json";
+  WriteFileSafely(file, R"({"playerInfo": {"playerLevel": 30, "nickName": "测试员"}})");
+  PlaytestOptions options;
+  options.scene = "FixtureScene";
+  options.profile = file;
+  {
+    Playtest playtest(options);
+    playtest.Start();
+    // TODO(data): the logo scene loads the profile once the game does so itself.
+    PlayerData::Instance().Init();
+    const Json state = playtest.State();
+    EXPECT_EQ(state["profile"]["playerInfo"]["playerLevel"], 30);
+    EXPECT_EQ(state["profile"]["playerInfo"]["nickName"], "测试员");
+    // What the file leaves out keeps the default of an empty data folder.
+    EXPECT_EQ(state["profile"]["playerInfo"]["playerIconId"], 1);
+  }
+  PlaytestRegistry::Clear();
+  std::filesystem::remove(file);
+}
+
+TEST(PlaytestProfileTest, AGameThatQuitsOnTheLastLineEndsTheScriptWell) {
+  PlaytestOptions options;
+  options.scene = "FixtureScene";
+  Playtest playtest(options);
+  playtest.Start();
+  PlaytestRegistry::AddCommand("leave", "leave", [](PlaytestDriver& driver, std::span<const std::string>) {
+    HostCalls::Call("OnExitGame");
+    driver.Wait(0.2f);
+  });
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(playtest.Run(ParseScript("wait 0.1\nleave"), "leave.play"), 0);
+  testing::internal::GetCapturedStderr();
+  PlaytestRegistry::Clear();
 }
 
 }  // namespace
