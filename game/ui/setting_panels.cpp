@@ -211,6 +211,8 @@ void SelectPlayerIconPanel::FillIcons(const std::vector<std::string>& iconNames)
     if (!itemNode) return;
     itemNode->SetParent(itemContainer ? itemContainer.get() : node(), false);
     itemNode->SetLayerDeep(node()->layer);
+    // Drawn over the dialog, as the panel's own parts are.
+    if (auto* sorter = node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(itemNode);
     itemNode->SetLocalPosition(Vec3(-613, 131, 0));
     itemNode->SetLocalScale(Vec3(1.4f, 1.4f, 1));
     auto* item = itemNode->GetComponent<PlayerIconItem>();

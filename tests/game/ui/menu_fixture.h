@@ -83,8 +83,13 @@ class MenuFixture : public testing::Test {
 
   /// Loads the menu scene and runs frames until its first screen is open.
   void EnterMenu() {
+    const UIManager* before = manager();
     Scenes::Load("UIScene");
-    for (int frame = 0; frame < 200 && !(manager() && manager()->LoaderFinished() && !Loading()); ++frame) Frame();
+    auto open = [this, before] {
+      return manager() && manager() != before && LoadingPanel::Instance && manager()->LoaderFinished() &&
+             !manager()->Stack().empty() && !Loading();
+    };
+    for (int frame = 0; frame < 200 && !open(); ++frame) Frame();
     ASSERT_TRUE(manager());
     ASSERT_FALSE(Loading());
     Settle();
