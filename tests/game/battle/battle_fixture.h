@@ -21,8 +21,11 @@
 #include "game/battle/skills/skill_system.h"
 #include "game/core/layers.h"
 #include "game/core/time_manage.h"
+#include "tests/game/data/profile_fixture.h"
 
 namespace zenth::testing_support {
+
+using zenth::ProfileTest;
 
 /// A battle object that takes hits and reactions and counts them.
 class TargetDummy final : public ObjectBase {
@@ -51,17 +54,18 @@ class TargetDummy final : public ObjectBase {
 
 /// The battle content of the game with a bare A1 (no model, no animator: tests raise its clip events themselves),
 /// the effect and skill-object pools, and a battle loop.
-class BattleFixture : public testing::Test {
+class BattleFixture : public ProfileTest {
  protected:
-  BattleFixture() {
-    folder = std::filesystem::temp_directory_path() / ("zenth-battle-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+  void SetUp() override {
+    ProfileTest::SetUp();
+    contentFolder = std::filesystem::temp_directory_path() / ("zenth-battle-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(contentFolder);
     for (const Path& file : FilesBelow("content/battle")) {
-      WriteFileSafely(folder / file.lexically_relative("content/battle"), ReadFile(file).value());
+      WriteFileSafely(contentFolder / file.lexically_relative("content/battle"), ReadFile(file).value());
     }
-    WriteFileSafely(folder / "Mecha/A1.xml",
+    WriteFileSafely(contentFolder / "Mecha/A1.xml",
                     R"(<Node name="A1"><Node name="Bip001_R_Hand"/><Node name="Bip001_L_UpperArm_Star3"/></Node>)");
-    Assets::Mount(folder);
+    Assets::Mount(contentFolder);
     Templates::Reload();
     GameData::Reset();
     GameManager::GameTime = 0;
@@ -78,10 +82,11 @@ class BattleFixture : public testing::Test {
     GamePSPool::Instance->AddActorPSPool("A1");
     Templates::Instantiate("Game/SkillObjPool");
   }
-  ~BattleFixture() override {
-    Assets::Unmount(folder);
-    std::filesystem::remove_all(folder);
+  void TearDown() override {
+    Assets::Unmount(contentFolder);
+    std::filesystem::remove_all(contentFolder);
     Templates::Reload();
+    ProfileTest::TearDown();
   }
 
   /// The player's A1 at the origin facing +z, every skill unlocked at grade 0.
@@ -126,7 +131,7 @@ class BattleFixture : public testing::Test {
   }
 
   Runtime runtime;
-  Path folder;
+  Path contentFolder;
 };
 
 }  // namespace zenth::testing_support
