@@ -36,6 +36,8 @@ void SkillObjPool::Release(std::shared_ptr<SkillObjTriggerParam> param) {
   Pool* pool = objPool();
   Node* spawned = pool ? pool->Spawn(param->skillobjName) : nullptr;
   if (!spawned) return;
+  // Its colliders wait for the start: a contact before it would be lost, since a waiting object ignores contacts.
+  for (Collider* collider : spawned->GetComponentsInChildren<Collider>(true)) collider->SetEnabled(false);
   spawned->SetActive(true);
   param->psTrans = spawned;
   spawned->SetLocalPosition(param->m_pos);
