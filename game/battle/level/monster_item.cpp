@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/model_clips.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/pool/pool.h"
@@ -27,7 +28,14 @@ namespace zenth {
 
 // ---- MonsterAnimatorManager
 
-void MonsterAnimatorManager::Init() { anim = node()->GetComponent<Animator>(); }
+void MonsterAnimatorManager::Init() {
+  anim = node()->GetComponent<Animator>();
+  // TODO(anim): the animator takes the clips of the model on its node by itself.
+  if (ModelRenderer* model = node()->GetComponent<ModelRenderer>(); anim && model && !clipsGiven) {
+    AddModelClips(*anim, model->model());
+    clipsGiven = true;
+  }
+}
 
 void MonsterAnimatorManager::Reset() {
   if (!anim) return;

@@ -39,6 +39,9 @@ class MonsterAnimatorManager final : public Component {
   void SetSpeed(float speed);
 
   REFLECT(MonsterAnimatorManager, Component);
+
+ private:
+  bool clipsGiven = false;
 };
 
 /// Takes the model's animation events by name and hands them to its monster.
