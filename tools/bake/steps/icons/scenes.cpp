@@ -25,10 +25,12 @@ void Portrait(const XmlElement& icon, const IconSet& set, const Drawn& drawn) {
   svg.Add("<rect width=\"{0}\" height=\"{0}\" fill=\"{1}\"/>", size,
           svg.Radial(ground.Lighter(0.25f), ground.Darker(0.6f), 1, 1, 0.5f, 0.35f, 0.75f));
   svg.Add("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>", 64 * s, 56 * s, 46 * s, svg.Radial(rim, rim, 0.45f, 0));
-  svg.Add("<image href=\"{0}.png\" xlink:href=\"{0}.png\" x=\"0\" y=\"{1}\" width=\"{2}\" height=\"{2}\"/>", of, 4 * s,
-          size);
-  svg.Add("<rect y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>", 88 * s, size, 40 * s,
-          svg.Linear(ground.Darker(0.9f), ground.Darker(0.95f)));
+  // The figure bake frames the whole bust; a sprite this small wants the head large, at its upper middle.
+  const float zoom = NumberOf(icon, "zoom", 1.35f), shown = float(size) * zoom;
+  svg.Add("<image href=\"{0}.png\" xlink:href=\"{0}.png\" x=\"{1}\" y=\"{2}\" width=\"{3}\" height=\"{3}\"/>", of,
+          (float(size) - shown) / 2, NumberOf(icon, "y", -48) * s, shown);
+  svg.Add("<rect y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>", 84 * s, size, 44 * s,
+          svg.Linear(ground.Darker(0.9f), ground.Darker(0.95f), 0, 0, 0, 1, 0, 0.9f));
   svg.Add("</g>");
   const std::string border = round ? fmt::format("<circle cx=\"{0}\" cy=\"{0}\" r=\"{1}\"", 64 * s, 60 * s)
                                    : fmt::format("<path d=\"M{0} {1} H{2} V{3} L{4} {2} H{1} V{0} Z\"", 16 * s, 4 * s,
