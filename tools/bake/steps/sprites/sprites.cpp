@@ -10,7 +10,7 @@
 #include "engine/assets/xml.h"
 #include "engine/base/strings.h"
 #include "tools/bake/steps/bakery.h"
-#include "tools/bake/steps/icons/kit.h"
+#include "tools/bake/steps/icons/kit/kit.h"
 
 namespace zenth::bake {
 namespace {

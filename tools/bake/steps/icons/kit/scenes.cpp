@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/base/random.h"
-#include "tools/bake/steps/icons/families.h"
-#include "tools/bake/steps/icons/glyphs.h"
+#include "tools/bake/steps/icons/kit/families.h"
+#include "tools/bake/steps/icons/kit/glyphs.h"
 
 namespace zenth::bake::icons {
 namespace {

@@ -1,9 +1,9 @@
-#include "tools/bake/steps/icons/kit.h"
+#include "tools/bake/steps/icons/kit/kit.h"
 
 #include <set>
 
 #include "engine/base/strings.h"
-#include "tools/bake/steps/icons/families.h"
+#include "tools/bake/steps/icons/kit/families.h"
 
 namespace zenth::bake::icons {
 

@@ -1,9 +1,9 @@
-#include "tools/bake/steps/icons/families.h"
+#include "tools/bake/steps/icons/kit/families.h"
 
 #include <cmath>
 
 #include "engine/base/strings.h"
-#include "tools/bake/steps/icons/glyphs.h"
+#include "tools/bake/steps/icons/kit/glyphs.h"
 
 namespace zenth::bake::icons {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/bake/steps/icons/svg.h"
+#include "tools/bake/steps/icons/kit/svg.h"
 
 #include <algorithm>
 #include <charconv>
