@@ -34,6 +34,8 @@ std::optional<std::vector<T>> ListOf(const CsvTable& table, std::string_view col
 
 }  // namespace
 
+// TODO(bundles): read through `ResourcesManager::LoadCsv` once a completed hot update can switch the source; until
+// then the game's own assets are the only one.
 void CsvTable::InitData(std::string_view fileName) {
   const std::string file = std::string(path) + std::string(fileName) + ".csv";
   const std::optional<std::string> text = Assets::Read(file);
