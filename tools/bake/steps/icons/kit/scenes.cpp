@@ -198,6 +198,11 @@ void Scene(const XmlElement& icon, const IconSet&, const Drawn& drawn) {
               svg.Linear(colours.seam.Lighter(0.5f), colours.seam, 0, 0, 1, 0), edge);
       svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" {}/>", x + size * 0.05f, y - size * 0.2f,
               size * 0.9f, size * 0.2f, body.Lighter(0.5f).Hex(), edge);
+      // A cap, and the pipes that feed it.
+      svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" {}/>", x + size * 0.08f, y - size * 1.42f,
+              size * 0.84f, size * 0.18f, body.Lighter(0.5f).Hex(), edge);
+      svg.Add("<path d=\"M{0} {1} V{2} H{3}\" fill=\"none\" {4}/>", x + size * 0.5f, y - size * 1.42f, y - size * 1.7f,
+              x + size * 1.1f, edge);
     } else if (look == "sand") {
       // A half-buried pipe and a wreck's fin.
       svg.Add("<path d=\"M{0} {1} L{2} {3} L{4} {1} Z\" fill=\"{5}\" {6}/>", x, y, x + size * 0.3f, y - size,
