@@ -36,7 +36,8 @@ class Svg {
   Svg(int width, int height) : width(width), height(height) {}
 
   /// A vertical gradient from `top` to `bottom`; returns "url(#id)".
-  std::string Linear(Colour top, Colour bottom, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 1);
+  std::string Linear(Colour top, Colour bottom, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 1, float a0 = 1,
+                     float a1 = 1);
   /// A radial gradient from `inner` (opacity `a0`) to `outer` (opacity `a1`).
   std::string Radial(Colour inner, Colour outer, float a0 = 1, float a1 = 1, float cx = 0.5f, float cy = 0.5f,
                      float r = 0.5f);

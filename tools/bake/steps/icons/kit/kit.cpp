@@ -1,7 +1,9 @@
-#include "tools/bake/steps/icons/kit.h"
+#include "tools/bake/steps/icons/kit/kit.h"
+
+#include <set>
 
 #include "engine/base/strings.h"
-#include "tools/bake/steps/icons/families.h"
+#include "tools/bake/steps/icons/kit/families.h"
 
 namespace zenth::bake::icons {
 
@@ -26,11 +28,16 @@ float NumberOf(const XmlElement& icon, std::string_view attribute, float fallbac
   return *number;
 }
 
-void DrawAtlas(const Path& folder, const Path& shown, const Drawn& drawn) {
+void DrawAtlas(const Path& folder, const Path& shown, const Drawn& draw) {
+  std::set<std::string, std::less<>> replaced;
   for (const Path& file : FilesBelow(folder)) {
+    if (file.extension() == ".svg" || file.extension() == ".png") replaced.insert(file.stem().string());
+  }
+  const Drawn drawn = [&](const std::string& name, std::string_view svg) {
+    if (!replaced.contains(name)) draw(name, svg);
+  };
+  for (const Path& file : FilesBelow(folder, ".xml")) {
     const std::string where = file.lexically_relative(shown).string();
-    if (file.extension() == ".svg") drawn(file.stem().string(), ReadFile(file).value());
-    if (file.extension() != ".xml") continue;
     const XmlElement root = XmlElement::Parse(ReadFile(file).value(), where);
     if (root.tag != "icons") root.Fail("an icon set has <icons> at its root");
     IconSet set;

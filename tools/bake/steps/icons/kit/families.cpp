@@ -1,9 +1,9 @@
-#include "tools/bake/steps/icons/families.h"
+#include "tools/bake/steps/icons/kit/families.h"
 
 #include <cmath>
 
 #include "engine/base/strings.h"
-#include "tools/bake/steps/icons/glyphs.h"
+#include "tools/bake/steps/icons/kit/glyphs.h"
 
 namespace zenth::bake::icons {
 namespace {
@@ -162,22 +162,27 @@ void Alloy(const XmlElement& icon, const IconSet& set, const Drawn& drawn) {
   Svg svg(128, 128);
   const int quality = QualityOf(icon);
   const Palette& kind = set.Of(icon);
-  Halo(svg, Quality(quality), 0.55f);
-  const auto bar = [&](float x, float y) {
-    svg.Add("<path d=\"M{0} {1} L{2} {3} H{4} L{5} {1} Z\" fill=\"{6}\" {7}/>", x, y + 30, x + 10, y, x + 50, x + 60,
-            svg.Linear(kind.main.Lighter(0.35f), kind.main.Darker(0.3f)), Outline());
-    svg.Add("<path d=\"M{} {} H{} L{} {} H{} Z\" fill=\"{}\"/>", x + 10, y + 2, x + 50, x + 54, y + 10, x + 6,
-            kind.main.Lighter(0.6f).Hex());
+  Halo(svg, Quality(quality), 0.6f);
+  const std::string face = svg.Linear(kind.main.Lighter(0.4f), kind.main.Darker(0.35f));
+  const auto bar = [&](float x, float y, float w) {
+    const float h = w * 0.45f;
+    svg.Add("<path d=\"M{0} {1} L{2} {3} H{4} L{5} {1} Z\" fill=\"{6}\" {7}/>", x, y + h, x + w * 0.16f, y,
+            x + w * 0.84f, x + w, face, Outline());
+    svg.Add("<path d=\"M{} {} H{} L{} {} H{} Z\" fill=\"{}\"/>", x + w * 0.17f, y + 2, x + w * 0.83f, x + w * 0.88f,
+            y + h * 0.3f, x + w * 0.12f, kind.main.Lighter(0.65f).Hex());
   };
-  if (quality >= 3) bar(8, 60), bar(60, 60);
-  if (quality >= 2) bar(34, 84);
-  if (quality < 2) bar(34, 70);
-  if (quality >= 3) bar(34, 32);
-  if (quality < 3 && quality >= 2) bar(34, 52);
-  const float gx = 64, gy = quality >= 3 ? 52 : quality == 2 ? 72 : 90;
-  Symbol(svg, icon.Get("glyph", "bolt"), gx, gy, 30, kWhite, kind.glow, icon);
+  // One bar for the lowest grade, two stacked, then a pyramid of three.
+  float gy = 0;
+  if (quality == 1) {
+    bar(14, 50, 100), gy = 72;
+  } else if (quality == 2) {
+    bar(20, 70, 88), bar(20, 34, 88), gy = 54;
+  } else {
+    bar(4, 72, 62), bar(62, 72, 62), bar(33, 36, 62), gy = 54;
+  }
+  Symbol(svg, icon.Get("glyph", "bolt"), 64, gy, quality <= 2 ? 36 : 28, kWhite, kind.glow, icon);
   if (quality >= 4) {
-    svg.Add("<path d=\"M104 6 L110 22 L126 28 L110 34 L104 50 L98 34 L82 28 L98 22 Z\" fill=\"{}\" {}/>",
+    svg.Add("<path d=\"M104 4 L110 20 L126 26 L110 32 L104 48 L98 32 L82 26 L98 20 Z\" fill=\"{}\" {}/>",
             Quality(quality).Lighter(0.5f).Hex(), Outline(2.5f));
   }
   drawn(icon.Require("name"), svg.Text());
@@ -266,7 +271,7 @@ struct Ink {
 
 Ink InkOf(Svg& svg, const Palette& palette, Look look) {
   if (look == Look::Lines) return {"none", "none", "none", "#BFE8FF", "#EAF6FF", 3.5f};
-  if (look == Look::Off) return {"#4A5466", "#5A6678", "#2C3443", "#5A6678", "#1A2130", 4};
+  if (look == Look::Off) return {"#2A3446", "#323D52", "#1E2636", "#3A4660", "#6B7890", 3.5f};
   return {svg.Linear(palette.main.Lighter(0.25f), palette.main.Darker(0.3f)),
           palette.second.Hex(),
           palette.dark.Hex(),
@@ -281,7 +286,19 @@ void PartShape(Svg& svg, std::string_view part, std::string_view weapon, const I
   const auto shape = [&](std::string_view d, const std::string& fill) {
     svg.Add("<path d=\"{}\" fill=\"{}\" {}/>", d, fill, line);
   };
+  // The three builds of look.md: heavy for strength, swept for agility, ringed for energy.
+  const std::string_view build = weapon == "fist" || weapon == "hammer"       ? "heavy"
+                                 : weapon == "blade" || weapon == "twinblade" ? "swift"
+                                                                              : "energy";
   if (part == "head") {
+    if (build == "heavy") shape("M30 52 L8 20 L22 18 L40 40 Z M98 52 L120 20 L106 18 L88 40 Z", ink.second);
+    if (build == "swift") shape("M34 50 L4 14 L44 34 Z M94 50 L124 14 L84 34 Z", ink.second);
+    if (build == "energy") {
+      svg.Add("<ellipse cx=\"64\" cy=\"14\" rx=\"34\" ry=\"8\" fill=\"none\" stroke=\"{}\" stroke-width=\"9\"/>",
+              ink.stroke);
+      svg.Add("<ellipse cx=\"64\" cy=\"14\" rx=\"34\" ry=\"8\" fill=\"none\" stroke=\"{}\" stroke-width=\"4\"/>",
+              ink.glow == "none" ? ink.stroke : ink.glow);
+    }
     shape("M64 4 L74 30 H54 Z", ink.second);
     shape("M30 74 Q28 30 64 22 Q100 30 98 74 L88 104 H40 Z", ink.main);
     shape("M30 74 L40 104 H52 L46 72 Z M98 74 L88 104 H76 L82 72 Z", ink.dark);
@@ -293,7 +310,17 @@ void PartShape(Svg& svg, std::string_view part, std::string_view weapon, const I
     shape("M20 34 L34 30 L40 70 L28 78 Z M108 34 L94 30 L88 70 L100 78 Z", ink.second);
     shape("M64 46 L78 60 L64 74 L50 60 Z", ink.glow);
     shape("M44 84 H84 L64 104 Z", ink.dark);
+    if (build == "heavy")
+      shape("M6 30 Q6 14 22 14 H44 L34 34 L20 54 H6 Z M122 30 Q122 14 106 14 H84 L94 34 L108 54 H122 Z", ink.main);
+    if (build == "swift") shape("M20 34 L2 8 L40 24 Z M108 34 L126 8 L88 24 Z", ink.second);
+    if (build == "energy") svg.Add("<circle cx=\"64\" cy=\"60\" r=\"22\" fill=\"none\" {}/>", line);
   } else if (part == "waist") {
+    if (build == "heavy") shape("M44 50 H84 L78 96 H50 Z", ink.second);
+    if (build == "swift") shape("M24 50 L8 118 L30 100 Z M104 50 L120 118 L98 100 Z", ink.second);
+    if (build == "energy") {
+      svg.Add("<circle cx=\"14\" cy=\"40\" r=\"10\" fill=\"{}\" {}/>", ink.glow, line);
+      svg.Add("<circle cx=\"114\" cy=\"40\" r=\"10\" fill=\"{}\" {}/>", ink.glow, line);
+    }
     shape("M22 30 H106 V50 H22 Z", ink.dark);
     shape("M24 50 H58 L52 108 L30 100 Z M104 50 H70 L76 108 L98 100 Z", ink.main);
     shape("M58 50 H70 L68 86 H60 Z", ink.second);
@@ -304,6 +331,9 @@ void PartShape(Svg& svg, std::string_view part, std::string_view weapon, const I
     shape("M48 64 H80 L84 104 H44 Z", ink.main);
     shape("M30 102 H98 L104 122 H24 Z", ink.dark);
     shape("M56 50 H72 V60 H56 Z", ink.glow);
+    if (build == "heavy") shape("M36 38 H92 L88 72 H40 Z", ink.second), shape("M54 48 H74 V62 H54 Z", ink.glow);
+    if (build == "swift") shape("M84 66 L112 44 L100 96 L84 96 Z", ink.second);
+    if (build == "energy") shape("M40 122 H88 L80 128 H48 Z", ink.glow);
   } else if (part == "weapon") {
     svg.Add("<g transform=\"rotate(-35 64 64)\">");
     if (weapon == "fist") {

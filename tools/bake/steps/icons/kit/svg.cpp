@@ -1,4 +1,4 @@
-#include "tools/bake/steps/icons/svg.h"
+#include "tools/bake/steps/icons/kit/svg.h"
 
 #include <algorithm>
 #include <charconv>
@@ -29,12 +29,12 @@ Colour Quality(int quality) {
   return kQualities[std::clamp(quality, 1, 6) - 1];
 }
 
-std::string Svg::Linear(Colour top, Colour bottom, float x1, float y1, float x2, float y2) {
+std::string Svg::Linear(Colour top, Colour bottom, float x1, float y1, float x2, float y2, float a0, float a1) {
   const std::string id = Id();
   defs += fmt::format(
-      "<linearGradient id=\"{}\" x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\"><stop offset=\"0\" stop-color=\"{}\"/>"
-      "<stop offset=\"1\" stop-color=\"{}\"/></linearGradient>\n",
-      id, x1, y1, x2, y2, top.Hex(), bottom.Hex());
+      "<linearGradient id=\"{}\" x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\"><stop offset=\"0\" stop-color=\"{}\" "
+      "stop-opacity=\"{}\"/><stop offset=\"1\" stop-color=\"{}\" stop-opacity=\"{}\"/></linearGradient>\n",
+      id, x1, y1, x2, y2, top.Hex(), a0, bottom.Hex(), a1);
   return "url(#" + id + ")";
 }
 

@@ -8,11 +8,12 @@
 
 namespace zenth::bake::icons {
 
-/// Receives one drawn sprite: its name and its SVG text.
+/// Receives one sprite: its name and its SVG text.
 using Drawn = std::function<void(const std::string& name, std::string_view svg)>;
 
-/// Draws the icon sets (the .xml files) of an atlas folder, one SVG a sprite, and passes its hand-drawn SVG files on
-/// as they are. `shown` is the folder that the files' names in messages are relative to.
+/// Draws the icon sets (the .xml files) of an atlas folder, one SVG a sprite. An .svg or .png file of the folder
+/// replaces the set's icon of its name (the atlas packs those files as they are). `shown` is the folder that names
+/// in messages are relative to.
 void DrawAtlas(const Path& folder, const Path& shown, const Drawn& drawn);
 
 }  // namespace zenth::bake::icons

@@ -1,4 +1,4 @@
-#include "tools/bake/steps/icons/glyphs.h"
+#include "tools/bake/steps/icons/kit/glyphs.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/random.h"
-#include "tools/bake/steps/icons/families.h"
-#include "tools/bake/steps/icons/glyphs.h"
+#include "tools/bake/steps/icons/kit/families.h"
+#include "tools/bake/steps/icons/kit/glyphs.h"
 
 namespace zenth::bake::icons {
 namespace {
@@ -25,10 +27,12 @@ void Portrait(const XmlElement& icon, const IconSet& set, const Drawn& drawn) {
   svg.Add("<rect width=\"{0}\" height=\"{0}\" fill=\"{1}\"/>", size,
           svg.Radial(ground.Lighter(0.25f), ground.Darker(0.6f), 1, 1, 0.5f, 0.35f, 0.75f));
   svg.Add("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>", 64 * s, 56 * s, 46 * s, svg.Radial(rim, rim, 0.45f, 0));
-  svg.Add("<image href=\"{0}.png\" xlink:href=\"{0}.png\" x=\"0\" y=\"{1}\" width=\"{2}\" height=\"{2}\"/>", of, 4 * s,
-          size);
-  svg.Add("<rect y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>", 88 * s, size, 40 * s,
-          svg.Linear(ground.Darker(0.9f), ground.Darker(0.95f)));
+  // The figure bake frames the whole bust; a sprite this small wants the head large, at its upper middle.
+  const float zoom = NumberOf(icon, "zoom", 1.35f), shown = float(size) * zoom;
+  svg.Add("<image href=\"{0}.png\" xlink:href=\"{0}.png\" x=\"{1}\" y=\"{2}\" width=\"{3}\" height=\"{3}\"/>", of,
+          (float(size) - shown) / 2, NumberOf(icon, "y", -48) * s, shown);
+  svg.Add("<rect y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>", 84 * s, size, 44 * s,
+          svg.Linear(ground.Darker(0.9f), ground.Darker(0.95f), 0, 0, 0, 1, 0, 0.9f));
   svg.Add("</g>");
   const std::string border = round ? fmt::format("<circle cx=\"{0}\" cy=\"{0}\" r=\"{1}\"", 64 * s, 60 * s)
                                    : fmt::format("<path d=\"M{0} {1} H{2} V{3} L{4} {2} H{1} V{0} Z\"", 16 * s, 4 * s,
@@ -167,24 +171,68 @@ void Scene(const XmlElement& icon, const IconSet&, const Drawn& drawn) {
   }
   svg.Add("<path d=\"{}\" stroke=\"{}\" stroke-width=\"{}\" opacity=\"0.5\"/>", seams, colours.seam.Hex(),
           std::max(1.0f, w / 256));
+  // The seams glow a little, as lit deck seams would.
+  svg.Add("<path d=\"{}\" stroke=\"{}\" stroke-width=\"{}\" opacity=\"0.35\" filter=\"{}\"/>", seams,
+          colours.seam.Hex(), std::max(2.0f, w / 128), svg.Blur(std::max(1.5f, w / 200)));
   if (look == "fire") {
     svg.Add("<path d=\"M{} {} L{} {} L{} {} L{} {} Z\" fill=\"{}\"/>", vanish - w * 0.01f, horizon, vanish + w * 0.01f,
             horizon, vanish + w * 0.14f, h, vanish - w * 0.1f, h, svg.Linear(colours.seam, Colour{1.0f, 0.85f, 0.3f}));
   }
-  // Props on the floor, largest nearest.
-  for (int i = 0; i < 4; ++i) {
-    const float depth = random.Range(0.25f, 1.0f), y = horizon + (h - horizon) * depth;
-    const float size = h * 0.22f * depth, x = random.Range(0.0f, w - size);
-    if (std::abs(x + size / 2 - w / 2) < w * 0.12f && icon.Find("emblem")) continue;
+  // Props on the floor, nearest last and largest: what each place is known by.
+  std::vector<float> depths;
+  for (int i = 0; i < 5; ++i) depths.push_back(random.Range(0.2f, 1.0f));
+  std::ranges::sort(depths);
+  for (float depth : depths) {
+    const float y = horizon + (h - horizon) * depth;
+    const float size = h * 0.26f * depth, x = random.Range(0.0f, w - size), line = std::max(1.0f, size * 0.05f);
+    if (std::abs(x + size / 2 - w / 2) < w * 0.16f && icon.Find("emblem")) continue;
     const Colour body = colours.groundNear.Mix(colours.groundFar, 0.5f).Darker(0.35f);
-    svg.Add(
-        "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" rx=\"{}\" fill=\"{}\" stroke=\"{}\" "
-        "stroke-width=\"{}\"/>",
-        x, y - size, size, size, size * 0.08f, body.Hex(), body.Darker(0.5f).Hex(), std::max(1.0f, size * 0.04f));
-    svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>", x + size * 0.15f, y - size * 0.6f,
-            size * 0.7f, size * 0.12f, colours.seam.Hex());
-    svg.Add("<ellipse cx=\"{}\" cy=\"{}\" rx=\"{}\" ry=\"{}\" fill=\"#000000\" opacity=\"0.3\"/>", x + size / 2, y,
-            size * 0.7f, size * 0.12f);
+    const std::string edge =
+        fmt::format("stroke=\"{}\" stroke-width=\"{}\" stroke-linejoin=\"round\"", body.Darker(0.6f).Hex(), line);
+    svg.Add("<ellipse cx=\"{}\" cy=\"{}\" rx=\"{}\" ry=\"{}\" fill=\"#000000\" opacity=\"0.35\"/>", x + size / 2, y,
+            size * 0.75f, size * 0.13f);
+    if (look == "white") {
+      // A glass tank with something teal inside.
+      svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" rx=\"{}\" fill=\"{}\" opacity=\"0.85\" {}/>",
+              x + size * 0.15f, y - size * 1.3f, size * 0.7f, size * 1.2f, size * 0.3f,
+              svg.Linear(colours.seam.Lighter(0.5f), colours.seam, 0, 0, 1, 0), edge);
+      svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" {}/>", x + size * 0.05f, y - size * 0.2f,
+              size * 0.9f, size * 0.2f, body.Lighter(0.5f).Hex(), edge);
+      // A cap, and the pipes that feed it.
+      svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" {}/>", x + size * 0.08f, y - size * 1.42f,
+              size * 0.84f, size * 0.18f, body.Lighter(0.5f).Hex(), edge);
+      svg.Add("<path d=\"M{0} {1} V{2} H{3}\" fill=\"none\" {4}/>", x + size * 0.5f, y - size * 1.42f, y - size * 1.7f,
+              x + size * 1.1f, edge);
+    } else if (look == "sand") {
+      // A half-buried pipe and a wreck's fin.
+      svg.Add("<path d=\"M{0} {1} L{2} {3} L{4} {1} Z\" fill=\"{5}\" {6}/>", x, y, x + size * 0.3f, y - size,
+              x + size * 0.7f, body.Hex(), edge);
+      svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" rx=\"{}\" fill=\"{}\" {}/>", x + size * 0.4f,
+              y - size * 0.35f, size * 0.9f, size * 0.35f, size * 0.17f, Colour{0.45f, 0.3f, 0.22f}.Hex(), edge);
+    } else if (look == "ice") {
+      // A cluster of crystals.
+      for (int c = 0; c < 3; ++c) {
+        const float cx = x + size * (0.25f + 0.25f * float(c)), tall = size * (c == 1 ? 1.3f : 0.8f);
+        svg.Add("<path d=\"M{} {} L{} {} L{} {} L{} {} Z\" fill=\"{}\" {}/>", cx - size * 0.14f, y, cx - size * 0.05f,
+                y - tall, cx + size * 0.08f, y - tall * 0.85f, cx + size * 0.14f, y,
+                svg.Linear(Colour{0.85f, 0.95f, 1}, colours.seam, 0, 0, 1, 0), edge);
+      }
+    } else if (look == "fire") {
+      // A grate over the glow.
+      svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>", x, y - size * 0.25f, size,
+              size * 0.25f, colours.seam.Hex());
+      std::string bars;
+      for (int k = 0; k <= 4; ++k) bars += fmt::format("M{0} {1} V{2} ", x + size * float(k) / 4, y - size * 0.25f, y);
+      svg.Add("<path d=\"{}\" {}/>", bars, edge);
+      svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" {}/>", x + size * 0.1f, y - size * 0.9f,
+              size * 0.35f, size * 0.65f, Colour{0.12f, 0.08f, 0.08f}.Hex(), edge);
+    } else {
+      // Cargo with a lit band.
+      svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" rx=\"{}\" fill=\"{}\" {}/>", x, y - size, size, size,
+              size * 0.08f, svg.Linear(body.Lighter(0.2f), body.Darker(0.3f)), edge);
+      svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>", x + size * 0.15f, y - size * 0.6f,
+              size * 0.7f, size * 0.12f, colours.seam.Hex());
+    }
   }
   // The air: snow, embers or dust.
   if (look == "ice" || look == "fire" || look == "sand") {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/assets/xml.h"
-#include "tools/bake/steps/icons/kit.h"
-#include "tools/bake/steps/icons/svg.h"
+#include "tools/bake/steps/icons/kit/kit.h"
+#include "tools/bake/steps/icons/kit/svg.h"
 
 namespace zenth::bake::icons {
 
