@@ -234,16 +234,20 @@ void Drink(const XmlElement& icon, const IconSet&, const Drawn& drawn) {
   const int size = int(NumberOf(icon, "size", 1));
   const Colour colour = Quality(QualityOf(icon));
   Halo(svg, colour, 0.45f);
-  const float w = 40 + 10 * float(size), h = 70 + 12 * float(size);
-  const float x = 64 - w / 2, y = 122 - h;
-  svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"12\" rx=\"3\" fill=\"{}\" {}/>", 64 - w * 0.3f, y - 8,
-          w * 0.6f, kSteel.Hex(), Outline(3));
-  svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" rx=\"12\" fill=\"{}\" {}/>", x, y, w, h,
-          svg.Linear(colour.Lighter(0.3f), colour.Darker(0.35f), 0, 0, 1, 0), Outline());
-  svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" opacity=\"0.9\"/>", x + 2, y + h * 0.3f,
-          w - 4, h * 0.42f, Colour{0.08f, 0.14f, 0.26f}.Hex());
-  Symbol(svg, "bolt", 64, y + h * 0.51f, h * 0.38f, Colour{0.6f, 1.0f, 0.7f}, Colour{0.36f, 0.9f, 0.54f}, icon);
-  Gleam(svg, x + 10, y + h * 0.2f, 3.5f, h * 0.12f, 0);
+  // A flask: a narrow neck on a round body, larger with its size.
+  const float r = 26 + 6 * float(size), cy = 124 - r, neck = 10 + float(size);
+  const float top = cy - r - 26;
+  svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"12\" rx=\"3\" fill=\"{}\" {}/>", 64 - neck - 4, top - 6,
+          2 * neck + 8, kGold.Hex(), Outline(3));
+  svg.Add("<path d=\"M{0} {1} V{2} A{3} {3} 0 1 0 {4} {2} V{1} Z\" fill=\"{5}\" {6}/>", 64 - neck, top + 4,
+          cy - r * 0.85f, r, 64 + neck, svg.Linear(Colour{0.85f, 0.95f, 1.0f}, Colour{0.55f, 0.68f, 0.8f}, 0, 0, 1, 0),
+          Outline());
+  svg.Add("<circle cx=\"64\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>", cy + 2, r - 6,
+          svg.Linear(colour.Lighter(0.3f), colour.Darker(0.3f)));
+  svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" opacity=\"0.5\"/>", 64 - r, cy - r * 0.3f,
+          2 * r, 3, colour.Lighter(0.6f).Hex());
+  Symbol(svg, "heart", 64, cy + 4, r * 0.95f, kWhite, colour.Lighter(0.4f), icon);
+  Gleam(svg, 64 - r * 0.55f, cy - r * 0.35f, 4, r * 0.3f, 25);
   drawn(icon.Require("name"), svg.Text());
 }
 
@@ -337,10 +341,16 @@ void PartShape(Svg& svg, std::string_view part, std::string_view weapon, const I
   } else if (part == "weapon") {
     svg.Add("<g transform=\"rotate(-35 64 64)\">");
     if (weapon == "fist") {
-      shape("M36 14 H92 Q98 14 98 22 V60 H30 V22 Q30 14 36 14 Z", ink.main);
-      shape("M34 4 H50 V22 H34 Z M52 4 H68 V22 H52 Z M70 4 H86 V22 H70 Z", ink.second);
-      shape("M38 58 H90 L86 120 H42 Z", ink.dark);
-      shape("M50 74 H78 V88 H50 Z", ink.glow);
+      // Upright, with its knuckles to the viewer.
+      svg.Add("</g><g transform=\"rotate(-12 64 64)\">");
+      shape("M40 92 H92 V124 H40 Z", ink.dark);
+      shape("M26 44 Q26 36 34 36 H96 Q104 36 104 44 V84 Q104 96 92 96 H38 Q26 96 26 84 Z", ink.main);
+      for (int i = 0; i < 4; ++i) {
+        svg.Add("<rect x=\"{}\" y=\"14\" width=\"18\" height=\"38\" rx=\"8\" fill=\"{}\" {}/>", 28 + i * 19, ink.second,
+                line);
+      }
+      shape("M12 58 Q12 50 20 50 H48 Q56 50 56 58 V66 Q56 74 48 74 H20 Q12 74 12 66 Z", ink.main);
+      shape("M48 104 H84 V112 H48 Z", ink.glow);
     } else if (weapon == "hammer") {
       shape("M18 10 H110 V50 H18 Z", ink.main);
       shape("M18 10 H34 V50 H18 Z M94 10 H110 V50 H94 Z", ink.second);
