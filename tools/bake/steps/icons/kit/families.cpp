@@ -363,12 +363,14 @@ void PartShape(Svg& svg, std::string_view part, std::string_view weapon, const I
       shape("M56 96 H72 V124 H56 Z", ink.dark);
       if (weapon == "twinblade") shape("M96 84 L118 70 L112 92 Z M32 84 L10 70 L16 92 Z", ink.second);
     } else if (weapon == "staff") {
-      shape("M58 40 H70 V126 H58 Z", ink.dark);
+      shape("M59 52 H69 V126 H59 Z", ink.dark);
+      shape("M50 56 H78 L72 66 H56 Z M54 108 H74 V116 H54 Z", ink.main);
       svg.Add(
-          "<path fill-rule=\"evenodd\" d=\"M64 0 A30 30 0 1 0 64.01 0 Z M64 12 A18 18 0 1 1 63.99 12 Z\" "
+          "<path fill-rule=\"evenodd\" d=\"M64 0 A28 28 0 1 0 64.01 0 Z M64 11 A17 17 0 1 1 63.99 11 Z\" "
           "fill=\"{}\" {}/>",
           ink.second, line);
-      svg.Add("<circle cx=\"64\" cy=\"30\" r=\"10\" fill=\"{}\" {}/>", ink.glow, line);
+      shape("M64 14 L74 28 L64 42 L54 28 Z", ink.glow);
+      shape("M34 28 L20 22 L24 34 Z M94 28 L108 22 L104 34 Z", ink.main);
     } else if (weapon == "cannon") {
       shape("M42 0 H86 V70 H42 Z", ink.main);
       shape("M50 0 H78 V10 H50 Z", ink.glow);
