@@ -457,9 +457,16 @@ void Chip(const XmlElement& icon, const IconSet&, const Drawn& drawn) {
 void Skill(const XmlElement& icon, const IconSet& set, const Drawn& drawn) {
   Svg svg(128, 128);
   const Palette& palette = set.Of(icon);
-  const bool hex = icon.Get("shape") == "hex";
-  const std::string outline = hex ? "M64 4 L118 34 V94 L64 124 L10 94 V34 Z"
-                                  : "M24 4 H104 Q124 4 124 24 V104 Q124 124 104 124 H24 Q4 124 4 104 V24 Q4 4 24 4 Z";
+  const std::string shape = icon.Get("shape", "square");
+  const std::string outline = shape == "hex" ? "M64 4 L118 34 V94 L64 124 L10 94 V34 Z"
+                              : shape == "round"
+                                  ? "M64 4 A60 60 0 1 0 64.01 4 Z"
+                                  : "M24 4 H104 Q124 4 124 24 V104 Q124 124 104 124 H24 Q4 124 4 104 V24 Q4 4 "
+                                    "24 4 Z";
+  const std::string gloss = shape == "hex"     ? "M64 4 L118 34 V60 Q64 44 10 60 V34 Z"
+                            : shape == "round" ? "M4 64 A60 60 0 0 1 124 64 Q64 44 4 64 Z"
+                                               : "M24 4 H104 Q124 4 124 24 V56 Q64 40 4 56 V24 Q4 4 24 4 Z";
+  if (shape != "hex" && shape != "round" && shape != "square") icon.Fail("a skill's shape is square, hex or round");
   svg.Add("<path d=\"{}\" fill=\"{}\" {}/>", outline,
           svg.Radial(palette.main.Lighter(0.15f), palette.main.Darker(0.7f), 1, 1, 0.5f, 0.3f, 0.8f), Outline());
   svg.Add(
@@ -467,10 +474,9 @@ void Skill(const XmlElement& icon, const IconSet& set, const Drawn& drawn) {
       "translate(-64 -64)\"/>",
       outline, palette.second.Hex());
   svg.Add(
-      "<path d=\"{}\" fill=\"{}\" opacity=\"0.35\" transform=\"translate(64 64) scale(0.88) "
+      "<path d=\"{}\" fill=\"#FFFFFF\" opacity=\"0.35\" transform=\"translate(64 64) scale(0.88) "
       "translate(-64 -64)\"/>",
-      hex ? "M64 4 L118 34 V60 Q64 44 10 60 V34 Z" : "M24 4 H104 Q124 4 124 24 V56 Q64 40 4 56 V24 Q4 4 24 4 Z",
-      "#FFFFFF");
+      gloss);
   Symbol(svg, icon.Require("glyph"), 64, 66, 74, kWhite, palette.glow, icon);
   if (auto second = icon.Find("second"))
     Symbol(svg, *second, 100, 100, 34, palette.second.Lighter(0.3f), palette.glow, icon);
