@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/nav/nav_mesh.h"
+#include "game/battle/level/monster_data.h"
 #include "game/data/tables.h"
 #include "tools/bake/checks/check.h"
 
@@ -423,9 +424,19 @@ void CheckLevelTable() {
         Log::Fault(where, "the content differs from its scene's description");
       if (EnumName(table.GetSceneType(row)) != level.Require("look"))
         Log::Fault(where, "the look differs from its scene's description");
+      // Its monsters' strength and its enemy mecha.
+      if (LevelMonsterData::Instance().GetProperty("Hp", id).empty())
+        Log::Fault(where, "LevelMonsterData has no row for it");
+      if (LevelBossData::Instance().GetActorId(id) <= 0) Log::Fault(where, "LevelBossData names no mecha for it");
     } catch (const std::exception& error) {
       Log::Fault(where, error.what());
     }
+  }
+  // The boss challenge screen shows each challenge's boss from its own row.
+  for (const std::string& id : ChallengeLevelData::Instance().GetIDList()) {
+    const std::string boss = ChallengeLevelData::Instance().GetLevelBossId(id);
+    if (LevelBossData::Instance().GetActorId(std::string_view(boss)).empty())
+      Log::Fault("Data/CSV/ChallengeLevelData.csv", fmt::format("challenge {}: LevelBossData has no row {}", id, boss));
   }
 }
 

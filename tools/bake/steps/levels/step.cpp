@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <map>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -311,10 +312,13 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     const float grow =
         (1 + 0.35f * float(chapter - 1) + 0.04f * float(number - 1)) * (1 + 0.6f * float(difficulty - 1));
     monsterRows += fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,1,1,1,1\n", full, grow, 0.8f + 0.2f * grow);
-    bossRows += fmt::format("{},{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{},{}\n", full, level.boss.actorId,
-                            level.boss.starGrade, Csv(level.boss.skillLock), Csv(level.boss.name),
-                            int(std::round(2400 * grow)), int(std::round(60 * grow)), int(10 * grow), int(10 * grow), 5,
-                            5, 2.0, 0.55, int(std::round(40 * grow)), level.Type() == 3 ? 8 : 0);
+    const std::string boss = fmt::format(
+        "{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},{}", level.boss.actorId, level.boss.starGrade,
+        Csv(level.boss.skillLock), Csv(level.boss.name), int(std::round(2400 * grow)), int(std::round(60 * grow)),
+        int(10 * grow), int(10 * grow), 5, 5, 2.0, 0.55, 0.45, int(std::round(40 * grow)), level.Type() == 3 ? 8 : 0);
+    bossRows += fmt::format("{},{}\n", full, boss);
+    // The boss challenge screen shows each challenge's boss by its own row, "Boss1" to "Boss10".
+    if (level.Type() == 3) bossRows += fmt::format("Boss{},{}\n", level.id % 100, boss);
     uiRows += fmt::format("{},{}\n", full, level.fit ? "True" : "False");
   }
   const auto fragment = [&](const char* table, const std::string& header, const std::string& body) {
@@ -327,7 +331,7 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
            monsterRows);
   fragment("LevelBossData",
            "Id,ActorId,StarGrade,SkillLockStr,ActorName,Hp,Damage,PhysicsInjury,PowerInjury,PhysicsPenetration,"
-           "PowerPenetration,CoolTime,AttackSpeed,CoinCount,Dodge",
+           "PowerPenetration,CoolTime,AttackSpeed,MoveSpeed,CoinCount,Dodge",
            bossRows);
   fragment("UILevelData", "Id,IsShowFit", uiRows);
 
@@ -421,13 +425,18 @@ void PlanTables(Bakery& bakery) {
     const Path folder = bakery.intermediate / "tables" / table;
     bakery.jobs.push_back({std::string("levels/tables/") + table, {folder}, [=](Output& out) {
                              std::string header;
-                             std::map<int, std::string> rows;
+                             // Level ids in order, then named rows.
+                             std::map<std::pair<long, std::string>, std::string> rows;
                              for (const Path& file : FilesBelow(folder, ".csv")) {
                                const std::string text = ReadFile(file).value();
                                size_t start = text.find('\n') + 1;
                                header = text.substr(0, start - 1);
-                               for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-                                 rows[std::stoi(text.substr(start, end - start))] = text.substr(start, end - start);
+                               for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+                                 const std::string line = text.substr(start, end - start);
+                                 const std::string id = line.substr(0, line.find(','));
+                                 const bool number = id.find_first_not_of("0123456789") == std::string::npos;
+                                 rows[{number ? std::stol(id) : std::numeric_limits<long>::max(), id}] = line;
+                               }
                              }
                              const bool numbered = std::string(table) == "LevelData";
                              std::string csv = (numbered ? "Id," : "") + header + "\n";
