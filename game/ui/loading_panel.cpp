@@ -74,11 +74,11 @@ Routine LoadingPanel::IELoadUISceneProgress() {
   }
   if (PublicSceneObj::Instance) {
     PublicSceneObj& scene = *PublicSceneObj::Instance;
-    if (scene.ReturnShowPanel != static_cast<int>(PanelType::None)) {
+    if (scene.ReturnShowPanel != PanelType::None) {
       const PlayerData& profile = PlayerData::Instance();
       SetReturnPanelData(profile.CurLevelType(), profile.CurDifficulty(), profile.CurChapterId(), profile.CurLevelId());
     }
-    scene.ReturnShowPanel = static_cast<int>(PanelType::None);
+    scene.ReturnShowPanel = PanelType::None;
   }
   EndLoadUIScene();
 }

@@ -32,7 +32,7 @@ bool GuideActive(const UIManager& manager) {
 }
 
 PanelType FirstShowPanel() {
-  return PublicSceneObj::Instance ? static_cast<PanelType>(PublicSceneObj::Instance->FirstShowPanel)
+  return PublicSceneObj::Instance ? PublicSceneObj::Instance->FirstShowPanel
                                   : PanelType::HomePanel;
 }
 
@@ -274,7 +274,7 @@ bool UIManager::ShowReturnShowPanel() {
     scene.returnLevelID = 0;
     return false;
   }
-  const auto returnPanel = static_cast<PanelType>(scene.ReturnShowPanel);
+  const PanelType returnPanel = scene.ReturnShowPanel;
   UDebug::LogInfo(fmt::format("跳转界面为{}", EnumName(returnPanel)));
   if (returnPanel == PanelType::None || returnPanel == PanelType::HomePanel) {
     scene.returnLevelID = 0;

@@ -222,19 +222,19 @@ TEST_F(UIManagerTest, ADialogKeepsTheBackgroundOfTheScreenBelow) {
 TEST_F(UIManagerTest, TheReturnFromABattleOpensItsPanelAndForgetsTheLevel) {
   ASSERT_TRUE(PublicSceneObj::Instance);
   PublicSceneObj& scene = *PublicSceneObj::Instance;
-  scene.ReturnShowPanel = static_cast<int>(P::HomePanel);
+  scene.ReturnShowPanel = P::HomePanel;
   scene.returnLevelID = 1119;
   EXPECT_FALSE(manager()->ShowReturnShowPanel());
   EXPECT_EQ(scene.returnLevelID, 0);
 
-  scene.ReturnShowPanel = static_cast<int>(P::ShopPanel);
+  scene.ReturnShowPanel = P::ShopPanel;
   scene.returnLevelID = 2311;
   EXPECT_TRUE(manager()->ShowReturnShowPanel());
   EXPECT_EQ(scene.returnLevelID, 0);
   EXPECT_EQ(manager()->curUIPanelType, P::ShopPanel);
   // The panel opened by the loader was closed for it.
   EXPECT_EQ(manager()->Stack().size(), 1u);
-  scene.ReturnShowPanel = static_cast<int>(P::None);
+  scene.ReturnShowPanel = P::None;
 }
 
 }  // namespace
