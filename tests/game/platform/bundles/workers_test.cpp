@@ -190,3 +190,24 @@ TEST(BundleWorkerQueueTest, RunsAtMostEightAndHandsResultsBackInOrder) {
 
 }  // namespace
 }  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST(BundleWorkerQueueTest, ResultsPostedWhileTheMainThreadPumpsAllArrive) {
+  BundleHotFix::WorkerQueue queue;
+  int arrived = 0;
+  for (int worker = 0; worker < 12; ++worker) {
+    queue.RunAsync([&] {
+      for (int i = 0; i < 50; ++i) queue.QueueOnMainThread([&] { ++arrived; });
+    });
+    queue.Pump(worker);
+  }
+  queue.WaitForWorkers();
+  queue.Pump(100);
+  EXPECT_EQ(arrived, 600);
+  EXPECT_EQ(queue.numThreads(), 0);
+}
+
+}  // namespace
+}  // namespace zenth
