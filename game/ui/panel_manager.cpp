@@ -42,7 +42,7 @@ void PanelManagerBase::ChangeAllLayer(Node* trans, int layer) {
 BasePanel* PanelManagerBase::LoadPanel(const UIPanelStruct& entry, bool) {
   Node* panelNode = ResourcesManager::Instance().LoadUIPanel(EnumName(entry.panelType));
   if (!panelNode) return nullptr;
-  const std::string_view layerName = EnumName(entry.layerType);
+  const std::string layerName = EnumName(entry.layerType);
   Node* parent = nullptr;
   for (const Ref<Node>& layerParent : layerList) {
     if (layerParent && layerParent->name == layerName) parent = layerParent.get();

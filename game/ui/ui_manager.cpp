@@ -235,9 +235,8 @@ bool UIManager::CheckNetConnect() {
 }
 
 bool UIManager::CheckNickName() {
-  // TODO(data): true when the profile's `nickName` is not empty.
-  ShowPanel(PanelType::NickNamePanel, PanelPopUpState::UnPopUp);
-  return false;
+  // TODO(data): when the profile's `nickName` is empty, `ShowPanel(NickNamePanel, UnPopUp)` and return false.
+  return true;
 }
 
 bool UIManager::AutoPanelShow() {
@@ -250,12 +249,16 @@ bool UIManager::AutoPanelShow() {
 }
 
 bool UIManager::ShowReturnShowPanel() {
-  if (GuideActive(*this) || !PublicSceneObj::Instance) return false;
+  if (!PublicSceneObj::Instance) return false;
   PublicSceneObj& scene = *PublicSceneObj::Instance;
+  // A level left set on an early way out would act on a later return from the pause screen or the arena.
+  if (GuideActive(*this)) {
+    scene.returnLevelID = 0;
+    return false;
+  }
   const auto returnPanel = static_cast<PanelType>(scene.ReturnShowPanel);
   UDebug::LogInfo(fmt::format("跳转界面为{}", EnumName(returnPanel)));
   if (returnPanel == PanelType::None || returnPanel == PanelType::HomePanel) {
-    // A level left set here would act on a later return from the pause screen or the arena.
     scene.returnLevelID = 0;
     return false;
   }

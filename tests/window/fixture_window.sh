@@ -82,7 +82,7 @@ colour() {
 is_amber() { read -r r g b <<<"$1"; ((r > 200 && b < 120)); }
 
 # Where the fixture's buttons are; the figure's panel moves to the middle while the dialog is closed.
-skill=(-560 -400) claim1=(720 178) claim_all=(600 -390) later=(200 -390) open=(0 -270) middle_skill=(0 -400)
+skill=(-560 -400) claim1=(720 178) claim_all=(600 -390) open=(0 -270) middle_skill=(0 -400)
 
 expect_log "Display: OpenGL ES"
 sleep 1
@@ -94,7 +94,7 @@ click "${claim1[@]}"
 expect_log "fixture: claimed Row1"
 click "${claim_all[@]}"
 expect_log "fixture: claimed Row6"
-click "${later[@]}"
+xdotool key --window "$window" Escape
 expect_log "fixture: the dialog closed"
 sleep 0.8
 ! is_amber "$(colour "${claim_all[@]}")" || fail "the closed dialog is still drawn"

@@ -2,14 +2,13 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/signal.h"
-#include "game/battle/level/actor_types.h"
+#include "game/battle/actors/actor_types.h"
 #include "game/core/save/setting_data.h"
 #include "game/core/singleton.h"
 
 namespace zenth {
 
 /// How a buff of the player changed, for the HUD's buff row.
-ENUM(BuffChangeType, Add = 0, Warning = 1, Remove = 2);
 
 /// The state of the running battle: the counters that drive the level flow, the pause, death and end flags and their
 /// notifications. Battle managers, objects, actors and screens meet here without knowing each other. Kept across
@@ -27,8 +26,7 @@ class GameData final : public SingletonBase<GameData> {
   Signal<> GameEndEvent;
   Signal<int> CollectCoinCountChangeEvent;
   Signal<PlayerStateType, RoleType> PlayerStateChangeEvent;
-  // TODO(actors): the first argument becomes the actors' `BuffType` when it lands.
-  Signal<int, BuffChangeType> BuffTypeChangeEvent;
+  Signal<BuffType, BuffChangeType> BuffTypeChangeEvent;
 
   /// The tutorial's flags for the second wave of an area; `Init` keeps them, so an unused one waits for the next
   /// battle.

@@ -79,6 +79,7 @@ class DoorManager final : public MonoSingletonBase<DoorManager> {
 /// A breakable box: three hits of any strength break it and give the player a buff.
 class BoxBase final : public ObjectBase {
  public:
+  bool IsMonsterOrBox() const override { return true; }
   int hitCount = 3;
   int buffId = 0;
   int areaIndex = 0;

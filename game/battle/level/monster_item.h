@@ -68,6 +68,7 @@ class MonsterAnimatorEventManager final : public Component {
 /// moves the level's counters on, drops its coins and goes back to its pool. The eight kinds add their attacks.
 class MonsterItem : public ObjectBase {
  public:
+  bool IsMonsterOrBox() const override { return true; }
   std::string prefabName;
   Ref<Node> beAttackPsParent;
   Ref<Node> dizzyPsParent;

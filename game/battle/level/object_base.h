@@ -33,6 +33,8 @@ class ObjectBase : public Component {
 
   /// The colour of the miss and dodge texts over this object.
   virtual Color TipColor() const { return Color(1, 0, 0, 1); }
+  /// Monsters and boxes, the kinds that a mecha's basic attack staggers.
+  virtual bool IsMonsterOrBox() const { return false; }
   /// Set-up at every spawn: the agent, the control flags, and one subscription each to the battle's pause and end.
   virtual void Init();
   virtual void SetData(int id) { (void)id; }

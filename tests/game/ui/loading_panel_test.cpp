@@ -81,3 +81,28 @@ TEST_F(LoadingPanelTest, TheBattleDialFollowsTheDisplayedProgress) {
 
 }  // namespace
 }  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST(ShippedMenuTest, LoadsEveryListedPanelCleanly) {
+  testing_support::ShippedContent content;
+  UIPanelData::RefreshData();
+  Runtime runtime;
+  Scenes::Load("UIScene");
+  for (int frame = 0; frame < 120; ++frame) runtime.Frame(1 / 30.0, false);
+  ASSERT_TRUE(UIManager::Instance);
+  const UIManager& manager = *UIManager::Instance;
+  EXPECT_TRUE(manager.LoaderFinished());
+  for (const UIPanelStruct& entry : UIPanelData::Instance().MainSceneUIList) {
+    BasePanel* panel = manager.GetPanel(entry.panelType);
+    ASSERT_TRUE(panel) << EnumName(entry.panelType);
+    EXPECT_EQ(panel->node()->Parent()->name, EnumName(entry.layerType));
+    EXPECT_EQ(panel->node()->layer, static_cast<int>(entry.layerType));
+  }
+  EXPECT_FALSE(LoadingPanel::Instance->node()->activeSelf());
+  EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace zenth

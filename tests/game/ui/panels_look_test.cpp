@@ -43,12 +43,13 @@ class PanelsLookTest : public testing_support::MenuFixture {
     offscreen->Resize(width, height);
     UiSystem::Instance().SetWindowSize(width, height);
   }
-  void Shot(const std::string& name) {
+  /// `ground`: nothing of the ground is left black; a battle panel lies over the battle, which is not here.
+  void Shot(const std::string& name, bool ground = true) {
     Settle();
     offscreen->Clear(kBlack);
     runtime.Frame(1 / 60.0, true);
     offscreen->Save("build/ui-shots/panel-" + name + ".png");
-    // Nothing of the ground is left black.
+    if (!ground) return;
     for (Vec2 corner : {Vec2(2, 2), Vec2(offscreen->width - 3, offscreen->height - 3)}) {
       EXPECT_GT(offscreen->Pixel(int(corner.x), int(corner.y)).b, 0.03) << name;
     }
@@ -107,7 +108,7 @@ TEST_F(PanelsLookTest, TheCommonDialogs) {
 
   DialogPanel::Instance->SetData({"head_Marek&left&前方就是机械虫群的巢穴，所有驾驶员注意，准备融合！"}, {});
   Open(P::DialogPanel, S::PopUp);
-  Shot("dialogue");
+  Shot("dialogue", false);
   manager()->HidePanel();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/host/input.h"
 #include "engine/host/prefs.h"
 #include "engine/ui/sprite.h"
+#include "game/core/public_scene_obj.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -209,6 +210,24 @@ TEST_F(UIManagerTest, ADialogKeepsTheBackgroundOfTheScreenBelow) {
   EXPECT_EQ(backdrop().blueSprite->spriteName(), "bg_03");
   Open(P::VipPanel, S::Tip);
   EXPECT_EQ(backdrop().blueSprite->spriteName(), "bg_03");
+}
+
+TEST_F(UIManagerTest, TheReturnFromABattleOpensItsPanelAndForgetsTheLevel) {
+  ASSERT_TRUE(PublicSceneObj::Instance);
+  PublicSceneObj& scene = *PublicSceneObj::Instance;
+  scene.ReturnShowPanel = static_cast<int>(P::HomePanel);
+  scene.returnLevelID = 1119;
+  EXPECT_FALSE(manager()->ShowReturnShowPanel());
+  EXPECT_EQ(scene.returnLevelID, 0);
+
+  scene.ReturnShowPanel = static_cast<int>(P::ShopPanel);
+  scene.returnLevelID = 2311;
+  EXPECT_TRUE(manager()->ShowReturnShowPanel());
+  EXPECT_EQ(scene.returnLevelID, 0);
+  EXPECT_EQ(manager()->curUIPanelType, P::ShopPanel);
+  // The panel opened by the loader was closed for it.
+  EXPECT_EQ(manager()->Stack().size(), 1u);
+  scene.ReturnShowPanel = static_cast<int>(P::None);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/bake/steps/levels/kit/level.h"
+#include "tools/bake/steps/levels/kit/scenery.h"
 
 namespace zenth::levels {
 namespace {
@@ -90,6 +91,42 @@ TEST(LevelTest, DescriptionsThatCannotPlayFail) {
         std::runtime_error)
         << c.what;
   }
+}
+
+}  // namespace
+}  // namespace zenth::levels
+
+namespace zenth::levels {
+namespace {
+
+/// A kit of one small box a piece: enough to lay out a level.
+std::string TinyKit() {
+  std::string text = R"(<figure name="Test" kind="world" unit="0.01"><palette main="#808080" glow="#00FFFF"/>)";
+  for (const char* piece : {"tile", "tile2", "tile3", "mark", "wall", "inner", "post", "prop1", "ground", "far1",
+                            "low1", "base", "door", "box"})
+    text += fmt::format(R"(<joint name="{}"><box size="10 10 10"/></joint>)", piece);
+  return text + "</figure>";
+}
+
+TEST(SceneryTest, BlocksStandOnEveryWallAndLeaveTheDoorsOpen) {
+  const Level level = ReadLevel(kLevel, kKinds);
+  const Kit kit(TinyKit());
+  const Scenery scenery = BuildScenery(level, 0, kit);
+  const Floor floor(level, 0);
+  const glm::ivec2 sides[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  auto blocked = [&](glm::vec2 point) {
+    return std::ranges::any_of(scenery.blocks, [&](const Scenery::Block& block) {
+      return std::abs(point.x - block.centre.x) <= block.size.x / 2 &&
+             std::abs(point.y - block.centre.z) <= block.size.z / 2;
+    });
+  };
+  for (const Floor::Edge& edge : floor.Edges()) {
+    const glm::vec2 middle = floor.Centre(edge.cell) + glm::vec2(sides[edge.side]) * (kCell * 0.5f);
+    EXPECT_EQ(blocked(middle), edge.door < 0)
+        << "the side " << edge.side << " of cell " << edge.cell.x << "," << edge.cell.y;
+  }
+  // The walkable ground: two triangles a cell.
+  EXPECT_EQ(scenery.ground.size(), 32u * 6);
 }
 
 }  // namespace

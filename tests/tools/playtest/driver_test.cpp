@@ -8,6 +8,7 @@
 #include "engine/host/host_calls.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/widgets.h"
 #include "game/data/player_data.h"
 
 namespace zenth {
@@ -63,6 +64,24 @@ TEST_F(PlaytestTest, TapsGoThroughTheInputPathAndOnlyReachWhatIsInView) {
   Do("tap Row6/Claim");
   EXPECT_TRUE(Shows("还有 4 份"));
   EXPECT_THAT(FailureOf("tap Row6/Claim"), HasSubstr("not interactable"));
+}
+
+TEST_F(PlaytestTest, KeysAndTypedTextReachAFocusedField) {
+  Node* field = Node::Create("CallSign", playtest.FindNode("Fixture/Interface"));
+  field->SetLocalPosition({0, 490, 0});
+  auto* input = field->AddComponent<TextInput>();
+  input->size = {400, 80};
+  std::string submitted;
+  input->submitted.Add(field, [&](std::string_view text) { submitted = text; });
+  Do("tap CallSign");
+  Do("type \"雷霆 07\"");
+  Do("key Backspace");
+  Do("key Return");
+  EXPECT_EQ(input->value, "雷霆 0");
+  EXPECT_EQ(submitted, "雷霆 0");
+  // The back key is the fixture's way out of its dialog.
+  Do("key Escape");
+  EXPECT_NE(playtest.FindNode("FigurePanel/Open"), nullptr);
 }
 
 TEST_F(PlaytestTest, WaitsOnVirtualTimeAndTimesOut) {

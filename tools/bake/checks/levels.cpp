@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/nav/nav_mesh.h"
+#include "game/data/tables.h"
 #include "tools/bake/checks/check.h"
 
 namespace zenth::bake {
@@ -256,6 +257,23 @@ void CheckLevel(const std::string& name, const std::map<int, float>& follow, con
     }
   }
 
+  // Boxes stand clear of everything that spawns or is walked to, so that none starts inside one.
+  std::vector<Vec3> boxes;
+  if (const XmlElement* manager = Child(scene, "BoxManager"))
+    if (const XmlElement* container = Child(*manager, "BoxContainer"))
+      for (const XmlElement& box : container->children) boxes.push_back(Words3(box, "pos"));
+  auto clear = [&](Vec3 point, const std::string& what) {
+    for (const Vec3& box : boxes)
+      if (Flat(box, point) < 0.3f) fault(fmt::format("{} stands in the box at {:.2f} {:.2f}", what, box.x, box.z));
+  };
+  for (size_t a = 0; a < areas.size(); ++a) {
+    clear(areas[a].player, fmt::format("area {}'s start", a + 1));
+    if (areas[a].gate) clear(areas[a].gateAt, fmt::format("area {}'s gate", a + 1));
+    for (const auto& wave : areas[a].waves)
+      for (const Slot& slot : wave) clear(slot.at, fmt::format("area {}'s monster {}", a + 1, slot.id));
+  }
+  for (size_t d = 0; d < doors.size(); ++d) clear(doors[d], fmt::format("door {}", d));
+
   int model = 0, nextDoor = 0;
   for (size_t a = 0; a < areas.size(); ++a) {
     const Area& area = areas[a];
@@ -378,7 +396,36 @@ void CheckLevels() {
   }
 }
 
+/// Every level that the level list offers has its row in the level table, and the row says what the scene's
+/// description says: the table is baked from the same description, so that they cannot disagree.
+void CheckLevelTable() {
+  if (!Assets::Find("Data/CSV/LevelData.csv") || !Assets::Find("Data/CSV/UILevelData.csv")) return;
+  const LevelData& table = LevelData::Instance();
+  for (const std::string& text : UILevelData::Instance().GetIDList()) {
+    const int id = ParseNumber<int>(text).value_or(0);
+    // The difficulties of a story level play one scene.
+    const int scene = id / 1000 == 1 ? id - (id / 100 % 10 - 1) * 100 : id;
+    const std::string where = fmt::format("Data/CSV/LevelData.csv: level {}", id);
+    try {
+      const int row = table.GetId(id);
+      const std::optional<std::string> record = Assets::Read(fmt::format("Levels/Level{}.xml", scene));
+      if (!record) {
+        Log::Fault(where, fmt::format("no scene Scene{} for it", scene));
+        continue;
+      }
+      const XmlElement level = XmlElement::Parse(*record, fmt::format("Levels/Level{}.xml", scene));
+      if (table.GetLevelContent(row) != level.Require("content"))
+        Log::Fault(where, "the content differs from its scene's description");
+      if (EnumName(table.GetSceneType(row)) != level.Require("look"))
+        Log::Fault(where, "the look differs from its scene's description");
+    } catch (const std::exception& error) {
+      Log::Fault(where, error.what());
+    }
+  }
+}
+
 const Check levels("levels", CheckLevels);
+const Check levelTable("level table", CheckLevelTable);
 
 }  // namespace
 }  // namespace zenth::bake

@@ -20,25 +20,29 @@ struct Cut {
 void WriteAtlasSheet(const Path& table, const Path& image, const Path& sheet, Output& out) {
   const XmlElement atlas = XmlElement::Parse(ReadFile(table).value(), table.filename().string());
   std::vector<Cut> cuts;
-  double widest = 0, tallest = 0;
   for (const XmlElement& sprite : atlas.children) {
     const auto number = [&](std::string_view name) { return ParseNumber<double>(sprite.Require(name)).value_or(0); };
     cuts.push_back({sprite.Require("name"), number("x"), number("y"), number("width"), number("height")});
-    widest = std::max(widest, cuts.back().width);
-    tallest = std::max(tallest, cuts.back().height);
   }
-  if (cuts.empty()) return;
-  const bool small = widest <= 160 && tallest <= 160;
+  // Largest first, so that each page holds sprites of about one size.
+  std::ranges::stable_sort(cuts, [](const Cut& a, const Cut& b) { return a.width * a.height > b.width * b.height; });
   const double cellSize = 88, label = 20, head = 40, pad = 10;
-  const double tileWidth = std::max(widest + (small ? cellSize + pad : 0), 150.0) + pad * 2;
-  const double tileHeight = tallest + label + pad * 2;
-  const int columns = std::max(1, int(1400 / tileWidth));
-  // Pages small enough to be looked at whole, at 1:1.
-  const int rowsPerPage = std::max(1, int(1000 / tileHeight));
-  const size_t perPage = size_t(columns * rowsPerPage);
   cairo_surface_t* page = cairo_image_surface_create_from_png(image.c_str());
   if (cairo_surface_status(page) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot read " + image.string());
-  for (size_t first = 0; first < cuts.size(); first += perPage) {
+  size_t perPage = 1;
+  for (size_t first = 0, number = 1; first < cuts.size(); first += perPage, ++number) {
+    double widest = 0, tallest = 0;
+    for (size_t i = first; i < cuts.size() && i < first + 40; ++i) {
+      widest = std::max(widest, cuts[i].width);
+      tallest = std::max(tallest, cuts[i].height);
+    }
+    const bool small = widest <= 160 && tallest <= 160;
+    const double tileWidth = std::max(widest + (small ? cellSize + pad : 0), 150.0) + pad * 2;
+    const double tileHeight = tallest + label + pad * 2;
+    const int columns = std::max(1, int(1400 / tileWidth));
+    // Pages small enough to be looked at whole, at 1:1.
+    const int rowsPerPage = std::max(1, int(1000 / tileHeight));
+    perPage = std::min<size_t>(40, size_t(columns * rowsPerPage));
     const size_t count = std::min(perPage, cuts.size() - first);
     const int rows = int((count + columns - 1) / columns);
     cairo_surface_t* surface =
@@ -83,7 +87,7 @@ void WriteAtlasSheet(const Path& table, const Path& image, const Path& sheet, Ou
       cairo_show_text(cr, cut.name.c_str());
     }
     cairo_destroy(cr);
-    const Path file = out.Intermediate(sheet / fmt::format("{}_{}.png", table.stem().string(), first / perPage + 1));
+    const Path file = out.Intermediate(sheet / fmt::format("{}_{}.png", table.stem().string(), number));
     const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + file.string());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -168,10 +169,12 @@ std::string Csv(std::string text) {
   return quoted + "\"";
 }
 
-/// Full level ids that play a scene: the three difficulties of a story level, else the scene's own id.
+/// Full level ids that play a scene: the five difficulties of a story level, else the scene's own id.
 std::vector<int> FullIds(const Level& level) {
   if (level.Type() != 1) return {level.id};
-  return {level.id, level.id + 100, level.id + 200};
+  std::vector<int> ids;
+  for (int difficulty = 0; difficulty < 5; ++difficulty) ids.push_back(level.id + 100 * difficulty);
+  return ids;
 }
 
 void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Output& out) {
@@ -290,8 +293,8 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
                              level.look, level.fit ? "True" : "False", look.door, look.fog, look.fogStart, look.fogEnd,
                              buffs, boxAreas, levels::ContentString(level)));
 
-  // Rows for the tables. TODO(data): the tables take these fragments in (LevelData, LevelMonsterData, LevelBossData;
-  // UILevelData's "IsShowFit" is checked against the description).
+  // Rows for the tables, joined into whole tables once every level is baked. TODO(data): UILevelData's "IsShowFit"
+  // is the data table's; the bake check compares it with the description.
   const std::string content = levels::ContentString(level);
   const int chapter = level.id / 10 % 10, number = level.id % 10;
   std::string levelRows, monsterRows, bossRows, uiRows;
@@ -403,7 +406,35 @@ void PlanLevels(Bakery& bakery) {
   }
 }
 
+/// The level tables, put together from every level's rows once all levels are baked. The level table numbers its
+/// rows; the others are keyed by the full level id.
+void PlanTables(Bakery& bakery) {
+  for (const char* table : {"LevelData", "LevelMonsterData", "LevelBossData"}) {
+    // TODO(data): a table that the designers also write by hand would take these rows in instead.
+    if (exists(bakery.content / "tables" / (std::string(table) + ".csv"))) continue;
+    const Path folder = bakery.intermediate / "tables" / table;
+    bakery.jobs.push_back({std::string("levels/tables/") + table, {folder}, [=](Output& out) {
+                             std::string header;
+                             std::map<int, std::string> rows;
+                             for (const Path& file : FilesBelow(folder, ".csv")) {
+                               const std::string text = ReadFile(file).value();
+                               size_t start = text.find('\n') + 1;
+                               header = text.substr(0, start - 1);
+                               for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+                                 rows[std::stoi(text.substr(start, end - start))] = text.substr(start, end - start);
+                             }
+                             const bool numbered = std::string(table) == "LevelData";
+                             std::string csv = (numbered ? "Id," : "") + header + "\n";
+                             int row = 0;
+                             for (const auto& [id, line] : rows)
+                               csv += (numbered ? std::to_string(++row) + "," : "") + line + "\n";
+                             out.WriteAsset(fmt::format("Data/CSV/{}.csv", table), csv);
+                           }});
+  }
+}
+
 const Step step(Stage::Sources, PlanLevels);
+const Step tables(Stage::Derived, PlanTables);
 
 }  // namespace
 }  // namespace zenth::bake

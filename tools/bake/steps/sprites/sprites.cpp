@@ -10,7 +10,7 @@
 #include "engine/assets/xml.h"
 #include "engine/base/strings.h"
 #include "tools/bake/steps/bakery.h"
-#include "tools/bake/steps/icons/kit.h"
+#include "tools/bake/steps/icons/kit/kit.h"
 
 namespace zenth::bake {
 namespace {
@@ -154,7 +154,12 @@ int Pack(std::vector<Picture>& pictures, int& pageHeight) {
 
 void BakeAtlas(const std::string& atlas, const std::vector<Path>& files, const Path& root, Output& out) {
   std::vector<Picture> pictures;
-  for (const Path& file : files) pictures.push_back(Render(file, file.lexically_relative(root).string()));
+  std::map<std::string, std::string> seen;
+  for (const Path& file : files) {
+    pictures.push_back(Render(file, file.lexically_relative(root).string()));
+    auto [known, added] = seen.emplace(pictures.back().name, pictures.back().file);
+    if (!added) throw ContentError(pictures.back().file, "a sprite of this name is also " + known->second);
+  }
   if (pictures.empty()) return;
   int height = 0;
   const int width = Pack(pictures, height);
@@ -218,8 +223,11 @@ void PlanSprites(Bakery& bakery) {
   for (auto& [atlas, files] : AtlasFiles(root, shown)) {
     const Path folder = root / atlas;
     if (!FilesBelow(folder, ".xml").empty()) {
+      const Path kitFolder = bakery.intermediate / "sprites" / atlas;
       bakery.jobs.push_back(
           {"icons/" + atlas, {folder, bakery.code / "sprites", bakery.code / "icons"}, [=, atlas = atlas](Output& out) {
+             // The kit's own files: what it drew last time and no longer draws must not stay in the atlas.
+             for (const Path& old : FilesBelow(kitFolder, ".svg")) std::filesystem::remove(old);
              icons::DrawAtlas(folder, shown, [&](const std::string& name, std::string_view svg) {
                std::ofstream file(out.Intermediate("sprites/" + atlas + "/" + name + ".svg"));
                if (!file.write(svg.data(), std::streamsize(svg.size())).flush())
@@ -234,14 +242,20 @@ void PlanSprites(Bakery& bakery) {
   }
 }
 
-/// The atlases of pictures that earlier jobs drew into the intermediate folder "sprites/<atlas>": the icon kit's
-/// SVG files and the figures' portraits ("sprites/portraits/A1.png").
+/// The atlases of pictures that earlier jobs drew into the intermediate folder "sprites/<atlas>" (the icon kit's
+/// SVG files, the figures' portraits: "sprites/portraits/A1.png"), with the .svg and .png files of the content
+/// folder of the same name.
 void PlanBakedSprites(Bakery& bakery) {
   const Path root = bakery.intermediate / "sprites";
-  for (auto& [atlas, files] : AtlasFiles(root, root)) {
+  for (auto& [atlas, drawn] : AtlasFiles(root, root)) {
+    std::vector<Path> files = drawn;
+    const Path own = bakery.content / "ui/sprites" / atlas;
+    for (const Path& file : is_directory(own) ? FilesBelow(own) : std::vector<Path>{}) {
+      if (file.extension() == ".svg" || file.extension() == ".png") files.push_back(file);
+    }
     bakery.jobs.push_back({"sprites/" + atlas,
-                           {root / atlas, bakery.code / "sprites"},
-                           [=, atlas = atlas, files = files](Output& out) { BakeAtlas(atlas, files, root, out); }});
+                           {root / atlas, own, bakery.code / "sprites"},
+                           [=, atlas = atlas](Output& out) { BakeAtlas(atlas, files, root.parent_path(), out); }});
   }
 }
 

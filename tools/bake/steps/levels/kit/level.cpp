@@ -66,7 +66,7 @@ class Reader {
         } else if (start != "kill") {
           Fail(child, "starts the next wave at \"kill\" or \"time\"");
         }
-        for (const pugi::xml_node& slot : child.children()) ReadSlots(slot, area, wave);
+        for (const pugi::xml_node& slot : child.children()) ReadSlots(slot, wave);
         if (wave.slots.empty()) Fail(child, "has no monster");
       } else if (kind == "box") {
         area.boxes.push_back({Vec2(child, "at"), child.attribute("buff").as_int(1)});
@@ -81,7 +81,7 @@ class Reader {
     if (area.waves.empty()) Fail(element, "has no wave");
   }
 
-  void ReadSlots(const pugi::xml_node& element, Area& area, Wave& wave) {
+  void ReadSlots(const pugi::xml_node& element, Wave& wave) {
     const std::string kind = element.name();
     const glm::vec2 at = Vec2(element, "at");
     if (kind == "boss") {
@@ -100,7 +100,6 @@ class Reader {
       const float angle = float(i) * 6.2831853f / float(count);
       wave.slots.push_back({found->second.id, name, at + radius * glm::vec2(std::cos(angle), std::sin(angle)), 0});
     }
-    (void)area;
   }
 
   const std::string& text;
