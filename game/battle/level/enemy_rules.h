@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/enum.h"
-#include "game/battle/level/actor_types.h"
+#include "game/battle/actors/actor_types.h"
 #include "game/data/ids.h"
 
 // The rules of the enemy mecha that need no scene. TODO(actors): `EnemyControllerBase`, `BossController` and the
