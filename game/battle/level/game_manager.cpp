@@ -17,6 +17,8 @@
 #include "game/battle/level/object_base.h"
 #include "game/battle/level/popup_manager.h"
 #include "game/battle/level/scene_effects.h"
+#include "game/battle/skills/game_ps_pool.h"
+#include "game/battle/skills/skill_obj_pool.h"
 #include "game/core/layers.h"
 #include "game/core/resources_manager.h"
 #include "game/core/time_manage.h"
@@ -61,7 +63,8 @@ void GameManager::Init() {
     if (Node* camera = resources.Load("UI/FXUICamera", "FXUICamera")) camera->name = "FXUICamera";
   }
   if (Templates::Exists("Game/UIParticlePool")) resources.LoadGamePrefab("UIParticlePool");
-  // TODO(actors): GamePSPool::Init and AddActorPSPool for the player's and the opponent's mecha.
+  if (GamePSPool::Instance) GamePSPool::Instance->Init();
+  // TODO(actors): AddActorPSPool for the player's and the opponent's mecha names (ActorScriptableData::GetActorName).
 
   LayerTool::Instance();
   resources.Init();
@@ -142,7 +145,7 @@ void GameManager::LoadingPanelHide() {
 }
 
 void GameManager::GamePause(bool isPause) {
-  // TODO(actors): GamePSPool::GamePause.
+  if (GamePSPool::Instance) GamePSPool::Instance->GamePause(isPause);
   if (CameraFollow::Instance) CameraFollow::Instance->GamePause(isPause);
 }
 
@@ -262,7 +265,8 @@ void GameManager::LateUpdate() {
   if (data.isPause) return;
   if (Ref<PopupManager> popups = PopupManager::Existing()) popups->OnLateUpdate(Time::deltaTime());
   if (data.isGameEnd) return;
-  // TODO(actors): GamePSPool::FrameUpdate and SkillObjPool::FrameUpdate.
+  if (GamePSPool::Instance) GamePSPool::Instance->FrameUpdate();
+  if (SkillObjPool::Instance) SkillObjPool::Instance->FrameUpdate();
   ObjectManager::Instance().OnLateUpdate(Time::deltaTime());
   ComboUpdate(Time::deltaTime());
 }
