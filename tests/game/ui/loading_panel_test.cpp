@@ -88,6 +88,7 @@ namespace {
 TEST(ShippedMenuTest, LoadsEveryListedPanelCleanly) {
   testing_support::ShippedContent content;
   UIPanelData::RefreshData();
+  testing_support::FreshProfile(content.folder / "save");
   Runtime runtime;
   Scenes::Load("UIScene");
   for (int frame = 0; frame < 120; ++frame) runtime.Frame(1 / 30.0, false);
