@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,9 +61,12 @@ class EffectSheets : public RenderTest {
     Pool* pool = pools->GetComponentInChildren<Pool>(true);
     ASSERT_NE(pool, nullptr) << object;
     std::vector<std::string> names;
+    // EFFECT_SHEET_ONLY=part keeps the effects whose names hold it, to look at a few quickly.
+    const char* only = std::getenv("EFFECT_SHEET_ONLY");
     for (const PoolEntry& entry : pool->entries) {
-      if (shows(entry.name)) names.push_back(entry.name);
+      if (shows(entry.name) && (!only || entry.name.find(only) != std::string::npos)) names.push_back(entry.name);
     }
+    if (names.empty()) return;
     const int tileW = display->width() / 2, tileH = display->height() / 2, columns = 4;
     const int rows = (int(names.size()) + columns - 1) / columns;
     PixelImage sheet{.width = tileW * columns, .height = tileH * rows};
@@ -114,7 +118,7 @@ class EffectSheets : public RenderTest {
   void Advance(Node* effect, const std::string& name, int frame, bool draw) {
     if (Flies(name)) {
       const Vec3 at = effect->LocalPosition();
-      effect->SetLocalPosition({at.x, at.y, -0.1f + 0.9f * frame / 30.f});
+      effect->SetLocalPosition({at.x, at.y, 0.12f + 0.9f * frame / 30.f});
     }
     runtime.Frame(1 / 30.0, draw);
   }
