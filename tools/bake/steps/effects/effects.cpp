@@ -7,7 +7,7 @@
 #include "engine/assets/xml.h"
 #include "engine/base/files.h"
 #include "tools/bake/steps/bakery.h"
-#include "tools/bake/steps/effects/shapes.h"
+#include "tools/bake/steps/effects/kit/shapes.h"
 #include "tools/bake/steps/figures/kit/gltf.h"
 
 namespace zenth::bake {

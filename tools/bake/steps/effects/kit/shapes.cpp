@@ -1,4 +1,4 @@
-#include "tools/bake/steps/effects/shapes.h"
+#include "tools/bake/steps/effects/kit/shapes.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
