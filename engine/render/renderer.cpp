@@ -178,7 +178,9 @@ struct Renderer::Impl {
       const bool blended = item.material->queue >= RenderQueue::Transparent;
       // Flat items that blend nothing keep the list's order within their material, so that they batch.
       const float key = blended ? -distance : item.mesh ? distance : 0.f;
-      keys.push_back({item.sortingOrder, queue, key, item.material, i});
+      // Blended flat items (the interface) are drawn in the list's order: a label over its button.
+      const void* batch = blended && !item.mesh ? nullptr : item.material;
+      keys.push_back({item.sortingOrder, queue, key, batch, i});
     }
     std::sort(keys.begin(), keys.end());
     Unbind();

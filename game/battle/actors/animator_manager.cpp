@@ -1,0 +1,191 @@
+#include "game/battle/actors/animator_manager.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/model_clips.h"
+#include "engine/render/components.h"
+#include "engine/scene/node.h"
+#include "game/battle/actors/controller_base.h"
+
+namespace zenth {
+
+void AnimatorManager::Init() {
+  animator = node()->GetComponent<Animator>();
+  ModelRenderer* renderer = node()->GetComponent<ModelRenderer>();
+  if (animator && renderer) AddModelClips(*animator, renderer->model());
+}
+
+void AnimatorManager::Trigger(std::string_view name) {
+  if (animator) animator->SetTrigger(name);
+}
+void AnimatorManager::Bool(std::string_view name, bool value) {
+  if (animator) animator->SetBool(name, value);
+}
+void AnimatorManager::Reset(std::string_view name) {
+  if (animator) animator->ResetTrigger(name);
+}
+
+void AnimatorManager::Idle() {
+  Bool("IsMove", false);
+  Trigger("IdleTrigger");
+}
+void AnimatorManager::Move() { Bool("IsMove", true); }
+void AnimatorManager::AttackOne() {
+  Bool("IsMove", false);
+  Trigger("AttackOneTrigger");
+}
+void AnimatorManager::AttackTwo() {
+  Bool("IsMove", false);
+  Trigger("AttackTwoTrigger");
+}
+void AnimatorManager::AttackThree() {
+  Bool("IsMove", false);
+  Trigger("AttackThreeTrigger");
+}
+void AnimatorManager::SetAttackState(bool state) {
+  SetSkillState(false);
+  Bool("IsAttackOne", state);
+  Bool("IsAttackTwo", state);
+  Bool("IsAttackThree", state);
+}
+void AnimatorManager::Skill1() {
+  SetSkillState(true);
+  Trigger("Skill1Trigger");
+}
+void AnimatorManager::Skill2() {
+  SetSkillState(true);
+  Trigger("Skill2Trigger");
+}
+void AnimatorManager::Skill3() {
+  SetSkillState(true);
+  Trigger("Skill3Trigger");
+}
+void AnimatorManager::Skill4() {
+  SetSkillState(true);
+  Trigger("Skill4Trigger");
+}
+void AnimatorManager::Skill5() {
+  SetSkillState(true);
+  Trigger("Skill5Trigger");
+}
+void AnimatorManager::SetSkillState(bool state) { Bool("IsSkill", state); }
+void AnimatorManager::Skill1Next() { Trigger("Skill1NextTrigger"); }
+void AnimatorManager::Skill2Next() { Trigger("Skill2NextTrigger"); }
+void AnimatorManager::Skill3Next() { Trigger("Skill3NextTrigger"); }
+void AnimatorManager::Skill4Next() { Trigger("Skill4NextTrigger"); }
+void AnimatorManager::Skill5Next() { Trigger("Skill5NextTrigger"); }
+void AnimatorManager::ResetSkill3Next() { Reset("Skill3NextTrigger"); }
+void AnimatorManager::ResetSkill4Next() { Reset("Skill4NextTrigger"); }
+void AnimatorManager::ResetSkillTrigger() {
+  Bool("IsSkill", false);
+  for (const char* name : {"Skill1Trigger", "Skill2Trigger", "Skill3Trigger", "Skill4Trigger", "Skill5Trigger"}) {
+    Reset(name);
+  }
+}
+void AnimatorManager::Dead() {
+  Bool("IsDizzy", false);
+  ResetSkillTrigger();
+  // Nothing armed may fire after the death clip.
+  for (const char* name : {"IdleTrigger", "HurtTrigger", "DownTrigger", "Skill3NextTrigger", "Skill4NextTrigger"}) {
+    Reset(name);
+  }
+  Trigger("DeadTrigger");
+}
+void AnimatorManager::HitDown() { Trigger("DownTrigger"); }
+void AnimatorManager::Rigidity() { Trigger("HurtTrigger"); }
+void AnimatorManager::Dizzy(bool isDizzy) { Bool("IsDizzy", isDizzy); }
+void AnimatorManager::DodgeBefore() { Trigger("DodgeBeforeTrigger"); }
+void AnimatorManager::DodgeAfter() { Trigger("DodgeAfterTrigger"); }
+void AnimatorManager::Fit() { Trigger("FitTrigger"); }
+void AnimatorManager::Show() { Trigger("ShowTrigger"); }
+void AnimatorManager::ShowBoss() { Trigger("ShowBossTrigger"); }
+void AnimatorManager::Turn() { Trigger("TurnTrigger"); }
+void AnimatorManager::Inactive(bool isInactive) { Bool("IsInactive", isInactive); }
+float AnimatorManager::GetSpeed() const { return animator ? animator->speed() : 1.f; }
+void AnimatorManager::SetSpeed(float speed) {
+  if (animator) animator->SetSpeed(speed);
+}
+bool AnimatorManager::IsIdelNow() const { return animator && animator->IsInState("idle"); }
+void AnimatorManager::InvokeMethod(std::string_view method) { Invoke(method, 0); }
+
+void AnimatorEventMnager::AttackOneCB() {
+  if (controller) controller->Attack(1);
+}
+void AnimatorEventMnager::AttackTwoCB() {
+  if (controller) controller->Attack(2);
+}
+void AnimatorEventMnager::AttackThreeCB() {
+  if (controller) controller->Attack(3);
+}
+void AnimatorEventMnager::AttackOneEndCB() {
+  if (controller) controller->AttackEnd(1);
+}
+void AnimatorEventMnager::AttackTwoEndCB() {
+  if (controller) controller->AttackEnd(2);
+}
+void AnimatorEventMnager::AttackThreeEndCB() {
+  if (controller) controller->AttackEnd(3);
+}
+void AnimatorEventMnager::Skill2AttackOneCB() {
+  if (Skill2Attack1Event) Skill2Attack1Event();
+}
+void AnimatorEventMnager::Skill2AttackTwoCB() {
+  if (Skill2Attack2Event) Skill2Attack2Event();
+}
+void AnimatorEventMnager::Skill2AttackThreeCB() {
+  if (Skill2Attack3Event) Skill2Attack3Event();
+}
+void AnimatorEventMnager::Skill1EndCB() {
+  if (controller) controller->SkillEnd(1);
+}
+void AnimatorEventMnager::Skill2EndCB() {
+  if (controller) controller->SkillEnd(2);
+}
+void AnimatorEventMnager::Skill3EndCB() {
+  if (controller) controller->SkillEnd(3);
+}
+void AnimatorEventMnager::Skill4EndCB() {
+  if (controller) controller->SkillEnd(4);
+}
+void AnimatorEventMnager::Skill5EndCB() {
+  if (controller) controller->SkillEnd(5);
+}
+void AnimatorEventMnager::HitDownEnd() {
+  if (controller) controller->ControlEnd();
+}
+void AnimatorEventMnager::RigidityEnd() {
+  if (controller) controller->ControlEnd();
+}
+void AnimatorEventMnager::DeadEnd() {
+  if (controller) controller->DeadEnd();
+}
+void AnimatorEventMnager::DodgeBeforeEndCB() {
+  if (controller) controller->DodgeBeforeEnd();
+}
+void AnimatorEventMnager::DodgeAfterEndCB() {
+  if (controller) controller->DodgeAfterEnd();
+}
+void AnimatorEventMnager::TurnEndCB() {
+  if (animManager) animManager->Show();
+}
+
+void ActorUpgradePartManager::ShowStarGradePart(int stargrade, bool isboss, bool) {
+  level = stargrade >= 1 ? stargrade : 5;
+  node()->Walk([&](Node& part) {
+    const size_t mark = part.name.rfind("_Star");
+    if (mark == std::string::npos) return;
+    const int partLevel = std::atoi(part.name.c_str() + mark + 5);
+    if (partLevel > 0) part.SetActive(partLevel <= level);
+  });
+  ModelRenderer* renderer = node()->GetComponentInChildren<ModelRenderer>(true);
+  if (!renderer) return;
+  // The looks are material variants of the model: "A1_Body_Boss", "A1_Body_Locked".
+  const char* suffix = stargrade == 0 ? "_Locked" : isboss ? "_Boss" : nullptr;
+  if (!suffix) return;
+  for (int i = 0; i < renderer->materialCount(); ++i) {
+    const std::shared_ptr<Material>& current = renderer->SharedMaterial(i);
+    if (!current) continue;
+    if (auto variant = renderer->model().FindMaterial(current->name + suffix)) renderer->SetSharedMaterial(i, variant);
+  }
+}
+
+}  // namespace zenth

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+
+namespace zenth {
+
+class Animator;
+class ControllerBase;
+
+/// Sets the named parameters of a mecha model's animator; the only way game code makes a mecha play something.
+class AnimatorManager final : public Component {
+ public:
+  void Init();
+  void Idle();
+  void Move();
+  void AttackOne();
+  void AttackTwo();
+  void AttackThree();
+  void SetAttackState(bool state);
+  void Skill1();
+  void Skill2();
+  void Skill3();
+  void Skill4();
+  void Skill5();
+  void SetSkillState(bool state);
+  void Skill1Next();
+  void Skill2Next();
+  void Skill3Next();
+  void Skill4Next();
+  void Skill5Next();
+  void ResetSkill3Next();
+  void ResetSkill4Next();
+  void ResetSkillTrigger();
+  void Dead();
+  void HitDown();
+  void Rigidity();
+  void Dizzy(bool isDizzy);
+  void DodgeBefore();
+  void DodgeAfter();
+  void Fit();
+  void Show();
+  void ShowBoss();
+  void Turn();
+  void Inactive(bool isInactive);
+  float GetSpeed() const;
+  void SetSpeed(float speed);
+  bool IsIdelNow() const;
+  /// Runs the operation of that name on the next frame, as a script step asks.
+  void InvokeMethod(std::string_view method);
+  /// The animator, or none for a model without one.
+  Animator* anim() const { return animator.get(); }
+
+ private:
+  void Trigger(std::string_view name);
+  void Bool(std::string_view name, bool value);
+  void Reset(std::string_view name);
+
+  Ref<Animator> animator;
+
+  REFLECT(AnimatorManager, Component,
+          METHODS(Idle, Move, AttackOne, AttackTwo, AttackThree, Skill1, Skill2, Skill3, Skill4, Skill5, Skill1Next,
+                  Skill2Next, Skill3Next, Skill4Next, Skill5Next, ResetSkill3Next, ResetSkill4Next, ResetSkillTrigger,
+                  Dead, HitDown, Rigidity, DodgeBefore, DodgeAfter, Fit, Show, ShowBoss, Turn));
+};
+
+/// Receives the events of a mecha model's clips, by name, and hands them to the mecha's controller.
+class AnimatorEventMnager final : public Component {
+ public:
+  std::function<void()> Skill2Attack1Event, Skill2Attack2Event, Skill2Attack3Event;
+  Ref<ControllerBase> controller;
+  Ref<AnimatorManager> animManager;
+
+  void Init(ControllerBase* value) { controller = value; }
+  void Init(AnimatorManager* value) { animManager = value; }
+
+  void AttackOneCB();
+  void AttackTwoCB();
+  void AttackThreeCB();
+  void AttackOneEndCB();
+  void AttackTwoEndCB();
+  void AttackThreeEndCB();
+  void Skill1CB() {}
+  void Skill2CB() {}
+  void Skill3CB() {}
+  void Skill4CB() {}
+  void Skill5CB() {}
+  void Skill2AttackOneCB();
+  void Skill2AttackTwoCB();
+  void Skill2AttackThreeCB();
+  void Skill1EndCB();
+  void Skill2EndCB();
+  void Skill3EndCB();
+  void Skill4EndCB();
+  void Skill5EndCB();
+  void HitDownEnd();
+  void RigidityEnd();
+  void DeadEnd();
+  void DodgeBeforeEndCB();
+  void DodgeAfterEndCB();
+  void TurnEndCB();
+
+ private:
+  REFLECT(AnimatorEventMnager, Component,
+          METHODS(AttackOneCB, AttackTwoCB, AttackThreeCB, AttackOneEndCB, AttackTwoEndCB, AttackThreeEndCB, Skill1CB,
+                  Skill2CB, Skill3CB, Skill4CB, Skill5CB, Skill2AttackOneCB, Skill2AttackTwoCB, Skill2AttackThreeCB,
+                  Skill1EndCB, Skill2EndCB, Skill3EndCB, Skill4EndCB, Skill5EndCB, HitDownEnd, RigidityEnd, DeadEnd,
+                  DodgeBeforeEndCB, DodgeAfterEndCB, TurnEndCB));
+};
+
+/// Shows the armour of a star grade: nodes named "<joint>_Star<k>" show from grade k on; grade 0 (not owned) shows
+/// everything in the "locked" look, a boss its "boss" look.
+class ActorUpgradePartManager final : public Component {
+ public:
+  void ShowStarGradePart(int stargrade, bool isboss, bool isUISceneShowEffect);
+  int shownLevel() const { return level; }
+
+ private:
+  int level = 0;
+
+  REFLECT(ActorUpgradePartManager, Component);
+};
+
+}  // namespace zenth

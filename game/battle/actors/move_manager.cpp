@@ -1,0 +1,29 @@
+#include "game/battle/actors/move_manager.h"
+
+#include "engine/scene/node.h"
+#include "game/battle/actors/actor_manager.h"
+#include "game/battle/actors/battle_seam.h"
+
+namespace zenth {
+
+MoveManager& MoveManager::Instance() {
+  static MoveManager manager;
+  return manager;
+}
+
+void MoveManager::OnMoveStart() { ActorManager::Instance().SetInputMove(actorMarkID, true); }
+
+void MoveManager::OnMove(Vec2 vec) {
+  if (vec == Vec2(0)) return;
+  inputVec = vec;
+  Node* body = ActorManager::Instance().GetActorTransform(actorMarkID);
+  const Vec3 origin = body ? body->Position() : Vec3(0);
+  forwardVec = origin + Vec3(vec.x, 0, vec.y);
+}
+
+void MoveManager::OnMoveEnd() {
+  BattleCamera::SetCameraOffset(Vec2(0));
+  ActorManager::Instance().SetInputMove(actorMarkID, false);
+}
+
+}  // namespace zenth

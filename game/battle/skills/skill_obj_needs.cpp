@@ -1,0 +1,18 @@
+#include "game/battle/skills/skill_obj_needs.h"
+
+#include <map>
+#include <string>
+
+namespace zenth {
+
+std::optional<SkillObjNeeds> NeedsOf(std::string_view skillobjName) {
+  static const std::map<std::string, SkillObjNeeds, std::less<>> kNeeds = {
+      {"A1Skill1Obj", {1, 0, 1, false}}, {"A1Skill2Obj", {3, 0, 0, true}},  {"A1Skill3Obj", {1, 0, 0, true}},
+      {"A1Skill4Obj", {1, 1, 0, false}}, {"A1Skill5Obj", {2, 1, 0, false}},
+  };
+  auto found = kNeeds.find(skillobjName);
+  if (found == kNeeds.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace zenth
