@@ -63,8 +63,9 @@ class BattleFixture : public ProfileTest {
     for (const Path& file : FilesBelow("content/battle")) {
       WriteFileSafely(contentFolder / file.lexically_relative("content/battle"), ReadFile(file).value());
     }
-    WriteFileSafely(contentFolder / "Mecha/A1.xml",
-                    R"(<Node name="A1"><Node name="Bip001_R_Hand"/><Node name="Bip001_L_UpperArm_Star3"/></Node>)");
+    if (BareModels())
+      WriteFileSafely(contentFolder / "Mecha/A1.xml",
+                      R"(<Node name="A1"><Node name="Bip001_R_Hand"/><Node name="Bip001_L_UpperArm_Star3"/></Node>)");
     Assets::Mount(contentFolder);
     Templates::Reload();
     GameData::Reset();
@@ -88,6 +89,9 @@ class BattleFixture : public ProfileTest {
     Templates::Reload();
     ProfileTest::TearDown();
   }
+
+  /// A bare A1 (no model, no animator), whose clip events the tests raise themselves.
+  virtual bool BareModels() const { return true; }
 
   /// The player's A1 at the origin facing +z, every skill unlocked at grade 0.
   PlayerController* MakePlayer(int actorId = 1) {
