@@ -186,6 +186,13 @@ Node* MonsterManager::GetCircleMonster(float range) {
   return best;
 }
 
+Node* MonsterManager::GetCircleOtherMonster(Vec3 center, float range, const Node* except) const {
+  for (const Ref<Node>& t : targets) {
+    if (t && t.get() != except && Distance(t->Position(), center) <= range) return t.get();
+  }
+  return nullptr;
+}
+
 Node* MonsterManager::GetTarget() { return GetMonsterState(target.get()) ? target.get() : GetNearestMonster(); }
 
 }  // namespace zenth

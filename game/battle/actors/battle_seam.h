@@ -158,6 +158,8 @@ class MonsterManager {
   void SetCurTarget(Node* target) { curTarget = target; }
   Node* GetCurTarget() const { return curTarget.get(); }
   bool GetCurTargetState() const { return GetMonsterState(curTarget.get()); }
+  /// The first targetable in list order within `range` of `center`, other than `except`.
+  Node* GetCircleOtherMonster(Vec3 center, float range, const Node* except) const;
 
  private:
   std::vector<Ref<Node>> targets;

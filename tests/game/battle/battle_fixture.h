@@ -63,9 +63,13 @@ class BattleFixture : public ProfileTest {
     for (const Path& file : FilesBelow("content/battle")) {
       WriteFileSafely(contentFolder / file.lexically_relative("content/battle"), ReadFile(file).value());
     }
-    if (BareModels())
-      WriteFileSafely(contentFolder / "Mecha/A1.xml",
-                      R"(<Node name="A1"><Node name="Bip001_R_Hand"/><Node name="Bip001_L_UpperArm_Star3"/></Node>)");
+    for (const char* mecha : {"A1", "A2"}) {
+      if (!BareModels()) break;
+      WriteFileSafely(
+          contentFolder / fmt::format("Mecha/{}.xml", mecha),
+          fmt::format(R"(<Node name="{}"><Node name="Bip001_R_Hand"/><Node name="Bip001_L_UpperArm_Star3"/></Node>)",
+                      mecha));
+    }
     Assets::Mount(contentFolder);
     Templates::Reload();
     GameData::Reset();
@@ -81,6 +85,7 @@ class BattleFixture : public ProfileTest {
     Node::Create("Battle")->AddComponent<BattleLoop>();
     Templates::Instantiate("Game/PSPool")->GetComponent<GamePSPool>()->Init();
     GamePSPool::Instance->AddActorPSPool("A1");
+    GamePSPool::Instance->AddActorPSPool("A2");
     Templates::Instantiate("Game/SkillObjPool");
   }
   void TearDown() override {
