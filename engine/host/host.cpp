@@ -242,14 +242,7 @@ void Host::FeedUi() {
     uiWindowSize = size;
     ui.SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
   }
-  // The UI counts window pixels from the top.
-  for (const Touch& touch : Input::touches()) {
-    if (touch.phase != TouchPhase::Stationary) {
-      ui.TouchWindow(touch.fingerId, touch.phase, {touch.position.x, size.y - touch.position.y});
-    }
-  }
-  if (!Input::inputString().empty()) ui.TypeText(Input::inputString());
-  for (const std::string& key : Input::keysDown()) ui.PressKey(key);
+  // The UI reads the touches, the text and the keys from Input itself in its own input turn.
 }
 
 void Host::RequestQuit() {

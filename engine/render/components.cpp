@@ -106,7 +106,13 @@ void MeshRenderer::Draw(DrawList& list, const Quat&, Vec3) {
   }
   if (!mesh || !material.get()) return;
   const Mat4& world = node()->WorldMatrix();
-  list.AddMesh(*material.get(), *mesh, std::span(&world, 1), node()->layer, sortingOrder);
+  DrawItem& item = list.AddMesh(*material.get(), *mesh, std::span(&world, 1), node()->layer, sortingOrder);
+  if (meshData) {
+    const auto [center, radius] = meshData->Bounds();
+    const float scale =
+        std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+    item.Bound(Vec3(world * Vec4(center, 1)), radius * scale);
+  }
 }
 
 std::vector<MeshRenderer*> CombineStatic(Node& root) {
@@ -259,7 +265,10 @@ void ModelRenderer::Draw(DrawList& list, const Quat&, Vec3) {
       const Node* placed = nodes[index].get();
       matrices.push_back(placed ? placed->WorldMatrix() : node()->WorldMatrix());
     }
-    list.AddMesh(*material, batch.mesh(), matrices, node()->layer, sortingOrder);
+    const Mat4& root = node()->WorldMatrix();
+    const float scale = std::max({glm::length(Vec3(root[0])), glm::length(Vec3(root[1])), glm::length(Vec3(root[2]))});
+    list.AddMesh(*material, batch.mesh(), matrices, node()->layer, sortingOrder)
+        .Bound(Vec3(root * Vec4(batch.boundsCenter, 1)), batch.boundsRadius * scale * 1.5f);
   }
   if (shadowRadius > 0) {
     const Vec3 scale = node()->LossyScale();

@@ -12,8 +12,8 @@ void DrawList::Clear() {
   nodeMatrices.clear();
 }
 
-void DrawList::AddMesh(const Material& material, const gpu::Mesh& mesh, std::span<const Mat4> matrices, int layer,
-                       int sortingOrder, int camera, uint32_t indexFirst, uint32_t indexCount) {
+DrawItem& DrawList::AddMesh(const Material& material, const gpu::Mesh& mesh, std::span<const Mat4> matrices, int layer,
+                            int sortingOrder, int camera, uint32_t indexFirst, uint32_t indexCount) {
   if (matrices.empty() || matrices.size() > kMaxNodes) {
     throw std::out_of_range(fmt::format("A mesh draw takes 1 to {} node matrices, not {}", kMaxNodes, matrices.size()));
   }
@@ -29,6 +29,7 @@ void DrawList::AddMesh(const Material& material, const gpu::Mesh& mesh, std::spa
   item.matrixFirst = static_cast<uint32_t>(nodeMatrices.size());
   item.matrixCount = static_cast<uint32_t>(matrices.size());
   nodeMatrices.insert(nodeMatrices.end(), matrices.begin(), matrices.end());
+  return item;
 }
 
 void DrawList::AddFlat(const Material& material, std::span<const gpu::FlatVertex> vertices,

@@ -21,8 +21,16 @@ struct DrawItem {
   int sortingOrder = 0;
   /// -1 for every camera that shows the layer, else only the camera with that id.
   int camera = -1;
-  /// Where it is, for ordering blended items far to near.
+  /// Where it is, for ordering blended items far to near, and with `radius` the sphere that holds it.
   Vec3 center;
+  /// Items outside every camera's view are skipped; 0 draws it always.
+  float radius = 0;
+
+  DrawItem& Bound(Vec3 sphereCenter, float sphereRadius) {
+    center = sphereCenter;
+    radius = sphereRadius;
+    return *this;
+  }
 
   /// Null for flat vertices.
   const gpu::Mesh* mesh = nullptr;
@@ -43,8 +51,8 @@ class DrawList {
 
   /// A mesh of model vertices whose node numbers index `nodeMatrices` (world matrices, at most `kMaxNodes`).
   /// `indexCount` 0 draws all the indices from `indexFirst` on.
-  void AddMesh(const Material& material, const gpu::Mesh& mesh, std::span<const Mat4> nodeMatrices, int layer,
-               int sortingOrder = 0, int camera = -1, uint32_t indexFirst = 0, uint32_t indexCount = 0);
+  DrawItem& AddMesh(const Material& material, const gpu::Mesh& mesh, std::span<const Mat4> nodeMatrices, int layer,
+                    int sortingOrder = 0, int camera = -1, uint32_t indexFirst = 0, uint32_t indexCount = 0);
 
   /// Flat vertices, already placed in world or UI space; `indices` count from the first of `vertices`.
   void AddFlat(const Material& material, std::span<const gpu::FlatVertex> vertices, std::span<const uint32_t> indices,

@@ -179,6 +179,27 @@ void Shader::BindBlock(std::string_view block, int binding) const {
 
 Texture::Texture(int width, int height, TextureFormat format, std::string_view pixels, Filter filter, bool repeat)
     : size(width, height), textureFormat(format) {
+  Upload(pixels, filter, repeat);
+}
+
+std::shared_ptr<Texture> Texture::Later(int width, int height, std::string pixels, Filter filter, bool repeat) {
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->size = {width, height};
+  texture->pending.reset(new Pending{std::move(pixels), filter, repeat});
+  return texture;
+}
+
+unsigned Texture::id() const {
+  if (pending) {
+    const std::unique_ptr<Pending> upload = std::move(pending);
+    const_cast<Texture*>(this)->Upload(upload->pixels, upload->filter, upload->repeat);
+  }
+  return name;
+}
+
+void Texture::Upload(std::string_view pixels, Filter filter, bool repeat) {
+  const int width = size.x, height = size.y;
+  const TextureFormat format = textureFormat;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -216,7 +237,9 @@ Texture::Texture(int width, int height, TextureFormat format, std::string_view p
   if (filter == Filter::Mipmaps && !pixels.empty()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-Texture::~Texture() { glDeleteTextures(1, &name); }
+Texture::~Texture() {
+  if (name) glDeleteTextures(1, &name);
+}
 
 std::shared_ptr<Texture> Texture::FromPng(const Path& path, Filter filter, bool repeat) {
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
@@ -235,7 +258,7 @@ std::shared_ptr<Texture> Texture::FromPng(const Path& path, Filter filter, bool 
 }
 
 void Texture::Update(int x, int y, int width, int height, std::string_view pixels) {
-  glBindTexture(GL_TEXTURE_2D, name);
+  glBindTexture(GL_TEXTURE_2D, id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (textureFormat == TextureFormat::R8) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
@@ -248,8 +271,9 @@ void Texture::Update(int x, int y, int width, int height, std::string_view pixel
 }
 
 void Texture::Bind(int unit) const {
+  const unsigned texture = id();
   glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, name);
+  glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

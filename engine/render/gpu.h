@@ -100,6 +100,9 @@ class Texture {
 
   /// Throws `GpuError` naming the file when it cannot be read.
   static std::shared_ptr<Texture> FromPng(const Path& path, Filter filter = Filter::Linear, bool repeat = false);
+  /// An RGBA texture that goes to the GPU when first bound, so that assets can be read without a display.
+  static std::shared_ptr<Texture> Later(int width, int height, std::string pixels, Filter filter = Filter::Mipmaps,
+                                        bool repeat = true);
 
   /// Replaces a part of an RGBA or R8 texture; rows from the top of that part, `y` from the top.
   void Update(int x, int y, int width, int height, std::string_view pixels);
@@ -108,15 +111,24 @@ class Texture {
   int width() const { return size.x; }
   int height() const { return size.y; }
   TextureFormat format() const { return textureFormat; }
-  unsigned id() const { return name; }
+  unsigned id() const;
 
   /// One white pixel, for materials without a texture.
   static const std::shared_ptr<Texture>& White();
 
  private:
-  unsigned name = 0;
+  Texture() = default;
+  void Upload(std::string_view pixels, Filter filter, bool repeat);
+
+  mutable unsigned name = 0;
   glm::ivec2 size;
-  TextureFormat textureFormat;
+  TextureFormat textureFormat = TextureFormat::Rgba8;
+  struct Pending {
+    std::string pixels;
+    Filter filter;
+    bool repeat;
+  };
+  mutable std::unique_ptr<Pending> pending;
 };
 
 /// Something to draw into: a colour texture and, if asked, a depth texture that later passes can read.

@@ -1,5 +1,7 @@
 #include "engine/render/model.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <tiny_gltf.h>
 
 #include <cstring>
@@ -114,6 +116,24 @@ void MeshData::Append(const MeshData& other, const Mat4& transform, int node) {
   for (uint32_t index : other.indices) indices.push_back(base + index);
 }
 
+std::pair<Vec3, float> MeshData::Bounds(std::span<const Mat4> nodeMatrices) const {
+  if (vertices.empty()) return {Vec3(0), 0.f};
+  const auto place = [&](const gpu::ModelVertex& vertex) {
+    const auto node = static_cast<size_t>(vertex.node);
+    return node < nodeMatrices.size() ? Vec3(nodeMatrices[node] * Vec4(vertex.position, 1)) : vertex.position;
+  };
+  Vec3 low(place(vertices[0])), high(low);
+  for (const gpu::ModelVertex& vertex : vertices) {
+    const Vec3 p = place(vertex);
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  const Vec3 center = (low + high) * 0.5f;
+  float radius = 0;
+  for (const gpu::ModelVertex& vertex : vertices) radius = std::max(radius, Distance(place(vertex), center));
+  return {center, radius};
+}
+
 MeshData CombineMeshes(std::span<const std::pair<const MeshData*, Mat4>> parts) {
   MeshData combined;
   size_t vertexCount = 0, indexCount = 0;
@@ -158,6 +178,12 @@ std::shared_ptr<ModelAsset> ModelAsset::Build(std::string modelName, std::vector
   auto model = std::make_shared<ModelAsset>();
   model->name = std::move(modelName);
   model->nodes = std::move(modelNodes);
+  std::vector<Mat4> rest(model->nodes.size());
+  for (size_t i = 0; i < model->nodes.size(); ++i) {
+    const ModelNode& node = model->nodes[i];
+    const Mat4 local = Compose(node.translation, node.rotation, node.scale);
+    rest[i] = node.parent >= 0 && node.parent < static_cast<int>(i) ? rest[node.parent] * local : local;
+  }
   for (auto& [material, data] : pieces) {
     // Vertices name model nodes; the batch names slots, at most kMaxNodes of them.
     std::vector<int> slotOf(model->nodes.size(), -1);
@@ -189,6 +215,11 @@ std::shared_ptr<ModelAsset> ModelAsset::Build(std::string modelName, std::vector
         batch->data.indices.push_back(remap[index]);
       }
     }
+  }
+  for (ModelBatch& batch : model->batches) {
+    std::vector<Mat4> slots;
+    for (int node : batch.nodes) slots.push_back(rest[node]);
+    std::tie(batch.boundsCenter, batch.boundsRadius) = batch.data.Bounds(slots);
   }
   return model;
 }
@@ -269,6 +300,17 @@ std::vector<uint32_t> ReadIndices(const tinygltf::Model& gltf, int index, std::s
   return indices;
 }
 
+/// The picture of a material's base colour, if it has one.
+std::shared_ptr<gpu::Texture> BaseTexture(const tinygltf::Model& gltf, const tinygltf::Material& material) {
+  const int index = material.pbrMetallicRoughness.baseColorTexture.index;
+  if (index < 0 || index >= static_cast<int>(gltf.textures.size())) return nullptr;
+  const int source = gltf.textures[index].source;
+  if (source < 0 || source >= static_cast<int>(gltf.images.size())) return nullptr;
+  const tinygltf::Image& image = gltf.images[source];
+  if (image.image.empty() || image.component != 4) return nullptr;
+  return gpu::Texture::Later(image.width, image.height, std::string(image.image.begin(), image.image.end()));
+}
+
 std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& gltf, int index) {
   auto material = materials::Lit();
   if (index < 0 || index >= static_cast<int>(gltf.materials.size())) return material;
@@ -286,6 +328,7 @@ std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& gltf, int index) {
     material->SetColor("_EmissionColor", Color(emissive[0], emissive[1], emissive[2], strength));
   }
   if (source.alphaMode == "BLEND") material->SetBlend(gpu::Blend::Alpha);
+  if (std::shared_ptr<gpu::Texture> texture = BaseTexture(gltf, source)) material->SetTexture("_MainTex", texture);
   if (source.doubleSided) material->state.cullBack = false;
   return material;
 }
@@ -337,8 +380,26 @@ void ReadClips(const tinygltf::Model& gltf, const std::vector<int>& modelIndexOf
   }
 }
 
-bool KeepImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
-  // Figures are coloured by vertices and materials; pictures inside a model are not decoded.
+bool DecodeImage(tinygltf::Image* image, const int, std::string* error, std::string*, int, int,
+                 const unsigned char* bytes, int size, void*) {
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes, size), 1);
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!rgba) {
+    if (error) *error = fmt::format("image {}: {}", image->name, IMG_GetError());
+    return false;
+  }
+  image->width = rgba->w;
+  image->height = rgba->h;
+  image->component = 4;
+  image->bits = 8;
+  image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+  image->image.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(&image->image[static_cast<size_t>(y) * rgba->w * 4],
+                static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+  }
+  SDL_FreeSurface(rgba);
   return true;
 }
 
@@ -352,7 +413,7 @@ std::shared_ptr<ModelAsset> ModelAsset::Load(const Path& path) {
 
 std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::string_view where) {
   tinygltf::TinyGLTF loader;
-  loader.SetImageLoader(KeepImage, nullptr);
+  loader.SetImageLoader(DecodeImage, nullptr);
   loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
   tinygltf::Model gltf;
   std::string error, warning;
@@ -418,6 +479,11 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
   };
   MeshData solid, glowing;
   int solidMaterial = -1, glowMaterial = -1;
+  // A material with a picture keeps a batch of its own: its vertices' uvs point into that picture alone.
+  std::map<int, MeshData> textured;
+  const auto pictured = [&](int material) {
+    return material >= 0 && material < static_cast<int>(named.size()) && named[material]->GetTexture("_MainTex");
+  };
   for (size_t g = 0; g < gltf.nodes.size(); ++g) {
     const int node = modelIndexOf[g];
     const int meshIndex = gltf.nodes[g].mesh;
@@ -444,12 +510,13 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
       } else {
         for (uint32_t i = 0; i < count; ++i) indices.push_back(i);
       }
-      const bool glow = glows(primitive.material);
-      MeshData& data = glow ? glowing : solid;
+      const bool picture = pictured(primitive.material);
+      const bool glow = !picture && glows(primitive.material);
+      MeshData& data = picture ? textured[primitive.material] : glow ? glowing : solid;
       int& batchMaterial = glow ? glowMaterial : solidMaterial;
-      if (batchMaterial < 0) batchMaterial = primitive.material;
+      if (batchMaterial < 0 && !picture) batchMaterial = primitive.material;
       Color tint = kWhite;
-      if (primitive.material >= 0 && primitive.material < static_cast<int>(named.size())) {
+      if (!picture && primitive.material >= 0 && primitive.material < static_cast<int>(named.size())) {
         const Material& material = *named[primitive.material];
         tint = glow ? Color(Vec3(material.GetColor("_EmissionColor")), material.GetColor("_Color").a)
                     : material.GetColor("_Color");
@@ -499,6 +566,9 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
     auto material = materials::Emissive(kWhite, 1.6f);
     material->name = named[glowMaterial]->name;
     pieces.emplace_back(std::move(material), std::move(glowing));
+  }
+  for (auto& [materialIndex, data] : textured) {
+    pieces.emplace_back(std::make_shared<Material>(*named[materialIndex]), std::move(data));
   }
   Path name(where);
   auto model = Build(name.stem().string(), std::move(nodes), std::move(pieces));
@@ -551,7 +621,10 @@ void ModelPose::Draw(DrawList& list, const Mat4& root, int layer, int sortingOrd
     if (!material || batch.data.indices.empty()) continue;
     slots.clear();
     for (int node : batch.nodes) slots.push_back(world[node]);
-    list.AddMesh(*material, batch.mesh(), slots, layer, sortingOrder);
+    // Poses move pieces about; the sphere is grown to hold them.
+    const float scale = std::max({glm::length(Vec3(root[0])), glm::length(Vec3(root[1])), glm::length(Vec3(root[2]))});
+    list.AddMesh(*material, batch.mesh(), slots, layer, sortingOrder)
+        .Bound(Vec3(root * Vec4(batch.boundsCenter, 1)), batch.boundsRadius * scale * 1.5f);
   }
 }
 

@@ -26,6 +26,9 @@ struct MeshData {
   void AddBox(const Mat4& transform, Vec3 size, Color color, int node = 0, float bevel = 0);
   /// Appends another mesh moved by `transform`; its vertices are tied to `node`, or keep their own when it is -1.
   void Append(const MeshData& other, const Mat4& transform, int node = -1);
+
+  /// A sphere round the vertices, each placed by the matrix of its node (none: as they are).
+  std::pair<Vec3, float> Bounds(std::span<const Mat4> nodeMatrices = {}) const;
 };
 
 /// Static scenery merged into one mesh under one node, so that a room draws in a few calls.
@@ -46,6 +49,9 @@ struct ModelBatch {
   MeshData data;
   /// The model node of each slot that the vertices name.
   std::vector<int> nodes;
+  /// A sphere round its pieces at rest, in the model's space.
+  Vec3 boundsCenter;
+  float boundsRadius = 0;
 
   /// Uploaded on first use and shared by every instance of the model.
   const gpu::Mesh& mesh() const;
@@ -70,7 +76,8 @@ class ModelAsset {
 
   std::string name;
   std::vector<ModelNode> nodes;
-  /// A solid batch and a glowing one for a loaded model; more only past `DrawList::kMaxNodes` nodes.
+  /// A solid batch and a glowing one for a loaded model, one more for each material with a picture, and more past
+  /// `DrawList::kMaxNodes` nodes.
   std::vector<ModelBatch> batches;
   std::vector<AnimationClip> clips;
   /// Every material that the file names (also alternates such as "A1_Body_Boss"), as it holds them; the batches

@@ -147,18 +147,40 @@ struct Renderer::Impl {
   void DrawItems(const CameraView& camera, const DrawList& list, Vec2 viewSize) {
     const Mat4 viewProjection = camera.Projection(viewSize.x / viewSize.y) * camera.View();
     const Vec3 forward = camera.Forward();
+    // The planes of the view, pointing inwards.
+    Vec4 planes[6];
+    for (int axis = 0; axis < 3; ++axis) {
+      const Vec4 row(viewProjection[0][axis], viewProjection[1][axis], viewProjection[2][axis],
+                     viewProjection[3][axis]);
+      const Vec4 w(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3], viewProjection[3][3]);
+      planes[axis * 2] = w + row;
+      planes[axis * 2 + 1] = w - row;
+    }
+    const auto outside = [&](const DrawItem& item) {
+      if (item.radius <= 0) return false;
+      for (const Vec4& plane : planes) {
+        if (glm::dot(Vec3(plane), item.center) + plane.w < -item.radius * glm::length(Vec3(plane))) return true;
+      }
+      return false;
+    };
     std::vector<SortKey> keys;
     keys.reserve(list.items().size());
     for (uint32_t i = 0; i < list.items().size(); ++i) {
       const DrawItem& item = list.items()[i];
       if (!item.material || !camera.Shows(item.layer)) continue;
       if (item.camera >= 0 && item.camera != camera.id) continue;
+      if (outside(item)) {
+        ++stats.culled;
+        continue;
+      }
       const int queue = static_cast<int>(item.material->queue);
       const float distance = glm::dot(item.center - camera.position, forward);
       const bool blended = item.material->queue >= RenderQueue::Transparent;
       // Flat items that blend nothing keep the list's order within their material, so that they batch.
       const float key = blended ? -distance : item.mesh ? distance : 0.f;
-      keys.push_back({item.sortingOrder, queue, key, item.material, i});
+      // Blended flat items (the interface) are drawn in the list's order: a label over its button.
+      const void* batch = blended && !item.mesh ? nullptr : item.material;
+      keys.push_back({item.sortingOrder, queue, key, batch, i});
     }
     std::sort(keys.begin(), keys.end());
     Unbind();

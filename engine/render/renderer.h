@@ -40,6 +40,7 @@ class Renderer {
   struct Stats {
     int drawCalls = 0;
     int triangles = 0;
+    int culled = 0;  // Items left out of a camera's view, counted for each camera.
   };
   /// Of the last `Render`.
   const Stats& stats() const;

@@ -1,11 +1,16 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zenth {
 namespace {
 
-using Polygon = std::vector<UiVertex>;
+/// A triangle cut by up to four edges has at most seven corners.
+struct Polygon {
+  std::array<UiVertex, 8> corners;
+  std::size_t size = 0;
+};
 
 UiVertex Mix(const UiVertex& a, const UiVertex& b, float t) {
   return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, a.color + (b.color - a.color) * t,
@@ -15,12 +20,12 @@ UiVertex Mix(const UiVertex& a, const UiVertex& b, float t) {
 /// Keeps the part of the polygon where `distance` is not negative.
 Polygon Cut(const Polygon& polygon, auto distance) {
   Polygon kept;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const UiVertex& from = polygon[i];
-    const UiVertex& to = polygon[(i + 1) % polygon.size()];
+  for (std::size_t i = 0; i < polygon.size; ++i) {
+    const UiVertex& from = polygon.corners[i];
+    const UiVertex& to = polygon.corners[(i + 1) % polygon.size];
     const float a = distance(from.position), b = distance(to.position);
-    if (a >= 0) kept.push_back(from);
-    if ((a < 0) != (b < 0)) kept.push_back(Mix(from, to, a / (a - b)));
+    if (a >= 0) kept.corners[kept.size++] = from;
+    if ((a < 0) != (b < 0)) kept.corners[kept.size++] = Mix(from, to, a / (a - b));
   }
   return kept;
 }
@@ -49,32 +54,44 @@ void UiCanvas::Unclip() {
 
 void UiCanvas::Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
   if (items.empty()) Begin(0, 0, nullptr);
-  Polygon polygon{a, b, c};
+  const auto base = std::uint32_t(corners.size());
   if (!clips.empty()) {
     const Rect& r = clips.back();
-    const bool inside = std::ranges::all_of(polygon, [&](const UiVertex& v) {
-      return v.position.x >= r.x && v.position.y >= r.y && v.position.x <= r.x + r.width &&
-             v.position.y <= r.y + r.height;
-    });
-    if (!inside) {
+    const float right = r.x + r.width, top = r.y + r.height;
+    const Vec2 lo = glm::min(a.position, glm::min(b.position, c.position));
+    const Vec2 hi = glm::max(a.position, glm::max(b.position, c.position));
+    if (hi.x < r.x || hi.y < r.y || lo.x > right || lo.y > top) return;
+    if (lo.x < r.x || lo.y < r.y || hi.x > right || hi.y > top) {
+      Polygon polygon{{a, b, c}, 3};
       polygon = Cut(polygon, [&](Vec2 p) { return p.x - r.x; });
-      polygon = Cut(polygon, [&](Vec2 p) { return r.x + r.width - p.x; });
+      polygon = Cut(polygon, [&](Vec2 p) { return right - p.x; });
       polygon = Cut(polygon, [&](Vec2 p) { return p.y - r.y; });
-      polygon = Cut(polygon, [&](Vec2 p) { return r.y + r.height - p.y; });
-      if (polygon.size() < 3) return;
+      polygon = Cut(polygon, [&](Vec2 p) { return top - p.y; });
+      if (polygon.size < 3) return;
+      corners.insert(corners.end(), polygon.corners.begin(), polygon.corners.begin() + std::ptrdiff_t(polygon.size));
+      for (std::uint32_t i = 1; i + 1 < polygon.size; ++i) {
+        unsortedIndices.insert(unsortedIndices.end(), {base, base + i, base + i + 1});
+      }
+      items.back().count = std::uint32_t(unsortedIndices.size()) - items.back().first;
+      return;
     }
   }
-  const auto base = std::uint32_t(corners.size());
-  corners.insert(corners.end(), polygon.begin(), polygon.end());
-  for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) {
-    unsortedIndices.insert(unsortedIndices.end(), {base, base + i, base + i + 1});
-  }
+  corners.insert(corners.end(), {a, b, c});
+  unsortedIndices.insert(unsortedIndices.end(), {base, base + 1, base + 2});
   items.back().count = std::uint32_t(unsortedIndices.size()) - items.back().first;
 }
 
 void UiCanvas::Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
   const auto before = corners.size();
-  if (clips.empty()) {
+  bool inside = clips.empty();
+  if (!inside) {
+    const Rect& r = clips.back();
+    const Vec2 lo = glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position));
+    const Vec2 hi = glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position));
+    if (hi.x < r.x || hi.y < r.y || lo.x > r.x + r.width || lo.y > r.y + r.height) return;
+    inside = lo.x >= r.x && lo.y >= r.y && hi.x <= r.x + r.width && hi.y <= r.y + r.height;
+  }
+  if (inside) {
     if (items.empty()) Begin(0, 0, nullptr);
     const auto base = std::uint32_t(before);
     corners.insert(corners.end(), {a, b, c, d});

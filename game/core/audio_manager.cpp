@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "game/core/save/setting_data.h"
 
 namespace zenth {
 namespace {
@@ -21,13 +22,11 @@ AudioManager& AudioManager::Instance() {
 }
 
 bool AudioManager::MusicEnabled() {
-  // TODO(data): `SettingData.IsOpenMusic`, which the game never switches off.
-  return true;
+  return SettingData::Instance().IsOpenMusic();
 }
 
 bool AudioManager::SoundEnabled() {
-  // TODO(data): `SettingData.IsOpenSound`, which the game never switches off.
-  return true;
+  return SettingData::Instance().IsOpenSound();
 }
 
 void AudioManager::PlaySound(std::string_view audioId, float volume, float delay) {

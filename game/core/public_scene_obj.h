@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/enum.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "game/core/daily_reset.h"
 
@@ -27,7 +28,6 @@ class PublicSceneObj final : public Component {
   static inline float onlineTime = 0;
 
   /// The profile the daily work changes; nothing is changed without one.
-  // TODO(data): `PlayerData` implements `CoreProfile` and sets itself here when it loads.
   static inline CoreProfile* profile = nullptr;
 
   std::string CurrentSceneName = "UIScene";

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/templates.h"
+#include "game/platform/bundles/load_assets_manager.h"
 
 namespace zenth {
 
@@ -19,9 +20,7 @@ Node* ResourcesManager::Load(std::string_view path, std::string_view name) {
 std::optional<std::string> ResourcesManager::LoadCsv(std::string_view fileName) const {
   switch (curResType) {
     case ResType::Assets:
-      // TODO(bundles): the asset-bundle loader's table texts once the hot update is built.
-      Log::Error("not found {} in resources.data.csv.n", fileName);
-      return std::nullopt;
+      return LoadAssetsManager::Instance().GetCSVData(fileName);
     case ResType::Resources:
       return Assets::Read(std::string(csvPath).append(fileName).append(".csv"));
   }

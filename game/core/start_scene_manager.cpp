@@ -11,6 +11,7 @@
 #include "game/platform/android_manager.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/core/save/key_value_tool_data.h"
 
 namespace zenth {
 namespace {
@@ -24,13 +25,11 @@ void SendFirstRunEvent(CollectEventType type, bool firstRun) {
 }
 
 std::string StoredUid() {
-  // TODO(data): `KeyValueToolData.GetString("uid")` once the key-value store is on main.
-  return {};
+  return KeyValueToolData::Instance().GetString("uid");
 }
 
 void StoreUid(const std::string& uid) {
-  // TODO(data): `KeyValueToolData.SetString("uid", uid)` once the key-value store is on main.
-  (void)uid;
+  KeyValueToolData::Instance().SetString("uid", uid);
 }
 
 }  // namespace

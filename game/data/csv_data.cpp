@@ -1,6 +1,7 @@
 #include "game/data/csv_data.h"
 
 #include "engine/assets/assets.h"
+#include "game/core/resources_manager.h"
 
 namespace zenth {
 namespace {
@@ -34,9 +35,16 @@ std::optional<std::vector<T>> ListOf(const CsvTable& table, std::string_view col
 
 }  // namespace
 
+// After a completed hot update the tables come from the downloaded bundles; a table missing there is logged and the
+// game's own is read.
 void CsvTable::InitData(std::string_view fileName) {
   const std::string file = std::string(path) + std::string(fileName) + ".csv";
-  const std::optional<std::string> text = Assets::Read(file);
+  std::optional<std::string> text;
+  if (const Ref<ResourcesManager> resources = ResourcesManager::Existing();
+      resources && resources->curResType == ResType::Assets) {
+    text = resources->LoadCsv(fileName);
+  }
+  if (!text) text = Assets::Read(file);
   if (!text) throw ContentError(file, "the table is missing");
   LoadText(fileName, *text);
 }

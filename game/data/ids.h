@@ -61,7 +61,12 @@ inline int AddCounts(int a, int b) {
   return b > 0 ? INT32_MAX : INT32_MIN;
 }
 
+/// Level ids that the rules name.
+namespace LevelId {
+/// Its first win ends the guide of the first chapter's opening.
+inline constexpr int FirstChapterSecondLevel = 1112;
 /// The arena's one level.
-inline constexpr int kArenaLevelId = 4000;
+inline constexpr int Arena = 4000;
+}  // namespace LevelId
 
 }  // namespace zenth

@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "game/core/util.h"
 #include "game/data/player_data.h"
 #include "game/data/property_tool.h"
 
@@ -142,16 +143,22 @@ void GuideMissionCheckManager::Check(GuideMissionType type, int num) {
 }
 
 void GuideMissionCheckManager::Check(int levelID) {
-  static constexpr std::pair<int, GuideMissionType> kMilestones[] = {
-      {1113, GuideMissionType::Level1_3End}, {1114, GuideMissionType::Level1_4End},
-      {1115, GuideMissionType::Level1_5End}, {1116, GuideMissionType::Level1_6End},
-      {1117, GuideMissionType::Level1_7End}, {1119, GuideMissionType::Level1_9End},
-      {1122, GuideMissionType::Level2_2End}, {1125, GuideMissionType::Level2_5End},
-      {1127, GuideMissionType::Level2_7End}, {1129, GuideMissionType::Level2_9End},
-      {1132, GuideMissionType::Level3_2End}, {1135, GuideMissionType::Level3_5End},
-      {1137, GuideMissionType::Level3_7End}, {1139, GuideMissionType::Level3_9End}};
-  for (const auto& [level, type] : kMilestones) {
-    if (level == levelID) Check(type, 1);
+  // The story wins that the guide missions follow: (chapter, level) of the Simple story levels.
+  static constexpr struct {
+    int chapter, level;
+    GuideMissionType type;
+  } kMilestones[] = {{1, 3, GuideMissionType::Level1_3End}, {1, 4, GuideMissionType::Level1_4End},
+                     {1, 5, GuideMissionType::Level1_5End}, {1, 6, GuideMissionType::Level1_6End},
+                     {1, 7, GuideMissionType::Level1_7End}, {1, 9, GuideMissionType::Level1_9End},
+                     {2, 2, GuideMissionType::Level2_2End}, {2, 5, GuideMissionType::Level2_5End},
+                     {2, 7, GuideMissionType::Level2_7End}, {2, 9, GuideMissionType::Level2_9End},
+                     {3, 2, GuideMissionType::Level3_2End}, {3, 5, GuideMissionType::Level3_5End},
+                     {3, 7, GuideMissionType::Level3_7End}, {3, 9, GuideMissionType::Level3_9End}};
+  for (const auto& milestone : kMilestones) {
+    if (IDTool::ConsituteLevelID(ToInt(LevelType::Story), ToInt(StoryLevelDifficultType::Simple), milestone.chapter,
+                                 milestone.level) == levelID) {
+      Check(milestone.type, 1);
+    }
   }
 }
 
@@ -191,7 +198,7 @@ void MissionCheckManager::Refresh() {
   MissionJsonDataParam& doc = *PlayerData::Instance().playerData.missionData;
   // A fresh profile's stamp 0 falls on 1 January, which would pass for today on that day.
   if (doc.refreshTimeStamp != 0 && doc.missionList &&
-      IsSameDay(DateTime::FromUnix(doc.refreshTimeStamp), Clock::Now())) {
+      Util::IsSameDay(DateTime::FromUnix(doc.refreshTimeStamp), Clock::Now())) {
     return;
   }
   doc.refreshTimeStamp = Now();

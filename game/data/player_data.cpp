@@ -4,8 +4,11 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/scene/node.h"  // the persistent scene object's header needs it
+#include "game/core/public_scene_obj.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
+#include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/missions.h"
 #include "game/data/property_tool.h"
@@ -97,6 +100,7 @@ void PlayerData::Init() {
   }
   Take(std::move(*document));
   shopData().vipLevel = VipData::Instance().GetVipLevelByMoney(shopData().rechargeMoney);
+  PublicSceneObj::profile = this;
   Log::Info("初始化数据");
 }
 
@@ -174,7 +178,7 @@ void PlayerData::SetJewel(int value) {
     RankValueChangeEvent();
     if (value < old) {
       const DateTime last = DateTime::FromUnix(playerInfo().lastChangeJewelTime);
-      if (!IsInSameWeek(last, Clock::Now())) playerInfo().rankJewelWeakly = 0;
+      if (!Util::IsInSameWeek(last, Clock::Now())) playerInfo().rankJewelWeakly = 0;
       SetRankJewelWeakly(
           AddCounts(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{old} - value, INT32_MIN, INT32_MAX)),
                     playerInfo().rankJewelWeakly));
@@ -442,21 +446,21 @@ int PlayerData::GetMechaPlanCount(int mechaPartsType, int mechaType) const {
 int PlayerData::GetMechaPlanCount(int mechaPartsID) const {
   if (mechaPartsID < 10) return 0;
   if (mechaPartsID >= 110) return PropInfo().mechaPlan_AllPowerful;
-  const int* count = CountOf(4000 + mechaPartsID, false);
+  const int* count = CountOf(ToInt(PropType::MechaPlan) * 1000 + mechaPartsID, false);
   return count ? *count : 0;
 }
 void PlayerData::SetMechaPlanCount(int mechaPartsType, int mechaType, int addValue) {
-  const int id = 4000 + mechaType * 10 + mechaPartsType;
+  const int id = ToInt(PropType::MechaPlan) * 1000 + mechaType * 10 + mechaPartsType;
   int* count = mechaType > kMechaTypeCount ? &PropInfo().mechaPlan_AllPowerful : CountOf(id, true);
   if (!count) return;
   *count = AddCounts(*count, addValue);
   MechaPlanCountChangeEvent(addValue, mechaPartsType + mechaType * 10);
 }
 int PlayerData::GetChipCount(int chipPropertyType, int chipQualityType) const {
-  return GetPropCount(5000 + chipPropertyType * 10 + chipQualityType);
+  return GetPropCount(ToInt(PropType::Chip) * 1000 + chipPropertyType * 10 + chipQualityType);
 }
 void PlayerData::SetChipCount(int chipPropertyType, int chipQualityType, int value) {
-  SetPropCount(5000 + chipPropertyType * 10 + chipQualityType, value);
+  SetPropCount(ToInt(PropType::Chip) * 1000 + chipPropertyType * 10 + chipQualityType, value);
 }
 
 // ---- Heroes.

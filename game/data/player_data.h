@@ -8,6 +8,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/signal.h"
+#include "game/core/daily_reset.h"
 #include "game/data/ids.h"
 #include "game/data/json_data.h"
 #include "game/data/profile.h"
@@ -16,7 +17,7 @@ namespace zenth {
 
 /// The player's profile: the saved document, every operation on it with its caps, and the change signals that
 /// screens follow. Nothing here saves by itself; callers save after the changes that must last.
-class PlayerData final : public IJsonData<PlayerData> {
+class PlayerData final : public IJsonData<PlayerData>, public CoreProfile {
  public:
   using JsonDocument::SaveData;
 
@@ -232,6 +233,20 @@ class PlayerData final : public IJsonData<PlayerData> {
   bool OnlineGiftIsGet(int id) const;
   int GetMonthSignFirstUnSignID(const DateTime& curDateTime) const;
   void SetGuideState(bool state);
+
+  // ---- What the start-up and the daily reset change.
+  bool IsFirstEnterGame() const override;
+  DailyDates GetDates() const override;
+  void SetDates(const DailyDates& dates) override;
+  void StartOnlineDay(float onlineTime) override;
+  void StartLoginDay() override;
+  void ResetChallengeTimes() override { ResetChallengeTimesByEvery(); }
+  void AddStamina(int points) override;
+  void AddOnlineTime(float seconds) override;
+  /// The profile with the total stats of now.
+  void Save() override;
+  /// The advert counters start again with a new day.
+  Signal<> DailyResetEvent;
 
   PlayerInfoParam& playerInfo() const { return *playerData.playerInfo; }
   PropInfoParam& PropInfo() const { return *playerData.propInfo; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/missions.h"
 #include "game/data/player_data.h"
@@ -112,7 +113,7 @@ bool PlayerData::ResetChallengeData(int reduceTimes) {
 void PlayerData::RecordMechaPlan(int fullLevelId, const DateTime& time, int count) {
   for (const auto& r : playerData.levelInfo->planInfoItemList) {
     if (r->levelId != fullLevelId) continue;
-    r->planeCount = IsSameDay(DateTime::FromUnix(r->timeStamp), time) ? AddCounts(r->planeCount, count) : count;
+    r->planeCount = Util::IsSameDay(DateTime::FromUnix(r->timeStamp), time) ? AddCounts(r->planeCount, count) : count;
     r->timeStamp = time.ToUnix();
     return;
   }
@@ -125,7 +126,7 @@ void PlayerData::RecordMechaPlan(int fullLevelId, const DateTime& time, int coun
 bool PlayerData::IsLevelMechaPlanMax(int fullLevelId, const DateTime& time, int maxCount) const {
   for (const auto& r : playerData.levelInfo->planInfoItemList) {
     if (r->levelId == fullLevelId) {
-      return IsSameDay(DateTime::FromUnix(r->timeStamp), time) && r->planeCount >= maxCount;
+      return Util::IsSameDay(DateTime::FromUnix(r->timeStamp), time) && r->planeCount >= maxCount;
     }
   }
   return false;
@@ -133,7 +134,7 @@ bool PlayerData::IsLevelMechaPlanMax(int fullLevelId, const DateTime& time, int 
 int PlayerData::GetLevelMechaPlanToday(int fullLevelId) const {
   for (const auto& r : playerData.levelInfo->planInfoItemList) {
     if (r->levelId == fullLevelId) {
-      return IsSameDay(DateTime::FromUnix(r->timeStamp), Clock::Now()) ? r->planeCount : 0;
+      return Util::IsSameDay(DateTime::FromUnix(r->timeStamp), Clock::Now()) ? r->planeCount : 0;
     }
   }
   return 0;
@@ -156,7 +157,7 @@ void PlayerData::RecordLevelWin() {
           UnLockStoryChapter(chapter + 1);
         }
       }
-      if (full == 1112) playerData.guideData->firstAccomplish12Level = true;
+      if (full == LevelId::FirstChapterSecondLevel) playerData.guideData->firstAccomplish12Level = true;
       MissionCheckManager::Instance().Check(MissionType::ChapterLevel, 1);
       AchievementCheckManager::Instance().Check(AchievementType::ChapterLevel, 1);
       GuideMissionCheckManager::Instance().Check(full);
@@ -229,14 +230,14 @@ void PlayerData::RefreshShopLimitGiftBuyTimes() {
 }
 int PlayerData::GetRechargeCoinBuyTimes(int id) const {
   const ShopDataParam& s = shopData();
-  if (!s.rechargeCoinBuyTimesList || !IsSameDay(DateTime::FromUnix(s.rechargeCoinBuyTimeStamp), Clock::Now())) {
+  if (!s.rechargeCoinBuyTimesList || !Util::IsSameDay(DateTime::FromUnix(s.rechargeCoinBuyTimeStamp), Clock::Now())) {
     return 0;
   }
   return s.rechargeCoinBuyTimesList->at(id - 1);
 }
 int PlayerData::AddRechargeCoinBuyTimes(int id, int count) {
   ShopDataParam& s = shopData();
-  if (!s.rechargeCoinBuyTimesList || !IsSameDay(DateTime::FromUnix(s.rechargeCoinBuyTimeStamp), Clock::Now())) {
+  if (!s.rechargeCoinBuyTimesList || !Util::IsSameDay(DateTime::FromUnix(s.rechargeCoinBuyTimeStamp), Clock::Now())) {
     s.rechargeCoinBuyTimesList.Ensure().assign(6, 0);
     s.rechargeCoinBuyTimeStamp = Now();
   }
@@ -278,7 +279,7 @@ void PlayerData::SetBigGiftBuyTimeStamp(int index, int timeStamp) {
 }
 bool PlayerData::IsBigGiftTimeLeft() const {
   for (int i = 0; i < 3; ++i) {
-    if (!IsSameDay(DateTime::FromUnix(GetBigGiftBuyTimeStamp(i)), Clock::Now())) return true;
+    if (!Util::IsSameDay(DateTime::FromUnix(GetBigGiftBuyTimeStamp(i)), Clock::Now())) return true;
   }
   return false;
 }
@@ -328,6 +329,55 @@ int PlayerData::GetMonthSignFirstUnSignID(const DateTime& curDateTime) const {
     if ((*list)[p - 1]->id != p) return p;
   }
   return 0;
+}
+
+// ---- Start-up and the daily reset.
+
+bool PlayerData::IsFirstEnterGame() const { return playerInfo().isFirstEnterGame; }
+
+DailyDates PlayerData::GetDates() const {
+  auto text = [](const Nullable<std::string>& date) { return date ? *date : std::string(); };
+  const PlayerInfoParam& info = playerInfo();
+  return {text(info.firstEnterDate), text(info.lastLoginDate), text(info.lastQuitDate)};
+}
+
+void PlayerData::SetDates(const DailyDates& dates) {
+  auto date = [](const std::string& text) {
+    return text.empty() ? Nullable<std::string>() : Nullable<std::string>(text);
+  };
+  PlayerInfoParam& info = playerInfo();
+  info.firstEnterDate = date(dates.firstEnterDate);
+  info.lastLoginDate = date(dates.lastLoginDate);
+  info.lastQuitDate = date(dates.lastQuitDate);
+}
+
+void PlayerData::StartOnlineDay(float onlineTime) {
+  playerInfo().todayOnlineTime = onlineTime;
+  playerInfo().onlineGiftGetState.Ensure().clear();
+}
+
+void PlayerData::StartLoginDay() {
+  const int vip = vipLevel();
+  SetVipGiftPropState(vip, false);
+  SetVipAdditionPropState(vip, false);
+  playerInfo().surplusRecoverTimes = VipData::Instance().GetAddDailyStrenRe(vip) + 1;
+  // TODO(online): the advert document listens here to reset its daily counters.
+  DailyResetEvent();
+  auto& instances = levelJson().instanceLevelInfoList;
+  for (size_t i = 0; i < instances.size(); ++i) {
+    auto fresh = std::make_shared<InstanceLevelInfo>();
+    fresh->chapterID = static_cast<int>(i) + 1;
+    instances[i] = fresh;
+  }
+}
+
+void PlayerData::AddStamina(int points) { SetVitality(AddCounts(Vitality(), points)); }
+
+void PlayerData::AddOnlineTime(float seconds) { playerInfo().todayOnlineTime += seconds; }
+
+void PlayerData::Save() {
+  DataManager::Instance().SaveTotalProperty();
+  SaveData();
 }
 
 void PlayerData::SetGuideState(bool state) {

@@ -59,16 +59,17 @@ Json FloatJson(float value) {
   return std::stod(FloatText(value));
 }
 
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 int EnumValue(const FieldType& type, const Json& json) {
   if (json.is_number_integer()) return Whole<int>(json);
   if (!json.is_string()) Mismatch(json, "an enum value");
   const std::string text = json.get<std::string>();
-  auto lower = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
   for (const EnumTable::Entry& entry : type.enumTable->entries) {
-    if (lower(entry.name) == lower(text)) return entry.value;
+    if (Lower(entry.name) == Lower(text)) return entry.value;
   }
   if (std::optional<int> number = ParseNumber<int>(text)) return *number;
   Mismatch(json, "a value of the enum");
@@ -193,7 +194,13 @@ Json WriteProfileJson(const TypeInfo& type, const void* self) {
 void ReadProfileJson(const TypeInfo& type, void* self, const Json& json) {
   if (!json.is_object()) Mismatch(json, "an object of " + type.name);
   for (const FieldInfo& field : type.fields) {
-    const auto value = json.find(field.name);
+    auto value = json.find(field.name);
+    // A record made from its id finds the id under any letter case.
+    if (value == json.end() && &field == &type.fields.front() && Lower(field.name).ends_with("id")) {
+      for (auto key = json.begin(); key != json.end(); ++key) {
+        if (Lower(key.key()) == Lower(field.name)) value = key;
+      }
+    }
     if (value == json.end()) continue;
     try {
       ReadValue(*field.type, field.address(self), *value);

@@ -66,12 +66,4 @@ std::string IDTool::GetActorID(std::string_view actormarkid) {
   return std::string(actormarkid.substr(0, actormarkid.find('#')));
 }
 
-bool IsSameDay(const DateTime& last, const DateTime& now) { return last.DayOfYear() == now.DayOfYear(); }
-
-bool IsInSameWeek(const DateTime& start, const DateTime& end) {
-  const double days = static_cast<double>(end - start) / 86400.0;
-  const int weekday = end.DayOfWeek() == 0 ? 7 : end.DayOfWeek();
-  return days < 7 && days < weekday;
-}
-
 }  // namespace zenth

@@ -46,9 +46,4 @@ class IDTool {
   static std::string GetActorID(std::string_view actormarkid);
 };
 
-/// Whether two date-times fall on the same day of the year; the year is not compared.
-bool IsSameDay(const DateTime& last, const DateTime& now);
-/// Whether `end` is less than seven days after `start`, and fewer days than its weekday number (Monday 1, Sunday 7).
-bool IsInSameWeek(const DateTime& start, const DateTime& end);
-
 }  // namespace zenth

@@ -290,13 +290,6 @@ class LevelData final : public ICSVData<LevelData> {
   std::unordered_map<int, int> rows;
 };
 
-/// The level loader's record of one level's layout; the profile only hands the text over.
-struct LevelPointStruct {
-  int levelId = 0;
-  std::string levelNote;
-  std::string levelContent;
-};
-
 /// The layouts of levels kept for tools; nothing in the game loads it.
 class LocalLevelData final : public ICSVData<LocalLevelData> {
   CSV_TABLE(LocalLevelData);

@@ -12,6 +12,7 @@
 #include "game/core/scene_list.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/platform_setting.h"
+#include "game/data/player_data.h"
 
 namespace zenth {
 
@@ -47,7 +48,7 @@ void AfterLogoVideo::Awake() {
 
 void AfterLogoVideo::LoopStepEvent(LogoPlayer& player) {
   (void)player;
-  // TODO(data): load the profile (`PlayerData.Init`) before the start scene, once it is on main.
+  PlayerData::Instance().Init();
   Scenes::Load(kStartSceneIndex);
 }
 

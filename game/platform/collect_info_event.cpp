@@ -1,13 +1,15 @@
 #include "game/platform/collect_info_event.h"
 
 #include "game/platform/android_manager.h"
+#include "game/data/player_data.h"
 
 namespace zenth {
 namespace {
 
 int CurrentFullLevelId() {
-  // TODO(data): `PlayerData.FullLevelId` once the profile is on main.
-  return 0;
+  // Events of the start-up come before the profile is read.
+  const PlayerData& profile = PlayerData::Instance();
+  return profile.IsLoaded() ? profile.FullLevelId() : 0;
 }
 
 }  // namespace

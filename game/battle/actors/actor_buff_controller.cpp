@@ -75,7 +75,7 @@ void ActorBuffController::AddBuff(int buffId) {
   ApplyBuff(fresh);
   if (fresh.useTime > 0) {
     actorBuffList.push_back(fresh);
-    BuffTypeChangeEvent(type, BuffChangeType::Add);
+    GameData::Instance().BuffTypeChangeEvent(type, BuffChangeType::Add);
   }
 }
 
@@ -116,7 +116,7 @@ void ActorBuffController::RemoveBuff(const BuffParam& buff) {
     BuffRules::Remove(controllerBase->objectData, buff.buffType, buff.buffValue);
     FollowMoveSpeed(buff.buffType);
   }
-  BuffTypeChangeEvent(buff.buffType, BuffChangeType::Remove);
+  GameData::Instance().BuffTypeChangeEvent(buff.buffType, BuffChangeType::Remove);
 }
 
 void ActorBuffController::OnLateUpdate(float deltaTime) {
@@ -125,7 +125,7 @@ void ActorBuffController::OnLateUpdate(float deltaTime) {
     buff.useCountTime -= deltaTime;
     if (buff.buffFlag && buff.useCountTime < 3) {
       buff.buffFlag = false;
-      BuffTypeChangeEvent(buff.buffType, BuffChangeType::Warning);
+      GameData::Instance().BuffTypeChangeEvent(buff.buffType, BuffChangeType::Warning);
     }
     if (buff.useCountTime < 0) {
       const BuffParam ended = buff;

@@ -7,6 +7,7 @@
 #include "engine/base/ref.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
+#include "game/battle/actors/actor_types.h"
 #include "game/data/csv_data.h"
 
 namespace zenth {
@@ -14,9 +15,6 @@ namespace zenth {
 class ControllerBase;
 struct MechaTotalProperty;
 
-ENUM(BuffType, AddHp = 1, AddAtk = 2, AddPhysicalPenetrate = 3, AddEnergyPenetrate = 4, AddCrit = 5,
-     AddPhysicalDefence = 6, AddEnergyDefence = 7, AddMoveSpeed = 8, AddAttackSpeed = 9);
-ENUM(BuffChangeType, Add = 0, Warning = 1, Remove = 2);
 
 /// The buffs that boxes give: "BuffData".
 class BuffData final : public ICSVData<BuffData> {
@@ -54,7 +52,6 @@ struct BuffRules {
 class ActorBuffController final : public Component {
  public:
   /// (type, change): for the HUD row.
-  static inline Signal<BuffType, BuffChangeType> BuffTypeChangeEvent;
 
   void Init(ControllerBase* controller);
   /// 0 picks a row at random.

@@ -125,7 +125,7 @@ void ActorAutoSkillManager::OnUpdate(float) {
   if (data.IsPause()) return;
   ActorManager& actors = ActorManager::Instance();
   if (roleType == RoleType::Player && !actors.GetAutoBattle(controller->actorMarkID)) return;
-  if (isCoolTime || isEnqueueInput || data.IsShowBoss) return;
+  if (isCoolTime || isEnqueueInput || data.IsShowBoss()) return;
   const InputType pick = GetInputType();
   if (pick == InputType::Null) return;
   actors.EnqueueInputType(controller->actorMarkID, pick);
@@ -173,7 +173,7 @@ void ActorAutoSkillManager::CancelTasks() {
 bool ActorSkillManager::UseSkill(int skillid) {
   std::unique_ptr<SkillCore::SkillUnit> unit = SkillSystem::Instance().GetSkillUnit(skillid);
   if (!unit) return false;
-  unit->Begin(GameManager::GameTime);
+  unit->Begin(GameManager::GameTime());
   usingSkillList.push_back(std::move(unit));
   return true;
 }
@@ -182,7 +182,7 @@ void ActorSkillManager::FrameUpdate() {
   skillTriggerParam.m_ActorMarkID = actorMarkID;
   const size_t count = usingSkillList.size();
   for (size_t i = 0; i < count && i < usingSkillList.size(); ++i) {
-    if (usingSkillList[i]->UpdateTriggers(GameManager::GameTime, skillTriggerParam)) {
+    if (usingSkillList[i]->UpdateTriggers(GameManager::GameTime(), skillTriggerParam)) {
       // A trigger may have stopped the actor's skills already.
       if (i < usingSkillList.size()) {
         std::unique_ptr<SkillCore::SkillUnit> done = std::move(usingSkillList[i]);

@@ -17,4 +17,10 @@ ENUM(InputType, Null = 0, Attack = 1, Skill1 = 2, Skill2 = 3, Skill3 = 4, Skill4
 inline bool IsSkillInput(InputType input) { return input >= InputType::Skill1 && input <= InputType::Skill5; }
 inline int SkillSlotOf(InputType input) { return static_cast<int>(input) - 2; }
 
+/// What a buff raises.
+ENUM(BuffType, AddHp = 1, AddAtk = 2, AddPhysicalPenetrate = 3, AddEnergyPenetrate = 4, AddCrit = 5,
+     AddPhysicalDefence = 6, AddEnergyDefence = 7, AddMoveSpeed = 8, AddAttackSpeed = 9);
+/// What happened to a running buff, for the HUD.
+ENUM(BuffChangeType, Add = 0, Warning = 1, Remove = 2);
+
 }  // namespace zenth

@@ -126,7 +126,7 @@ void ControllerBase::CheckInput() {
   const bool held = actors.GetInputMove(actorMarkID);
   const InputType input = actors.PeekInputType(actorMarkID);
   if (input == InputType::Null) {
-    if (isAuto && !GameData::Instance().IsShowBoss) actors.EnqueueInputType(actorMarkID, InputType::Attack);
+    if (isAuto && !GameData::Instance().IsShowBoss()) actors.EnqueueInputType(actorMarkID, InputType::Attack);
   } else if (input == InputType::Attack) {
     actors.DequeueInputType(actorMarkID);
     if (!isAuto) {
@@ -209,7 +209,7 @@ int ControllerBase::DetectEnemy(float range, float angle, float damagePercent, i
     if (!target) continue;
     target->BeAttack(DataManager::Instance().GetRealityProperty(objectData, target->objectData, AttackType::Physical,
                                                                 damagePercent));
-    if (target->IsMonster()) target->Rigidity();
+    if (target->IsMonsterOrBox()) target->Rigidity();
     ++count;
   }
   return count;

@@ -23,7 +23,7 @@ void MoveManager::OnMove(Vec2 vec) {
 }
 
 void MoveManager::OnMoveEnd() {
-  CameraFollow::SetCameraOffset(Vec2(0));
+  BattleCamera::SetCameraOffset(Vec2(0));
   ActorManager::Instance().SetInputMove(actorMarkID, false);
 }
 

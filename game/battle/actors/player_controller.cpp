@@ -53,7 +53,7 @@ bool PlayerController::Init(int id, RoleType roleType, bool isAutoBattle) {
 
 bool PlayerController::IsFreeState() const {
   const GameData& data = GameData::Instance();
-  return data.CurOperationMode == OperationMode::Free && !data.IsAutoBattle();
+  return data.CurOperationMode() == OperationMode::Free && !data.IsAutoBattle();
 }
 
 PlayerStateType PlayerController::IdleState() const {
@@ -83,10 +83,10 @@ void PlayerController::OnLateUpdate(float deltaTime) {
 
 void PlayerController::Dead() {
   isActive = false;
-  GameData::Instance().IsDead = true;
+  GameData::Instance().SetIsDead(true);
   CollectInfoEvent::SendEvent(CollectEventType::Dead);
   ChangeState(IsFreeState() ? PlayerStateType::DeathFree : PlayerStateType::Death);
-  CameraFollow::StopShake();
+  BattleCamera::StopShake();
   // TODO(level): GameManager.ActorDead(true).
   ActorManager::Instance().StopAllSkill();
   RecycleEffects();
@@ -123,7 +123,7 @@ void PlayerController::GameEndAndStand() {
 void PlayerController::AutoBattleChange(bool isAutoBattle) {
   if (!isActive) return;
   ActorManager::Instance().SetAutoBattle(actorMarkID, isAutoBattle);
-  if (GameData::Instance().CurOperationMode != OperationMode::Free) return;
+  if (GameData::Instance().CurOperationMode() != OperationMode::Free) return;
   if (curStateType == PlayerStateType::Skill || curStateType == PlayerStateType::Control ||
       curStateType == PlayerStateType::SkillFree) {
     return;
@@ -136,7 +136,7 @@ void PlayerController::AutoBattleChange(bool isAutoBattle) {
 void PlayerController::Reborn() {
   isHitUp = isHitDown = isDizzy = isRigidity = false;
   isActive = true;
-  GameData::Instance().IsDead = false;
+  GameData::Instance().SetIsDead(false);
   hp = objectData.Hp;
   hpChangeEvent(hp);
   SetPlayerIdle();

@@ -115,7 +115,7 @@ void MovePlayerState::StateFixedUpdate(float deltaTime) {
     return;
   }
   controller->MoveBy(controller->FaceJoystick() * deltaTime * controller->moveSpeed);
-  CameraFollow::SetCameraOffset(MoveManager::Instance().inputVec);
+  BattleCamera::SetCameraOffset(MoveManager::Instance().inputVec);
 }
 
 void MovePlayerState::ExitState() {
@@ -133,7 +133,7 @@ void AttackPlayerState::EnterState() {
     return;
   }
   fowardTime = 0;
-  if (GameManager::GameTime - gameTime > 1.7f) attackIndex = 0;
+  if (GameManager::GameTime() - gameTime > 1.7f) attackIndex = 0;
   AttackMonster();
 }
 
@@ -178,7 +178,7 @@ void AttackPlayerState::AttackMonster() {
   if (targetTran) Face(playerTran, targetTran.get());
   Actors().Attack(id, attackIndex, controller->objectData.AttackSpeed);
   fowardTime = 0.1f;
-  gameTime = GameManager::GameTime;
+  gameTime = GameManager::GameTime();
 }
 
 void AttackPlayerState::StateUpdate(float deltaTime) {
@@ -248,7 +248,7 @@ void SkillPlayerState::StateFixedUpdate(float deltaTime) {
       direction = controller->FaceJoystick();
     }
     controller->MoveBy(direction * deltaTime * controller->moveSpeed);
-    if (Actors().GetRoleType(id) == RoleType::Player) CameraFollow::SetCameraOffset(MoveManager::Instance().inputVec);
+    if (Actors().GetRoleType(id) == RoleType::Player) BattleCamera::SetCameraOffset(MoveManager::Instance().inputVec);
   }
 }
 
@@ -384,7 +384,7 @@ void MoveFreeState::StateFixedUpdate(float deltaTime) {
     return;
   }
   controller->MoveBy(controller->FaceJoystick() * deltaTime * controller->moveSpeed);
-  CameraFollow::SetCameraOffset(MoveManager::Instance().inputVec);
+  BattleCamera::SetCameraOffset(MoveManager::Instance().inputVec);
 }
 
 void MoveFreeState::ExitState() {
@@ -394,7 +394,7 @@ void MoveFreeState::ExitState() {
 void AttackFreeState::EnterState() {
   Speed(*controller, controller->objectData.AttackSpeed);
   fowardTime = 0;
-  if (GameManager::GameTime - gameTime > 1.7f) attackIndex = 0;
+  if (GameManager::GameTime() - gameTime > 1.7f) attackIndex = 0;
   AttackMonster();
 }
 
@@ -403,7 +403,7 @@ void AttackFreeState::AttackMonster() {
   Actors().SetAttackState(id, true);
   Actors().Attack(id, attackIndex, controller->objectData.AttackSpeed);
   fowardTime = 0.1f;
-  gameTime = GameManager::GameTime;
+  gameTime = GameManager::GameTime();
 }
 
 void AttackFreeState::StateUpdate(float deltaTime) {
@@ -458,7 +458,7 @@ void SkillFreeState::StateFixedUpdate(float deltaTime) {
   }
   if (configData->isCanMoveActor && Actors().GetIsCanMoveActor(controller->actorMarkID)) {
     controller->MoveBy(controller->FaceJoystick() * deltaTime * controller->objectData.MoveSpeed);
-    CameraFollow::SetCameraOffset(MoveManager::Instance().inputVec);
+    BattleCamera::SetCameraOffset(MoveManager::Instance().inputVec);
   }
 }
 

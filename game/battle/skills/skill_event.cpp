@@ -63,11 +63,11 @@ void SkillEventHandler::CameraHandler(SkillCore::CameraTriggerParam* param) {
   if (!ActorManager::Instance().GetActor(param->m_ActorMarkID)) return;
   const std::string& name = param->cameraHandleName;
   if (name == "ToFocusState") {
-    CameraFollow::ToFocusState(param->cameraTime, param->slowTime);
+    BattleCamera::ToFocusState(param->cameraTime, param->slowTime);
   } else if (name == "ToPullUpState") {
-    CameraFollow::ToPullUpState(param->cameraTime, param->slowTime);
+    BattleCamera::ToPullUpState(param->cameraTime, param->slowTime);
   } else if (name == "ToBlurState") {
-    CameraFollow::StartBlurState();
+    BattleCamera::StartBlurState();
   }
 }
 

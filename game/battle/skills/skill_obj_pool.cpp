@@ -148,11 +148,11 @@ void SkillObjBase::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   ControllerBase* caster = Caster();
   skillGrade = caster ? caster->GetSkillGrade(skillIndex) : 0;
   skillGradeDamagePercent = Config().skillGradeDamageDelta * static_cast<float>(skillGrade);
-  if (skillIndex == 4 || skillIndex == 5) CameraFollow::StartBlurState();
+  if (skillIndex == 4 || skillIndex == 5) BattleCamera::StartBlurState();
 }
 
 void SkillObjBase::Recycle() {
-  CameraFollow::StopBlurState();
+  BattleCamera::StopBlurState();
   if (SkillObjPool::Instance && skillobjTriggerparam) SkillObjPool::Instance->Recycle(*skillobjTriggerparam);
   isRecycle = true;
 }

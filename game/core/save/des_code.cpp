@@ -3,23 +3,18 @@
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "game/core/save/preferences.h"
+#include "engine/host/device.h"
+#include "engine/host/prefs.h"
 
 namespace zenth {
 namespace {
 
 constexpr unsigned char kIv[8] = {0x3C, 0x9A, 0x41, 0xD7, 0x0B, 0x6E, 0xF2, 0x85};
-
-std::string& ChosenIdentifier() {
-  static std::string identifier;
-  return identifier;
-}
 
 /// DES lives in OpenSSL's legacy provider; the default one stays loaded beside it for Base64 and MD5.
 const EVP_CIPHER* DesCbc() {
@@ -94,12 +89,14 @@ std::optional<std::string> FromBase64(std::string_view text) {
 }  // namespace
 
 std::string DesCode::PassWord() {
-  std::string password = Preferences::GetString("KeyString", "");
+  std::string password = Prefs::GetString("KeyString", "");
   if (password.empty()) {
     Log::Info("key in null.");
     const std::u32string identifier = DecodeUtf8(DeviceIdentifier());
     password = EncodeUtf8(std::u32string_view(identifier).substr(0, 8));
-    Preferences::SetString("KeyString", password);
+    Prefs::SetString("KeyString", password);
+    // Every encrypted file depends on it, so it is kept at once rather than at the end of the frame.
+    Prefs::Save();
   }
   return password;
 }
@@ -116,15 +113,8 @@ std::optional<std::string> DesCode::DecryptDES(std::string_view decryptString, s
   return Run(false, *bytes, password);
 }
 
-void DesCode::SetDeviceIdentifier(std::string identifier) { ChosenIdentifier() = std::move(identifier); }
+void DesCode::SetDeviceIdentifier(std::string identifier) { Device::SetId(identifier); }
 
-std::string DesCode::DeviceIdentifier() {
-  if (!ChosenIdentifier().empty()) return ChosenIdentifier();
-  // The machine's own id is stable across runs; a fixed text is the last resort of a machine without one.
-  std::ifstream machine("/etc/machine-id");
-  std::string identifier;
-  if (machine >> identifier && identifier.size() >= 8) return identifier;
-  return "zenthdev0000";
-}
+std::string DesCode::DeviceIdentifier() { return Device::Id(); }
 
 }  // namespace zenth

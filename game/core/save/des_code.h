@@ -17,7 +17,7 @@ class DesCode {
   /// Nothing for a text that is not Base64, a wrong password or bad padding.
   static std::optional<std::string> DecryptDES(std::string_view decryptString, std::string_view password);
 
-  /// The device's identifier (the `--device-id` option); at least 8 characters.
+  /// The device's identifier, as the `--device-id` option sets it.
   static void SetDeviceIdentifier(std::string identifier);
   static std::string DeviceIdentifier();
 };

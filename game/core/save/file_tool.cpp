@@ -1,36 +1,25 @@
 #include "game/core/save/file_tool.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/host/device.h"
 
 namespace zenth {
 namespace {
-
-std::optional<Path>& ChosenRoot() {
-  static std::optional<Path> root;
-  return root;
-}
-
-Path DefaultRoot() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return Path(data) / "zenth";
-  if (const char* home = std::getenv("HOME"); home && *home) return Path(home) / ".local/share/zenth";
-  return Path("zenth-data");
-}
 
 Path FilePath(std::string_view fileName) { return Path(FileTool::RootPath()) / fileName; }
 
 }  // namespace
 
 std::string FileTool::RootPath() {
-  std::string root = (ChosenRoot() ? *ChosenRoot() : DefaultRoot()).string();
+  std::string root = Device::DataFolder().string();
   if (!root.ends_with('/')) root += '/';
   return root;
 }
 
-void FileTool::SetRootPath(const Path& folder) { ChosenRoot() = folder; }
+void FileTool::SetRootPath(const Path& folder) { Device::SetDataFolder(folder); }
 
 void FileTool::createORwriteFile(std::string_view fileName, std::string_view info) {
   std::string text(info);

@@ -12,7 +12,7 @@ namespace zenth {
 /// crash or a full disk leaves the last good file in place.
 class FileTool {
  public:
-  /// The save folder, "/"-terminated: the one set by `SetRootPath`, else the XDG data folder of the game.
+  /// The save folder, "/"-terminated: the data folder of the device.
   static std::string RootPath();
   static void SetRootPath(const Path& folder);
 

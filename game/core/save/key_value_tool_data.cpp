@@ -28,8 +28,9 @@ Json& Load() {
     if (parsed.is_object()) {
       Dictionary() = std::move(parsed);
     } else {
-      // A damaged store is kept for inspection; the game goes on with what it had in memory.
+      // A damaged store is kept under a second name; the game goes on with what it had in memory.
       Log::Error("{} is not a JSON object", KeyValueToolData::kFileName);
+      FileTool::KeepAside(KeyValueToolData::kFileName);
     }
   }
   return Dictionary();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/assets/assets.h"
+#include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 
@@ -40,7 +41,7 @@ int AddFloats(tinygltf::Model& gltf, const std::vector<float>& values, int type,
 
 /// A body with an arm: one triangle each, the arm in a glowing material, an animation that swings the arm with two
 /// events in its extras.
-std::string TwoPieceGlb() {
+std::string TwoPieceGlb(std::string png = {}) {
   tinygltf::Model gltf;
   gltf.asset.version = "2.0";
   gltf.buffers.resize(1);
@@ -73,6 +74,42 @@ std::string TwoPieceGlb() {
   arm.mesh = 1;
   arm.rotation = {0, 0.7071068, 0, 0.7071068};
   gltf.nodes = {body, arm};
+  if (!png.empty()) {
+    // A third piece under the body, in a material with a picture.
+    tinygltf::Buffer& buffer = gltf.buffers[0];
+    tinygltf::BufferView view;
+    view.buffer = 0;
+    view.byteOffset = buffer.data.size();
+    view.byteLength = png.size();
+    buffer.data.insert(buffer.data.end(), png.begin(), png.end());
+    gltf.bufferViews.push_back(view);
+    tinygltf::Image image;
+    image.name = "Decal";
+    image.mimeType = "image/png";
+    image.bufferView = static_cast<int>(gltf.bufferViews.size() - 1);
+    gltf.images.push_back(image);
+    tinygltf::Texture texture;
+    texture.source = 0;
+    gltf.textures.push_back(texture);
+    tinygltf::Material decal;
+    decal.name = "Decal";
+    decal.pbrMetallicRoughness.baseColorTexture.index = 0;
+    gltf.materials.push_back(decal);
+    tinygltf::Mesh mesh;
+    mesh.name = "DecalMesh";
+    tinygltf::Primitive primitive;
+    primitive.attributes["POSITION"] = positions;
+    primitive.attributes["TEXCOORD_0"] = AddFloats(gltf, {0, 0, 1, 0, 0, 1}, TINYGLTF_TYPE_VEC2, 3);
+    primitive.material = 2;
+    primitive.mode = TINYGLTF_MODE_TRIANGLES;
+    mesh.primitives.push_back(primitive);
+    gltf.meshes.push_back(mesh);
+    tinygltf::Node node;
+    node.name = "Decal";
+    node.mesh = 2;
+    gltf.nodes.push_back(node);
+    gltf.nodes[0].children.push_back(2);
+  }
   tinygltf::Scene scene;
   scene.nodes = {0};
   gltf.scenes.push_back(scene);
@@ -144,6 +181,22 @@ TEST(ModelAssetTest, ReadsNodesPiecesByMaterialClipsAndEvents) {
   const std::vector<Mat4>& world = pose.WorldMatrices(Mat4(1));
   EXPECT_NEAR(world[1][3].x, -1, 1e-5f);
   EXPECT_NEAR(world[1][3].y, 3, 1e-5f);
+}
+
+TEST(ModelAssetTest, AMaterialWithAPictureKeepsABatchOfItsOwn) {
+  PixelImage picture{2, 2, std::string("\xff\x00\x00\xff\x00\xff\x00\xff\x00\x00\xff\xff\xff\xff\xff\xff", 16)};
+  const Path file = std::filesystem::temp_directory_path() / "zenth-model-test-decal.png";
+  picture.SavePng(file);
+  const std::shared_ptr<ModelAsset> model = ModelAsset::Parse(TwoPieceGlb(ReadFile(file).value()), "Test.glb");
+  std::filesystem::remove(file);
+  ASSERT_EQ(model->batches.size(), 3u);
+  const ModelBatch& decal = model->batches[2];
+  EXPECT_EQ(decal.material->name, "Decal");
+  const std::shared_ptr<gpu::Texture> texture = decal.material->GetTexture("_MainTex");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 2);
+  EXPECT_EQ(decal.data.vertices[1].uv, Vec2(1, 0));
+  EXPECT_EQ(model->batches[0].material->GetTexture("_MainTex"), nullptr);
 }
 
 TEST(ModelAssetTest, ReportsTheFileOfABrokenModel) {

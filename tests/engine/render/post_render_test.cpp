@@ -57,3 +57,29 @@ TEST_F(PostRenderTest, TheDepthTextureHoldsTheScenesDepth) {
 
 }  // namespace
 }  // namespace zenth::testing
+
+namespace zenth::testing {
+namespace {
+
+class DisplayResizeTest : public RenderTest {};
+
+TEST_F(DisplayResizeTest, ANewSizeRaisesResizedAndDrawsAtThatSize) {
+  const Vec2 was = size();
+  Object watcher;
+  std::vector<std::pair<int, int>> seen;
+  display->resized.Add(&watcher, [&](int width, int height) { seen.emplace_back(width, height); });
+  display->SetSize(480, 360);
+  display->BeginFrame();
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{480, 360}})) << "once, however often it is asked";
+  CameraView camera;
+  camera.clearFlags = ClearFlags::SolidColor;
+  camera.background = kWhite;
+  renderer->Render(std::span(&camera, 1), DrawList(), display->width(), display->height());
+  const PixelImage image = display->ReadPixels();
+  EXPECT_EQ(image.width, 480);
+  EXPECT_EQ(image.At(479, 359), 0xFFFFFFFFu);
+  display->SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
+}
+
+}  // namespace
+}  // namespace zenth::testing

@@ -141,3 +141,21 @@ TEST_F(SceneRenderTest, BakedFiguresDrawInOneOrTwoCallsEach) {
 
 }  // namespace
 }  // namespace zenth::testing
+
+namespace zenth::testing {
+namespace {
+
+TEST_F(SceneRenderTest, FiguresOutOfViewAreLeftOut) {
+  DrawScene(size());
+  const int calls = renderer->stats().drawCalls;
+  EXPECT_EQ(renderer->stats().culled, 0);
+  // One behind the camera and one far to the side; a floor that holds the view is never left out.
+  ModelPose(poses[0]).Draw(list, At({0, 0, -3}), 0);
+  ModelPose(poses[0]).Draw(list, At({9, 0, 1}), 0);
+  renderer->Render(std::span(&camera, 1), list, display->width(), display->height());
+  EXPECT_EQ(renderer->stats().culled, 4);
+  EXPECT_EQ(renderer->stats().drawCalls, calls);
+}
+
+}  // namespace
+}  // namespace zenth::testing

@@ -107,7 +107,7 @@ TEST_F(ActorsTest, TheComboRunsOnSwingEndEventsAndRestartsAfterAPause) {
 
   Events(player).AttackOneEndCB();
   player->ChangeState(T::Idle);
-  GameManager::GameTime += 1.8f;
+  GameManager::gameTime += 1.8f;
   player->ChangeState(T::Attack);
   EXPECT_EQ(attack->attackIndex, 0);
 }
@@ -167,7 +167,7 @@ TEST_F(ActorsTest, TheRollEndsOnItsTwoClipEvents) {
 }
 
 TEST_F(ActorsTest, FreeOperationSwingsOnePressAtATimeWithoutATarget) {
-  GameData::Instance().CurOperationMode = OperationMode::Free;
+  GameData::Instance().SetCurOperationMode(OperationMode::Free);
   PlayerController* player = MakePlayer();
   EXPECT_EQ(player->curStateType, T::IdleFree);
   actors.EnqueueInputType(player->actorMarkID, InputType::Attack);
@@ -300,7 +300,7 @@ TEST_F(ActorsTest, TimedBuffsWarnAndEndAndAWeakerOneIsDropped) {
       "1,生命恢复,AddHp,0.2,0,\n2,攻击提升,AddAtk,0.2,5,a\n3,攻击微升,AddAtk,0.1,5,a\n4,永久攻击,AddAtk,0.5,0,a\n");
   PlayerController* player = MakePlayer();
   std::vector<std::pair<BuffType, BuffChangeType>> events;
-  ActorBuffController::BuffTypeChangeEvent.Add(player,
+  GameData::Instance().BuffTypeChangeEvent.Add(player,
                                                [&](BuffType t, BuffChangeType c) { events.emplace_back(t, c); });
   ActorBuffController& buffs = *player->buffController;
   buffs.AddBuff(2);
@@ -319,7 +319,7 @@ TEST_F(ActorsTest, TimedBuffsWarnAndEndAndAWeakerOneIsDropped) {
   buffs.AddBuff(4);
   EXPECT_FLOAT_EQ(player->objectData.Atk, 150);
   EXPECT_TRUE(buffs.Buffs().empty());
-  ActorBuffController::BuffTypeChangeEvent.RemoveAll(player);
+  GameData::Instance().BuffTypeChangeEvent.RemoveAll(player);
   BuffData::Forget();
 }
 

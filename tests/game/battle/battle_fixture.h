@@ -34,7 +34,7 @@ class TargetDummy final : public ObjectBase {
   int damage = 0;
   std::function<void()> onHit;
 
-  bool IsMonster() const override { return true; }
+  bool IsMonsterOrBox() const override { return true; }
   void BeAttack(const RealityProperty& rp) override {
     if (!isActive) return;
     ++hits;
@@ -50,6 +50,30 @@ class TargetDummy final : public ObjectBase {
   void HitDown() override { ++knockDowns; }
 
   REFLECT(TargetDummy, ObjectBase);
+};
+
+/// Drives a battle frame in the order of the battle controller: objects, then the effect and skill-object pools,
+/// then the late ticks; physics steps tick the objects too. Nothing runs while paused or after the end.
+class BattleLoop final : public Component {
+ public:
+  void Update() override {
+    if (Stopped()) return;
+    GameManager::gameTime += Time::deltaTime();
+    ObjectManager::Instance().OnUpdate(Time::deltaTime());
+  }
+  void LateUpdate() override {
+    if (Stopped()) return;
+    if (GamePSPool::Instance) GamePSPool::Instance->FrameUpdate();
+    if (SkillObjPool::Instance) SkillObjPool::Instance->FrameUpdate();
+    ObjectManager::Instance().OnLateUpdate(Time::deltaTime());
+  }
+  void FixedUpdate() override {
+    if (!Stopped()) ObjectManager::Instance().OnFixedUpdate(Time::fixedDeltaTime());
+  }
+
+ private:
+  static bool Stopped() { return GameData::Instance().IsPause() || GameData::Instance().IsGameEnd(); }
+  REFLECT(BattleLoop, Component);
 };
 
 /// The battle content of the game with a bare A1 (no model, no animator: tests raise its clip events themselves),
@@ -72,8 +96,8 @@ class BattleFixture : public ProfileTest {
     }
     Assets::Mount(contentFolder);
     Templates::Reload();
-    GameData::Reset();
-    GameManager::GameTime = 0;
+    GameData::ResetInstance();
+    GameManager::gameTime = 0;
     ActorManager::Instance().Init();
     ObjectManager::Instance().Init();
     MonsterManager::Instance().Init();
@@ -83,7 +107,8 @@ class BattleFixture : public ProfileTest {
     TimeManage::Instance().Init();
     TimeTaskManager::Instance().Init();
     Node::Create("Battle")->AddComponent<BattleLoop>();
-    Templates::Instantiate("Game/PSPool")->GetComponent<GamePSPool>()->Init();
+    Templates::Instantiate("Game/PSPool");
+    Templates::Instantiate("Game/ActorPSPool")->GetComponent<GamePSPool>()->Init();
     GamePSPool::Instance->AddActorPSPool("A1");
     GamePSPool::Instance->AddActorPSPool("A2");
     Templates::Instantiate("Game/SkillObjPool");
@@ -106,7 +131,7 @@ class BattleFixture : public ProfileTest {
     player->starGrade = 5;
     player->skillLockStr = "1|1|1|1|1";
     EXPECT_TRUE(player->Init(actorId, RoleType::Player, false));
-    MonsterManager::Instance().player = node;
+    MonsterManager::Instance().playerTran = node;
     return player;
   }
 
@@ -131,7 +156,7 @@ class BattleFixture : public ProfileTest {
     auto* dummy = node->AddComponent<TargetDummy>();
     dummy->isActive = true;
     dummy->objectData.Hp = 1000;
-    MonsterManager::Instance().Add(node);
+    MonsterManager::Instance().AddMonster(node);
     return dummy;
   }
 

@@ -107,14 +107,14 @@ TEST_F(SkillObjectsTest, SkillFourTicksAfterItsWindUpAndForgetsDestroyedObjects)
   TargetDummy* doomed = MakeEnemy({0.1f, 0, 0});
   Release("A1Skill4Obj", 14);
   Frames(2);
-  EXPECT_TRUE(CameraFollow::IsBlurring());
+  EXPECT_TRUE(BattleCamera::IsBlurring());
   Frames(25);
   EXPECT_EQ(inside->hits, 0);  // The first second winds up.
   Destroy(doomed->node());
   Frames(20);
   EXPECT_GT(inside->hits, 0);
   EXPECT_EQ(inside->staggers, inside->hits);
-  EXPECT_FALSE(CameraFollow::IsBlurring());
+  EXPECT_FALSE(BattleCamera::IsBlurring());
   Frames(60);
   EXPECT_EQ(pool().LiveCount(), 0u);
 }

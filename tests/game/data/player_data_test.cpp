@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/json.h"
+#include "engine/scene/node.h"
+#include "game/core/public_scene_obj.h"
 #include "game/data/data_manager.h"
 #include "game/data/missions.h"
 #include "game/data/tables.h"
@@ -259,6 +261,29 @@ TEST_F(ProfileTest, ADownloadThatIsNoProfileChangesNothing) {
   EXPECT_TRUE(player().playerData.shopData);
   EXPECT_TRUE(player().playerData.missionData);
   EXPECT_TRUE(player().playerData.levelInfo);
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(ProfileTest, ANewDayStartsTheDailyCountsAgain) {
+  EXPECT_EQ(PublicSceneObj::profile, &player());
+  player().GetInstanceLevelInfo(1)->getRewardTimes = 0;
+  player().GetInstanceLevelInfo(2)->unLockLevelID = 3;
+  player().SetPropCount(PropId::RechargeMoney, 30);
+  player().SetVipGiftPropState(player().vipLevel(), true);
+  player().playerInfo().surplusRecoverTimes = 0;
+  player().StartLoginDay();
+  EXPECT_EQ(player().GetInstanceLevelInfo(1)->getRewardTimes, 3);
+  EXPECT_EQ(player().GetInstanceLevelInfo(2)->unLockLevelID, 1);
+  EXPECT_FALSE(player().GetVipGiftPropState(player().vipLevel()));
+  EXPECT_EQ(player().playerInfo().surplusRecoverTimes, VipData::Instance().GetAddDailyStrenRe(player().vipLevel()) + 1);
+  player().SetDates({"", Clock::Now().ToString(), ""});
+  EXPECT_EQ(player().GetDates().lastLoginDate, Clock::Now().ToString());
+  EXPECT_FALSE(player().playerInfo().lastQuitDate);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/host/prefs.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
 #include "game/data/player_data.h"
@@ -20,6 +21,7 @@ class ProfileTest : public testing::Test {
                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     FileTool::SetRootPath(folder);
+    Prefs::Load(folder / "prefs.json");
     DesCode::SetDeviceIdentifier("deadbeef0123");
     Clock::Set(DateTime{2026, 6, 10, 12, 0, 0});
     Random::Seed(7);

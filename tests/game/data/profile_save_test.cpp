@@ -65,6 +65,12 @@ TEST_F(ProfileTest, EnumNamesReadInAnyCase) {
   EXPECT_EQ(chip->qualityType, ChipQualityType::Epic);
   EXPECT_EQ(chip->attributeType, ChipPropertyType::ATK);
   EXPECT_EQ(chip->mechaId, -1);
+  json["levelJsonInfo"]["storyLevelInfoList"] = Json::parse(R"([{"ChapterId":2,"difficultType":3},{}])");
+  ASSERT_TRUE(player().ReplaceProfile(json.dump()));
+  const auto& chapters = player().levelJson().storyLevelInfoList;
+  EXPECT_EQ(chapters.at(0)->chapterID, 2);
+  EXPECT_EQ(chapters.at(0)->unLockLevelID, 1);
+  EXPECT_EQ(chapters.at(1)->chapterID, 0);
 }
 
 TEST_F(ProfileTest, ABadSaveIsKeptAsideAndTheDefaultTakesOver) {
@@ -197,6 +203,29 @@ TEST_F(ProfileTest, KillingASaveNeverLosesTheLastCompletedOne) {
     ASSERT_TRUE(plain) << "round " << round;
     EXPECT_NO_THROW(ProfileFromText<PlayerDataParam>(*plain));
   }
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(ProfileTest, OpensslDecryptsTheSavedFileToTheDocument) {
+  player().SetCoin(4321);
+  ASSERT_TRUE(player().SaveData());
+  std::string key;
+  for (char c : DesCode::PassWord()) key += fmt::format("{:02x}", static_cast<unsigned char>(c));
+  const std::string command = "openssl enc -d -des-cbc -provider legacy -provider default -a -A -K " + key +
+                              " -iv 3C9A41D70B6EF285 -in " + (folder / "PlayerData").string() + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string plain;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) plain.append(buffer, n);
+  pclose(pipe);
+  EXPECT_EQ(plain, ProfileText(player().playerData));
+  EXPECT_NE(plain.find("\"coin\":4321"), std::string::npos);
 }
 
 }  // namespace

@@ -162,3 +162,60 @@ TEST(ChipTables, CurvesAndOffers) {
 
 }  // namespace
 }  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(DamageRoll, CostsAndHints) {
+  const int mecha = ToInt(MechaType::A1);
+  player().UnLockMecha(mecha);
+  MechaSkillData::Use("Id,BaseSkillConsumeCoinCount,SkillConsumeCoinGrowthPrecent,SkillMaxGrade\n12,100,1.5,20\n");
+  player().GetMechaSkillGradeArr(mecha)[1] = 2;
+  EXPECT_EQ(DataManager::Instance().GetSkillCost(12, mecha, 2), 225);
+  MechaSkillData::Forget();
+
+  DataManager& data = DataManager::Instance();
+  player().AddMechaPartsGrade(mecha, 1, 7, GradeType::Grade);  // the mecha's grade is now 12
+  player().SetCoin(200);
+  for (auto& count : player().PropInfo().mechaExpMaterial_Strength) count = 0;
+  player().PropInfo().mechaExpMaterial_Agility[0] = 30;
+  EXPECT_FALSE(data.CanMecharPartUpGrade(mecha * 10 + 2));
+  player().PropInfo().mechaExpMaterial_Agility[0] = 31;
+  EXPECT_TRUE(data.CanMecharPartUpGrade(mecha * 10 + 2));
+  player().SetCoin(199);
+  EXPECT_FALSE(data.CanMecharPartUpGrade(mecha * 10 + 2));
+
+  const int b2 = ToInt(MechaType::B2);
+  EXPECT_EQ(data.CanUnLockMecha(), 0);
+  for (int part = 1; part <= 5; ++part) {
+    player().SetMechaPlanCount(part, b2, MechaPartsData::Instance().GetStarUpgradeNeedPropCount(b2 * 10 + part, 0));
+  }
+  EXPECT_EQ(data.CanUnLockMecha(), b2);
+  EXPECT_TRUE(data.CanStarUpgrade(b2 * 10 + 1));
+  EXPECT_EQ(MechaPartsData::Instance().GetCurNeedMechaPlanCount(4000 + b2 * 10 + 1),
+            MechaPartsData::Instance().GetStarUpgradeNeedPropCount(b2 * 10 + 1, 0));
+}
+
+TEST_F(DamageRoll, VipLevelsAndProgress) {
+  VipData::Use(
+      "Id,Money,AddStrengh,AddDailCoinExchange,AddTranscriptCoinTimes,AddTranscriptCharTimes,AddTranscriptMechaTimes\n"
+      "1,10,5,2,1,1,1\n2,50,10,3,2,2,2\n3,100,20,4,3,3,3\n");
+  const VipData& vip = VipData::Instance();
+  EXPECT_EQ(vip.GetVipLevelByMoney(9.5f), 0);
+  EXPECT_EQ(vip.GetVipLevelByMoney(10), 1);
+  EXPECT_FLOAT_EQ(vip.GetVipProgress(30), 0.5f);
+  EXPECT_EQ(vip.GetVipLevelByMoney(120), 3);
+  EXPECT_FLOAT_EQ(vip.GetVipProgress(120), 1.4f);
+  EXPECT_FLOAT_EQ(vip.GetVipProgress(5), 0.5f);
+  EXPECT_TRUE(vip.IsMaxVipLevel(3));
+  EXPECT_EQ(vip.GetAddStrengh(0), 0);
+  EXPECT_EQ(vip.GetAddDailCoinExchange(0), 2);
+  player().SetRechargeMoney(60);
+  EXPECT_EQ(vip.GetAddTranscriptTime(1), 2);
+  EXPECT_EQ(vip.GetAddTranscriptTime(4), 0);
+  EXPECT_EQ(DataManager::Instance().GetMaxVitality(), 160);
+  VipData::Forget();
+}
+
+}  // namespace
+}  // namespace zenth

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/host/prefs.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
 #include "game/data/data_manager.h"
@@ -211,7 +212,8 @@ void CheckLevels() {
       }
     }
     // The boss levels are numbered by their place in the challenge, not by digits.
-    if (levels.LineOf(std::to_string(3000 + n)) == 0) Log::Fault(Where(t, id), "boss level has no UILevelData row");
+    if (levels.LineOf(std::to_string(IDTool::ConsituteLevelID(ToInt(LevelType::Challenge), 0, 0, n))) == 0)
+      Log::Fault(Where(t, id), "boss level has no UILevelData row");
   });
 }
 
@@ -269,6 +271,7 @@ void CheckDefaultProfile() {
   const Path folder = std::filesystem::temp_directory_path() / ("zenth-bake-check-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   FileTool::SetRootPath(folder);
+  Prefs::Load(folder / "prefs.json");
   DesCode::SetDeviceIdentifier("bakecheck");
   PlayerData& player = PlayerData::Instance();
   player.Init();

@@ -26,7 +26,7 @@ void A1Skill1Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   speed = Speeds(0);
   skilldamageBasePercent = Damage(0);
   PlayOwnEffect(node());
-  CameraFollow::ToFocusState(0.2f, false);
+  BattleCamera::ToFocusState(0.2f, false);
 }
 
 void A1Skill1Obj::UpdateFrame() {
@@ -67,22 +67,22 @@ void A1Skill2Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
 void A1Skill2Obj::Attack1CallBack() {
   if (isRecycle) return;
   DetectEnemy(range, angle, Damage(0), {});
-  CameraFollow::ToFocusState(0.1f, false);
-  CameraFollow::ActiveShake(0.1f, -0.07f, 0.1f);
+  BattleCamera::ToFocusState(0.1f, false);
+  BattleCamera::ActiveShake(0.1f, -0.07f, 0.1f);
 }
 
 void A1Skill2Obj::Attack2CallBack() {
   if (isRecycle) return;
   DetectEnemy(range, angle, Damage(1), {});
-  CameraFollow::ToFocusState(0.1f, false);
-  CameraFollow::ActiveShake(0.1f, -0.07f, 0.1f);
+  BattleCamera::ToFocusState(0.1f, false);
+  BattleCamera::ActiveShake(0.1f, -0.07f, 0.1f);
 }
 
 void A1Skill2Obj::Attack3CallBack() {
   if (isRecycle) return;
   DetectEnemy(range, Damage(2), [](ObjectBase& target) { target.HitUp(); });
-  CameraFollow::ToFocusState(0.1f, false);
-  CameraFollow::ActiveShake(0.3f, -0.2f, 0.2f);
+  BattleCamera::ToFocusState(0.1f, false);
+  BattleCamera::ActiveShake(0.3f, -0.2f, 0.2f);
   Recycle();
 }
 
@@ -120,13 +120,13 @@ void A1Skill3Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   if (body) LandingPoint(skillobjTriggerparam->objIndex, body->Position(), body->EulerAngles().y, endpos);
   p1 = (endpos + startPos) * 0.5f + Vec3(0, 0.2f, 0);
   flyTime = 0.3f;
-  startTime = GameManager::GameTime;
-  CameraFollow::ToPullUpState(0.2f, false);
+  startTime = GameManager::GameTime();
+  BattleCamera::ToPullUpState(0.2f, false);
 }
 
 void A1Skill3Obj::UpdateFrame() {
   if (isRecycle) return;
-  const float t = (GameManager::GameTime - startTime) / flyTime;
+  const float t = (GameManager::GameTime() - startTime) / flyTime;
   node()->SetPosition((1 - t) * (1 - t) * startPos + 2 * (1 - t) * t * p1 + t * t * endpos);
   node()->LookAt(endpos);
   if (t >= 1) Exprode();
@@ -137,7 +137,7 @@ void A1Skill3Obj::Exprode() {
     GamePSPool::Instance->PlayPS(std::make_shared<GamePSParam>("FX_A1_03_BaoZha", 1.f, node()->Position()));
   }
   DetectEnemy(Config().skillRange, Damage(0), [](ObjectBase& target) { target.HitDown(); });
-  CameraFollow::ActiveShake(0.3f, -0.2f, 0.2f);
+  BattleCamera::ActiveShake(0.3f, -0.2f, 0.2f);
   Recycle();
 }
 
@@ -171,8 +171,8 @@ void A1Skill4Obj::UpdateFrame() {
   if (startDamageTime > 0) {
     startDamageTime -= dt;
     if (startDamageTime <= 0) {
-      CameraFollow::StopBlurState();
-      CameraFollow::ToFocusState(0.3f, false);
+      BattleCamera::StopBlurState();
+      BattleCamera::ToFocusState(0.3f, false);
     }
     return;
   }
@@ -185,7 +185,7 @@ void A1Skill4Obj::UpdateFrame() {
     target->Rigidity();
     if (isRecycle) return;
   }
-  CameraFollow::ActiveShake(damageTime, -0.07f, 0.1f);
+  BattleCamera::ActiveShake(damageTime, -0.07f, 0.1f);
 }
 
 void A1Skill4Obj::TouchDetectObj(Collider& col) {
@@ -230,8 +230,8 @@ void A1Skill5Obj::UpdateFrame() {
       DetectEnemy(Config().skillRange, Damage(0));
       if (isRecycle) return;
       SetFires(true);
-      CameraFollow::StopBlurState();
-      CameraFollow::ActiveShake(0.5f, -0.3f, 0.3f);
+      BattleCamera::StopBlurState();
+      BattleCamera::ActiveShake(0.5f, -0.3f, 0.3f);
     }
     return;
   }

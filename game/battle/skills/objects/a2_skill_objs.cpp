@@ -36,8 +36,8 @@ void A2Skill1Obj::UpdateFrame() {
   DetectEnemy(range, angle, Damage(0), [](ObjectBase* target, int) {
     if (target) target->Rigidity();
   });
-  CameraFollow::ToFocusState(0.2f, false);
-  CameraFollow::ActiveShake(0.3f, -0.3f, 0.3f);
+  BattleCamera::ToFocusState(0.2f, false);
+  BattleCamera::ActiveShake(0.3f, -0.3f, 0.3f);
 }
 
 void A2Skill1Obj::Recycle() {
@@ -57,8 +57,8 @@ void A2Skill2Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   PlayOwnEffect(node());
   if (ps) ps->needClearTrail = true;
   if (ControllerBase* caster = Caster()) node()->SetPosition(caster->node()->TransformPoint(Vec3(-0.06f, 0.2f, 0)));
-  CameraFollow::ToPullUpState(0.1f, false);
-  CameraFollow::ActiveShake(0.1f, -0.07f, 0.1f);
+  BattleCamera::ToPullUpState(0.1f, false);
+  BattleCamera::ActiveShake(0.1f, -0.07f, 0.1f);
 }
 
 void A2Skill2Obj::UpdateFrame() {
@@ -109,8 +109,8 @@ void A2Skill3Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   rotateTime = Times(1);
   ControllerBase* caster = Caster();
   PlayOwnEffect(caster ? caster->node() : node());
-  CameraFollow::ToPullUpState(1, false);
-  CameraFollow::ActiveShake(0.1f, -0.07f, 0.1f);
+  BattleCamera::ToPullUpState(1, false);
+  BattleCamera::ActiveShake(0.1f, -0.07f, 0.1f);
 }
 
 void A2Skill3Obj::SpinNext() {
@@ -126,7 +126,7 @@ void A2Skill3Obj::UpdateFrame() {
     damageCountTime = 0;
     DetectEnemy(Config().skillRange, skilldamageBasePercent);
     if (isRecycle) return;
-    CameraFollow::ActiveShake(damageTime, -0.1f, 0.1f);
+    BattleCamera::ActiveShake(damageTime, -0.1f, 0.1f);
   }
   if (rotateTime <= 0) {
     if (attackerActor) attackerActor->isCanMoveActor = false;
@@ -146,7 +146,7 @@ void A2Skill3Obj::Recycle() {
 void A2Skill4Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   skillDetectObjList.clear();
   SkillObjBase::Relese(std::move(param));
-  CameraFollow::StopBlurState();
+  BattleCamera::StopBlurState();
   AttachToAttackerParent();
   releaseRange = Config().skillRange;
   releseEachTime = releseCountTime = Times(0);
@@ -166,7 +166,7 @@ void A2Skill4Obj::UpdateFrame() {
   if (releseEachTime <= releseCountTime) {
     releseCountTime = 0;
     ReleseDetectObj();
-    CameraFollow::ActiveShake(releseEachTime, -0.3f, 0.3f);
+    BattleCamera::ActiveShake(releseEachTime, -0.3f, 0.3f);
   }
 }
 
@@ -220,7 +220,7 @@ void A2Skill5Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   startDetectTime = 1;
   isExplode = false;
   PlayOwnEffect(node());
-  CameraFollow::ActiveShake(2, -0.1f, 0.1f);
+  BattleCamera::ActiveShake(2, -0.1f, 0.1f);
 }
 
 void A2Skill5Obj::UpdateFrame() {
@@ -230,7 +230,7 @@ void A2Skill5Obj::UpdateFrame() {
     startDetectTime -= dt;
     if (startDetectTime <= 0) {
       if (col) col->SetEnabled(true);
-      CameraFollow::StopBlurState();
+      BattleCamera::StopBlurState();
     }
     return;
   }
@@ -243,7 +243,7 @@ void A2Skill5Obj::UpdateFrame() {
   explodeTime -= dt;
   if (explodeTime <= 0) {
     Explode();
-    CameraFollow::ActiveShake(0.5f, -0.3f, 0.3f);
+    BattleCamera::ActiveShake(0.5f, -0.3f, 0.3f);
   }
 }
 

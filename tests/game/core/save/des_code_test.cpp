@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/host/prefs.h"
 #include "game/core/save/file_tool.h"
 #include "game/core/save/key_value_tool_data.h"
-#include "game/core/save/preferences.h"
 #include "game/core/save/setting_data.h"
 
 namespace zenth {
@@ -21,6 +21,7 @@ class SaveFolder : public testing::Test {
                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     FileTool::SetRootPath(folder);
+    Prefs::Load(folder / "prefs.json");
     DesCode::SetDeviceIdentifier("a1b2c3d4e5f6");
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
@@ -64,7 +65,7 @@ TEST_F(SaveFolder, ThePasswordIsMadeOnceFromTheDevice) {
   EXPECT_EQ(DesCode::PassWord(), "a1b2c3d4");
   DesCode::SetDeviceIdentifier("zzzzzzzzzz");
   EXPECT_EQ(DesCode::PassWord(), "a1b2c3d4");
-  Preferences::DeleteKey("KeyString");
+  Prefs::DeleteKey("KeyString");
   EXPECT_EQ(DesCode::PassWord(), "zzzzzzzz");
 }
 
@@ -79,6 +80,9 @@ TEST_F(SaveFolder, KeyValueStoreWritesOneLine) {
   EXPECT_EQ(Read(KeyValueToolData::kFileName), "{\"playerDataState\":2}\n");
   store.RemoveKey("playerDataState");
   EXPECT_FALSE(store.IsExistKey("playerDataState"));
+  FileTool::createORwriteFile(KeyValueToolData::kFileName, "{\"uid\":");
+  EXPECT_EQ(store.GetString("uid", "none"), "none");
+  EXPECT_EQ(Read("keyValueToolData.json.broken"), "{\"uid\":\n");
 }
 
 TEST_F(SaveFolder, SettingsFallBackToDefaultsAndKeepABrokenFile) {

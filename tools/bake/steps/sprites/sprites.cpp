@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/xml.h"
 #include "engine/base/strings.h"
 #include "tools/bake/steps/bakery.h"
+#include "tools/bake/steps/icons/kit/kit.h"
 
 namespace zenth::bake {
 namespace {
@@ -43,14 +45,37 @@ std::array<int, 4> ParseBorder(std::string_view text, std::string_view where) {
   throw ContentError(where, "a slice border has 1, 2 or 4 numbers: \"" + std::string(text) + '"');
 }
 
+/// A picture that an earlier step has drawn, such as a figure's portrait.
+Picture Load(const Path& file, const std::string& where) {
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    throw ContentError(where, "not a readable PNG file");
+  }
+  Picture picture{file.stem().string(), where};
+  picture.width = cairo_image_surface_get_width(surface);
+  picture.height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const auto* data = cairo_image_surface_get_data(surface);
+  picture.pixels.resize(std::size_t(picture.width) * picture.height);
+  for (int row = 0; row < picture.height; ++row) {
+    std::memcpy(&picture.pixels[std::size_t(row) * picture.width], data + std::ptrdiff_t(row) * stride,
+                std::size_t(picture.width) * 4);
+  }
+  cairo_surface_destroy(surface);
+  return picture;
+}
+
 Picture Render(const Path& file, const std::string& where) {
+  if (file.extension() == ".png") return Load(file, where);
   const std::string bytes = ReadFile(file).value();
   Picture picture{file.stem().string(), where};
   const XmlElement root = XmlElement::Parse(bytes, where);
   if (root.tag != "svg") root.Fail("an SVG file has <svg> at its root");
 
   GError* error = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
+  // From the file, so that an SVG may show pictures beside it (a portrait in a frame).
+  RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
   if (!handle) {
     const std::string message = error ? error->message : "unreadable";
     if (error) g_error_free(error);
@@ -127,11 +152,13 @@ int Pack(std::vector<Picture>& pictures, int& pageHeight) {
   throw ContentError(pictures.front().file, "the atlas does not fit a 4096 x 4096 page");
 }
 
-void BakeAtlas(const std::string& atlas, const std::vector<Path>& files, const Path& content, Output& out) {
+void BakeAtlas(const std::string& atlas, const std::vector<Path>& files, const Path& root, Output& out) {
   std::vector<Picture> pictures;
   std::map<std::string, std::string> seen;
   for (const Path& file : files) {
-    pictures.push_back(Render(file, file.lexically_relative(content.parent_path()).string()));
+    pictures.push_back(Render(file, file.lexically_relative(root).string()));
+    auto [known, added] = seen.emplace(pictures.back().name, pictures.back().file);
+    if (!added) throw ContentError(pictures.back().file, "a sprite of this name is also " + known->second);
   }
   if (pictures.empty()) return;
   int height = 0;
@@ -166,30 +193,74 @@ void BakeAtlas(const std::string& atlas, const std::vector<Path>& files, const P
   out.WriteAsset("UI/Sprites/" + atlas + ".xml", table);
 }
 
-/// Each folder below content/ui/sprites is an atlas: its SVG files become one PNG page and a table of the sprites
-/// on it ("UI/Sprites/common.png", "UI/Sprites/common.xml"). The file name is the sprite's name.
-void PlanSprites(Bakery& bakery) {
-  const Path root = bakery.content / "ui/sprites";
-  if (!is_directory(root)) return;
+/// The pictures of the atlas folders below `root`, each name in one atlas only.
+std::map<std::string, std::vector<Path>> AtlasFiles(const Path& root, const Path& shown) {
+  std::map<std::string, std::vector<Path>> atlases;
   std::map<std::string, Path> names;
+  if (!is_directory(root)) return atlases;
   for (const auto& entry : std::filesystem::directory_iterator(root)) {
     if (!entry.is_directory()) continue;
-    const std::string atlas = entry.path().filename().string();
-    const std::vector<Path> files = FilesBelow(entry.path(), ".svg");
-    for (const Path& file : files) {
+    std::vector<Path>& files = atlases[entry.path().filename().string()];
+    for (const Path& file : FilesBelow(entry.path())) {
+      if (file.extension() != ".svg" && file.extension() != ".png") continue;
       auto [known, added] = names.emplace(file.stem().string(), file);
       if (!added) {
-        throw ContentError(file.lexically_relative(bakery.content.parent_path()).string(),
+        throw ContentError(file.lexically_relative(shown).string(),
                            "a sprite of this name is also in " + known->second.parent_path().filename().string());
       }
+      files.push_back(file);
+    }
+  }
+  return atlases;
+}
+
+/// Each folder below content/ui/sprites is an atlas: its SVG files become one PNG page and a table of the sprites
+/// on it ("UI/Sprites/common.png", "UI/Sprites/common.xml"). The file name is the sprite's name. An atlas folder
+/// that holds an icon set (an .xml file) is first drawn by the icon kit, and packed with the baked atlases.
+void PlanSprites(Bakery& bakery) {
+  const Path root = bakery.content / "ui/sprites";
+  const Path shown = bakery.content.parent_path();
+  for (auto& [atlas, files] : AtlasFiles(root, shown)) {
+    const Path folder = root / atlas;
+    if (!FilesBelow(folder, ".xml").empty()) {
+      const Path kitFolder = bakery.intermediate / "sprites" / atlas;
+      bakery.jobs.push_back(
+          {"icons/" + atlas, {folder, bakery.code / "sprites", bakery.code / "icons"}, [=, atlas = atlas](Output& out) {
+             // The kit's own files: what it drew last time and no longer draws must not stay in the atlas.
+             for (const Path& old : FilesBelow(kitFolder, ".svg")) std::filesystem::remove(old);
+             icons::DrawAtlas(folder, shown, [&](const std::string& name, std::string_view svg) {
+               std::ofstream file(out.Intermediate("sprites/" + atlas + "/" + name + ".svg"));
+               if (!file.write(svg.data(), std::streamsize(svg.size())).flush())
+                 throw std::runtime_error("cannot write the icon " + name);
+             });
+           }});
+      continue;
     }
     bakery.jobs.push_back({"sprites/" + atlas,
-                           {entry.path(), bakery.code / "sprites"},
-                           [=, content = bakery.content](Output& out) { BakeAtlas(atlas, files, content, out); }});
+                           {folder, bakery.code / "sprites"},
+                           [=, atlas = atlas, files = files](Output& out) { BakeAtlas(atlas, files, shown, out); }});
+  }
+}
+
+/// The atlases of pictures that earlier jobs drew into the intermediate folder "sprites/<atlas>" (the icon kit's
+/// SVG files, the figures' portraits: "sprites/portraits/A1.png"), with the .svg and .png files of the content
+/// folder of the same name.
+void PlanBakedSprites(Bakery& bakery) {
+  const Path root = bakery.intermediate / "sprites";
+  for (auto& [atlas, drawn] : AtlasFiles(root, root)) {
+    std::vector<Path> files = drawn;
+    const Path own = bakery.content / "ui/sprites" / atlas;
+    for (const Path& file : is_directory(own) ? FilesBelow(own) : std::vector<Path>{}) {
+      if (file.extension() == ".svg" || file.extension() == ".png") files.push_back(file);
+    }
+    bakery.jobs.push_back({"sprites/" + atlas,
+                           {root / atlas, own, bakery.code / "sprites"},
+                           [=, atlas = atlas](Output& out) { BakeAtlas(atlas, files, root.parent_path(), out); }});
   }
 }
 
 const Step step(Stage::Sources, PlanSprites);
+const Step baked(Stage::Derived, PlanBakedSprites);
 
 }  // namespace
 }  // namespace zenth::bake

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the tables of content/tables whose rows follow a curve or a pattern, and the default profile.
+"""Writes the first version of the designer tables of content/tables that follow a pattern, and the default profile.
 
 The designer tunes the constants below and runs this again; the tables it writes are then tuned cell by cell."""
 
@@ -12,6 +12,7 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file
 TABLES = os.path.join(ROOT, "content/tables")
 DATA = os.path.join(ROOT, "content/data")
 
+# The stat columns, in the order of every stat table. The level and star tables are baked from StatCurves.xml.
 STAT_COLUMNS = ["Hp", "Damage", "PhysicsInjury", "PowerInjury", "PhysicsPenetration", "PowerPenetration", "Crit",
                 "CritResist", "CritDamage", "Hit", "Dodge", "CoolTime", "MoveSpeed", "CoinCount"]
 
@@ -44,45 +45,9 @@ MECHAS = [
     (8, "C2", "金曦炮", "Energy", "Epic", "白金核心，聚能主炮", 1.1, 1.0, 4.2),
 ]
 PARTS = [(1, "Head", "头部"), (2, "Chest", "胸甲"), (3, "Hand", "武装"), (4, "Loin", "腰甲"), (5, "Foot", "腿甲")]
-KIND_BIAS = {"Strength": (1.15, 1.1, 0.9), "Agility": (0.95, 1.0, 1.15), "Energy": (1.0, 0.95, 1.1)}
-QUALITY_SCALE = {"Rare": 1.0, "Epic": 1.12}
-
-# Level 1 values of one part's main stat, and its growth per grade.
-PART_BASE = {1: ("Hp", 400, 0.11), 2: ("PhysicsInjury", 30, 0.1), 3: ("Damage", 60, 0.11),
-             4: ("PhysicsPenetration", 20, 0.1), 5: ("PowerPenetration", 20, 0.1)}
-
-
-def part_stats(mecha, part, grade):
-    mid, code, name, kind, quality, desc, cool, atk_speed, move = mecha
-    row = {c: 0 for c in STAT_COLUMNS}
-    if grade == 0:
-        return row
-    hp_b, atk_b, pen_b = KIND_BIAS[kind]
-    scale = QUALITY_SCALE[quality]
-    column, base, growth = PART_BASE[part]
-    bias = {1: hp_b, 2: hp_b, 3: atk_b, 4: pen_b, 5: pen_b}[part]
-    value = base * bias * scale * (1 + growth * (grade - 1)) * (1.015 ** (grade - 1))
-    row[column] = num(value)
-    if part == 2:
-        row["PowerInjury"] = num(value * 0.9)
-    if part == 3:
-        row["Crit"] = num(min(300, 20 + grade * 4))
-        row["CritDamage"] = num(grade * 20)
-    if part == 1:
-        row["Hit"] = num(grade * 6)
-        row["CritResist"] = num(grade * 10)
-    if part == 4:
-        row["Dodge"] = num(grade * 3)
-    return row
-
-
-def part_exp(grade):
-    return int(120 + 60 * grade ** 1.35)
-
 
 def mecha_tables():
-    level_rows, star_rows, parts_rows, data_rows, skill_rows = [], [], [], [], []
-    star_gain = [0, 0.0, 0.06, 0.13, 0.21, 0.3]
+    parts_rows, data_rows, skill_rows = [], [], []
     plan_need = [10, 15, 30, 60, 100]
     coin_band = [30, 60, 100, 160, 240]
     for m in MECHAS:
@@ -92,15 +57,6 @@ def mecha_tables():
                                                   "Energy": "Energy"}[kind]])
         for pid, ptype, pname in PARTS:
             part_id = mid * 10 + pid
-            for grade in range(0, 51):
-                s = part_stats(m, pid, grade)
-                level_rows.append([f"{part_id}*{grade}"] + [s[c] for c in STAT_COLUMNS] + [part_exp(grade)])
-            for star in range(0, 6):
-                s = part_stats(m, pid, 20)
-                gain = {c: (num(float(v) * star_gain[star]) if v not in (0, "0") else 0) for c, v in s.items()}
-                for c in ("Crit", "CritDamage", "Hit", "CritResist", "Dodge"):
-                    gain[c] = 0
-                star_rows.append([f"{part_id}*{star}"] + [gain[c] for c in STAT_COLUMNS])
             parts_rows.append([part_id, f"{name}·{pname}", f"{name}的{pname}，升级可提升{ {1: '生命值', 2: '双防', 3: '攻击力', 4: '物理穿透', 5: '能量穿透'}[pid]}。",
                                f"plan_{code}_{pid}", f"part_{code}_{pid}", f"part_{code}_{pid}_off", ptype, quality, 50,
                                "|".join(str(n) for n in plan_need), 4000 + part_id]
@@ -110,8 +66,7 @@ def mecha_tables():
                                f"skill_{code}_{slot}", MECHA_SKILLS[code][slot - 1][1],
                                "Attack" if slot == 1 else "Skill", 400 + slot * 200, 1.22, 20,
                                "伤害*范围" if slot > 1 else "伤害"])
-    write("MechaPartLevelData", ["Id"] + STAT_COLUMNS + ["Exp"], level_rows)
-    write("MechaPartStarData", ["Id"] + STAT_COLUMNS, star_rows)
+    # MechaPartLevelData and MechaPartStarData are baked from StatCurves.xml.
     write("MechaData", ["Id", "UIIconName", "Name", "MechaDesc", "MechaProperty", "QualityType", "MechaPrefabName",
                         "BaseCritDamage", "BaseCoolTime", "BaseAttackSpeed", "BaseMoveSpeed", "MechaMaterialType"],
           data_rows)
@@ -148,24 +103,11 @@ HEROES = [
 ]
 
 
-def hero_exp(level):
-    return int(200 + 90 * level ** 1.4)
-
-
 def hero_tables():
-    level_rows, star_rows, data_rows, upgrade_rows, skill_rows, bond_rows = [], [], [], [], [], []
+    data_rows, upgrade_rows, skill_rows, bond_rows = [], [], [], []
     for hid, code, name, desc, icon, mecha in HEROES:
         data_rows.append([hid, name, desc, icon, "Character_" + code, 1, 5, 1, 50, 200, 1.1,
                           0 if hid == 1 else 800 + hid * 400])
-        for lv in range(0, 51):
-            f = 0 if lv == 0 else (1 + 0.1 * (lv - 1))
-            level_rows.append([f"{hid}*{lv}", num(300 * f), num(30 * f), num(12 * f), num(12 * f), num(8 * f),
-                               num(8 * f), num(lv * 3), num(lv * 5), num(lv * 10), num(lv * 4), num(lv * 2), 0, 0, 0,
-                               hero_exp(lv)])
-        for star in range(0, 6):
-            g = [0, 0, 0.08, 0.18, 0.3, 0.45][star]
-            star_rows.append([f"{hid}*{star}", num(1500 * g), num(150 * g), num(60 * g), num(60 * g), num(40 * g),
-                              num(40 * g), 0, 0, 0, 0, 0, 0, 0, 0])
         upgrade_rows.append([hid, name, 200, 1.1] + [3051] * 4 + [5, 10, 20, 40, 60] + [2000, 5000, 12000, 30000, 60000])
         for slot in range(1, 6):
             sname, sdesc = HERO_SKILLS[code][slot - 1]
@@ -181,8 +123,7 @@ def hero_tables():
                                   num(80 * bonus), num(50 * bonus), num(50 * bonus), 0, 0, 0, 0, 0, 0, 0, 0])
     write("CharacterData", ["Id", "Name", "Desc", "IconName", "ModelPrefabName", "StarGrade", "MaxStarGrade", "Grade",
                             "MaxGrade", "BaseUpgradeExp", "UpgradeExpGrowthPercent", "UnLockPrice"], data_rows)
-    write("CharacterLevelData", ["Id"] + STAT_COLUMNS + ["Exp"], level_rows)
-    write("CharacterStarData", ["Id"] + STAT_COLUMNS, star_rows)
+    # CharacterLevelData and CharacterStarData are baked from StatCurves.xml.
     write("CharacterRelateMechaData", ["Id"] + STAT_COLUMNS, bond_rows)
     write("CharacterUpgradeData", ["Id", "Name", "BaseUpgradeExp", "UpgradeExpGrowthPercent"]
           + [f"Star{i}UpgradeMaterialID" for i in range(2, 6)] + [f"Star{i}UpgradeMaterialCount" for i in range(1, 6)]

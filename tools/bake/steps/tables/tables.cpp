@@ -3,7 +3,7 @@
 namespace zenth::bake {
 namespace {
 
-/// Tables, default documents and configuration assets are read as they are written, each under its asset folder.
+/// Tables and default documents are read as they are written, each under its asset folder.
 void Copy(Bakery& bakery, const char* source, const Path& target, const char* extension) {
   const Path folder = bakery.content / source;
   for (const Path& file : FilesBelow(folder, extension)) {
@@ -17,7 +17,6 @@ void Copy(Bakery& bakery, const char* source, const Path& target, const char* ex
 void PlanTables(Bakery& bakery) {
   Copy(bakery, "tables", "Data/CSV", ".csv");
   Copy(bakery, "data", "Data/JSON", "");
-  Copy(bakery, "config", "Config", ".xml");
 }
 
 const Step step(Stage::Sources, PlanTables);

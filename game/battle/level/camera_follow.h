@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/math.h"
+#include "engine/render/components.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "game/battle/level/scene_effects.h"
+
+namespace zenth {
+
+/// The battle camera rig: it follows the player's mecha from above and behind, zooms in (focus) and out (pull-up)
+/// for skills with an optional slow-motion dip, swings to the boss when its intro runs, and plays the level intro
+/// around the hero. The battle's physics step drives it; Minus, Equals and P are development keys.
+class CameraFollow final : public Component {
+ public:
+  static inline Ref<CameraFollow> Instance;
+
+  Ref<Node> target;
+  Ref<Node> m_transform;
+  float followSpeed = 4;
+  float origFollowSpeed = 4;
+  Vec3 origRotate{0};
+  Vec3 distance{0.7f, 1.1f, -0.7f};
+  Vec3 focusDistance{0.45f, 0.7f, -0.45f};
+  Vec3 pullupDistance{1.0f, 1.6f, -1.0f};
+  Vec3 bossDistance{0.8f, 1.0f, -0.9f};
+  Vec3 curDistance{0.7f, 1.1f, -0.7f};
+  Vec3 offset{0};
+  float xOffset = 0.2f, zOffset = 0.1f;
+  bool isOpenState = false, isTurnState = false, isOutState = false, isBackState = false;
+  Callback turnCB, backCB;
+  Vec3 center{0};
+  float r = 1;
+  float startAngle = 0, endAngle = 0;
+  Ref<Node> roleTran;
+  Vec3 startPos{0}, endPos{0};
+  float backTime = 1.2f, curBackTime = 0;
+  float outTime = 1, curOutTime = 0;
+  bool isBossState = false;
+  float bossTime = 0, bossCountTime = 0;
+  /// Called once, when the boss state ends.
+  Callback BossStateEndHandler;
+  Ref<RadialBlurEffect> blurEffect;
+  Ref<Camera> mCamera;
+  bool isFocusState = false;
+  float focusTime = 0.3f, focusCountTime = 0;
+  float timeScaleEndValue = 0.2f, timeScaleTime = 0.25f;
+  bool isPullupState = false;
+  float pullupTime = 0.3f, pullupCountTime = 0;
+
+  /// The layer that the focus and pull-up hide, and the boss state keeps hidden.
+  static constexpr int kHiddenByFocusLayer = 23;
+
+  void Init();
+  void FrameUpdate();
+  void SetCameraPos(Vec3 pos);
+  void SetCameraOffset(Vec2 vec);
+  void SetFollowSpeed(float speed);
+  void ToFocusState(float focustime, bool slowTime);
+  void ToPullUpState(float pulluptime, bool slowTime);
+  void ToNormalState();
+  /// `boss` is the enemy mecha's node.
+  void ToBossState(Node* boss, float time, Callback a);
+  void ResetBossState();
+  void StartBlurState();
+  void StopBlurState();
+  void GamePause(bool isPause);
+  /// `role` is the hero model, `look` its look-at point.
+  void ToOpenState(Node* role, Node* look, Callback turnCB);
+  void ToTurnState();
+  void ToOutState(Callback backCB);
+  void ToBackState();
+  void EndBackState();
+  Vec3 GetTargetPos() const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  /// The end of a focus or pull-up: during the boss state it ends only them, so the boss timer goes on and its end
+  /// still runs the handler.
+  void EndZoomState();
+  void ClearZoomLook();
+  void DipTime(const char* id, bool slowTime);
+  void PlaceOnCircle();
+
+  REFLECT(CameraFollow, Component,
+          FIELDS(followSpeed, distance, focusDistance, pullupDistance, bossDistance, blurEffect, mCamera),
+          METHODS(ToNormalState, StartBlurState, StopBlurState));
+};
+
+/// Shakes the camera for hits; the rig's child whose place shows the shake.
+class CameraController final : public Component {
+ public:
+  static inline Ref<CameraController> Instance;
+  Ref<Node> m_transform;
+  float followSpeed = 30;
+  float shakeMinValue = 0, shakeMaxValue = 0, shakeTime = 0;
+  Vec3 shakeRandomValue{0};
+  float testTime = 0.3f, testMinValue = -0.07f, testMaxValue = 0.1f;
+
+  void ActiveShake(float time, float minvalue, float maxvalue);
+  void StopShake();
+  void FrameUpdate();
+  Routine ShakeCamera();
+
+  void Awake() override;
+
+  REFLECT(CameraController, Component, FIELDS(followSpeed, testTime, testMinValue, testMaxValue),
+          METHODS(ShakeCamera, StopShake));
+};
+
+/// Fits an orthographic camera to the screen, so that the visible width is the design width.
+class CameraFit final : public Component {
+ public:
+  float width = 1920, height = 1080;
+  void Awake() override;
+  /// The factor of the orthographic size at a window of that many pixels.
+  static float Factor(float designWidth, float designHeight, float pixelWidth, float pixelHeight);
+  REFLECT(CameraFit, Component, FIELDS(width, height));
+};
+
+}  // namespace zenth

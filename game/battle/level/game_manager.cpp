@@ -1,0 +1,276 @@
+#include "game/battle/level/game_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/templates.h"
+#include "game/battle/actors/actor_scriptable_data.h"
+#include "game/battle/level/bullet_manager.h"
+#include "game/battle/level/camera_follow.h"
+#include "game/battle/level/effects.h"
+#include "game/battle/level/game_data.h"
+#include "game/battle/level/level_manager.h"
+#include "game/battle/level/level_pieces.h"
+#include "game/battle/level/monster_data.h"
+#include "game/battle/level/monster_manager.h"
+#include "game/battle/level/object_base.h"
+#include "game/battle/level/popup_manager.h"
+#include "game/battle/level/scene_effects.h"
+#include "game/battle/skills/game_ps_pool.h"
+#include "game/battle/skills/skill_obj_pool.h"
+#include "game/core/layers.h"
+#include "game/core/resources_manager.h"
+#include "game/core/time_manage.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/platform/ad_interface.h"
+#include "game/platform/collect_info_event.h"
+
+namespace zenth {
+
+WinGiftOffer WinGiftOfferOf(int fullLevelId) {
+  switch (fullLevelId) {
+    case 1113:
+    case 1117:
+    case 1121:
+      return {false, true};
+    case 1114:
+    case 1116:
+    case 1118:
+      return {true, false};
+    default:
+      return {};
+  }
+}
+
+void GameManager::Start() { Init(); }
+
+void GameManager::Init() {
+  LoadingPanelHideEvent.Clear();
+  PlayerComboAction.Clear();
+  comboCountNum = 0;
+  if (Node* view = Node::FindGlobal("ViewPanel")) view->SetActive(false);
+  GameData::Instance().Init();
+  ActorScriptableData::RefreshData();
+  MonsterScriptableData::Init();
+  ResourcesManager& resources = ResourcesManager::Instance();
+  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "ActorPSPool", "ActorController",
+                           "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
+    if (Templates::Exists(std::string("Game/") + name)) resources.LoadGamePrefab(name);
+  }
+  if (Templates::Exists("UI/FXUICamera")) {
+    if (Node* camera = resources.Load("UI/FXUICamera", "FXUICamera")) camera->name = "FXUICamera";
+  }
+  if (Templates::Exists("Game/UIParticlePool")) resources.LoadGamePrefab("UIParticlePool");
+  if (GamePSPool::Instance) {
+    GamePSPool::Instance->Init();
+    GamePSPool::Instance->AddActorPSPool(
+        ActorScriptableData::Instance().GetActorName(PlayerData::Instance().CurrentMechaID()));
+    // TODO(level): AddActorPSPool for the opposing mecha (the level's boss mecha or the arena opponent's).
+  }
+
+  LayerTool::Instance();
+  resources.Init();
+  TimeTaskManager::Instance().Init();
+  TimeManage::Instance().Init();
+  ObjectManager::Instance().Init();
+  MonsterManager::Instance().Init();
+  ModelManager::Instance().Init();
+  BoxManager::Instance().Init();
+  DoorManager::Instance().Init();
+  ArrowLineManager::Instance().Init();
+  LevelManager::Instance().Init();
+  TransferManager::Instance().Init();
+  BulletManager::Instance().Init();
+  // TODO(actors): SkillSystem::Init, ActorManager::Init, PlayerController::Init.
+  // TODO(panels): GameUIManager::Init, which loads the battle panels and then calls LoadUIFinish.
+  PopupManager::Instance().Init();
+  Time::SetTargetFrameRate(30);
+
+  PlayerData& player = PlayerData::Instance();
+  if (player.GetLevelType() == LevelType::Story && player.CurChapterId() == 4) {
+    PlayEffect("FX_Snow", -1, CameraFollow::Instance ? CameraFollow::Instance->node() : nullptr);
+  }
+  GameData::Instance().GamePauseChangeEvent.Add(this, &GameManager::GamePause);
+  if (CameraFollow::Instance) CameraFollow::Instance->Init();
+  isShowFit = UILevelData::Instance().IsShowFit(player.FullLevelId());
+  if (isShowFit) {
+    // TODO(actors): the template "RoleController" and RoleController::Init, which waits at the spawn point.
+  }
+  if (FogMaterialManager::Instance) FogMaterialManager::Instance->ApplyFog();
+}
+
+void GameManager::LoadUIFinish() {
+  if (isShowFit && CameraFollow::Instance) {
+    CameraFollow::Instance->ToTurnState();
+    return;
+  }
+  // TODO(actors): PlayerController::MechaShow, the dissolve-in.
+  GameStart();
+}
+
+void GameManager::ShowStartDialog() {
+  const std::vector<std::string> lines =
+      LevelDialogData::Instance().GetLevelStartDialog(PlayerData::Instance().FullLevelId());
+  if (lines.empty()) {
+    RoleFit();
+    return;
+  }
+  GameData::Instance().SetIsPause(true);
+  // TODO(panels): DialogPanel with the lines, opened as PopUp; its end callback unpauses, sets the UI input layer to
+  // None and runs RoleFit. Until it exists the dialogue ends at once.
+  GameData::Instance().SetIsPause(false);
+  RoleFit();
+}
+
+void GameManager::RoleFit() {
+  if (!isShowFit) return;
+  // TODO(actors): the mecha trial offer of levels 1114, 1116, 1118 (pay package A) or RoleController::Fit, whose
+  // camera back-off calls GameStart. Without the hero the battle starts here.
+  GameStart();
+}
+
+void GameManager::GameStart() {
+  PlayerData& player = PlayerData::Instance();
+  CollectInfoEvent::SendEvent(CollectEventType::Select_Role, {"State", std::to_string(player.CurrentCharacterId())});
+  CollectInfoEvent::SendEvent(CollectEventType::Select_Mecha, {"State", std::to_string(player.CurrentMechaID())});
+  CollectInfoEvent::SendEvent(CollectEventType::Level_Start, {"State", std::to_string(player.FullLevelId())});
+  LevelManager::Instance().GameStart();
+  // TODO(panels): GuideEvent::FirstEnterBattleGuideCheck.
+  ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::LevelStartBanner);
+}
+
+void GameManager::LoadingPanelHide() {
+  if (!LoadingPanelHideEvent.HasSubscribers()) return;
+  Signal<> listeners = LoadingPanelHideEvent;
+  LoadingPanelHideEvent.Clear();
+  listeners();
+}
+
+void GameManager::GamePause(bool isPause) {
+  if (GamePSPool::Instance) GamePSPool::Instance->GamePause(isPause);
+  if (CameraFollow::Instance) CameraFollow::Instance->GamePause(isPause);
+}
+
+void GameManager::ActorDead(bool isPlayer) {
+  GameData& data = GameData::Instance();
+  data.isGameEnd = true;
+  if (data.GameEndEvent.HasSubscribers()) data.GameEndEvent();
+  // TODO(actors): ActorManager::StopAllSkill.
+  if (isPlayer) {
+    ObjectManager::Instance().Stand();
+  } else {
+    ObjectManager::Instance().Recycle();
+  }
+  // TODO(actors): ActorManager::Stand.
+}
+
+void GameManager::GameEnd(bool isWin) {
+  Time::SetTimeScale(1);
+  GameData& data = GameData::Instance();
+  data.SetIsGameEnd(true);
+  // TODO(actors): ActorManager::GameEnd(isWin).
+  if (CameraController::Instance) CameraController::Instance->StopShake();
+  // TODO(panels): MoveManager::SetJoystickVisible(false).
+  data.SetIsPause(true);
+  const std::vector<std::string> lines =
+      LevelDialogData::Instance().GetLevelEndDialog(PlayerData::Instance().FullLevelId());
+  // TODO(panels): with lines, DialogPanel opens as PopUp with GameEndShowUI as its end callback.
+  (void)lines;
+  GameEndShowUI(isWin);
+  ADInterface::Instance().SendADEvent(ADType::BannerEndAD, ADSpot::LevelStartBanner);
+}
+
+void GameManager::GameEndShowUI(bool iswin) {
+  if (!iswin) {
+    // TODO(panels): GameLoseShowAnimPanel as PopUp.
+    return;
+  }
+  PlayerData& player = PlayerData::Instance();
+  const int full = player.FullLevelId();
+  WinGiftOffer offer;
+  if (player.GetLevelType() == LevelType::Story && player.GetIsNewLevelInStoryLevel(full) && full >= 1113 &&
+      full <= 1121) {
+    offer = WinGiftOfferOf(full);
+  }
+  // TODO(panels): GameWinShowAnimPanel::SetData(offer) and the panel as PopUp, before any progress is written.
+  (void)offer;
+  if (player.GetLevelType() == LevelType::Story && player.IsPassStoryLevel(full)) {
+    CollectInfoEvent::SendEvent(CollectEventType::Level_FirstPass, {"LevelId", std::to_string(full)});
+  }
+  if (player.GetLevelType() == LevelType::PVP) {
+    Log::Info("PVP Game Mode");
+    return;
+  }
+  // The profile's own rule writes the frontier, the unlocks and the mission checks, which save it.
+  player.RecordLevelWin();
+}
+
+void GameManager::GameReborn(std::string_view typeStr) {
+  GameData& data = GameData::Instance();
+  data.rebornCount += 1;
+  CollectInfoEvent::SendEvent(CollectEventType::AD_Reborn,
+                              {"Count", std::to_string(data.rebornCount), "State", std::string(typeStr)});
+  // TODO(actors): PlayerController::Reborn. TODO(panels): GameUIManager::HidePanel.
+  data.isGameEnd = false;
+  data.SetIsPause(false);
+  // TODO(panels): the joystick, BattlePanel::ResetSkillCDTime and the skills of RebornPanel::IsUnlockRebornSkill.
+}
+
+void GameManager::ShowBoss() {
+  GameData::Instance().isShowBoss = true;
+  // TODO(panels): EventLayerManager::SetEventLayer(None).
+}
+
+void GameManager::AddCombo() {
+  if (!PlayerComboAction.HasSubscribers()) return;
+  comboCountNum += 1;
+  PlayerComboAction(comboCountNum);
+  comboCountTime = comboTime;
+}
+
+void GameManager::ComboInit() {
+  PlayerComboAction.Clear();
+  comboCountNum = 0;
+}
+
+void GameManager::ComboUpdate(float dt) {
+  if (comboCountTime <= 0) return;
+  comboCountTime -= dt;
+  if (comboCountTime <= 0 && PlayerComboAction.HasSubscribers()) {
+    comboCountNum = 0;
+    PlayerComboAction(0);
+  }
+}
+
+void GameManager::ShowCrit() {
+  if (Ref<GameManager> manager = Existing()) manager->PlayerCritAction();
+}
+
+void GameManager::Update() {
+  GameData& data = GameData::Instance();
+  if (data.isPause || data.isGameEnd) return;
+  gameTime += Time::deltaTime();
+  ObjectManager::Instance().OnUpdate(Time::deltaTime());
+}
+
+void GameManager::FixedUpdate() {
+  GameData& data = GameData::Instance();
+  if (data.isPause || data.isGameEnd) return;
+  if (CameraFollow::Instance) CameraFollow::Instance->FrameUpdate();
+  if (CameraController::Instance) CameraController::Instance->FrameUpdate();
+  ObjectManager::Instance().OnFixedUpdate(Time::fixedDeltaTime());
+}
+
+void GameManager::LateUpdate() {
+  GameData& data = GameData::Instance();
+  if (data.isPause) return;
+  if (Ref<PopupManager> popups = PopupManager::Existing()) popups->OnLateUpdate(Time::deltaTime());
+  if (data.isGameEnd) return;
+  if (GamePSPool::Instance) GamePSPool::Instance->FrameUpdate();
+  if (SkillObjPool::Instance) SkillObjPool::Instance->FrameUpdate();
+  ObjectManager::Instance().OnLateUpdate(Time::deltaTime());
+  ComboUpdate(Time::deltaTime());
+}
+
+}  // namespace zenth

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "game/battle/level/monster_item.h"
+
+// The eight monster kinds. Their names are those of the component classes that the monster templates carry.
+
+namespace zenth {
+
+class dujiaoguai;
+
+/// The trigger on the charging monster's horn: what it runs into while charging.
+class dujiaoguaiCollider final : public Component {
+ public:
+  Ref<dujiaoguai> monsterItem;
+  void OnTriggerEnter(Collider& other) override;
+  REFLECT(dujiaoguaiCollider, Component);
+};
+
+/// Whether the horn acts: only while the monster charges and is alive, so a corpse killed mid-charge hurts nobody.
+bool ChargeHits(bool isActive, bool isAttacking);
+
+/// Charges straight ahead for up to 2 s; the first thing it runs into ends the charge.
+class dujiaoguai final : public MonsterItem {
+ public:
+  float attackingTime = 0;
+  float runSpeed = 3;
+  Ref<Node> attackPS;
+
+  void Init() override;
+  /// Reads its extra numbers from the monster configuration asset.
+  void SetData(int id) override;
+  void AttackStart() override;
+  void AttackEnd() override;
+  void OnUpdate(float deltaTime) override;
+  void HitDown() override;
+  void Rigidity() override;
+  void Dizzy(float dizzyTime) override;
+  void Dead() override;
+  void GameEndAndStand() override;
+  REFLECT(dujiaoguai, MonsterItem);
+};
+
+/// A melee monster that shrugs off hit stun.
+class dujiaoxianguai final : public MonsterItem {
+ public:
+  void Init() override;
+  void Attack() override;
+  REFLECT(dujiaoxianguai, MonsterItem);
+};
+
+/// Hovers and fires light bolts.
+class jiguangxuanfuguai final : public MonsterItem {
+ public:
+  /// Its own charge-up particles, set in the template.
+  Ref<Node> attackPS;
+  float bulletSpeed = 0;
+
+  void Init() override;
+  /// Reads its extra numbers from the monster configuration asset.
+  void SetData(int id) override;
+  void AttackStart() override;
+  void Attack() override;
+  REFLECT(jiguangxuanfuguai, MonsterItem, FIELDS(attackPS));
+};
+
+/// The four-legged gunner: lobs energy balls.
+class sijiaojixieguai final : public MonsterItem {
+ public:
+  Ref<Node> attackPS;
+  float bulletSpeed = 0;
+
+  void Init() override;
+  /// Reads its extra numbers from the monster configuration asset.
+  void SetData(int id) override;
+  void AttackStart() override;
+  void Attack() override;
+  void HitDown() override;
+  void Rigidity() override;
+  void Dizzy(float dizzyTime) override;
+  void Dead() override;
+  REFLECT(sijiaojixieguai, MonsterItem);
+};
+
+/// The reaper: two hits per attack.
+class wuliannan final : public MonsterItem {
+ public:
+  void Attack(int attackIndex) override;
+  REFLECT(wuliannan, MonsterItem);
+};
+
+/// The plain melee monster.
+class xiaoguai6 final : public MonsterItem {
+ public:
+  void Attack() override;
+  REFLECT(xiaoguai6, MonsterItem);
+};
+
+/// A melee monster whose hit also slows, and that shrugs off hit stun.
+class xiaoguai7 final : public MonsterItem {
+ public:
+  Ref<Node> attackPS;
+  float mslowDownTime = 0;
+
+  void Init() override;
+  /// Reads its extra numbers from the monster configuration asset.
+  void SetData(int id) override;
+  void AttackStart() override;
+  void Attack() override;
+  void HitDown() override;
+  void Rigidity() override;
+  void Dizzy(float dizzyTime) override;
+  void Dead() override;
+  REFLECT(xiaoguai7, MonsterItem);
+};
+
+/// The twin gunner: a volley of 3 s from alternating muzzles, right first, on its looping attack.
+class xiaoguai8 final : public MonsterItem {
+ public:
+  Ref<Node> leftPoint;
+  Ref<Node> rightPoint;
+  float attackTime = 3;
+  float timeClock = 0;
+  float attackIndex = 0;
+  float bulletSpeed = 0;
+
+  void Init() override;
+  /// Reads its extra numbers from the monster configuration asset.
+  void SetData(int id) override;
+  void AttackStart() override;
+  void Attack() override;
+  void AttackEnd() override;
+  void OnUpdate(float deltaTime) override;
+  REFLECT(xiaoguai8, MonsterItem, FIELDS(attackTime));
+};
+
+}  // namespace zenth

@@ -1,0 +1,174 @@
+#include "game/battle/level/popup_manager.h"
+
+#include <algorithm>
+
+#include "engine/pool/pool.h"
+#include "engine/render/components.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "game/battle/level/game_manager.h"
+#include "game/battle/level/player_seam.h"
+
+namespace zenth {
+namespace {
+constexpr Color kDamageTop{1, 0.3529412f, 0, 1};
+constexpr Color kDamageBottom{1, 0.92f, 0.016f, 1};
+}  // namespace
+
+// ---- PopupTip
+
+void PopupTip::ShowText(std::string_view txt, Color c, PopTipType kind, Vec3 end, Vec3 control) {
+  const bool number = kind == PopTipType::PlayerAttack || kind == PopTipType::PlayerBeAttack;
+  Text* shown = number ? numberText.get() : tipText.get();
+  Text* hidden = number ? tipText.get() : numberText.get();
+  hidden->node()->SetActive(false);
+  shown->node()->SetActive(true);
+  shown->SetText(txt);
+  if (number) {
+    shown->gradient = true;
+    shown->gradientTop = kind == PopTipType::PlayerBeAttack ? kWhite : kDamageTop;
+    shown->gradientBottom = kind == PopTipType::PlayerBeAttack ? kWhite : kDamageBottom;
+  } else {
+    shown->color = c;
+  }
+  type = kind;
+  starpos = node()->LocalPosition();
+  endpos = end;
+  p1 = control;
+  flyTime = kind == PopTipType::ActorBuff ? 0.3f : 0.5f;
+  startTime = static_cast<float>(Time::time());
+  node()->SetLocalScale(1);
+}
+
+Vec3 PopupTip::FlightPoint(PopTipType kind, Vec3 start, Vec3 control, Vec3 end, float t) {
+  if (kind == PopTipType::PlayerAttack) {
+    return (1 - t) * (1 - t) * start + 2 * t * (1 - t) * control + t * t * end;
+  }
+  return glm::mix(start, end, std::clamp(t, 0.f, 1.f));
+}
+
+void PopupTip::OnLateUpdate() {
+  const float t = (static_cast<float>(Time::time()) - startTime) / flyTime;
+  node()->SetLocalPosition(FlightPoint(type, starpos, p1, endpos, t));
+}
+
+// ---- PopupHP
+
+void PopupHP::Init(Node* trans) {
+  followTrans = trans;
+  m_Trans = node();
+}
+
+void PopupHP::SetProgress(float percent) {
+  if (progress) progress->fillAmount = std::clamp(percent, 0.f, 1.f);
+}
+
+void PopupHP::DelayRecycle() {
+  // The drain is quick; the bar goes back to the pool once it is empty.
+  SetProgress(0);
+  Runtime::Current().Delay(this, 0.2f, 0, [this] { PopupManager::Instance().RecycleHP(this); });
+}
+
+void PopupHP::OnLateUpdate(const std::function<Vec3(Vec3)>& calWorldPosFunc) {
+  if (followTrans) node()->SetLocalPosition(calWorldPosFunc(followTrans->Position() + hpPosDelta));
+}
+
+// ---- PopupManager
+
+void PopupManager::Init() {
+  pool = Pool::Find("GamePSPool");
+  mainCamera = Camera::Main();
+  Node* uiCamera = Node::FindGlobal("UICamera");
+  uiRoot = uiCamera ? uiCamera : node();
+  itemList.clear();
+  hpList.clear();
+}
+
+Vec3 PopupManager::WorldposToUIpos(Vec3 worldpos) const {
+  if (!mainCamera) return Vec3(0);
+  const Vec3 screen = mainCamera->WorldToScreenPoint(worldpos);
+  const UiSpace& space = UiSystem::Instance().space();
+  // Screen points count from the bottom left; UI space is centred with y up.
+  return {screen.x / space.pixelScale - space.visible.x / 2, screen.y / space.pixelScale - space.visible.y / 2, 0};
+}
+
+void PopupManager::ShowTip(std::string_view text, Vec3 worldpos, Node* trans, Color c, PopTipType type, bool isCrit,
+                           float recycletime) {
+  playerTrans = PlayerTransform();
+  if (isCrit) GameManager::ShowCrit();
+  if (!pool) return;
+  Node* item = pool->Spawn("Tip", uiRoot.get());
+  if (!item) return;
+  item->SetActive(true);
+  item->SetLocalPosition(WorldposToUIpos(worldpos));
+  Vec3 end{0}, control{0};
+  const Vec3 target = trans ? trans->Position() : worldpos;
+  const Vec3 up = playerTrans ? playerTrans->Up() : kUp;
+  if (type != PopTipType::PlayerAttack || !trans || !playerTrans) {
+    end = WorldposToUIpos(target + up * 0.3f);
+  } else {
+    // Damage dealt flies off to the side away from the world's centre, so numbers of a crowd spread out.
+    Vec3 v = playerTrans->Position() - target;
+    const float lengths = glm::length(v) * glm::length(target);
+    if (lengths > 0 && glm::dot(v, target) / lengths > 0) v = -v;
+    const Vec3 d = trans->TransformDirection(v);
+    end = WorldposToUIpos(target + d);
+    control = WorldposToUIpos(target + d * 0.3f + trans->Up() * 0.5f);
+  }
+  PopupTipParam param;
+  param.m_transform = item;
+  param.tip = item->GetComponent<PopupTip>();
+  param.recycleCountTime = 0;
+  param.recycleTime = recycletime;
+  if (param.tip) param.tip->ShowText(text, c, type, end, control);
+  itemList.push_back(std::move(param));
+}
+
+PopupHP* PopupManager::ShowHP(Node* followTrans) {
+  if (!pool) return nullptr;
+  Node* item = pool->Spawn("PopupHP", uiRoot.get());
+  if (!item) return nullptr;
+  item->SetActive(true);
+  PopupHP* hp = item->GetComponent<PopupHP>();
+  if (!hp) return nullptr;
+  hp->Init(followTrans);
+  hpList.emplace_back(hp);
+  return hp;
+}
+
+void PopupManager::RecycleHP(PopupHP* hp) {
+  if (!hp) return;
+  hp->SetProgress(1);
+  if (pool) pool->Despawn(hp->node());
+  std::erase_if(hpList, [hp](const Ref<PopupHP>& entry) { return entry.get() == hp || !entry; });
+}
+
+void PopupManager::Recycle(PopupTipParam& p) {
+  if (!p.m_transform) return;
+  if (pool) pool->Despawn(p.m_transform.get());
+  p.m_transform = nullptr;
+  p.tip = nullptr;
+}
+
+void PopupManager::OnLateUpdate(float deltaTime) {
+  for (size_t i = itemList.size(); i-- > 0;) {
+    PopupTipParam& p = itemList[i];
+    if (p.recycleTime < 0) continue;
+    p.recycleCountTime += deltaTime;
+    if (p.recycleTime <= p.recycleCountTime) {
+      Recycle(p);
+      itemList.erase(itemList.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (p.tip) {
+      p.tip->OnLateUpdate();
+    }
+  }
+  const auto place = [this](Vec3 world) { return WorldposToUIpos(world); };
+  for (size_t i = 0; i < hpList.size(); ++i) {
+    if (hpList[i]) hpList[i]->OnLateUpdate(place);
+  }
+}
+
+}  // namespace zenth

@@ -1,0 +1,120 @@
+#include "game/ui/game_ui_manager.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "game/core/audio_manager.h"
+#include "game/core/battle_pause.h"
+#include "game/core/public_scene_obj.h"
+#include "game/core/udebug.h"
+#include "game/ui/base_panel.h"
+#include "game/ui/input_layers.h"
+
+namespace zenth {
+
+void GameUIManager::Awake() { Instance = this; }
+
+void GameUIManager::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void GameUIManager::Init() {
+  // TODO(data): when the guide record's `firstBattleGuide` is false, set it to `closeGuide`;
+  // `PlayerData.ClearAction()`.
+  panelStack.clear();
+  SetCurrent(PanelType::BattlePanel);
+  TranslucentUIMaskManager::Instance().Init();
+  EventLayerManager::Instance().Init();
+  StartRoutine(IELoadPanel(), "IELoadPanel");
+  AudioManager::Instance().PlayMusic(MusicName::Music_Game);
+}
+
+Routine GameUIManager::IELoadPanel() {
+  const std::vector<UIPanelStruct> list = UIPanelData::Instance().GameSceneUIList;
+  for (const UIPanelStruct& entry : list) {
+    if (BasePanel* panel = LoadPanel(entry, true)) {
+      if (entry.panelType == PanelType::GuidePanel) {
+        Node* parent = panel->node()->Parent();
+        ChangeAllLayer(panel->node(), parent ? parent->layer : static_cast<int>(entry.layerType));
+      }
+      if (entry.panelType != PanelType::InformationPanel) panel->node()->SetActive(false);
+    }
+    co_await NextFrame();
+  }
+  ShowPanel(PanelType::BattlePanel, PanelPopUpState::UnPopUp);
+  // TODO(ui): switch the touch input to several fingers, once the UI system has a single-finger mode.
+  if (loadUIFinish) loadUIFinish();
+}
+
+void GameUIManager::ShowPanel(PanelType panelType, PanelPopUpState state) {
+  if (panelType == PanelType::GuidePanel) {
+    ShowGuidePanel();
+    return;
+  }
+  BasePanel* panel = GetPanel(panelType);
+  if (!panel) {
+    UDebug::LogError(fmt::format("{} is not loaded", EnumName(panelType)));
+    return;
+  }
+  if (BasePanel* top = Top(); top && (state == PanelPopUpState::UnPopUp || top->popUpState == PanelPopUpState::PopUp)) {
+    top->Hide();
+  }
+  panel->popUpState = state;
+  panel->Show();
+  panelStack.push_back(panel);
+  SetCurrent(Top()->selfPanelType);
+  TranslucentUIMaskManager::Instance().Show(curUIPanelType, UIPanelData::Instance().GetPanelLayerType(panelType), state,
+                                            0.4f);
+  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
+}
+
+void GameUIManager::HidePanel() {
+  if (panelStack.empty()) return;
+  Ref<BasePanel> closed = panelStack.back();
+  panelStack.pop_back();
+  if (closed) closed->Hide();
+  if (panelStack.empty() || !Top()) return;
+  BasePanel* top = Top();
+  SetCurrent(top->selfPanelType);
+  TranslucentUIMaskManager::Instance().Show(curUIPanelType, UIPanelData::Instance().GetPanelLayerType(curUIPanelType),
+                                            StateOfLayer(GetPanelLayerType(curUIPanelType)), 0.4f);
+  top->Show();
+  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
+}
+
+void GameUIManager::ShowGuidePanel() {
+  if (BasePanel* guide = GetPanel(PanelType::GuidePanel)) guide->Show();
+  EventLayerManager::Instance().SetEventLayer(PanelType::GuidePanel);
+}
+
+void GameUIManager::HideGuidePanel() {
+  if (BasePanel* guide = GetPanel(PanelType::GuidePanel)) guide->Hide();
+  EventLayerManager::Instance().SetEventLayer(curStackPeekUIPanelType);
+}
+
+PanelType GameUIManager::GetReturnPanelType(int levelID) {
+  if (PublicSceneObj::Instance) PublicSceneObj::Instance->returnLevelID = levelID;
+  // TODO(data): `PropertyTool.ResolveLevelID`; the level type is the thousands of the full level id.
+  switch (levelID / 1000) {
+    case 3:
+      return PanelType::ChapterPanel;
+    case 2:
+      return PanelType::InstanceLevelPanel;
+    case 1:
+      return PanelType::StoryLevelPanel;
+    default:
+      return PanelType::HomePanel;
+  }
+}
+
+void GameUIManager::ShowPropAwardPanel(int, int) {
+  // TODO(shop): grant the count within the stamina cap (`PlayerData.SetPropCount`), hand it to
+  // `SummonAwardPanel.Instance.SetData` and open `SummonAwardPanel` as `PopUp` through this manager.
+}
+
+void GameUIManager::Update() {
+  if (BattlePause::IsPaused() || (isGameEnd && isGameEnd())) return;
+  if (curUIPanelType == PanelType::DialogPanel || curUIPanelType == PanelType::GuidePanel) return;
+  curGameTime += Time::deltaTime();
+}
+
+}  // namespace zenth

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "game/ui/base_panel.h"
+
+namespace zenth {
+
+/// The top bar of the menu screens: currencies, VIP, stamina, the player block and the back, home and settings
+/// buttons. It never sits on the stack; the menu manager shows it and moves it to each full screen's layer.
+class InformationPanel final : public BasePanel {
+ public:
+  static inline Ref<InformationPanel> Instance;
+  /// Where the bar slides in from.
+  static constexpr Vec3 kTopHidePos{0, 300, 0};
+
+  Ref<Node> backButton, homeBtn, btnSetting, playerInformation, vipTrans, InformationTrans;
+  Ref<Node> lvBtn, buyJewelBtn, buyIconBtn;
+  Ref<Sprite> playerIcon;
+  Ref<Text> jewelValueText, coinValueText, vipLevelText, vitalityText, nickNameText, fuleValueText;
+  Vec3 InformationTransPos{0};
+
+  void Init() override;
+  void Show() override;
+
+  void ChangeIcon(bool isHomePanel);
+  /// The engine layer of the bar and everything on it.
+  void ChangeLayer(int panelLayerType);
+  void SetPlayerIcon();
+
+  void CoinChangeEvent(int value);
+  void JewelChangeEvent(int value);
+  void VitalityChangeEvent(int value);
+  void OnRechargeMoneyChage(float money);
+
+  void OnBackButtonClick();
+  void OnHomeButtonClick();
+  void OnSettingButtonClick();
+  void VipOnClick();
+  void OnAddFuelButtonClick();
+  void OnAddJewelButtonClick();
+  void OnAddCoinButtonClick();
+  void OnPlayerIconClick();
+
+ private:
+  void CountTo(Text* text, int value);
+
+  REFLECT(InformationPanel, BasePanel,
+          FIELDS(backButton, homeBtn, btnSetting, playerInformation, vipTrans, InformationTrans, lvBtn, buyJewelBtn,
+                 buyIconBtn, playerIcon, jewelValueText, coinValueText, vipLevelText, vitalityText, nickNameText,
+                 fuleValueText),
+          METHODS(OnBackButtonClick, OnHomeButtonClick, OnSettingButtonClick, VipOnClick, OnAddFuelButtonClick,
+                  OnAddJewelButtonClick, OnAddCoinButtonClick, OnPlayerIconClick));
+};
+
+}  // namespace zenth

@@ -1,0 +1,68 @@
+#include "game/ui/panel_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/ui/sprite.h"
+#include "game/core/resources_manager.h"
+#include "game/ui/base_panel.h"
+
+namespace zenth {
+
+BasePanel* PanelManagerBase::GetPanel(PanelType panelType) const {
+  auto found = panelDict.find(panelType);
+  return found == panelDict.end() ? nullptr : found->second.get();
+}
+
+PanelLayerType PanelManagerBase::GetPanelLayerType(PanelType panelType) const {
+  auto found = panelLayerDict.find(panelType);
+  return found == panelLayerDict.end() ? PanelLayerType::None : found->second;
+}
+
+void PanelManagerBase::SetStarGrade(int starGrade, Node* starGradeObj) {
+  if (!starGradeObj) return;
+  const int count = std::min(starGradeObj->ChildCount(), 5);
+  for (int i = 0; i < count; ++i) {
+    Node* star = starGradeObj->Child(i);
+    const bool lit = i < std::min(starGrade, 5);
+    if (Node* top = star->Find("Top")) {
+      top->SetActive(lit);
+    } else if (auto* sprite = star->GetComponent<Sprite>()) {
+      // The kit's star row swaps the picture instead.
+      sprite->SetSprite(lit ? "star_on" : "star_off");
+    }
+  }
+}
+
+void PanelManagerBase::ChangeAllLayer(Node* trans, int layer) {
+  if (!trans || trans->tag == "Player" || trans->layer == 14) return;
+  trans->layer = layer;
+  for (int i = 0; i < trans->ChildCount(); ++i) ChangeAllLayer(trans->Child(i), layer);
+}
+
+BasePanel* PanelManagerBase::LoadPanel(const UIPanelStruct& entry, bool) {
+  Node* panelNode = ResourcesManager::Instance().LoadUIPanel(EnumName(entry.panelType));
+  if (!panelNode) return nullptr;
+  const std::string layerName = EnumName(entry.layerType);
+  Node* parent = nullptr;
+  for (const Ref<Node>& layerParent : layerList) {
+    if (layerParent && layerParent->name == layerName) parent = layerParent.get();
+  }
+  panelNode->SetParent(parent ? parent : node(), false);
+  panelNode->SetLocalPosition(Vec3(0));
+  panelNode->SetLocalRotation(Quat(1, 0, 0, 0));
+  // A panel is drawn and touched on the engine layer of its panel layer.
+  panelNode->SetLayerDeep(static_cast<int>(entry.layerType));
+  // TODO(tutorial): register the tutorial anchors (`GuideInfoCollect.SetGuideInfo`) found in the panel.
+  auto* panel = panelNode->GetComponent<BasePanel>();
+  if (!panel) {
+    Log::Error("UI/Panel/{} has no panel component", EnumName(entry.panelType));
+    return nullptr;
+  }
+  panel->selfPanelType = entry.panelType;
+  panel->Init();
+  panelDict[entry.panelType] = panel;
+  panelLayerDict[entry.panelType] = entry.layerType;
+  return panel;
+}
+
+}  // namespace zenth

@@ -1,0 +1,308 @@
+#include "game/ui/setting_panels.h"
+
+#include <algorithm>
+
+#include "engine/base/strings.h"
+#include "engine/host/prefs.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "game/core/audio_manager.h"
+#include "game/core/battle_pause.h"
+#include "game/core/resources_manager.h"
+#include "game/platform/ad_interface.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
+#include "game/platform/platform_setting.h"
+#include "game/ui/game_ui_manager.h"
+#include "game/ui/tip_panel.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/widgets.h"
+
+namespace zenth {
+namespace {
+
+bool OnOppoAdverts() {
+  const BuildSetting& build = BuildSetting::Instance();
+  return build.IsAdVersion && build.adChannel == AdChannelsType::OPPO;
+}
+
+int Percent(float sliderValue) { return static_cast<int>(sliderValue * 100); }
+
+}  // namespace
+
+void SliderBar::SetValue(float newValue) {
+  value = std::clamp(newValue, 0.f, 1.f);
+  Follow();
+}
+
+void SliderBar::Follow() {
+  if (thumb) thumb->SetLocalPosition(Vec3(-length / 2 + value * length, 0, 0));
+  if (fill) fill->fillAmount = value;
+}
+
+void SliderBar::Press() {
+  TouchBox::Press();
+  const Vec3 local = node()->InverseTransformPoint(Vec3(UiSystem::Instance().FirstTouch().position, 0));
+  SetValue(local.x / length + 0.5f);
+}
+
+void SliderBar::Drag(Vec2 delta) {
+  TouchBox::Drag(delta);
+  SetValue(value + delta.x / length);
+}
+
+void SettingPanel::Init() {
+  BasePanel::Init();
+  if (musicValueBar) musicValueBar->SetValue(float(musicVol) * 0.01f);
+  AudioManager::Instance().SetMusicVolume(AudioManager::VolumeOfSaved(musicVol));
+  if (musicPrecent) musicPrecent->SetText(std::to_string(musicVol));
+  if (soundValueBar) soundValueBar->SetValue(float(soundVol) * 0.01f);
+  AudioManager::Instance().SetSoundVolume(AudioManager::VolumeOfSaved(soundVol));
+  if (soundPrecent) soundPrecent->SetText(std::to_string(soundVol));
+  AudioManager::Instance().PlayMusic(Scenes::ActiveName() == "UIScene" ? MusicName::Music_Main : MusicName::Music_Game);
+  SetOpMode(opMode);
+  if (scrollableArea) {
+    scrollableArea->SetVisibleLength(700);
+    scrollableArea->SetContentLength(880);
+  }
+  if (restoreContent) restoreContent->SetActive(false);
+}
+
+void SettingPanel::Show() {
+  BasePanel::Show();
+  // TODO(online): the profile's `shortId` from the login.
+  if (shortIdText) shortIdText->SetText("");
+  if (gameNameTran) gameNameTran->SetLocalPosition(Vec3(-50, -110, 0));
+  if (OnOppoAdverts()) {
+    ADInterface::Instance().SendADEvent(ADType::SceneVideoAD, ADSpot::SettingPanelVideo);
+    CollectInfoEvent::SendEvent(CollectEventType::AD_SettingPanelVideo, {"State", "弹出"});
+  }
+}
+
+void SettingPanel::Update() {
+  if (IsChangingMusicVolume) SetMusic();
+  if (IsChangingSoundVolume) SetSound();
+}
+
+void SettingPanel::SetMusic() {
+  const float value = musicValueBar ? musicValueBar->value : 0;
+  AudioManager::Instance().SetMusicVolume(AudioManager::VolumeOfSlider(value));
+  musicVol = Percent(value);
+  if (musicPrecent) musicPrecent->SetText(std::to_string(musicVol));
+}
+
+void SettingPanel::SetSound() {
+  const float value = soundValueBar ? soundValueBar->value : 0;
+  AudioManager::Instance().SetSoundVolume(AudioManager::VolumeOfSlider(value));
+  soundVol = Percent(value);
+  if (soundPrecent) soundPrecent->SetText(std::to_string(soundVol));
+}
+
+void SettingPanel::MusicVolumeBtUp() {
+  IsChangingMusicVolume = false;
+  SetMusic();
+  SaveSettings();
+}
+
+void SettingPanel::SoundVolumeBtUp() {
+  IsChangingSoundVolume = false;
+  SetSound();
+  SaveSettings();
+}
+
+void SettingPanel::MusicOnClick() {
+  // Un-muting goes to 0.8, not back to the earlier value.
+  if (musicValueBar) musicValueBar->SetValue(musicValueBar->value == 0 ? 0.8f : 0);
+  SetMusic();
+  SaveSettings();
+}
+
+void SettingPanel::SoundOnClick() {
+  if (soundValueBar) soundValueBar->SetValue(soundValueBar->value == 0 ? 0.8f : 0);
+  SetSound();
+  SaveSettings();
+}
+
+void SettingPanel::SetOpMode(OperationMode mode) {
+  opMode = mode;
+  const bool normal = mode == OperationMode::Normal;
+  if (lockBGSprite) lockBGSprite->SetSprite(normal ? "btn7" : "btn9");
+  if (unLockBGSprite) unLockBGSprite->SetSprite(normal ? "btn9" : "btn7");
+  SaveSettings();
+}
+
+void SettingPanel::SaveSettings() {
+  // TODO(data): `SettingData.SaveData()` with `musicVol`, `soundVol`, `opMode` and `restoreState`.
+}
+
+void SettingPanel::CloseButton() {
+  if (Scenes::ActiveName() == "UIScene") {
+    if (UIManager::Instance) UIManager::Instance->HidePanel();
+    return;
+  }
+  // TODO(battle): `GameData.IsPause = false` resumes the battle before the dialog closes.
+  if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
+}
+
+void SettingPanel::RestoreOnClick() {
+  // TODO(shop): `PayBuildPayManage.Instance.Restore(GiftData.GetPayId(1), RestoreCallback)`.
+}
+
+void SettingPanel::RestoreCallback(std::string res) {
+  if (res != "Success") return;
+  restoreState = true;
+  // TODO(data): unlock every mecha of `GiftData.GetPropList(1)` and save the profile.
+  SaveSettings();
+}
+
+bool NickNamePanel::IsContainInvalidChar(std::string_view checkStr) {
+  static constexpr std::string_view kForbidden = "`~!@ -+*/#\\,.?;:\"|{}[]#$^&";
+  return checkStr.find_first_of(kForbidden) != std::string_view::npos;
+}
+
+bool NickNamePanel::NickNameChange() {
+  const std::string input = nickNameText ? nickNameText->value : std::string();
+  nickNameStr = std::string(Trim(input));
+  auto refuse = [this](std::string_view message) {
+    if (tipsText) tipsText->SetText(message);
+    return false;
+  };
+  if (nickNameStr.empty()) return refuse("昵称不能为空");
+  if (IsContainInvalidChar(nickNameStr)) return refuse("不能有特殊字符");
+  // Counted as 16-bit units, the way the server counts.
+  int units = 0;
+  for (char32_t c : DecodeUtf8(nickNameStr)) units += c > 0xFFFF ? 2 : 1;
+  if (units > kMaxLength) return refuse("昵称超出长度了");
+  if (tipsText) tipsText->SetText("");
+  return true;
+}
+
+void NickNamePanel::CheckServerNickName(const std::string&, Callback) {
+  // TODO(online): `PlayerNetClient.CheckSensitiveString` ("不能输入敏感字符串", and the input is emptied), then
+  // `IsExistNickName` ("昵称已经存在"), then `SetUserNickName(nickNameStr, callback)`; a failed request calls
+  // nothing back and the dialog stays as it is.
+}
+
+void NickNamePanel::SureOnClick() {
+  if (!NickNameChange()) return;
+  CheckServerNickName(nickNameStr, [] {
+    if (UIManager::Instance) UIManager::Instance->HidePanel();
+    // TODO(online): `PlayerNetClient.SaveAllPlayerData`.
+  });
+}
+
+void NickNamePanel::CloseOnClick() {
+  if (UIManager::Instance) UIManager::Instance->HidePanel();
+}
+
+void SelectPlayerIconPanel::Init() {
+  BasePanel::Init();
+  if (!Instance) Instance = this;
+  // TODO(data): one item for each row of the icon table, `PlayerIconData.GetUIIconName(id)`.
+  FillIcons({});
+}
+
+void SelectPlayerIconPanel::FillIcons(const std::vector<std::string>& iconNames) {
+  for (size_t i = 0; i < iconNames.size(); ++i) {
+    Node* itemNode = ResourcesManager::Instance().LoadUIItem("PlayerIconItem");
+    if (!itemNode) return;
+    itemNode->SetParent(itemContainer ? itemContainer.get() : node(), false);
+    itemNode->SetLayerDeep(node()->layer);
+    // Drawn over the dialog, as the panel's own parts are.
+    if (auto* sorter = node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(itemNode);
+    itemNode->SetLocalPosition(Vec3(-613, 131, 0));
+    itemNode->SetLocalScale(Vec3(1.4f, 1.4f, 1));
+    auto* item = itemNode->GetComponent<PlayerIconItem>();
+    if (!item) continue;
+    item->Init(static_cast<int>(i) + 1, iconNames[i]);
+    itemList.push_back(item);
+  }
+  if (grid) grid->ApplySortEffect();
+}
+
+void SelectPlayerIconPanel::Show() {
+  BasePanel::Show();
+  if (selectIconTran) selectIconTran->SetActive(false);
+  // TODO(data): the profile's `playerIconId`.
+  const int playerIconId = 0;
+  curPlayerIconID = playerIconId;
+  // An id the icon table lacks is no choice at all.
+  if (playerIconId >= 1 && playerIconId <= static_cast<int>(itemList.size())) {
+    SelectIcon(itemList[playerIconId - 1].get());
+  } else {
+    curPlayerIconID = 0;
+  }
+  if (OnOppoAdverts()) {
+    ADInterface::Instance().SendADEvent(ADType::SceneVideoAD, ADSpot::SelectPlayerIconPanelVideo);
+    CollectInfoEvent::SendEvent(CollectEventType::AD_SelectPlayerIconPanelVideo, {"State", "弹出"});
+  }
+}
+
+void SelectPlayerIconPanel::SelectIcon(PlayerIconItem* item) {
+  if (!item || !selectIconTran) return;
+  selectIconTran->SetActive(true);
+  selectIconTran->SetParent(item->node(), false);
+  selectIconTran->SetLocalPosition(Vec3(0));
+  selectIconTran->SetLocalScale(Vec3(2.3f));
+  curPlayerIconID = item->id;
+}
+
+void SelectPlayerIconPanel::ConfirmClick() {
+  if (curPlayerIconID != 0) {
+    // TODO(data): store `curPlayerIconID` as the profile's `playerIconId`.
+    if (UIManager::Instance) UIManager::Instance->HidePanel();
+    return;
+  }
+  if (TipPanel::Instance && UIManager::Instance) {
+    TipPanel::Instance->SetTipText("请先选择一个头像");
+    UIManager::Instance->ShowPanel(PanelType::TipPanel, PanelPopUpState::Tip);
+  }
+}
+
+void SelectPlayerIconPanel::CloseClick() {
+  if (UIManager::Instance) UIManager::Instance->HidePanel();
+}
+
+void PlayerIconItem::Init(int iconId, std::string_view iconName) {
+  id = iconId;
+  if (icon) icon->SetSprite(iconName);
+}
+
+void PlayerIconItem::OnItemClick() {
+  BaseItem::OnItemClick();
+  if (SelectPlayerIconPanel::Instance) SelectPlayerIconPanel::Instance->SelectIcon(this);
+}
+
+void ExitPanel::Init() {
+  BasePanel::Init();
+  Instance = this;
+}
+
+void ExitPanel::Close() { HideTopPanel(); }
+
+void ExitPanel::OnConfirmButtonClick() {
+  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::Video_Gift,
+                                           [self = Ref<ExitPanel>(this)](bool result) {
+                                             if (self) self->OnConfirmButtonClickCallBack(result);
+                                           });
+}
+
+void ExitPanel::OnConfirmButtonClickCallBack(bool result) {
+  if (!result) return;
+  Close();
+  // TODO(shop): `SummonAwardPanel.Instance.SetData` with 100000 coins (1001) and 500 jewels (1002), then
+  // `UIManager.ShowPanel(SummonAwardPanel, TopSide)`; closing it ends the game while "Exit" holds 1.
+  // TODO(data): coins + 100000 and jewels + 500.
+}
+
+void ExitPanel::OnCancleButtonClick() { PlatformSetting::Instance().ExitGame(); }
+
+void ExitPanel::OnCloseButtonClick() {
+  Prefs::SetInt("Exit", 0);
+  Close();
+}
+
+}  // namespace zenth

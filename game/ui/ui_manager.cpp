@@ -1,0 +1,299 @@
+#include "game/ui/ui_manager.h"
+
+#include "engine/host/input.h"
+#include "engine/host/prefs.h"
+#include "engine/scene/node.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/audio_manager.h"
+#include "game/core/public_scene_obj.h"
+#include "game/core/resources_manager.h"
+#include "game/core/time_manage.h"
+#include "game/core/udebug.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
+#include "game/ui/base_panel.h"
+#include "game/ui/information_panel.h"
+#include "game/ui/input_layers.h"
+#include "game/ui/loading_panel.h"
+#include "game/ui/tip_panel.h"
+#include "game/ui/ui_effects.h"
+
+namespace zenth {
+namespace {
+
+bool IsFirstEnterGame() { return PublicSceneObj::profile && PublicSceneObj::profile->IsFirstEnterGame(); }
+
+bool GuideActive(const UIManager& manager) {
+  BasePanel* guide = manager.GetPanel(PanelType::GuidePanel);
+  return guide && guide->node()->ActiveInHierarchy();
+}
+
+PanelType FirstShowPanel() {
+  return PublicSceneObj::Instance ? static_cast<PanelType>(PublicSceneObj::Instance->FirstShowPanel)
+                                  : PanelType::HomePanel;
+}
+
+}  // namespace
+
+void UIManager::Awake() {
+  Instance = this;
+  // A game ended from the exit dialog left the key at 1; the next run must not end at its first reward panel.
+  static bool exitReset = false;
+  if (!exitReset) {
+    exitReset = true;
+    Prefs::SetInt("Exit", 0);
+  }
+  UDebug::level = BuildSetting::Instance().logLevel;
+  // TODO(data): `PlayerData.ClearAction()` drops the profile's subscribers of an earlier scene;
+  // `PlayerData.SetGuideState(closeGuide)`.
+}
+
+void UIManager::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void UIManager::Start() {
+  if (!LoadingPanel::Instance) {
+    Node* loading = ResourcesManager::Instance().LoadUIPanel("LoadingPanel");
+    if (loading) LoadingPanel::Instance = loading->GetComponent<LoadingPanel>();
+  }
+  if (LoadingPanel::Instance) {
+    LoadingPanel::Instance->StartLoadUISceneProgress();
+  } else {
+    Init();
+  }
+}
+
+void UIManager::Init() {
+  // TODO(data): `PlayerData.UnLockStoryChapter(1)`, and the development switches `unLockAllLevel` and
+  // `unLockMechaAndCharacter` (unlock every level, mecha and hero; 999999 coins and jewels).
+  unLockAllLevel = false;
+  panelStack.clear();
+  SetCurrent(PanelType::HomePanel);
+  // TODO(development): `Init` the mecha, character and boss show areas.
+  TranslucentUIMaskManager::Instance().Init();
+  EventLayerManager::Instance().Init();
+  UIParticleController::Instance().Init();
+  TimeTaskManager::Instance().Init();
+  // TODO(battle): `ActorScriptableData.RefreshData()`.
+  // TODO(shop): `GiftCheckManager.Instance.Init()`.
+  loadingPanelIndex = 0;
+  loadingPanelCount = static_cast<int>(UIPanelData::Instance().MainSceneUIList.size());
+  StartRoutine(IELoadPanel(), "IELoadPanel");
+  if (!PublicSceneObj::Instance) ResourcesManager::Instance().LoadGamePrefab("PublicSceneObj");
+  // TODO(online): `PlayerNetClient.Instance.Init()`.
+  unLockMechaAndCharacter = false;
+}
+
+Routine UIManager::IELoadPanel() {
+  loadingPanelIndex = 0;
+  const std::vector<UIPanelStruct> list = UIPanelData::Instance().MainSceneUIList;
+  loadingPanelCount = static_cast<int>(list.size());
+  for (const UIPanelStruct& entry : list) {
+    LoadAndInitPanel(entry);
+    co_await NextFrame();
+    ++loadingPanelIndex;
+  }
+  if (FirstShowPanel() == PanelType::HomePanel && !IsFirstEnterGame())
+    ShowPanel(PanelType::HomePanel, PanelPopUpState::UnPopUp);
+  if (IsFirstEnterGame()) ShowPanel(PanelType::FirstSelectMechaPanel, PanelPopUpState::UnPopUp);
+  // TODO(tutorial): `GuideEvent.FirstCharacterImprovementGuideCheck` with the current hero's grade.
+  if (!AutoPanelShow()) ShowReturnShowPanel();
+}
+
+void UIManager::LoadAndInitPanel(const UIPanelStruct& uiPanelStruct) {
+  BasePanel* panel = LoadPanel(uiPanelStruct, false);
+  if (!panel) return;
+  if (uiPanelStruct.panelType == PanelType::InformationPanel) return;
+  panel->node()->SetActive(false);
+  if (IsFirstEnterGame()) {
+    CollectInfoEvent::SendEvent(CollectEventType::FirstPlayGameAndLoadAllUIPanel,
+                                {"界面类型", std::string(EnumName(uiPanelStruct.panelType))});
+  }
+}
+
+void UIManager::MoveTopBar(PanelLayerType layer) {
+  if (!InformationPanel::Instance) return;
+  InformationPanel::Instance->ChangeLayer(static_cast<int>(layer));
+}
+
+void UIManager::ShowPanel(PanelType panelType, PanelPopUpState state) {
+  if (panelType == PanelType::GuidePanel) {
+    ShowGuidePanel();
+    return;
+  }
+  BasePanel* panel = GetPanel(panelType);
+  if (!panel) {
+    UDebug::LogError(fmt::format("{} is not loaded", EnumName(panelType)));
+    return;
+  }
+  // The new panel's state of its previous opening decides, not the state it is opened in now.
+  if (BasePanel* top = Top();
+      top && (state == PanelPopUpState::UnPopUp ||
+              (top->popUpState == PanelPopUpState::PopUp && panel->popUpState == PanelPopUpState::PopUp))) {
+    top->Hide();
+  }
+  panel->popUpState = state;
+  panel->Show();
+  TranslucentUIMaskManager::Instance().Show(panelType, UIPanelData::Instance().GetPanelLayerType(panelType), state,
+                                            0.4f);
+  panelStack.push_back(panel);
+  SetCurrent(Top()->selfPanelType);
+  if (InformationPanel::Instance) {
+    InformationPanel::Instance->ChangeIcon(curUIPanelType == PanelType::HomePanel);
+    if (state == PanelPopUpState::UnPopUp) {
+      InformationPanel::Instance->Show();
+      MoveTopBar(GetPanelLayerType(curUIPanelType));
+    }
+  }
+  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
+  if (LoaderFinished()) AudioManager::Instance().PlaySound(SoundName::Click);
+  // TODO(shop): `GiftCheckManager.Instance.Show(PanelLayerType.None, panelType)`.
+}
+
+void UIManager::HidePanel() {
+  if (panelStack.empty()) return;
+  Ref<BasePanel> closed = panelStack.back();
+  panelStack.pop_back();
+  if (closed) closed->Hide();
+  if (panelStack.empty() || !Top()) return;
+  const PanelLayerType closedLayer = closed ? GetPanelLayerType(closed->selfPanelType) : PanelLayerType::None;
+  BasePanel* top = Top();
+  SetCurrent(top->selfPanelType);
+  if (InformationPanel::Instance) InformationPanel::Instance->ChangeIcon(curUIPanelType == PanelType::HomePanel);
+  const PanelPopUpState derived = StateOfLayer(GetPanelLayerType(curUIPanelType));
+  TranslucentUIMaskManager::Instance().Show(curUIPanelType, UIPanelData::Instance().GetPanelLayerType(curUIPanelType),
+                                            derived, 0.4f);
+  top->Show();
+  if (closedLayer == PanelLayerType::PopPanel) top->OnResume();
+  if (const PanelLayerType layer = GetPanelLayerType(curUIPanelType);
+      layer != PanelLayerType::PopPanel && InformationPanel::Instance) {
+    MoveTopBar(layer);
+    InformationPanel::Instance->Show();
+  }
+  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
+  AudioManager::Instance().PlaySound(SoundName::Close);
+  // TODO(shop): `GiftCheckManager.Instance.Show(closedLayer, curUIPanelType)`.
+}
+
+void UIManager::PushPanel(PanelType panelType) {
+  if (BasePanel* panel = GetPanel(panelType)) panelStack.push_back(panel);
+}
+
+void UIManager::ClearStack() {
+  while (!panelStack.empty()) {
+    if (BasePanel* top = Top()) top->Hide();
+    panelStack.pop_back();
+  }
+  SetCurrent(PanelType::HomePanel);
+}
+
+void UIManager::CheckStack() {
+  if (panelStack.empty()) GoHomePanel();
+}
+
+void UIManager::GoHomePanel() {
+  if (curStackPeekUIPanelType == PanelType::HomePanel) {
+    // TODO(development): activate the character show area's object.
+    return;
+  }
+  ClearStack();
+  ShowPanel(PanelType::HomePanel, PanelPopUpState::UnPopUp);
+}
+
+void UIManager::ShowGuidePanel() {
+  if (BasePanel* guide = GetPanel(PanelType::GuidePanel)) guide->Show();
+  if (popCamera) popCamera->inputMask = 1;
+  EventLayerManager::Instance().SetEventLayer(PanelType::GuidePanel);
+}
+
+void UIManager::HideGuidePanel() {
+  if (BasePanel* guide = GetPanel(PanelType::GuidePanel)) guide->Hide();
+  if (popCamera) popCamera->inputMask = LayerMask(PanelLayerType::PopPanel);
+  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
+  // TODO(development): show the mecha and character show areas for `curUIPanelType`.
+}
+
+bool UIManager::GetInfoPanelState() const {
+  return curUIPanelType != PanelType::NickNamePanel && curUIPanelType != PanelType::GuidePanel &&
+         curUIPanelType != PanelType::FirstSelectMechaPanel;
+}
+
+void UIManager::ShowPropAwardPanel(int, int) {
+  // TODO(shop): grant the count with the stamina cap lifted (`GlobalConst.cancelMaxVatility`,
+  // `PlayerData.SetPropCount`), hand it to `SummonAwardPanel.Instance.SetData` and open `SummonAwardPanel` as `PopUp`.
+}
+
+bool UIManager::CheckNetConnect() {
+  // TODO(online): `NetworkClient.Instance.IsConnect()`; until the client exists there is no connection.
+  const bool connected = false;
+  if (!connected && TipPanel::Instance) {
+    TipPanel::Instance->SetTipText("连接不到Zenth星球\n请开启网络连接!");
+    ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
+  }
+  return connected;
+}
+
+bool UIManager::CheckNickName() {
+  // TODO(data): when the profile's `nickName` is empty, `ShowPanel(NickNamePanel, UnPopUp)` and return false.
+  return true;
+}
+
+bool UIManager::AutoPanelShow() {
+  if (!firstEnterGame || GuideActive(*this)) return false;
+  firstEnterGame = false;
+  if (BuildSetting::Instance().HideAllPayAndGift) return false;
+  // TODO(data): with story chapter 2 open (`GetStoryLevelIsUnLock(2)`), `VipPanel` as `PopUp` when today's VIP
+  // reward is not claimed, else `ActivityPanel` on tab 2 while `IsBigGiftTimeLeft()`; both return true.
+  return false;
+}
+
+bool UIManager::ShowReturnShowPanel() {
+  if (!PublicSceneObj::Instance) return false;
+  PublicSceneObj& scene = *PublicSceneObj::Instance;
+  // A level left set on an early way out would act on a later return from the pause screen or the arena.
+  if (GuideActive(*this)) {
+    scene.returnLevelID = 0;
+    return false;
+  }
+  const auto returnPanel = static_cast<PanelType>(scene.ReturnShowPanel);
+  UDebug::LogInfo(fmt::format("跳转界面为{}", EnumName(returnPanel)));
+  if (returnPanel == PanelType::None || returnPanel == PanelType::HomePanel) {
+    scene.returnLevelID = 0;
+    return false;
+  }
+  if (const int levelId = scene.returnLevelID; levelId != 0) {
+    UDebug::LogInfo(fmt::format("returnLevelID {}", levelId));
+    const int levelType = levelId / 1000;
+    // TODO(data): after level 9 of chapters 1 to 4 (1119 ... 1149), select chapter + 1 when it is unlocked and has
+    // a row of `StoryChapterData`, and fill `StoryLevelPanel.Instance.InitData` for it.
+    scene.returnLevelID = 0;
+    PanelType list = PanelType::StoryLevelPanel;
+    if (levelType == 2) list = PanelType::InstanceLevelPanel;
+    if (levelType == 3) list = PanelType::ChapterPanel;
+    if (levelType == 4) list = PanelType::PvpPanel;
+    HidePanel();
+    if (list != returnPanel) PushPanel(list);
+  }
+  if (curUIPanelType == returnPanel) return false;
+  ShowPanel(returnPanel, PanelPopUpState::UnPopUp);
+  return true;
+}
+
+void UIManager::Update() {
+  // The back key waits for the first screen: before it the current type only looks like the home screen.
+  if (!Input::BackPressed() || panelStack.empty() || curUIPanelType != PanelType::HomePanel) return;
+  Prefs::SetInt("Exit", 1);
+  ShowPanel(PanelType::ExitPanel, PanelPopUpState::TopSide);
+}
+
+void UIManager::OnApplicationPause(bool paused) {
+  // TODO(data): `PlayerData.SaveData()`.
+  (void)paused;
+}
+
+void UIManager::OnApplicationQuit() {
+  // TODO(data): `PlayerData.SaveData()`.
+}
+
+}  // namespace zenth

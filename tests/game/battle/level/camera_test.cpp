@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "game/battle/level/camera_follow.h"
+#include "game/battle/level/player_seam.h"
+
+namespace zenth {
+namespace {
+
+class CameraTest : public testing::Test {
+ protected:
+  CameraTest() {
+    SetPlayerTransform(Node::Create("Player"));
+    boss->SetPosition({2, 0, 2});
+    rig->Init();
+  }
+  ~CameraTest() override { SetPlayerTransform(nullptr); }
+  void Steps(int count) {
+    for (int i = 0; i < count; ++i) rig->FrameUpdate();
+  }
+
+  Runtime runtime;
+  CameraFollow* rig = Node::Create("CameraController")->AddComponent<CameraFollow>();
+  Node* boss = Node::Create("Boss");
+  int handled = 0;
+};
+
+TEST_F(CameraTest, AFocusDuringTheBossIntroEndsOnlyTheFocus) {
+  rig->ToBossState(boss, 3, [this] { ++handled; });
+  rig->ToFocusState(0.3f, false);
+  Steps(20);  // 0.4 s: the focus is over
+  EXPECT_FALSE(rig->isFocusState);
+  EXPECT_TRUE(rig->isBossState) << "the boss timer goes on";
+  EXPECT_EQ(rig->target.get(), boss);
+  rig->ToPullUpState(0.3f, false);
+  Steps(20);
+  EXPECT_TRUE(rig->isBossState);
+  Steps(150);
+  EXPECT_FALSE(rig->isBossState);
+  EXPECT_EQ(handled, 1) << "the end of the boss state hands over once";
+  EXPECT_EQ(rig->target.get(), PlayerTransform());
+}
+
+TEST_F(CameraTest, FocusEndsToTheSlowFollowAndASecondFocusIsIgnored) {
+  rig->ToFocusState(0.3f, false);
+  Steps(10);
+  rig->ToFocusState(5, false);
+  EXPECT_FLOAT_EQ(rig->focusTime, 0.3f) << "the timer is not restarted";
+  Steps(6);
+  EXPECT_FALSE(rig->isFocusState);
+  EXPECT_FLOAT_EQ(rig->followSpeed, 2);
+  EXPECT_EQ(rig->curDistance, rig->distance);
+}
+
+TEST_F(CameraTest, TheJoystickLooksAheadAlongThePlayersFacing) {
+  rig->SetCameraOffset({0.5f, 0.2f});
+  EXPECT_NEAR(glm::length(rig->offset), 0.2f, 1e-5f);
+  rig->SetCameraOffset({0.2f, 0.5f});
+  EXPECT_NEAR(glm::length(rig->offset), 0.1f, 1e-5f);
+  rig->SetCameraOffset({0, 0});
+  EXPECT_EQ(rig->offset, Vec3(0));
+}
+
+TEST(CameraFitTest, AWideScreenShowsTheDesignWidth) {
+  EXPECT_NEAR(CameraFit::Factor(1920, 1080, 2400, 1080), 0.8f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace zenth

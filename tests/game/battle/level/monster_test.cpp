@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_graph.h"
+#include "engine/assets/xml.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "game/battle/level/bullet_manager.h"
+#include "game/battle/level/game_data.h"
+#include "game/battle/level/monster_kinds.h"
+#include "game/battle/level/player_seam.h"
+#include "tests/game/data/profile_fixture.h"
+
+namespace zenth {
+namespace {
+
+/// The player's side as a monster's hits see it.
+class Target final : public ObjectBase {
+ public:
+  int hits = 0, pushes = 0;
+  void BeAttack(const RealityProperty&) override { ++hits; }
+  void HitBack(Vec3, float) override { ++pushes; }
+  void GamePauseEvent(bool) override {}
+  void OnUpdate(float) override {}
+  void OnLateUpdate(float) override {}
+  void OnFixedUpdate(float) override {}
+  REFLECT(Target, ObjectBase);
+};
+
+constexpr std::string_view kGraph = R"(<Animator default="idle">
+  <Bool name="IsMove"/> <Bool name="IsDizzy"/> <Bool name="IsAttack"/>
+  <Trigger name="IdleTrigger"/> <Trigger name="ShowTrigger"/> <Trigger name="AttackTrigger"/>
+  <Trigger name="HurtTrigger"/> <Trigger name="DownTrigger"/> <Trigger name="DeadTrigger"/>
+  <State name="idle" clip="idle" loop="true"/>
+</Animator>)";
+
+class MonsterTest : public ProfileTest {
+ protected:
+  void SetUp() override {
+    ProfileTest::SetUp();
+    runtime = std::make_unique<Runtime>();
+    GameData::Instance().Init();
+    ObjectManager::Instance().Init();
+    player = Node::Create("Player");
+    player->tag = "Player";
+    playerBody = player->AddComponent<SphereCollider>();
+    target = player->AddComponent<Target>();
+    SetPlayerTransform(player);
+  }
+  void TearDown() override {
+    SetPlayerTransform(nullptr);
+    runtime.reset();
+    ProfileTest::TearDown();
+  }
+
+  /// A monster of that kind with a model that has the animator's parameters.
+  template <class Kind>
+  Kind* Spawn() {
+    Node* root = Node::Create("monster");
+    root->tag = "Monster";
+    Node* model = Node::Create("model", root);
+    Animator* animator = model->AddComponent<Animator>();
+    animator->SetGraph(std::make_shared<AnimatorGraph>(AnimatorGraph::Parse(XmlElement::Parse(kGraph, "graph"))));
+    model->AddComponent<MonsterAnimatorManager>();
+    model->AddComponent<MonsterAnimatorEventManager>();
+    Kind* monster = root->AddComponent<Kind>();
+    monster->Init();
+    monster->objectData.Hp = 100;
+    monster->hp = 100;
+    return monster;
+  }
+  static bool IsAttackBool(MonsterItem& monster) { return monster.animManager->anim->GetBool("IsAttack"); }
+
+  std::unique_ptr<Runtime> runtime;
+  Node* player = nullptr;
+  SphereCollider* playerBody = nullptr;
+  Target* target = nullptr;
+};
+
+TEST_F(MonsterTest, AVolleyCutShortByAControlEffectIsOverForTheAnimatorToo) {
+  xiaoguai8* gunner = Spawn<xiaoguai8>();
+  gunner->AttackStart();
+  EXPECT_TRUE(IsAttackBool(*gunner));
+  gunner->HitDown();
+  EXPECT_EQ(gunner->curStateType, StateType::Control);
+  gunner->animEventManager->HitDownEnd();
+  EXPECT_FALSE(gunner->isAttacking);
+  EXPECT_FALSE(IsAttackBool(*gunner)) << "the looping attack would fire on without a volley timer";
+  EXPECT_EQ(gunner->curStateType, StateType::Idle);
+}
+
+TEST_F(MonsterTest, AVolleyRunsThreeSecondsWhateverItFired) {
+  xiaoguai8* gunner = Spawn<xiaoguai8>();
+  gunner->AttackStart();
+  for (int i = 0; i < 4; ++i) gunner->Attack();
+  EXPECT_FLOAT_EQ(gunner->attackIndex, 4);
+  gunner->OnUpdate(2.9f);
+  EXPECT_TRUE(gunner->isAttacking);
+  gunner->OnUpdate(0.1f);
+  EXPECT_FALSE(gunner->isAttacking);
+  EXPECT_FALSE(IsAttackBool(*gunner));
+}
+
+TEST_F(MonsterTest, AChargingCorpseHurtsNobody) {
+  dujiaoguai* charger = Spawn<dujiaoguai>();
+  Node* hornNode = Node::Create("horn", charger->node());
+  dujiaoguaiCollider* horn = hornNode->AddComponent<dujiaoguaiCollider>();
+  horn->monsterItem = charger;
+  charger->AttackStart();
+  charger->isActive = false;  // killed mid-charge
+  horn->OnTriggerEnter(*playerBody);
+  EXPECT_EQ(target->hits, 0);
+  EXPECT_EQ(target->pushes, 0);
+  charger->isActive = true;
+  horn->OnTriggerEnter(*playerBody);
+  EXPECT_EQ(target->hits, 1);
+  EXPECT_EQ(target->pushes, 1);
+  EXPECT_FALSE(charger->isAttacking) << "the first contact ends the charge";
+}
+
+TEST_F(MonsterTest, ABulletAfterTheEndOfTheFightStillFliesButHurtsNobody) {
+  Node* shot = Node::Create("LineBullet");
+  LineBullet* bullet = shot->AddComponent<LineBullet>();
+  bullet->Init({"LineBullet", Vec3(0), Vec3(0, 0, 1), MechaTotalProperty{}, 2});
+  GameData::Instance().isGameEnd = true;
+  bullet->OnTriggerEnter(*playerBody);
+  EXPECT_EQ(target->hits, 0);
+  GameData::Instance().isGameEnd = false;
+  bullet->OnTriggerEnter(*playerBody);
+  EXPECT_EQ(target->hits, 1);
+}
+
+TEST_F(MonsterTest, ControlEffectsRefuseEachOtherAndStunsCountDown) {
+  xiaoguai7* slower = Spawn<xiaoguai7>();
+  slower->Rigidity();
+  EXPECT_FALSE(slower->isRigidity) << "this kind shrugs off hit stun";
+  slower->Dizzy(0.05f);
+  EXPECT_TRUE(slower->isDizzy);
+  slower->HitDown();
+  EXPECT_FALSE(slower->isHitDown) << "a controlled monster ignores new control";
+  for (int i = 0; i < 3; ++i) slower->OnFixedUpdate(0.02f);
+  EXPECT_FALSE(slower->isDizzy) << "more than the stun's time has passed";
+  EXPECT_EQ(slower->curStateType, StateType::Idle);
+}
+
+TEST(WatchRuleTest, RangesAreInclusiveToNoticeAndExclusiveToAttack) {
+  struct Case {
+    bool dead;
+    float distance;
+    WatchDecision decision;
+  };
+  for (const Case& c : {Case{false, 7, WatchDecision::Follow}, Case{false, 7.01f, WatchDecision::Stay},
+                        Case{false, 1, WatchDecision::Follow}, Case{false, 0.99f, WatchDecision::Attack},
+                        Case{true, 0.5f, WatchDecision::Stay}}) {
+    EXPECT_EQ(WatchRule(c.dead, true, c.distance, 7, 1), c.decision) << c.distance;
+  }
+}
+
+}  // namespace
+}  // namespace zenth

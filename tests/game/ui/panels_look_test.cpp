@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "game/core/public_scene_obj.h"
+#include "game/ui/setting_panels.h"
+#include "game/ui/widgets.h"
+#include "tests/engine/ui/offscreen.h"
+#include "tests/game/ui/menu_fixture.h"
+
+namespace zenth {
+namespace {
+
+using P = PanelType;
+using S = PanelPopUpState;
+
+/// The shipped panels over a plain home screen, drawn for a look at each.
+class PanelsLookTest : public testing_support::MenuFixture {
+ protected:
+  void SetUp() override {
+    offscreen = Offscreen::Open(1280, 720);
+    if (!offscreen) GTEST_SKIP() << "no OpenGL ES 3 here";
+    content.Write("Config/UIPanelData.xml", R"(<UIPanelData>
+  <MainSceneUIList>
+    <UIPanelStruct panelType="InformationPanel" layerType="BaseUI"/>
+    <UIPanelStruct panelType="HomePanel" layerType="BaseUI"/>
+    <UIPanelStruct panelType="MechaPanel" layerType="BaseUI"/>
+    <UIPanelStruct panelType="NickNamePanel" layerType="Dialog1"/>
+    <UIPanelStruct panelType="SettingPanel" layerType="PopPanel"/>
+    <UIPanelStruct panelType="SelectPlayerIconPanel" layerType="PopPanel"/>
+    <UIPanelStruct panelType="DialogPanel" layerType="PopPanel"/>
+    <UIPanelStruct panelType="TipPanel" layerType="TipPanel"/>
+    <UIPanelStruct panelType="PropTipPanel" layerType="TipPanel"/>
+    <UIPanelStruct panelType="ExitPanel" layerType="TopsidePanel"/>
+  </MainSceneUIList>
+  <GameSceneUIList/>
+</UIPanelData>)");
+    UIPanelData::RefreshData();
+    Shape(1280, 720);
+    EnterMenu();
+  }
+  void Shape(int width, int height) {
+    offscreen->Resize(width, height);
+    UiSystem::Instance().SetWindowSize(width, height);
+  }
+  /// `ground`: nothing of the ground is left black; a battle panel lies over the battle, which is not here.
+  void Shot(const std::string& name, bool ground = true) {
+    Settle();
+    offscreen->Clear(kBlack);
+    runtime.Frame(1 / 60.0, true);
+    offscreen->Save("build/ui-shots/panel-" + name + ".png");
+    if (!ground) return;
+    for (Vec2 corner : {Vec2(2, 2), Vec2(offscreen->width - 3, offscreen->height - 3)}) {
+      EXPECT_GT(offscreen->Pixel(int(corner.x), int(corner.y)).b, 0.03) << name;
+    }
+  }
+  void Open(P type, S state) { manager()->ShowPanel(type, state); }
+
+  Offscreen* offscreen = nullptr;
+};
+
+TEST_F(PanelsLookTest, TheHomeScreenWithItsTopBar) {
+  Shot("topbar-home");
+  Open(P::MechaPanel, S::UnPopUp);
+  Shot("topbar-mecha");
+  for (const auto& [width, height, name] : {std::tuple{1024, 768, "4x3"}, std::tuple{1680, 720, "21x9"}}) {
+    Shape(width, height);
+    backdrop().Init();
+    Open(P::MechaPanel, S::UnPopUp);
+    manager()->GoHomePanel();
+    Shot(std::string("topbar-home-") + name);
+  }
+}
+
+TEST_F(PanelsLookTest, TheCommonDialogs) {
+  TipsPanelParam question;
+  question.tipStr = "确定要花费 <color=#FFC23A>100 钻石</color> 购买 120 点体力吗？";
+  question.isShowCancle = true;
+  question.isShowClose = true;
+  TipPanel::Instance->SetData(question);
+  Open(P::TipPanel, S::Tip);
+  Shot("tip");
+  manager()->HidePanel();
+
+  Open(P::SettingPanel, S::PopUp);
+  Shot("setting");
+  manager()->HidePanel();
+
+  auto& icons = *SelectPlayerIconPanel::Instance;
+  icons.FillIcons({"head_Marek", "head_ZenthFather", "tishiyuan", "head_Marek", "head_ZenthFather", "tishiyuan",
+                   "head_Marek", "head_ZenthFather"});
+  Open(P::SelectPlayerIconPanel, S::PopUp);
+  icons.SelectIcon(icons.itemList[1].get());
+  Shot("icon");
+  manager()->HidePanel();
+
+  Open(P::NickNamePanel, S::UnPopUp);
+  Shot("nickname");
+  manager()->HidePanel();
+
+  Open(P::ExitPanel, S::TopSide);
+  Shot("exit");
+  manager()->HidePanel();
+
+  PropTipPanel::Instance->Show(Vec3(300, 200, 0), "战术芯片：装备后提升机甲 8% 的暴击率，可在芯片研究所强化。");
+  Shot("proptip");
+  PropTipPanel::Instance->HideTip();
+
+  DialogPanel::Instance->SetData({"head_Marek&left&前方就是机械虫群的巢穴，所有驾驶员注意，准备融合！"}, {});
+  Open(P::DialogPanel, S::PopUp);
+  Shot("dialogue", false);
+  manager()->HidePanel();
+}
+
+TEST_F(PanelsLookTest, BothLoadingFaces) {
+  LoadingPanel& loading = *LoadingPanel::Instance;
+  loading.PreShowUIProgress();
+  loading.loadingProgress->SetProgress(0.62f, {}, false);
+  loading.progressUIText->SetText("62%");
+  EXPECT_TRUE(Loading());
+  Shot("loading-menu");
+  EXPECT_TRUE(Loading());
+  PublicSceneObj::Instance->displayLoadGameSceneProgress = 37;
+  loading.StartLoadGameSceneProgress();
+  Shot("loading-battle");
+  loading.EndLoadGameScene();
+}
+
+}  // namespace
+}  // namespace zenth

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "engine/host/input.h"
+#include "engine/host/prefs.h"
+#include "engine/ui/sprite.h"
+#include "game/core/public_scene_obj.h"
+#include "tests/game/ui/menu_fixture.h"
+
+namespace zenth {
+namespace {
+
+using testing_support::CountingPanel;
+using P = PanelType;
+using S = PanelPopUpState;
+
+class UIManagerTest : public testing_support::MenuFixture {
+ protected:
+  void SetUp() override {
+    EnterMenu();
+    CountingPanel::journal.clear();
+  }
+  void Open(P type, S state) { manager()->ShowPanel(type, state); }
+  std::vector<std::string> Journal() { return std::exchange(CountingPanel::journal, {}); }
+  void PressBack() {
+    Input::PressKey("Escape");
+    Input::BeginFrame();
+    Frame();
+    Input::ReleaseKey("Escape");
+    Input::BeginFrame();
+    Frame();
+    Input::Reset();
+  }
+};
+
+TEST(UIPanelDataTest, TheMenuListWinsAndAnUnlistedTypeHasNoLayer) {
+  testing_support::ShippedContent content;
+  content.Write("Config/UIPanelData.xml", R"(<UIPanelData>
+  <MainSceneUIList><UIPanelStruct panelType="HomePanel" layerType="BaseUI"/></MainSceneUIList>
+  <GameSceneUIList><UIPanelStruct panelType="HomePanel" layerType="Dialog2"/>
+    <UIPanelStruct panelType="BattlePanel" layerType="Dialog3"/></GameSceneUIList>
+</UIPanelData>)");
+  UIPanelData::RefreshData();
+  const UIPanelData& data = UIPanelData::Instance();
+  EXPECT_EQ(data.GetPanelLayerType(P::HomePanel), PanelLayerType::BaseUI);
+  EXPECT_EQ(data.GetPanelLayerType(P::BattlePanel), PanelLayerType::Dialog3);
+  EXPECT_EQ(data.GetPanelLayerType(P::ShopPanel), PanelLayerType::None);
+  UIPanelData::RefreshData();
+}
+
+TEST_F(UIManagerTest, TheLoaderOpensTheHomeScreenUnderTheTopBar) {
+  EXPECT_EQ(manager()->curUIPanelType, P::HomePanel);
+  EXPECT_EQ(manager()->Stack().size(), 1u);
+  EXPECT_TRUE(Shown(P::HomePanel));
+  EXPECT_FALSE(Shown(P::MechaPanel));
+  // The top bar stays up after loading; every other panel waits hidden.
+  EXPECT_TRUE(InformationPanel::Instance->node()->activeSelf());
+  EXPECT_EQ(layers().uiCamera->inputMask, LayerMask(PanelLayerType::BaseUI));
+  EXPECT_EQ(backdrop().oriBgName, "BigBG_HomePanel");
+}
+
+TEST_F(UIManagerTest, APopUpHidesAPopUpTopOnlyWhenItsLastOpeningWasAPopUp) {
+  Open(P::ShopPanel, S::PopUp);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"ShopPanel show"}));
+  // Never opened: its stored state is PopUp, so the pop-up below goes.
+  Open(P::VipPanel, S::PopUp);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"ShopPanel hide", "VipPanel show"}));
+  manager()->HidePanel();
+  Journal();
+  // Last opened as Tip: opened as a pop-up over a pop-up, it leaves the one below alone.
+  Open(P::VipPanel, S::Tip);
+  manager()->HidePanel();
+  Journal();
+  Open(P::VipPanel, S::PopUp);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"VipPanel show"}));
+  // A full screen always hides the top.
+  Open(P::MechaPanel, S::UnPopUp);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"VipPanel hide", "MechaPanel show"}));
+}
+
+TEST_F(UIManagerTest, ThePanelOnTopIsPushedAgainAndTheLastCloseKeepsTheCurrentType) {
+  Open(P::MechaPanel, S::UnPopUp);
+  Open(P::MechaPanel, S::UnPopUp);
+  EXPECT_EQ(manager()->Stack().size(), 3u);
+  Journal();
+  manager()->HidePanel();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"MechaPanel hide", "MechaPanel show"}));
+  EXPECT_EQ(manager()->curUIPanelType, P::MechaPanel);
+
+  manager()->ClearStack();
+  Open(P::ShopPanel, S::UnPopUp);
+  manager()->HidePanel();
+  EXPECT_TRUE(manager()->Stack().empty());
+  EXPECT_EQ(manager()->curUIPanelType, P::ShopPanel);
+  // The top bar's back button then finds the stack empty and goes home.
+  InformationPanel::Instance->OnBackButtonClick();
+  EXPECT_EQ(manager()->curUIPanelType, P::HomePanel);
+  EXPECT_EQ(manager()->Stack().size(), 1u);
+}
+
+TEST_F(UIManagerTest, ClosingAPopUpResumesThePanelBelowAndTheTopBarFollowsFullScreens) {
+  Open(P::MechaPanel, S::UnPopUp);
+  EXPECT_EQ(InformationPanel::Instance->node()->layer, static_cast<int>(PanelLayerType::BaseUI));
+  Open(P::ShopPanel, S::PopUp);
+  Journal();
+  manager()->HidePanel();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"ShopPanel hide", "MechaPanel show", "MechaPanel resume"}));
+
+  // Back on a pop-up, the top bar stays where it is.
+  Open(P::ShopPanel, S::PopUp);
+  manager()->GetPanel(P::VipPanel)->popUpState = S::Tip;
+  Open(P::VipPanel, S::PopUp);
+  InformationPanel::Instance->ChangeLayer(3);
+  Journal();
+  manager()->HidePanel();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"VipPanel hide", "ShopPanel show", "ShopPanel resume"}));
+  EXPECT_EQ(InformationPanel::Instance->node()->layer, 3);
+
+  // A closed tip is no pop-up: no resume, and the top bar goes to the full screen below.
+  manager()->HidePanel();
+  Open(P::ReChargePanel, S::Tip);
+  Journal();
+  manager()->HidePanel();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"ReChargePanel hide", "MechaPanel show"}));
+  EXPECT_EQ(InformationPanel::Instance->node()->layer, static_cast<int>(PanelLayerType::BaseUI));
+}
+
+TEST_F(UIManagerTest, TheStateOfAResumedPanelComesFromItsLayer) {
+  struct Case {
+    P below;
+    S opened;
+    PanelLayerType layer;
+    bool dims;
+    int dimLayer, dimOrder;
+  };
+  const Case cases[] = {
+      {P::ShopPanel, S::UnPopUp, PanelLayerType::PopPanel, true, 15, 100},
+      {P::ReChargePanel, S::PopUp, PanelLayerType::TipPanel, true, 16, 120},
+      // The dialogs above everything dim one layer higher than their own.
+      {P::SignPanel, S::UnPopUp, PanelLayerType::TopsidePanel, true, 18, 140},
+      {P::MechaPanel, S::Tip, PanelLayerType::BaseUI, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumName(c.below));
+    manager()->GoHomePanel();
+    Open(c.below, c.opened);
+    Open(P::VipPanel, S::UnPopUp);
+    manager()->HidePanel();
+    DimMask& dim = *backdrop().blackSprite;
+    EXPECT_EQ(dim.node()->activeSelf(), c.dims);
+    if (c.dims) {
+      EXPECT_EQ(dim.node()->layer, c.dimLayer);
+      EXPECT_EQ(dim.sortingOrder, c.dimOrder);
+    }
+    // The panel keeps the state it was opened in.
+    EXPECT_EQ(Panel(c.below)->popUpState, c.opened);
+    EXPECT_EQ(layers().curLayer, c.layer);
+  }
+}
+
+TEST_F(UIManagerTest, TheTopBarKnowsTheHomeScreen) {
+  InformationPanel& bar = *InformationPanel::Instance;
+  auto check = [&](bool home) {
+    EXPECT_EQ(bar.backButton->activeSelf(), !home);
+    EXPECT_EQ(bar.homeBtn->activeSelf(), !home);
+    EXPECT_EQ(bar.playerInformation->activeSelf(), home);
+    EXPECT_EQ(bar.btnSetting->activeSelf(), home);
+    EXPECT_EQ(bar.vipTrans->LocalPosition().x, home ? -429 : -567);
+  };
+  check(true);
+  Open(P::MechaPanel, S::UnPopUp);
+  check(false);
+  EXPECT_EQ(bar.playerIcon->spriteName(), "tishiyuan");
+  bar.OnHomeButtonClick();
+  check(true);
+  EXPECT_EQ(manager()->Stack().size(), 1u);
+}
+
+TEST_F(UIManagerTest, TheBackKeyAsksToLeaveOnlyOnTheHomeScreen) {
+  Prefs::SetInt("Exit", 0);
+  Open(P::MechaPanel, S::UnPopUp);
+  PressBack();
+  EXPECT_EQ(Prefs::GetInt("Exit"), 0);
+  EXPECT_EQ(manager()->curUIPanelType, P::MechaPanel);
+
+  manager()->GoHomePanel();
+  PressBack();
+  EXPECT_EQ(Prefs::GetInt("Exit"), 1);
+  Prefs::SetInt("Exit", 0);
+}
+
+TEST_F(UIManagerTest, TheGuideOverlayNeverTouchesTheStack) {
+  Open(P::GuidePanel, S::PopUp);
+  EXPECT_EQ(manager()->Stack().size(), 1u);
+  EXPECT_EQ(manager()->curUIPanelType, P::HomePanel);
+  EXPECT_EQ(manager()->popCamera->inputMask, 1);
+  manager()->HideGuidePanel();
+  EXPECT_EQ(manager()->popCamera->inputMask, LayerMask(PanelLayerType::PopPanel));
+}
+
+TEST_F(UIManagerTest, AnUnloadedPanelOpensNothing) {
+  Open(P::KnapsackPanel, S::UnPopUp);
+  EXPECT_EQ(manager()->Stack().size(), 1u);
+  EXPECT_EQ(manager()->curUIPanelType, P::HomePanel);
+}
+
+TEST_F(UIManagerTest, ADialogKeepsTheBackgroundOfTheScreenBelow) {
+  Open(P::ShopPanel, S::PopUp);
+  EXPECT_EQ(backdrop().blueSprite->spriteName(), "BigBG_HomePanel");
+  Open(P::MechaPanel, S::UnPopUp);
+  EXPECT_EQ(backdrop().blueSprite->spriteName(), "bg_03");
+  Open(P::VipPanel, S::Tip);
+  EXPECT_EQ(backdrop().blueSprite->spriteName(), "bg_03");
+}
+
+TEST_F(UIManagerTest, TheReturnFromABattleOpensItsPanelAndForgetsTheLevel) {
+  ASSERT_TRUE(PublicSceneObj::Instance);
+  PublicSceneObj& scene = *PublicSceneObj::Instance;
+  scene.ReturnShowPanel = static_cast<int>(P::HomePanel);
+  scene.returnLevelID = 1119;
+  EXPECT_FALSE(manager()->ShowReturnShowPanel());
+  EXPECT_EQ(scene.returnLevelID, 0);
+
+  scene.ReturnShowPanel = static_cast<int>(P::ShopPanel);
+  scene.returnLevelID = 2311;
+  EXPECT_TRUE(manager()->ShowReturnShowPanel());
+  EXPECT_EQ(scene.returnLevelID, 0);
+  EXPECT_EQ(manager()->curUIPanelType, P::ShopPanel);
+  // The panel opened by the loader was closed for it.
+  EXPECT_EQ(manager()->Stack().size(), 1u);
+  scene.ReturnShowPanel = static_cast<int>(P::None);
+}
+
+}  // namespace
+}  // namespace zenth

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "tools/bake/steps/levels/kit/level.h"
+#include "tools/bake/steps/levels/kit/scenery.h"
+
+namespace zenth::levels {
+namespace {
+
+const std::map<std::string, MonsterKind> kKinds = {{"imp", {101, "xiaoguai6", 7, false}},
+                                                   {"guide", {901, "GuidePoint", 7, true}}};
+
+/// Two rooms joined by a door, then a gate into a third room in a model of its own.
+constexpr const char* kLevel = R"(<level id="1999" look="Blue" name="test" fit="true">
+  <area player="1 0.5">
+    <floor at="0 0" size="2 2"/>
+    <wave start="kill"><guide at="1 1.5"/></wave>
+    <door at="1 2"/>
+  </area>
+  <area player="1 2.5">
+    <floor at="0 2" size="2 2"/>
+    <wave start="time" after="5"><monster kind="imp" at="1 3" count="2"/></wave>
+    <wave start="kill"><monster kind="imp" at="0.5 3.5"/></wave>
+    <gate at="1.5 3.5"/>
+  </area>
+  <area player="1 0.5">
+    <floor at="0 0" size="2 2"/>
+    <wave start="kill"><boss at="1 1.5"/></wave>
+  </area>
+</level>)";
+
+TEST(LevelTest, ContentStringHoldsAreasWavesAndSlotsInWorldPlaces) {
+  const Level level = ReadLevel(kLevel, kKinds);
+  ASSERT_EQ(level.areas.size(), 3u);
+  EXPECT_EQ(level.ModelCount(), 2);
+  const std::string content = ContentString(level);
+  EXPECT_EQ(
+      content.substr(0, content.find('|')),
+      "1.00*0.00*1.00%1.00*0.00*0.50%0.00*0.00*0.00%False%0.00*0.00*0.00%1:0.0:901^1.00*0.00*1.50^0.00*180.00*0.00%1");
+  // The second area: a timed wave of two and a wave of one, a gate, a kill target of three.
+  const std::string second = content.substr(content.find('|') + 1);
+  EXPECT_NE(second.find("%True%1.50*0.00*3.50%0:5.0:101^"), std::string::npos);
+  EXPECT_EQ(second.substr(second.find('|') - 2, 2), "%3");
+  // The boss's room lies in the next area model, far along x.
+  EXPECT_NE(content.find(fmt::format("0^{:.2f}*0.00*1.50", 1 + kModelSpacing)), std::string::npos);
+}
+
+TEST(LevelTest, DoorsAloneJoinRoomsAndWallsCloseThem) {
+  const Level level = ReadLevel(kLevel, kKinds);
+  const Floor floor(level, 0);
+  const glm::ivec2 first = floor.CellOf({1, 0.5f});
+  // Both rooms, 16 cells each: the door joins them.
+  EXPECT_EQ(floor.Reachable(first).size(), 32u);
+  int doorSides = 0, outer = 0, inner = 0;
+  for (const Floor::Edge& edge : floor.Edges()) {
+    if (edge.door >= 0)
+      ++doorSides;
+    else if (edge.outer)
+      ++outer;
+    else
+      ++inner;
+  }
+  EXPECT_EQ(doorSides, 2);
+  EXPECT_EQ(outer, 24);  // the outline of a 2 x 4 block of cells of half a unit
+  EXPECT_EQ(inner, 2);   // the shared edge of four cells less the door
+}
+
+TEST(LevelTest, DescriptionsThatCannotPlayFail) {
+  struct Case {
+    const char* what;
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {"an area leads nowhere", R"(<door at="1 2"/>)", ""},
+      {"the last area has a door", R"(<wave start="kill"><boss at="1 1.5"/></wave>)",
+       R"(<wave start="kill"><boss at="1 1.5"/></wave><door at="1 2"/>)"},
+      {"an unknown kind", R"(kind="imp" at="0.5 3.5")", R"(kind="ghost" at="0.5 3.5")"},
+      {"a door off the shared edge", R"(<door at="1 2"/>)", R"(<door at="1 1"/>)"},
+      {"a floor off the grid", R"(<floor at="0 2" size="2 2"/>)", R"(<floor at="0 2.2" size="2 2"/>)"},
+      {"an empty wave", R"(<wave start="kill"><monster kind="imp" at="0.5 3.5"/></wave>)", R"(<wave start="kill"/>)"},
+  };
+  for (const Case& c : cases) {
+    std::string text = kLevel;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.what;
+    text.replace(at, c.from.size(), c.to);
+    EXPECT_THROW(
+        {
+          const Level level = ReadLevel(text, kKinds);
+          for (int model = 0; model < level.ModelCount(); ++model) Floor(level, model);
+        },
+        std::runtime_error)
+        << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace zenth::levels
+
+namespace zenth::levels {
+namespace {
+
+/// A kit of one small box a piece: enough to lay out a level.
+std::string TinyKit() {
+  std::string text = R"(<figure name="Test" kind="world" unit="0.01"><palette main="#808080" glow="#00FFFF"/>)";
+  for (const char* piece : {"tile", "tile2", "tile3", "mark", "wall", "inner", "post", "prop1", "ground", "far1",
+                            "low1", "base", "door", "box"})
+    text += fmt::format(R"(<joint name="{}"><box size="10 10 10"/></joint>)", piece);
+  return text + "</figure>";
+}
+
+TEST(SceneryTest, BlocksStandOnEveryWallAndLeaveTheDoorsOpen) {
+  const Level level = ReadLevel(kLevel, kKinds);
+  const Kit kit(TinyKit());
+  const Scenery scenery = BuildScenery(level, 0, kit);
+  const Floor floor(level, 0);
+  const glm::ivec2 sides[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  auto blocked = [&](glm::vec2 point) {
+    return std::ranges::any_of(scenery.blocks, [&](const Scenery::Block& block) {
+      return std::abs(point.x - block.centre.x) <= block.size.x / 2 &&
+             std::abs(point.y - block.centre.z) <= block.size.z / 2;
+    });
+  };
+  for (const Floor::Edge& edge : floor.Edges()) {
+    const glm::vec2 middle = floor.Centre(edge.cell) + glm::vec2(sides[edge.side]) * (kCell * 0.5f);
+    EXPECT_EQ(blocked(middle), edge.door < 0)
+        << "the side " << edge.side << " of cell " << edge.cell.x << "," << edge.cell.y;
+  }
+  // The walkable ground: two triangles a cell.
+  EXPECT_EQ(scenery.ground.size(), 32u * 6);
+}
+
+}  // namespace
+}  // namespace zenth::levels

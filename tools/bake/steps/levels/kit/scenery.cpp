@@ -1,0 +1,255 @@
+#include "tools/bake/steps/levels/kit/scenery.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <set>
+#include <stdexcept>
+
+namespace zenth::levels {
+namespace {
+
+using figures::Mesh;
+
+constexpr glm::ivec2 kSides[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+/// Cells of land beyond the rooms that the kit dresses; the base carries the rest to the horizon.
+constexpr int kApron = 14;
+constexpr float kWallThickness = 0.2f;
+constexpr float kNavInset = 0.05f;
+
+uint32_t Hash(int x, int z, int salt) {
+  uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(z) * 19349663u ^ uint32_t(salt) * 83492791u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return h;
+}
+
+float Unit(uint32_t h) { return float(h % 10007) / 10007.0f; }
+
+/// The piece turned by `yaw` degrees about y, moved to `at`, its plain colours scaled by `shade`.
+void Put(Mesh& into, const Mesh& piece, glm::vec3 at, float yaw, float shade = 1) {
+  const glm::mat4 place = glm::rotate(glm::translate(glm::mat4(1), at), glm::radians(yaw), glm::vec3(0, 1, 0));
+  Mesh placed = piece.Transformed(place);
+  if (shade != 1) {
+    for (Mesh::Triangle& triangle : placed.triangles)
+      if (!triangle.glows) triangle.colour = glm::clamp(triangle.colour * shade, 0.0f, 1.0f);
+  }
+  into.Append(placed);
+}
+
+/// Degrees of yaw that turn +z towards `direction`.
+float YawTo(glm::ivec2 direction) { return glm::degrees(std::atan2(float(direction.x), float(direction.y))); }
+
+}  // namespace
+
+Kit::Kit(const std::string& text) {
+  kit = figures::ReadFigure(text, [](const std::string& name) -> std::string {
+    throw std::runtime_error("a look's kit shares no clips, yet names " + name);
+  });
+  if (kit.kind != "world") throw std::runtime_error("line 1: a look's kit is a <figure kind=\"world\">");
+}
+
+bool Kit::Has(const std::string& name) const { return kit.Find(name) > 0; }
+
+const figures::Mesh& Kit::Piece(const std::string& name) const {
+  const int found = kit.Find(name);
+  if (found <= 0) throw std::runtime_error(fmt::format("the kit {} has no piece {}", kit.name, name));
+  return kit.nodes[found].mesh;
+}
+
+std::vector<const figures::Mesh*> Kit::Family(const std::string& stem) const {
+  std::vector<const figures::Mesh*> family;
+  if (Has(stem)) family.push_back(&Piece(stem));
+  for (int i = 1; i < 10; ++i)
+    if (Has(stem + std::to_string(i))) family.push_back(&Piece(stem + std::to_string(i)));
+  if (family.empty()) throw std::runtime_error(fmt::format("the kit {} has no piece {}", kit.name, stem));
+  return family;
+}
+
+Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
+  const Floor floor(level, model);
+  Scenery scenery;
+  const auto tiles = kit.Family("tile");
+  const auto props = kit.Family("prop");
+  const auto fars = kit.Family("far");
+  const auto lows = kit.Family("low");
+
+  // Cells that a door opening touches carry the door's marking.
+  std::set<std::pair<int, int>> doorCells;
+  std::map<std::pair<int, int>, int> doorFacing;
+  for (const Floor::Edge& edge : floor.Edges()) {
+    if (edge.door < 0) continue;
+    for (const glm::ivec2& cell : {edge.cell, edge.cell + kSides[edge.side]}) {
+      doorCells.insert({cell.x, cell.y});
+      doorFacing[{cell.x, cell.y}] = edge.side;
+    }
+  }
+
+  // Floor: panels by room, the marking at doors, wear, and shade where the walls stand.
+  for (int z = 0; z < floor.Depth(); ++z) {
+    for (int x = 0; x < floor.Width(); ++x) {
+      const int owner = floor.At(x, z);
+      if (owner < 0) continue;
+      const glm::vec2 centre = floor.Centre({x, z});
+      const uint32_t h = Hash(x, z, model);
+      const bool border = floor.WallSides({x, z}) > 0;
+      // Plain plates, with larger panels of the second kind in the open and a rare grate.
+      const Mesh* piece = tiles[0];
+      if (!border && tiles.size() > 1 && ((x / 2 + z / 2 + owner) % 3 == 0)) piece = tiles[1];
+      if (h % 13 == 0 && tiles.size() > 2) piece = tiles[2];
+      float yaw = float(h % 4) * 90;
+      if (doorCells.contains({x, z}) && kit.Has("mark")) {
+        piece = &kit.Piece("mark");
+        yaw = YawTo(kSides[doorFacing[{x, z}]]);
+      }
+      // Shade gathers where walls meet the floor, most in corners; wear lightens and darkens panels a little.
+      int diagonal = 0;
+      for (int dz : {-1, 1})
+        for (int dx : {-1, 1}) diagonal += floor.At(x + dx, z + dz) < 0;
+      const float shade =
+          (1 - 0.2f * float(floor.WallSides({x, z}))) * (1 - 0.07f * float(diagonal)) * (0.93f + 0.12f * Unit(h >> 3));
+      Put(scenery.floor, *piece, glm::vec3(centre.x, 0, centre.y), yaw, std::max(shade, 0.35f));
+
+      // The walkable ground stops short of walls, so that rooms that touch are joined only at their doors.
+      glm::vec2 low = centre - kCell * 0.5f, high = centre + kCell * 0.5f;
+      for (int side = 0; side < 4; ++side) {
+        const glm::ivec2 next = glm::ivec2(x, z) + kSides[side];
+        bool open = floor.At(next.x, next.y) == owner;
+        for (const Floor::Edge& edge : floor.Edges())
+          if (edge.door >= 0 && ((edge.cell == glm::ivec2(x, z) && edge.side == side) ||
+                                 (edge.cell == next && edge.side == (side + 2) % 4)))
+            open = true;
+        if (open) continue;
+        if (side == 0) high.x -= kNavInset;
+        if (side == 1) high.y -= kNavInset;
+        if (side == 2) low.x += kNavInset;
+        if (side == 3) low.y += kNavInset;
+      }
+      const glm::vec3 a(low.x, 0, low.y), b(high.x, 0, low.y), c(high.x, 0, high.y), d(low.x, 0, high.y);
+      scenery.ground.insert(scenery.ground.end(), {a, c, b, a, d, c});
+    }
+  }
+
+  // Walls on every closed side, posts where they turn, and runs of them as collider blocks.
+  std::map<std::pair<int, int>, int> corners;             // grid corner -> bit 1: a wall along x, bit 2: along z
+  std::map<std::tuple<int, int>, std::vector<int>> runs;  // (side, line) -> positions along
+  for (const Floor::Edge& edge : floor.Edges()) {
+    const glm::vec2 centre = floor.Centre(edge.cell);
+    const glm::vec2 side = glm::vec2(kSides[edge.side]);
+    const glm::vec2 middle = centre + side * (kCell * 0.5f);
+    const bool alongX = edge.side % 2 == 1;
+    const glm::ivec2 c = edge.cell;
+    const glm::ivec2 ends[2] = {c + glm::ivec2(edge.side == 0, edge.side == 1),
+                                c + glm::ivec2(edge.side != 2, edge.side != 3)};
+    if (edge.door >= 0) {
+      for (const glm::ivec2& end : ends) corners[{end.x, end.y}] |= 4;
+      continue;
+    }
+    const float yaw = YawTo(-kSides[edge.side]);
+    const Mesh& wall = edge.outer || !kit.Has("inner") ? kit.Piece("wall") : kit.Piece("inner");
+    Put(scenery.walls, wall, glm::vec3(middle.x, 0, middle.y), yaw);
+    for (const glm::ivec2& end : ends) corners[{end.x, end.y}] |= alongX ? 1 : 2;
+    const int line = alongX ? ends[0].y : ends[0].x;
+    runs[{edge.side % 2, line}].push_back(alongX ? ends[0].x : ends[0].y);
+    // A prop against the outside of an outer wall, unless another room lies close beyond it.
+    const uint32_t h = Hash(edge.cell.x * 4 + edge.side, edge.cell.y, model + 17);
+    const glm::ivec2 beyond1 = edge.cell + kSides[edge.side] * 2, beyond2 = edge.cell + kSides[edge.side] * 3;
+    if (edge.outer && h % 3 == 0 && floor.At(beyond1.x, beyond1.y) < 0 && floor.At(beyond2.x, beyond2.y) < 0) {
+      const glm::vec2 at = middle + side * (kWallThickness + 0.22f);
+      Put(scenery.dressing, *props[(h >> 4) % props.size()], glm::vec3(at.x, 0, at.y), yaw);
+    }
+  }
+  const glm::vec2 origin = floor.Centre({0, 0}) - kCell * 0.5f;
+  for (const auto& [corner, kinds] : corners) {
+    const bool turn = (kinds & 3) == 3, door = (kinds & 4) != 0;
+    if (!turn && !door && (corner.first + corner.second) % 6 != 0) continue;
+    if ((kinds & 3) == 0) continue;
+    const glm::vec2 at = origin + glm::vec2(corner.first, corner.second) * kCell;
+    Put(scenery.walls, kit.Piece("post"), glm::vec3(at.x, 0, at.y), 0);
+  }
+  for (auto& [key, positions] : runs) {
+    const auto [axis, line] = key;
+    std::ranges::sort(positions);
+    for (size_t i = 0; i < positions.size();) {
+      size_t j = i + 1;
+      while (j < positions.size() && positions[j] == positions[j - 1] + 1) ++j;
+      const float from = float(positions[i]) * kCell, to = float(positions[j - 1] + 1) * kCell;
+      const float across = float(line) * kCell;
+      // Blocks are a little thicker than the walls and stand on the line, so that nothing slips between.
+      if (axis == 1) {
+        scenery.blocks.push_back({glm::vec3(origin.x + (from + to) * 0.5f, 0.3f, origin.y + across),
+                                  glm::vec3(to - from + kWallThickness, 0.6f, kWallThickness * 1.5f)});
+      } else {
+        scenery.blocks.push_back({glm::vec3(origin.x + across, 0.3f, origin.y + (from + to) * 0.5f),
+                                  glm::vec3(kWallThickness * 1.5f, 0.6f, to - from + kWallThickness)});
+      }
+      i = j;
+    }
+  }
+
+  // The land beyond: ground round the rooms, things standing on it (low ones on the camera's side), and the base.
+  const int w = floor.Width(), d = floor.Depth();
+  std::vector<int> distance(size_t(w + 2 * kApron) * (d + 2 * kApron), 1 << 20);
+  auto index = [&](int x, int z) { return size_t(z + kApron) * (w + 2 * kApron) + (x + kApron); };
+  for (int z = -kApron; z < d + kApron; ++z)
+    for (int x = -kApron; x < w + kApron; ++x)
+      if (floor.At(x, z) >= 0) distance[index(x, z)] = 0;
+  // Two passes of a chamfer distance: near enough for where to put things.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int zz = -kApron; zz < d + kApron; ++zz) {
+      for (int xx = -kApron; xx < w + kApron; ++xx) {
+        const int z = pass == 0 ? zz : d + kApron - 1 - (zz + kApron);
+        const int x = pass == 0 ? xx : w + kApron - 1 - (xx + kApron);
+        int& here = distance[index(x, z)];
+        for (int dz = -1; dz <= 1; ++dz)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, nz = z + dz;
+            if (nx < -kApron || nz < -kApron || nx >= w + kApron || nz >= d + kApron) continue;
+            here = std::min(here, distance[index(nx, nz)] + 1);
+          }
+      }
+    }
+  }
+  const Mesh& ground = kit.Piece("ground");
+  for (int z = -kApron; z < d + kApron; z += 2) {
+    for (int x = -kApron; x < w + kApron; x += 2) {
+      int nearest = 1 << 20;
+      for (int dz = 0; dz < 2; ++dz)
+        for (int dx = 0; dx < 2; ++dx)
+          if (x + dx < w + kApron && z + dz < d + kApron) nearest = std::min(nearest, distance[index(x + dx, z + dz)]);
+      if (nearest == 0 || nearest > kApron) continue;
+      const glm::vec2 at = origin + glm::vec2(float(x) + 1, float(z) + 1) * kCell;
+      const uint32_t h = Hash(x, z, model + 101);
+      Put(scenery.beyond, ground, glm::vec3(at.x, 0, at.y), float(h % 4) * 90, 0.9f + 0.15f * Unit(h >> 5));
+      if (nearest < 3 || h % 5 != 0) continue;
+      // The camera looks along (-x, +z): what stands on its side of a room must stay low.
+      bool south = false;
+      for (int ahead = 1; ahead < 10 && !south; ++ahead)
+        for (int lateral = -3; lateral <= 3 && !south; ++lateral)
+          south = floor.At(x - ahead + lateral, z + ahead + lateral) >= 0;
+      const auto& family = south ? lows : fars;
+      Put(scenery.beyond, *family[(h >> 7) % family.size()], glm::vec3(at.x, 0, at.y), float((h >> 11) % 8) * 45);
+    }
+  }
+  const glm::vec2 middle = origin + glm::vec2(w, d) * (kCell * 0.5f);
+  Put(scenery.beyond, kit.Piece("base"), glm::vec3(middle.x, 0, middle.y), 0);
+  return scenery;
+}
+
+figures::Figure SceneryFigure(const std::string& name, const Scenery& scenery) {
+  figures::Figure figure;
+  figure.name = name;
+  figure.kind = "world";
+  figure.nodes.push_back({name, -1, glm::vec3(0), glm::quat(1, 0, 0, 0), {}, 0});
+  for (const auto& [part, mesh] : {std::pair{"Floor", &scenery.floor}, std::pair{"Walls", &scenery.walls},
+                                   std::pair{"Dressing", &scenery.dressing}, std::pair{"Beyond", &scenery.beyond}}) {
+    if (mesh->triangles.empty()) continue;
+    figure.nodes.push_back({name + "_" + part, 0, glm::vec3(0), glm::quat(1, 0, 0, 0), *mesh, 0});
+  }
+  return figure;
+}
+
+}  // namespace zenth::levels

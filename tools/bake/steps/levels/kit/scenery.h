@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/bake/steps/figures/kit/figure.h"
+#include "tools/bake/steps/levels/kit/level.h"
+
+namespace zenth::levels {
+
+/// A look's scenery kit: pieces by name, each a mesh made with the figures' shapes, in game units.
+///
+/// The pieces a look gives: `tile`, `tile2`, `tile3` (floor cells, top at y 0), `mark` (the cells at a door),
+/// `wall` and `inner` (one cell of wall, the room on its +z side), `post` (at a corner), `prop1`..`prop3` (against the
+/// outside of a wall), `ground` (a unit of the ground beyond the rooms), `far1`..`far3` (what stands out there),
+/// `base` (the ground to the horizon), `door` (the two-cell door, its faces along z) and `box`.
+class Kit {
+ public:
+  /// Reads a look's file: a `<figure kind="world">` whose joints are the pieces.
+  explicit Kit(const std::string& text);
+
+  /// Throws naming the piece when the kit lacks it.
+  const figures::Mesh& Piece(const std::string& name) const;
+  bool Has(const std::string& name) const;
+  /// The number of pieces named `stem`, `stem2`, `stem3`, ... (or `stem1`, `stem2`, ...).
+  std::vector<const figures::Mesh*> Family(const std::string& stem) const;
+
+  const figures::Figure& figure() const { return kit; }
+
+ private:
+  figures::Figure kit;
+};
+
+/// The scenery of one area model, in the model's coordinates: floor, walls, dressing and the land beyond.
+struct Scenery {
+  figures::Mesh floor, walls, dressing, beyond;
+  /// Straight runs of wall as boxes for colliders: centre and full size.
+  struct Block {
+    glm::vec3 centre, size;
+  };
+  std::vector<Block> blocks;
+  /// Flat walkable triangles of the floor, three corners each.
+  std::vector<glm::vec3> ground;
+};
+
+/// Lays the kit's pieces over the floor of area model `model`.
+Scenery BuildScenery(const Level& level, int model, const Kit& kit);
+
+/// One figure of the model's scenery, ready for the model writer: a root named `name` with a node per part.
+figures::Figure SceneryFigure(const std::string& name, const Scenery& scenery);
+
+}  // namespace zenth::levels

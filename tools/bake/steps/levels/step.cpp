@@ -1,0 +1,440 @@
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <pugixml.hpp>
+#include <stdexcept>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/nav/nav_mesh.h"
+#include "tools/bake/steps/bakery.h"
+#include "tools/bake/steps/figures/kit/gltf.h"
+#include "tools/bake/steps/figures/kit/raster.h"
+#include "tools/bake/steps/levels/kit/level.h"
+#include "tools/bake/steps/levels/kit/scenery.h"
+
+namespace zenth::bake {
+namespace {
+
+using levels::Level;
+
+/// The light, fog and door of a look, from content/worlds/looks.xml.
+struct Look {
+  std::string fog = "#000000", key, sky, ground, rim, door;
+  float fogStart = 4, fogEnd = 16, keyIntensity = 1.2f;
+  std::string keyRotation = "40 30 0";
+};
+
+Look ReadLook(const Path& file, const std::string& name) {
+  pugi::xml_document document;
+  if (!document.load_file(file.c_str())) throw std::runtime_error("cannot read " + file.string());
+  const pugi::xml_node look = document.child("looks").find_child_by_attribute("look", "name", name.c_str());
+  if (!look) throw std::runtime_error(file.filename().string() + " has no look " + name);
+  Look out;
+  out.fog = look.attribute("fog").as_string();
+  out.fogStart = look.attribute("fogStart").as_float(4);
+  out.fogEnd = look.attribute("fogEnd").as_float(16);
+  out.key = look.attribute("key").as_string();
+  out.keyIntensity = look.attribute("keyIntensity").as_float(1.2f);
+  out.keyRotation = look.attribute("keyRotation").as_string("40 30 0");
+  out.sky = look.attribute("sky").as_string();
+  out.ground = look.attribute("ground").as_string();
+  out.rim = look.attribute("rim").as_string();
+  out.door = look.attribute("door").as_string();
+  return out;
+}
+
+/// A number as short as it can be written, to the millimetre.
+std::string Number(float value) {
+  std::string text = fmt::format("{:.3f}", value);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+std::string V3(glm::vec3 v) { return Number(v.x) + " " + Number(v.y) + " " + Number(v.z); }
+
+/// The picture as a cairo surface over `under`. The preview renderer draws a right-handed picture; the game's
+/// space is left-handed, so it is mirrored.
+cairo_surface_t* Surface(const figures::Image& image, const glm::vec3& under) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int py = 0; py < image.height; ++py) {
+    for (int px = 0; px < image.width; ++px) {
+      const uint8_t* p = &image.rgba[(size_t(py) * image.width + (image.width - 1 - px)) * 4];
+      const float a = float(p[3]) / 255;
+      auto channel = [&](int k) { return uint32_t(std::lround(float(p[k]) * a + under[k] * 255 * (1 - a))); };
+      const uint32_t pixel = channel(0) << 16 | channel(1) << 8 | channel(2);
+      std::memcpy(data + py * stride + px * 4, &pixel, 4);
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  return surface;
+}
+
+struct Tile {
+  figures::Image image;
+  std::string label;
+};
+
+/// Rows of pictures with a label on each; void shows magenta.
+void WriteSheet(const std::vector<std::vector<Tile>>& rows, const std::string& title, const Path& path) {
+  int width = 0, height = 36;
+  for (const auto& row : rows) {
+    int w = 0, h = 0;
+    for (const Tile& tile : row) w += tile.image.width, h = std::max(h, tile.image.height);
+    width = std::max(width, w), height += h;
+  }
+  cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 200), height);
+  cairo_t* cr = cairo_create(sheet);
+  cairo_set_source_rgb(cr, 0.04, 0.07, 0.14);
+  cairo_paint(cr);
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 20);
+  cairo_set_source_rgb(cr, 0.95, 0.97, 1);
+  cairo_move_to(cr, 10, 25);
+  cairo_show_text(cr, title.c_str());
+  int y = 36;
+  for (const auto& row : rows) {
+    int x = 0, h = 0;
+    for (const Tile& tile : row) {
+      cairo_surface_t* picture = Surface(tile.image, glm::vec3(1, 0, 1));
+      cairo_set_source_surface(cr, picture, x, y);
+      cairo_paint(cr);
+      cairo_surface_destroy(picture);
+      cairo_set_font_size(cr, 14);
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_move_to(cr, x + 7, y + 17);
+      cairo_show_text(cr, tile.label.c_str());
+      cairo_set_source_rgb(cr, 1, 1, 1);
+      cairo_move_to(cr, x + 6, y + 16);
+      cairo_show_text(cr, tile.label.c_str());
+      x += tile.image.width, h = std::max(h, tile.image.height);
+    }
+    y += h;
+  }
+  cairo_destroy(cr);
+  const cairo_status_t status = cairo_surface_write_to_png(sheet, path.c_str());
+  cairo_surface_destroy(sheet);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path.string());
+}
+
+/// The share of a picture where nothing was drawn: the void that no battle view may show.
+float VoidShare(const figures::Image& image) {
+  size_t empty = 0;
+  for (size_t i = 3; i < image.rgba.size(); i += 4) empty += image.rgba[i] < 250;
+  return float(empty) / float(image.width * image.height);
+}
+
+/// Scene text: one element a line, indented.
+class SceneText {
+ public:
+  void Open(const std::string& element) { Line("<" + element + ">"), ++depth; }
+  void Close(const std::string& tag) { --depth, Line("</" + tag + ">"); }
+  void Line(const std::string& text) { out += std::string(size_t(depth) * 2, ' ') + text + "\n"; }
+  std::string out;
+
+ private:
+  int depth = 0;
+};
+
+/// The model file of scenery laid out in the game's space. glTF is right-handed and the game's model reader mirrors
+/// x, so the scenery is mirrored here once and lands where its level says.
+std::string SceneryGlb(figures::Figure figure) {
+  for (figures::Node& node : figure.nodes) {
+    node.mesh = node.mesh.Transformed(glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1)));
+    node.translation.x = -node.translation.x;
+  }
+  return figures::WriteGlb(figure);
+}
+
+figures::Figure Preview(const std::vector<figures::Figure>& parts) {
+  figures::Figure all;
+  all.name = "preview";
+  all.nodes.push_back({"preview", -1, glm::vec3(0), glm::quat(1, 0, 0, 0), {}, 0});
+  for (const figures::Figure& part : parts)
+    for (const figures::Node& node : part.nodes)
+      if (!node.mesh.triangles.empty()) all.nodes.push_back({node.name, 0, glm::vec3(0), {1, 0, 0, 0}, node.mesh, 0});
+  return all;
+}
+
+std::string Csv(std::string text) {
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+/// Full level ids that play a scene: the five difficulties of a story level, else the scene's own id.
+std::vector<int> FullIds(const Level& level) {
+  if (level.Type() != 1) return {level.id};
+  std::vector<int> ids;
+  for (int difficulty = 0; difficulty < 5; ++difficulty) ids.push_back(level.id + 100 * difficulty);
+  return ids;
+}
+
+void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Output& out) {
+  const auto kinds = levels::ReadKinds(ReadFile(kindsFile).value());
+  Level level;
+  try {
+    level = levels::ReadLevel(ReadFile(source).value(), kinds);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(source.filename().string() + " " + error.what());
+  }
+  const std::string scene = fmt::format("Scene{}", level.id);
+  const levels::Kit kit(ReadFile(worlds / (level.look + ".xml")).value());
+  const Look look = ReadLook(worlds / "looks.xml", level.look);
+
+  // Area models, their walls, and the walkable ground of them all.
+  std::vector<levels::Scenery> sceneries;
+  std::vector<figures::Figure> models;
+  std::vector<Vec3> vertices;
+  std::vector<int> indices;
+  for (int model = 0; model < level.ModelCount(); ++model) {
+    levels::Scenery& scenery = sceneries.emplace_back(levels::BuildScenery(level, model, kit));
+    figures::Figure figure = levels::SceneryFigure(fmt::format("Area{}", model + 1), scenery);
+    out.WriteAsset(fmt::format("Levels/{}/Area{}.glb", scene, model + 1), SceneryGlb(figure));
+    const glm::vec3 offset(float(model) * levels::kModelSpacing, 0, 0);
+    for (const glm::vec3& corner : scenery.ground) {
+      indices.push_back(int(vertices.size()));
+      vertices.push_back(Vec3(corner.x + offset.x, corner.y, corner.z));
+    }
+    // The preview is drawn where the model stands in the world.
+    for (figures::Node& node : figure.nodes) node.mesh = node.mesh.Transformed(glm::translate(glm::mat4(1), offset));
+    models.push_back(std::move(figure));
+  }
+  const NavMesh nav = NavMesh::Build(vertices, indices);
+  const auto& bytes = nav.Data();
+  out.WriteAsset(fmt::format("Levels/Level{}.nav", level.id),
+                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+
+  // The scene.
+  SceneText text;
+  text.Line(fmt::format("<!-- Baked from the level's description: {} ({}), {} areas. -->", level.name, level.look,
+                        level.areas.size()));
+  text.Open("Scene");
+  text.Line(fmt::format(R"(<LightSettings name="SceneLight" keyRotation="{}" keyColor="{}" keyIntensity="{}" )"
+                        R"(skyColor="{}" groundColor="{}" rimColor="{}"/>)",
+                        look.keyRotation, look.key, look.keyIntensity, look.sky, look.ground, look.rim));
+  // TODO(level): FogMaterialManager, ModelManager, DoorManager and BoxManager components on these nodes; their
+  // values (fog, door kind, box buffs and areas) are in Levels/Level<id>.xml until then.
+  text.Open(R"(Node name="ModelManager")");
+  for (int model = 0; model < level.ModelCount(); ++model) {
+    text.Open(fmt::format(R"(Node name="Area{}" active="{}")", model + 1, model == 0 ? "true" : "false"));
+    text.Line(fmt::format(R"(<Model src="Levels/{}/Area{}" pos="{}"/>)", scene, model + 1,
+                          V3({float(model) * levels::kModelSpacing, 0, 0})));
+    text.Open(R"(Node name="Walls")");
+    for (size_t b = 0; b < sceneries[model].blocks.size(); ++b) {
+      const auto& block = sceneries[model].blocks[b];
+      text.Line(fmt::format(R"(<Node name="Wall{}" pos="{}" component="BoxCollider" size="{}"/>)", b,
+                            V3(block.centre + glm::vec3(float(model) * levels::kModelSpacing, 0, 0)), V3(block.size)));
+    }
+    text.Close("Node");
+    text.Close("Node");
+  }
+  text.Close("Node");
+  const std::vector<int> doorAreas = levels::DoorAreas(level);
+  text.Open(R"(Node name="DoorManager")");
+  text.Open(R"(Node name="DoorContainer")");
+  for (size_t d = 0; d < doorAreas.size(); ++d) {
+    const levels::Area& area = level.areas[doorAreas[d]];
+    const levels::Floor floor(level, area.model);
+    // The door turns to lie along its opening.
+    float yaw = 0;
+    for (const auto& edge : floor.Edges())
+      if (edge.door == int(d)) yaw = edge.side % 2 == 0 ? 90 : 0;
+    text.Open(
+        fmt::format(R"(Node name="cj_door{}" pos="{}" rot="0 {} 0")", d, V3(Level::World(area, *area.door)), yaw));
+    text.Open(R"(Node name="hideGO" component="BoxCollider" center="0 0.3 0" size="1.1 0.6 0.3")");
+    text.Line(fmt::format(R"(<Model src="Levels/Kit/{}_door"/>)", level.look));
+    text.Close("Node");
+    text.Close("Node");
+  }
+  text.Close("Node");
+  text.Close("Node");
+  std::string buffs, boxAreas;
+  int boxIndex = 0;
+  text.Open(R"(Node name="BoxManager")");
+  text.Open(R"(Node name="BoxContainer")");
+  for (size_t a = 0; a < level.areas.size(); ++a) {
+    for (const levels::Box& box : level.areas[a].boxes) {
+      text.Open(
+          fmt::format(R"(Node name="box{}" pos="{}" component="BoxCollider" center="0 0.12 0" size="0.26 0.26 0.26")",
+                      boxIndex, V3(Level::World(level.areas[a], box.at))));
+      text.Line(fmt::format(R"(<Model src="Levels/Kit/{}_box"/>)", level.look));
+      text.Close("Node");
+      buffs += fmt::format("{}{}", boxIndex ? " " : "", box.buffId);
+      boxAreas += fmt::format("{}{}", boxIndex ? " " : "", a);
+      ++boxIndex;
+    }
+  }
+  text.Close("Node");
+  text.Close("Node");
+  // Where each area starts, for the camera's intro and for a look at the level.
+  text.Open(R"(Node name="PlayerPoints")");
+  for (size_t a = 0; a < level.areas.size(); ++a) {
+    const levels::Area& area = level.areas[a];
+    text.Line(fmt::format(R"(<Node name="Player{}" pos="{}" rot="0 {} 0"/>)", a + 1,
+                          V3(Level::World(area, area.player)), area.playerYaw));
+  }
+  text.Close("Node");
+  text.Close("Scene");
+  out.WriteAsset("Scenes/" + scene + ".xml", text.out);
+
+  // What the level's components read until they exist.
+  out.WriteAsset(fmt::format("Levels/Level{}.xml", level.id),
+                 fmt::format(R"(<LevelLook look="{}" fit="{}" door="{}" fogColor="{}" fogStart="{}" fogEnd="{}" )"
+                             R"(boxBuffs="{}" boxAreas="{}" content="{}"/>)"
+                             "\n",
+                             level.look, level.fit ? "True" : "False", look.door, look.fog, look.fogStart, look.fogEnd,
+                             buffs, boxAreas, levels::ContentString(level)));
+
+  // Rows for the tables, joined into whole tables once every level is baked. TODO(data): UILevelData's "IsShowFit"
+  // is the data table's; the bake check compares it with the description.
+  const std::string content = levels::ContentString(level);
+  const int chapter = level.id / 10 % 10, number = level.id % 10;
+  std::string levelRows, monsterRows, bossRows, uiRows;
+  for (int full : FullIds(level)) {
+    const int difficulty = level.Type() == 1 ? full / 100 % 10 : 1;
+    levelRows += fmt::format("{},{},{},{}\n", full, Csv(level.name), Csv(content), level.look);
+    // Monsters and the boss grow over the chapters, the levels and the difficulties.
+    const float grow =
+        (1 + 0.35f * float(chapter - 1) + 0.04f * float(number - 1)) * (1 + 0.6f * float(difficulty - 1));
+    monsterRows += fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,1,1,1,1\n", full, grow, 0.8f + 0.2f * grow);
+    bossRows += fmt::format("{},{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{},{}\n", full, level.boss.actorId,
+                            level.boss.starGrade, Csv(level.boss.skillLock), Csv(level.boss.name),
+                            int(std::round(2400 * grow)), int(std::round(60 * grow)), int(10 * grow), int(10 * grow), 5,
+                            5, 2.0, 0.55, int(std::round(40 * grow)), level.Type() == 3 ? 8 : 0);
+    uiRows += fmt::format("{},{}\n", full, level.fit ? "True" : "False");
+  }
+  const auto fragment = [&](const char* table, const std::string& header, const std::string& body) {
+    WriteFileSafely(out.Intermediate(fmt::format("tables/{}/{}.csv", table, level.id)), header + "\n" + body);
+  };
+  fragment("LevelData", "LevelId,LevelNote,LevelContent,LevelType", levelRows);
+  fragment("LevelMonsterData",
+           "Id,Hp,Damage,PhysicsInjury,PowerInjury,PhysicsPenetration,PowerPenetration,Crit,CritResist,CritDamage,Hit,"
+           "Dodge,CoolTime,MoveSpeed,CoinCount",
+           monsterRows);
+  fragment("LevelBossData",
+           "Id,ActorId,StarGrade,SkillLockStr,ActorName,Hp,Damage,PhysicsInjury,PowerInjury,PhysicsPenetration,"
+           "PowerPenetration,CoolTime,AttackSpeed,CoinCount,Dodge",
+           bossRows);
+  fragment("UILevelData", "Id,IsShowFit", uiRows);
+
+  // A sheet: every area from the battle camera where it starts, and each model from above. No void may show.
+  const figures::Figure all = Preview(models);
+  const std::vector<glm::mat4> placed(all.nodes.size(), glm::mat4(1));
+  std::vector<std::vector<Tile>> rows(1);
+  for (size_t a = 0; a < level.areas.size(); ++a) {
+    const levels::Area& area = level.areas[a];
+    const glm::vec3 spawn = Level::World(area, area.player);
+    // The battle camera stands above and behind the player, 45 degrees down, looking along (-x, +z). The near
+    // picture is what a player sees round the mecha; the wide one holds everything the top of the screen reaches.
+    const glm::vec3 ahead = glm::normalize(glm::vec3(-1, 0, 1));
+    const std::pair<const char*, figures::View> views[] = {{"near", {135, 45, spawn + ahead * 0.4f, 1.2f}},
+                                                           {"wide", {135, 40, spawn + ahead * 1.6f, 2.6f}}};
+    if (rows.back().size() >= 4) rows.emplace_back();
+    for (const auto& [label, view] : views) {
+      figures::Image image = figures::Render(all, placed, 0, "normal", view, 300, false);
+      const float share = VoidShare(image);
+      if (share > 0.001f)
+        Log::Warning("{}: the {} view of area {} shows {:.1f}% void", scene, label, a + 1, share * 100);
+      rows.back().push_back({std::move(image), fmt::format("area {} {}", a + 1, label)});
+    }
+  }
+  rows.emplace_back();
+  for (int model = 0; model < level.ModelCount(); ++model) {
+    const levels::Floor floor(level, model);
+    const glm::vec2 middle = floor.Centre({floor.Width() / 2, floor.Depth() / 2});
+    figures::View view{180, 89, glm::vec3(middle.x + float(model) * levels::kModelSpacing, 0, middle.y),
+                       float(std::max(floor.Width(), floor.Depth())) * levels::kCell * 0.62f};
+    rows.back().push_back(
+        {figures::Render(all, placed, 0, "normal", view, 400, false), fmt::format("Area{}", model + 1)});
+  }
+  WriteSheet(rows, fmt::format("{} ({}): {} areas", scene, level.look, level.areas.size()),
+             out.Intermediate(fmt::format("sheets/levels/{}.png", scene)));
+}
+
+/// A look's door and box as models of their own.
+void BakeKit(const Path& file, Output& out) {
+  const levels::Kit kit(ReadFile(file).value());
+  const std::string look = file.stem().string();
+  for (const char* piece : {"door", "box"}) {
+    figures::Figure figure;
+    figure.name = look + "_" + piece;
+    figure.kind = "world";
+    figure.nodes.push_back({figure.name, -1, glm::vec3(0), glm::quat(1, 0, 0, 0), kit.Piece(piece), 0});
+    out.WriteAsset(fmt::format("Levels/Kit/{}_{}.glb", look, piece), SceneryGlb(figure));
+  }
+  // A sheet of the kit: every piece from the battle camera's side.
+  std::vector<std::vector<Tile>> rows(1);
+  for (size_t i = 1; i < kit.figure().nodes.size(); ++i) {
+    const figures::Node& node = kit.figure().nodes[i];
+    if (node.name == "base") continue;
+    figures::Figure one;
+    one.name = node.name;
+    one.nodes.push_back({node.name, -1, glm::vec3(0), glm::quat(1, 0, 0, 0), node.mesh, 0});
+    if (rows.back().size() >= 8) rows.emplace_back();
+    rows.back().push_back(
+        {figures::Render(one, {glm::mat4(1)}, 0, "normal", figures::Framing(one, 135, 40), 180), node.name});
+  }
+  WriteSheet(rows, look + " kit", out.Intermediate(fmt::format("sheets/worlds/{}.png", look)));
+}
+
+void PlanLevels(Bakery& bakery) {
+  const Path worlds = bakery.content / "worlds", folder = bakery.content / "levels";
+  const Path kinds = folder / "monsters.xml";
+  for (const Path& file : FilesBelow(worlds, ".xml")) {
+    if (file.stem() == "looks") continue;
+    bakery.jobs.push_back({"worlds/" + file.stem().string(),
+                           {file, bakery.code / "levels", bakery.code / "figures/kit"},
+                           [=](Output& out) { BakeKit(file, out); }});
+  }
+  // The kinds go along for the bake check. TODO(data): the check reads the monster table once it has these rows.
+  bakery.jobs.push_back({"levels/kinds", {kinds}, [=](Output& out) {
+                           out.WriteAsset("Levels/MonsterKinds.xml", ReadFile(kinds).value());
+                         }});
+  for (const Path& file : FilesBelow(folder, ".xml")) {
+    if (file == kinds) continue;
+    bakery.jobs.push_back({"levels/" + file.stem().string(),
+                           {file, worlds, kinds, bakery.code / "levels", bakery.code / "figures/kit"},
+                           [=](Output& out) { BakeLevel(file, worlds, kinds, out); }});
+  }
+}
+
+/// The level tables, put together from every level's rows once all levels are baked. The level table numbers its
+/// rows; the others are keyed by the full level id.
+void PlanTables(Bakery& bakery) {
+  for (const char* table : {"LevelData", "LevelMonsterData", "LevelBossData"}) {
+    // TODO(data): a table that the designers also write by hand would take these rows in instead.
+    if (exists(bakery.content / "tables" / (std::string(table) + ".csv"))) continue;
+    const Path folder = bakery.intermediate / "tables" / table;
+    bakery.jobs.push_back({std::string("levels/tables/") + table, {folder}, [=](Output& out) {
+                             std::string header;
+                             std::map<int, std::string> rows;
+                             for (const Path& file : FilesBelow(folder, ".csv")) {
+                               const std::string text = ReadFile(file).value();
+                               size_t start = text.find('\n') + 1;
+                               header = text.substr(0, start - 1);
+                               for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+                                 rows[std::stoi(text.substr(start, end - start))] = text.substr(start, end - start);
+                             }
+                             const bool numbered = std::string(table) == "LevelData";
+                             std::string csv = (numbered ? "Id," : "") + header + "\n";
+                             int row = 0;
+                             for (const auto& [id, line] : rows)
+                               csv += (numbered ? std::to_string(++row) + "," : "") + line + "\n";
+                             out.WriteAsset(fmt::format("Data/CSV/{}.csv", table), csv);
+                           }});
+  }
+}
+
+const Step step(Stage::Sources, PlanLevels);
+const Step tables(Stage::Derived, PlanTables);
+
+}  // namespace
+}  // namespace zenth::bake
