@@ -54,8 +54,8 @@ void GameManager::Init() {
   ActorScriptableData::RefreshData();
   MonsterScriptableData::Init();
   ResourcesManager& resources = ResourcesManager::Instance();
-  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "ActorPSPool", "ActorController",
-                           "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
+  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "ActorPSPool",
+                           "ActorController", "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
     if (Templates::Exists(std::string("Game/") + name)) resources.LoadGamePrefab(name);
   }
   if (Templates::Exists("UI/FXUICamera")) {
