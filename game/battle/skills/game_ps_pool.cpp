@@ -34,8 +34,6 @@ void GamePSPool::Awake() { Instance = this; }
 void GamePSPool::Init() {
   actorListPool.clear();
   if (Pool* common = Pool::Find("GamePSPool")) actorListPool.emplace_back(common);
-  // The effects all mechas share come next, then each mecha's own.
-  if (Pool* shared = Pool::Find("ActorPSPool")) actorListPool.emplace_back(shared);
   actorSet.clear();
   PSList.clear();
 }

@@ -45,8 +45,7 @@ struct GamePSParam {
   bool needClearTrail = false;
 };
 
-/// The battle's particle effects, taken from the level's pool "GamePSPool", the mechas' shared "ActorPSPool" and
-/// one pool a mecha, and given back.
+/// The battle's particle effects, taken from the common pool "GamePSPool" and one pool a mecha, and given back.
 class GamePSPool final : public Component {
  public:
   static inline Ref<GamePSPool> Instance;

@@ -108,7 +108,7 @@ class BattleFixture : public ProfileTest {
     TimeTaskManager::Instance().Init();
     Node::Create("Battle")->AddComponent<BattleLoop>();
     Templates::Instantiate("Game/PSPool");
-    Templates::Instantiate("Game/ActorPSPool")->GetComponent<GamePSPool>()->Init();
+    Templates::Instantiate("Game/GamePSPool")->GetComponent<GamePSPool>()->Init();
     GamePSPool::Instance->AddActorPSPool("A1");
     GamePSPool::Instance->AddActorPSPool("A2");
     Templates::Instantiate("Game/SkillObjPool");
