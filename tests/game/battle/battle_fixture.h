@@ -87,7 +87,7 @@ class BattleFixture : public ProfileTest {
     for (const Path& file : FilesBelow("content/battle")) {
       WriteFileSafely(contentFolder / file.lexically_relative("content/battle"), ReadFile(file).value());
     }
-    for (const char* mecha : {"A1", "A2"}) {
+    for (const char* mecha : {"A1", "A2", "B1"}) {
       if (!BareModels()) break;
       WriteFileSafely(
           contentFolder / fmt::format("Mecha/{}.xml", mecha),
@@ -111,6 +111,7 @@ class BattleFixture : public ProfileTest {
     Templates::Instantiate("Game/GamePSPool")->GetComponent<GamePSPool>()->Init();
     GamePSPool::Instance->AddActorPSPool("A1");
     GamePSPool::Instance->AddActorPSPool("A2");
+    GamePSPool::Instance->AddActorPSPool("B1");
     Templates::Instantiate("Game/SkillObjPool");
   }
   void TearDown() override {
