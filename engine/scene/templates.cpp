@@ -158,8 +158,12 @@ XmlElement Expand(const XmlElement& shared, const XmlElement& instance) {
     if (!slot) expanded.Fail(fmt::format("the template has no slot \"{}\"", *slotName));
   }
   std::erase_if(expanded.attributes, [](const auto& attribute) { return attribute.first == "slot"; });
+  // The sets go last: adding to the root's children could move the slot, which may be one of them.
   for (const XmlElement& child : instance.children) {
-    (child.tag == "Set" ? expanded : *slot).children.push_back(child);
+    if (child.tag != "Set") slot->children.push_back(child);
+  }
+  for (const XmlElement& child : instance.children) {
+    if (child.tag == "Set") expanded.children.push_back(child);
   }
   expanded.where = instance.where + " (template " + shared.Get("name") + " at " + expanded.where + ")";
   return expanded;

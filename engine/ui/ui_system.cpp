@@ -119,7 +119,10 @@ void UiSystem::Add(UiCamera& camera) {
 
 void UiSystem::Add(TouchBox& box) {
   Prune(boxes);
-  boxes.push_back(&box);
+  // A box stays listed while it is off, so enabling it again must not list it twice.
+  if (std::ranges::none_of(boxes, [&](const Ref<TouchBox>& listed) { return listed.get() == &box; })) {
+    boxes.push_back(&box);
+  }
 }
 
 void UiSystem::Add(Anchor& anchor) {

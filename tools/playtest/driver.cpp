@@ -262,14 +262,7 @@ void Playtest::Key(std::string_view name, float seconds) {
   Frame();
 }
 
-std::vector<TouchBox*> Playtest::Tappable() {
-  std::vector<TouchBox*> unique;
-  for (TouchBox* box : UiSystem::Instance().TappableBoxes()) {
-    // TODO(ui): the UI system lists a box again each time it is enabled; it is one button all the same.
-    if (std::ranges::find(unique, box) == unique.end()) unique.push_back(box);
-  }
-  return unique;
-}
+std::vector<TouchBox*> Playtest::Tappable() { return UiSystem::Instance().TappableBoxes(); }
 
 Json Playtest::State() {
   Json state = Json::object();

@@ -4,7 +4,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "game/battle/actors/actor_manager.h"
 #include "game/battle/actors/actor_scriptable_data.h"
+#include "game/battle/actors/player_controller.h"
 #include "game/battle/level/bullet_manager.h"
 #include "game/battle/level/camera_follow.h"
 #include "game/battle/level/effects.h"
@@ -54,7 +56,7 @@ void GameManager::Init() {
   ActorScriptableData::RefreshData();
   MonsterScriptableData::Init();
   ResourcesManager& resources = ResourcesManager::Instance();
-  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "ActorPSPool",
+  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "GamePSPool",
                            "ActorController", "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
     if (Templates::Exists(std::string("Game/") + name)) resources.LoadGamePrefab(name);
   }
@@ -105,7 +107,7 @@ void GameManager::LoadUIFinish() {
     CameraFollow::Instance->ToTurnState();
     return;
   }
-  // TODO(actors): PlayerController::MechaShow, the dissolve-in.
+  if (PlayerController::Instance) PlayerController::Instance->MechaShow();
   GameStart();
 }
 
@@ -156,20 +158,20 @@ void GameManager::ActorDead(bool isPlayer) {
   GameData& data = GameData::Instance();
   data.isGameEnd = true;
   if (data.GameEndEvent.HasSubscribers()) data.GameEndEvent();
-  // TODO(actors): ActorManager::StopAllSkill.
+  ActorManager::Instance().StopAllSkill();
   if (isPlayer) {
     ObjectManager::Instance().Stand();
   } else {
     ObjectManager::Instance().Recycle();
   }
-  // TODO(actors): ActorManager::Stand.
+  ActorManager::Instance().Stand();
 }
 
 void GameManager::GameEnd(bool isWin) {
   Time::SetTimeScale(1);
   GameData& data = GameData::Instance();
   data.SetIsGameEnd(true);
-  // TODO(actors): ActorManager::GameEnd(isWin).
+  ActorManager::Instance().GameEnd(isWin);
   if (CameraController::Instance) CameraController::Instance->StopShake();
   // TODO(panels): MoveManager::SetJoystickVisible(false).
   data.SetIsPause(true);
@@ -211,7 +213,8 @@ void GameManager::GameReborn(std::string_view typeStr) {
   data.rebornCount += 1;
   CollectInfoEvent::SendEvent(CollectEventType::AD_Reborn,
                               {"Count", std::to_string(data.rebornCount), "State", std::string(typeStr)});
-  // TODO(actors): PlayerController::Reborn. TODO(panels): GameUIManager::HidePanel.
+  if (PlayerController::Instance) PlayerController::Instance->Reborn();
+  // TODO(panels): GameUIManager::HidePanel.
   data.isGameEnd = false;
   data.SetIsPause(false);
   // TODO(panels): the joystick, BattlePanel::ResetSkillCDTime and the skills of RebornPanel::IsUnlockRebornSkill.

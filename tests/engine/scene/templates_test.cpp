@@ -83,11 +83,11 @@ class TemplatesTest : public testing::Test {
 TEST_F(TemplatesTest, BuildsPanelsFromSharedTemplatesWithReferencesBeforeAwake) {
   Write("UI/Panel/SpendPanel.xml",
         R"(<Dialog name="SpendPanel" component="Panel" title="确认" target="Body/Cell" onConfirm="OnConfirmClick">
+      <Set path="Body/Button/Caption" text="买"/>
       <Label id="costText" style="gain" text="100" pos="0 40"/>
       <Button label="购买" click="OnConfirmClick"/>
       <Node name="Cell" id="cells"/>
       <Node id="cells"/>
-      <Set path="Body/Button/Caption" text="买"/>
     </Dialog>)");
   Node* node = Templates::Instantiate("UI/Panel/SpendPanel");
   auto* panel = node->GetComponent<Panel>();

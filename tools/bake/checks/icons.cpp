@@ -27,6 +27,7 @@ const std::map<std::string, std::vector<std::string>> kIconColumns = {
     {"InstanceData", {"SpriteName"}},
     {"ChallengeLevelData", {"SpriteName"}},
     {"UILevelData", {"LevelIcon"}},
+    {"BuffData", {"BuffIcon"}},
 };
 
 /// Every sprite name of every baked atlas; a name in two atlases is a fault, since the game finds sprites by name.
@@ -55,6 +56,8 @@ void CheckIcons() {
                fmt::format("column {} names the sprite \"{}\", which no atlas holds", column, name));
   };
   for (const auto& [file, columns] : kIconColumns) {
+    // A table that is not written yet has nothing to show; the tables' own check wants it.
+    if (!Assets::Find(std::string(CsvTable::path) + file + ".csv")) continue;
     CsvTable table;
     table.InitData(file);
     for (const std::string& column : columns) {

@@ -31,18 +31,24 @@ void WriteAtlasSheet(const Path& table, const Path& image, const Path& sheet, Ou
   if (cairo_surface_status(page) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot read " + image.string());
   size_t perPage = 1;
   for (size_t first = 0, number = 1; first < cuts.size(); first += perPage, ++number) {
+    // A page holds sprites of about one size, and small ones (shown also at a cell's size) only with their like.
+    const auto isSmall = [](const Cut& cut) { return cut.width <= 160 && cut.height <= 160; };
+    const bool small = isSmall(cuts[first]);
+    size_t last = first;
     double widest = 0, tallest = 0;
-    for (size_t i = first; i < cuts.size() && i < first + 40; ++i) {
-      widest = std::max(widest, cuts[i].width);
-      tallest = std::max(tallest, cuts[i].height);
+    const double area = cuts[first].width * cuts[first].height;
+    while (last < cuts.size() && last < first + 40 && isSmall(cuts[last]) == small &&
+           cuts[last].width * cuts[last].height * 3 > area) {
+      widest = std::max(widest, cuts[last].width);
+      tallest = std::max(tallest, cuts[last].height);
+      ++last;
     }
-    const bool small = widest <= 160 && tallest <= 160;
     const double tileWidth = std::max(widest + (small ? cellSize + pad : 0), 150.0) + pad * 2;
     const double tileHeight = tallest + label + pad * 2;
     const int columns = std::max(1, int(1400 / tileWidth));
     // Pages small enough to be looked at whole, at 1:1.
     const int rowsPerPage = std::max(1, int(1000 / tileHeight));
-    perPage = std::min<size_t>(40, size_t(columns * rowsPerPage));
+    perPage = std::min(last - first, size_t(columns * rowsPerPage));
     const size_t count = std::min(perPage, cuts.size() - first);
     const int rows = int((count + columns - 1) / columns);
     cairo_surface_t* surface =

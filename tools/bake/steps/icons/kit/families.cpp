@@ -234,16 +234,20 @@ void Drink(const XmlElement& icon, const IconSet&, const Drawn& drawn) {
   const int size = int(NumberOf(icon, "size", 1));
   const Colour colour = Quality(QualityOf(icon));
   Halo(svg, colour, 0.45f);
-  const float w = 40 + 10 * float(size), h = 70 + 12 * float(size);
-  const float x = 64 - w / 2, y = 122 - h;
-  svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"12\" rx=\"3\" fill=\"{}\" {}/>", 64 - w * 0.3f, y - 8,
-          w * 0.6f, kSteel.Hex(), Outline(3));
-  svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" rx=\"12\" fill=\"{}\" {}/>", x, y, w, h,
-          svg.Linear(colour.Lighter(0.3f), colour.Darker(0.35f), 0, 0, 1, 0), Outline());
-  svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" opacity=\"0.9\"/>", x + 2, y + h * 0.3f,
-          w - 4, h * 0.42f, Colour{0.08f, 0.14f, 0.26f}.Hex());
-  Symbol(svg, "bolt", 64, y + h * 0.51f, h * 0.38f, Colour{0.6f, 1.0f, 0.7f}, Colour{0.36f, 0.9f, 0.54f}, icon);
-  Gleam(svg, x + 10, y + h * 0.2f, 3.5f, h * 0.12f, 0);
+  // A flask: a narrow neck on a round body, larger with its size.
+  const float r = 26 + 6 * float(size), cy = 124 - r, neck = 10 + float(size);
+  const float top = cy - r - 26;
+  svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"12\" rx=\"3\" fill=\"{}\" {}/>", 64 - neck - 4, top - 6,
+          2 * neck + 8, kGold.Hex(), Outline(3));
+  svg.Add("<path d=\"M{0} {1} V{2} A{3} {3} 0 1 0 {4} {2} V{1} Z\" fill=\"{5}\" {6}/>", 64 - neck, top + 4,
+          cy - r * 0.85f, r, 64 + neck, svg.Linear(Colour{0.85f, 0.95f, 1.0f}, Colour{0.55f, 0.68f, 0.8f}, 0, 0, 1, 0),
+          Outline());
+  svg.Add("<circle cx=\"64\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>", cy + 2, r - 6,
+          svg.Linear(colour.Lighter(0.3f), colour.Darker(0.3f)));
+  svg.Add("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" opacity=\"0.5\"/>", 64 - r, cy - r * 0.3f,
+          2 * r, 3, colour.Lighter(0.6f).Hex());
+  Symbol(svg, "heart", 64, cy + 4, r * 0.95f, kWhite, colour.Lighter(0.4f), icon);
+  Gleam(svg, 64 - r * 0.55f, cy - r * 0.35f, 4, r * 0.3f, 25);
   drawn(icon.Require("name"), svg.Text());
 }
 
@@ -337,10 +341,16 @@ void PartShape(Svg& svg, std::string_view part, std::string_view weapon, const I
   } else if (part == "weapon") {
     svg.Add("<g transform=\"rotate(-35 64 64)\">");
     if (weapon == "fist") {
-      shape("M36 14 H92 Q98 14 98 22 V60 H30 V22 Q30 14 36 14 Z", ink.main);
-      shape("M34 4 H50 V22 H34 Z M52 4 H68 V22 H52 Z M70 4 H86 V22 H70 Z", ink.second);
-      shape("M38 58 H90 L86 120 H42 Z", ink.dark);
-      shape("M50 74 H78 V88 H50 Z", ink.glow);
+      // Upright, with its knuckles to the viewer.
+      svg.Add("</g><g transform=\"rotate(-12 64 64)\">");
+      shape("M40 92 H92 V124 H40 Z", ink.dark);
+      shape("M26 44 Q26 36 34 36 H96 Q104 36 104 44 V84 Q104 96 92 96 H38 Q26 96 26 84 Z", ink.main);
+      for (int i = 0; i < 4; ++i) {
+        svg.Add("<rect x=\"{}\" y=\"14\" width=\"18\" height=\"38\" rx=\"8\" fill=\"{}\" {}/>", 28 + i * 19, ink.second,
+                line);
+      }
+      shape("M12 58 Q12 50 20 50 H48 Q56 50 56 58 V66 Q56 74 48 74 H20 Q12 74 12 66 Z", ink.main);
+      shape("M48 104 H84 V112 H48 Z", ink.glow);
     } else if (weapon == "hammer") {
       shape("M18 10 H110 V50 H18 Z", ink.main);
       shape("M18 10 H34 V50 H18 Z M94 10 H110 V50 H94 Z", ink.second);
@@ -353,12 +363,14 @@ void PartShape(Svg& svg, std::string_view part, std::string_view weapon, const I
       shape("M56 96 H72 V124 H56 Z", ink.dark);
       if (weapon == "twinblade") shape("M96 84 L118 70 L112 92 Z M32 84 L10 70 L16 92 Z", ink.second);
     } else if (weapon == "staff") {
-      shape("M58 40 H70 V126 H58 Z", ink.dark);
+      shape("M59 52 H69 V126 H59 Z", ink.dark);
+      shape("M50 56 H78 L72 66 H56 Z M54 108 H74 V116 H54 Z", ink.main);
       svg.Add(
-          "<path fill-rule=\"evenodd\" d=\"M64 0 A30 30 0 1 0 64.01 0 Z M64 12 A18 18 0 1 1 63.99 12 Z\" "
+          "<path fill-rule=\"evenodd\" d=\"M64 0 A28 28 0 1 0 64.01 0 Z M64 11 A17 17 0 1 1 63.99 11 Z\" "
           "fill=\"{}\" {}/>",
           ink.second, line);
-      svg.Add("<circle cx=\"64\" cy=\"30\" r=\"10\" fill=\"{}\" {}/>", ink.glow, line);
+      shape("M64 14 L74 28 L64 42 L54 28 Z", ink.glow);
+      shape("M34 28 L20 22 L24 34 Z M94 28 L108 22 L104 34 Z", ink.main);
     } else if (weapon == "cannon") {
       shape("M42 0 H86 V70 H42 Z", ink.main);
       shape("M50 0 H78 V10 H50 Z", ink.glow);
@@ -445,9 +457,16 @@ void Chip(const XmlElement& icon, const IconSet&, const Drawn& drawn) {
 void Skill(const XmlElement& icon, const IconSet& set, const Drawn& drawn) {
   Svg svg(128, 128);
   const Palette& palette = set.Of(icon);
-  const bool hex = icon.Get("shape") == "hex";
-  const std::string outline = hex ? "M64 4 L118 34 V94 L64 124 L10 94 V34 Z"
-                                  : "M24 4 H104 Q124 4 124 24 V104 Q124 124 104 124 H24 Q4 124 4 104 V24 Q4 4 24 4 Z";
+  const std::string shape = icon.Get("shape", "square");
+  const std::string outline = shape == "hex" ? "M64 4 L118 34 V94 L64 124 L10 94 V34 Z"
+                              : shape == "round"
+                                  ? "M64 4 A60 60 0 1 0 64.01 4 Z"
+                                  : "M24 4 H104 Q124 4 124 24 V104 Q124 124 104 124 H24 Q4 124 4 104 V24 Q4 4 "
+                                    "24 4 Z";
+  const std::string gloss = shape == "hex"     ? "M64 4 L118 34 V60 Q64 44 10 60 V34 Z"
+                            : shape == "round" ? "M4 64 A60 60 0 0 1 124 64 Q64 44 4 64 Z"
+                                               : "M24 4 H104 Q124 4 124 24 V56 Q64 40 4 56 V24 Q4 4 24 4 Z";
+  if (shape != "hex" && shape != "round" && shape != "square") icon.Fail("a skill's shape is square, hex or round");
   svg.Add("<path d=\"{}\" fill=\"{}\" {}/>", outline,
           svg.Radial(palette.main.Lighter(0.15f), palette.main.Darker(0.7f), 1, 1, 0.5f, 0.3f, 0.8f), Outline());
   svg.Add(
@@ -455,10 +474,9 @@ void Skill(const XmlElement& icon, const IconSet& set, const Drawn& drawn) {
       "translate(-64 -64)\"/>",
       outline, palette.second.Hex());
   svg.Add(
-      "<path d=\"{}\" fill=\"{}\" opacity=\"0.35\" transform=\"translate(64 64) scale(0.88) "
+      "<path d=\"{}\" fill=\"#FFFFFF\" opacity=\"0.35\" transform=\"translate(64 64) scale(0.88) "
       "translate(-64 -64)\"/>",
-      hex ? "M64 4 L118 34 V60 Q64 44 10 60 V34 Z" : "M24 4 H104 Q124 4 124 24 V56 Q64 40 4 56 V24 Q4 4 24 4 Z",
-      "#FFFFFF");
+      gloss);
   Symbol(svg, icon.Require("glyph"), 64, 66, 74, kWhite, palette.glow, icon);
   if (auto second = icon.Find("second"))
     Symbol(svg, *second, 100, 100, 34, palette.second.Lighter(0.3f), palette.glow, icon);

@@ -29,8 +29,11 @@ void Portrait(const XmlElement& icon, const IconSet& set, const Drawn& drawn) {
   svg.Add("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"{}\"/>", 64 * s, 56 * s, 46 * s, svg.Radial(rim, rim, 0.45f, 0));
   // The figure bake frames the whole bust; a sprite this small wants the head large, at its upper middle.
   const float zoom = NumberOf(icon, "zoom", 1.35f), shown = float(size) * zoom;
-  svg.Add("<image href=\"{0}.png\" xlink:href=\"{0}.png\" x=\"{1}\" y=\"{2}\" width=\"{3}\" height=\"{3}\"/>", of,
-          (float(size) - shown) / 2, NumberOf(icon, "y", -48) * s, shown);
+  // A second boss of the same mecha faces the other way.
+  const std::string turn =
+      icon.Get("mirror") == "yes" ? fmt::format(" transform=\"translate({} 0) scale(-1 1)\"", size) : "";
+  svg.Add("<image href=\"{0}.png\" xlink:href=\"{0}.png\" x=\"{1}\" y=\"{2}\" width=\"{3}\" height=\"{3}\"{4}/>", of,
+          (float(size) - shown) / 2, NumberOf(icon, "y", -48) * s, shown, turn);
   svg.Add("<rect y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>", 84 * s, size, 44 * s,
           svg.Linear(ground.Darker(0.9f), ground.Darker(0.95f), 0, 0, 0, 1, 0, 0.9f));
   svg.Add("</g>");
