@@ -87,7 +87,7 @@ class BattleFixture : public ProfileTest {
     for (const Path& file : FilesBelow("content/battle")) {
       WriteFileSafely(contentFolder / file.lexically_relative("content/battle"), ReadFile(file).value());
     }
-    for (const char* mecha : {"A1", "A2", "B1"}) {
+    for (const char* mecha : {"A1", "A2", "B1", "B2"}) {
       if (!BareModels()) break;
       WriteFileSafely(
           contentFolder / fmt::format("Mecha/{}.xml", mecha),
@@ -112,6 +112,7 @@ class BattleFixture : public ProfileTest {
     GamePSPool::Instance->AddActorPSPool("A1");
     GamePSPool::Instance->AddActorPSPool("A2");
     GamePSPool::Instance->AddActorPSPool("B1");
+    GamePSPool::Instance->AddActorPSPool("B2");
     Templates::Instantiate("Game/SkillObjPool");
   }
   void TearDown() override {
