@@ -5,6 +5,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
 #include "game/battle/actors/actor_manager.h"
+#include "game/battle/actors/actor_scriptable_data.h"
 #include "game/battle/actors/player_controller.h"
 #include "game/battle/level/bullet_manager.h"
 #include "game/battle/level/camera_follow.h"
@@ -52,19 +53,23 @@ void GameManager::Init() {
   comboCountNum = 0;
   if (Node* view = Node::FindGlobal("ViewPanel")) view->SetActive(false);
   GameData::Instance().Init();
-  // TODO(actors): ActorScriptableData::RefreshData, and the two actor names for the effect pools.
+  ActorScriptableData::RefreshData();
   MonsterScriptableData::Init();
   ResourcesManager& resources = ResourcesManager::Instance();
-  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "ActorController",
-                           "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
+  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "GamePSPool",
+                           "ActorController", "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
     if (Templates::Exists(std::string("Game/") + name)) resources.LoadGamePrefab(name);
   }
   if (Templates::Exists("UI/FXUICamera")) {
     if (Node* camera = resources.Load("UI/FXUICamera", "FXUICamera")) camera->name = "FXUICamera";
   }
   if (Templates::Exists("Game/UIParticlePool")) resources.LoadGamePrefab("UIParticlePool");
-  if (GamePSPool::Instance) GamePSPool::Instance->Init();
-  // TODO(actors): AddActorPSPool for the player's and the opponent's mecha names (ActorScriptableData::GetActorName).
+  if (GamePSPool::Instance) {
+    GamePSPool::Instance->Init();
+    GamePSPool::Instance->AddActorPSPool(
+        ActorScriptableData::Instance().GetActorName(PlayerData::Instance().CurrentMechaID()));
+    // TODO(level): AddActorPSPool for the opposing mecha (the level's boss mecha or the arena opponent's).
+  }
 
   LayerTool::Instance();
   resources.Init();
