@@ -8,6 +8,8 @@
 #include "game/platform/android_manager.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/platform_setting.h"
+#include "game/ui/input_layers.h"
+#include "game/ui/loading_panel.h"
 
 namespace zenth {
 
@@ -61,24 +63,24 @@ int PublicSceneObj::PopReturnShowPanelTabIndex() {
 
 void PublicSceneObj::ShowWaitPanel() {
   if (waitPanel) waitPanel->SetActive(true);
-  // TODO(ui): block every UI input through the input-layer manager's waiting layer.
+  EventLayerManager::Instance().ShowWaittingLayer();
 }
 
 void PublicSceneObj::HideWaitPanel() {
   if (waitPanel) waitPanel->SetActive(false);
-  // TODO(ui): give the UI input back.
+  EventLayerManager::Instance().HideWaittingLayer();
 }
 
 void PublicSceneObj::LoadUIScene() {
-  // TODO(ui): show the loading screen in its menu form when it exists.
+  if (LoadingPanel::Instance) LoadingPanel::Instance->PreShowUIProgress();
   CurrentSceneName = EnumName(SceneType::UIScene);
   Scenes::Load(CurrentSceneName);
 }
 
 void PublicSceneObj::LoadGameScene(std::string curScene) {
   CurrentSceneName = std::move(curScene);
-  StartRoutine(IELoadGameScene(), "IELoadGameScene");
-  // TODO(ui): show the battle loading dial (`LoadingPanel.StartLoadGameSceneProgress`).
+  StartRoutine("IELoadGameScene");
+  if (LoadingPanel::Instance) LoadingPanel::Instance->StartLoadGameSceneProgress();
 }
 
 Routine PublicSceneObj::IELoadGameScene() {
@@ -92,7 +94,7 @@ Routine PublicSceneObj::IELoadGameScene() {
     displayLoadGameSceneProgress += 2;
     co_await EndOfFrame();
   }
-  // TODO(ui): close the dial (`LoadingPanel.EndLoadGameScene`).
+  if (LoadingPanel::Instance) LoadingPanel::Instance->EndLoadGameScene();
 }
 
 void PublicSceneObj::OnApplicationPause(bool paused) {

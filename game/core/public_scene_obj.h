@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "game/core/daily_reset.h"
+#include "game/ui/panel_types.h"
 
 namespace zenth {
 
@@ -31,9 +32,8 @@ class PublicSceneObj final : public Component {
   static inline CoreProfile* profile = nullptr;
 
   std::string CurrentSceneName = "UIScene";
-  // TODO(ui): these two are `PanelType` values (HomePanel 0, None 200) once the panel framework is built.
-  int FirstShowPanel = 0;
-  int ReturnShowPanel = 200;
+  PanelType FirstShowPanel = PanelType::HomePanel;
+  PanelType ReturnShowPanel = PanelType::None;
   int ReturnShowPanelTabIndex = -1;
   /// The full level id of the battle just left.
   int returnLevelID = 0;

@@ -6,6 +6,8 @@
 #include "game/core/battle_pause.h"
 #include "game/core/public_scene_obj.h"
 #include "game/core/udebug.h"
+#include "game/data/player_data.h"
+#include "game/data/property_tool.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/input_layers.h"
 
@@ -18,8 +20,11 @@ void GameUIManager::OnDestroy() {
 }
 
 void GameUIManager::Init() {
-  // TODO(data): when the guide record's `firstBattleGuide` is false, set it to `closeGuide`;
-  // `PlayerData.ClearAction()`.
+  PlayerData& profile = PlayerData::Instance();
+  if (GuideDataParam* guide = profile.playerData.guideData.get(); guide && !guide->firstBattleGuide) {
+    guide->firstBattleGuide = closeGuide;
+  }
+  profile.ClearAction();
   panelStack.clear();
   SetCurrent(PanelType::BattlePanel);
   TranslucentUIMaskManager::Instance().Init();
@@ -93,8 +98,7 @@ void GameUIManager::HideGuidePanel() {
 
 PanelType GameUIManager::GetReturnPanelType(int levelID) {
   if (PublicSceneObj::Instance) PublicSceneObj::Instance->returnLevelID = levelID;
-  // TODO(data): `PropertyTool.ResolveLevelID`; the level type is the thousands of the full level id.
-  switch (levelID / 1000) {
+  switch (PropertyTool::ResolveLevelID(levelID)[0]) {
     case 3:
       return PanelType::ChapterPanel;
     case 2:
@@ -106,9 +110,10 @@ PanelType GameUIManager::GetReturnPanelType(int levelID) {
   }
 }
 
-void GameUIManager::ShowPropAwardPanel(int, int) {
-  // TODO(shop): grant the count within the stamina cap (`PlayerData.SetPropCount`), hand it to
-  // `SummonAwardPanel.Instance.SetData` and open `SummonAwardPanel` as `PopUp` through this manager.
+void GameUIManager::ShowPropAwardPanel(int propID, int Count) {
+  // The stamina cap holds in battle.
+  PlayerData::Instance().SetPropCount(propID, Count);
+  // TODO(shop): `SummonAwardPanel.Instance.SetData({propID, Count})`, then open `SummonAwardPanel` as `PopUp`.
 }
 
 void GameUIManager::Update() {

@@ -5,6 +5,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/data/data_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/ui/ui_manager.h"
@@ -15,20 +18,31 @@ namespace zenth {
 void InformationPanel::Init() {
   BasePanel::Init();
   Instance = this;
-  // TODO(data): subscribe `CoinChangeEvent`, `JewelChangeEvent`, `VitalityChangeEvent` and `OnRechargeMoneyChage`
-  // to the profile's change callbacks of the same names.
+  PlayerData& profile = PlayerData::Instance();
+  profile.CoinChangeEvent.Add(this, &InformationPanel::CoinChangeEvent);
+  profile.JewelChangeEvent.Add(this, &InformationPanel::JewelChangeEvent);
+  profile.VitalityChangeEvent.Add(this, &InformationPanel::VitalityChangeEvent);
+  profile.RechargeMoneyEvent.Add(this, &InformationPanel::OnRechargeMoneyChage);
   if (InformationTrans) InformationTransPos = InformationTrans->LocalPosition();
 }
 
 void InformationPanel::Show() {
   BasePanel::Show();
   const bool home = UIManager::Instance && UIManager::Instance->curUIPanelType == PanelType::HomePanel;
-  // TODO(data): jewels, coins, VIP level, "{0}/{1}" stamina of its maximum and the nickname of the profile.
+  const PlayerData& profile = PlayerData::Instance();
+  if (jewelValueText) jewelValueText->SetText(std::to_string(profile.Jewel()));
+  if (coinValueText) coinValueText->SetText(std::to_string(profile.Coin()));
+  if (vipLevelText) vipLevelText->SetText(std::to_string(profile.vipLevel()));
+  if (vitalityText) {
+    vitalityText->SetText(fmt::format("{}/{}", profile.Vitality(), DataManager::Instance().GetMaxVitality()));
+  }
+  if (nickNameText) nickNameText->SetText(NickName());
   if (vipTrans) vipTrans->SetLocalPosition(home ? Vec3(-429, 507, 0) : Vec3(-567, 507, 0));
   node()->SetActive(!UIManager::Instance || UIManager::Instance->GetInfoPanelState());
   if (homeBtn) homeBtn->SetActive(!home);
   if (btnSetting) btnSetting->SetActive(home);
   SetPlayerIcon();
+  if (nickNameText) nickNameText->SetText(NickName());
   if (InformationTrans) {
     InformationTrans->SetLocalPosition(kTopHidePos);
     Tween::LocalMove(InformationTrans.get(), InformationTransPos, 0.3f).SetEase(Ease::OutCubic);
@@ -41,8 +55,8 @@ void InformationPanel::Show() {
 
 void InformationPanel::SetPlayerIcon() {
   if (!playerIcon) return;
-  // TODO(data): `PlayerIconData.GetUIIconName(playerIconId)` for a chosen icon.
-  playerIcon->SetSprite("tishiyuan");
+  const int iconId = PlayerData::Instance().playerInfo().playerIconId;
+  playerIcon->SetSprite(iconId != 0 ? PlayerIconData::Instance().GetUIIconName(iconId) : "tishiyuan");
   if (auto* grey = playerIcon->node()->GetComponent<ChangeToGrayMaterial>()) grey->SetGray(true);
 }
 
@@ -58,13 +72,21 @@ void InformationPanel::JewelChangeEvent(int value) { CountTo(jewelValueText.get(
 
 void InformationPanel::VitalityChangeEvent(int value) {
   if (!vitalityText) return;
-  // TODO(data): count from `PlayerData.Vitality` against `DataManager.GetMaxVitality()`; the profile has stored
-  // the value already, so the label shows it at once.
-  vitalityText->SetText(fmt::format("{}/{}", value, 150));
+  const int maximum = DataManager::Instance().GetMaxVitality();
+  Text* text = vitalityText.get();
+  // The profile has stored the new value already, so the count starts where it ends.
+  Tween::Value(text, PlayerData::Instance().Vitality(), value, 1,
+               [text, maximum](int shown) { text->SetText(fmt::format("{}/{}", shown, maximum)); });
 }
 
 void InformationPanel::OnRechargeMoneyChage(float) {
-  // TODO(data): rewrite `vipLevelText` with the profile's VIP level.
+  if (vipLevelText) vipLevelText->SetText(std::to_string(PlayerData::Instance().vipLevel()));
+}
+
+std::string InformationPanel::NickName() {
+  // Until the player has chosen one, the bar names the rank.
+  const std::string& name = PlayerData::Instance().playerInfo().nickName;
+  return name.empty() ? "指挥官" : name;
 }
 
 void InformationPanel::ChangeIcon(bool isHomePanel) {

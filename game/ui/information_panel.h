@@ -44,6 +44,7 @@ class InformationPanel final : public BasePanel {
 
  private:
   void CountTo(Text* text, int value);
+  static std::string NickName();
 
   REFLECT(InformationPanel, BasePanel,
           FIELDS(backButton, homeBtn, btnSetting, playerInformation, vipTrans, InformationTrans, lvBtn, buyJewelBtn,

@@ -24,7 +24,7 @@ std::optional<int> MaskOf(PanelLayerType layer) {
     case PanelLayerType::Dialog4:
     case PanelLayerType::PopPanel:
     case PanelLayerType::TipPanel:
-      return LayerMask(layer);
+      return PanelLayerMask(layer);
     default:
       return std::nullopt;
   }
@@ -66,7 +66,7 @@ void EventLayerManager::SetEventLayer(PanelLayerType layerType) {
 
 void EventLayerManager::SetEventLayer(PanelType panelType) {
   if (GuideIsUp()) {
-    if (uiCamera) uiCamera->inputMask = LayerMask(PanelLayerType::TipPanel);
+    if (uiCamera) uiCamera->inputMask = PanelLayerMask(PanelLayerType::TipPanel);
     return;
   }
   const PanelLayerType layerType = UIPanelData::Instance().GetPanelLayerType(panelType);

@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/core/public_scene_obj.h"
+#include "game/data/player_data.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
@@ -73,11 +74,11 @@ Routine LoadingPanel::IELoadUISceneProgress() {
   }
   if (PublicSceneObj::Instance) {
     PublicSceneObj& scene = *PublicSceneObj::Instance;
-    if (scene.ReturnShowPanel != static_cast<int>(PanelType::None)) {
-      // TODO(data): the profile's current level type, difficulty, chapter and level id.
-      SetReturnPanelData(0, 0, 0, 0);
+    if (scene.ReturnShowPanel != PanelType::None) {
+      const PlayerData& profile = PlayerData::Instance();
+      SetReturnPanelData(profile.CurLevelType(), profile.CurDifficulty(), profile.CurChapterId(), profile.CurLevelId());
     }
-    scene.ReturnShowPanel = static_cast<int>(PanelType::None);
+    scene.ReturnShowPanel = PanelType::None;
   }
   EndLoadUIScene();
 }

@@ -36,7 +36,7 @@ ENUM(PanelLayerType, BaseUI = 8, Dialog1 = 9, Dialog2 = 10, Dialog3 = 11, Dialog
      TopsidePanel = 17, None = 18);
 
 /// The input mask of a layer: one bit, at the layer's engine layer.
-constexpr int LayerMask(PanelLayerType layer) { return 1 << static_cast<int>(layer); }
+constexpr int PanelLayerMask(PanelLayerType layer) { return 1 << static_cast<int>(layer); }
 
 /// The state a panel is given when it becomes the top again: from its layer, not from its last opening.
 PanelPopUpState StateOfLayer(PanelLayerType layer);

@@ -12,6 +12,8 @@
 #include "game/core/audio_manager.h"
 #include "game/core/battle_pause.h"
 #include "game/core/resources_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
@@ -30,6 +32,8 @@ bool OnOppoAdverts() {
 }
 
 int Percent(float sliderValue) { return static_cast<int>(sliderValue * 100); }
+
+SettingDataParam& Settings() { return SettingData::Instance().settingData; }
 
 }  // namespace
 
@@ -56,6 +60,7 @@ void SliderBar::Drag(Vec2 delta) {
 
 void SettingPanel::Init() {
   BasePanel::Init();
+  const int musicVol = Settings().musicVol, soundVol = Settings().soundVol;
   if (musicValueBar) musicValueBar->SetValue(float(musicVol) * 0.01f);
   AudioManager::Instance().SetMusicVolume(AudioManager::VolumeOfSaved(musicVol));
   if (musicPrecent) musicPrecent->SetText(std::to_string(musicVol));
@@ -63,7 +68,7 @@ void SettingPanel::Init() {
   AudioManager::Instance().SetSoundVolume(AudioManager::VolumeOfSaved(soundVol));
   if (soundPrecent) soundPrecent->SetText(std::to_string(soundVol));
   AudioManager::Instance().PlayMusic(Scenes::ActiveName() == "UIScene" ? MusicName::Music_Main : MusicName::Music_Game);
-  SetOpMode(opMode);
+  SetOpMode(Settings().opMode);
   if (scrollableArea) {
     scrollableArea->SetVisibleLength(700);
     scrollableArea->SetContentLength(880);
@@ -73,8 +78,7 @@ void SettingPanel::Init() {
 
 void SettingPanel::Show() {
   BasePanel::Show();
-  // TODO(online): the profile's `shortId` from the login.
-  if (shortIdText) shortIdText->SetText("");
+  if (shortIdText) shortIdText->SetText(PlayerData::Instance().shortId);
   if (gameNameTran) gameNameTran->SetLocalPosition(Vec3(-50, -110, 0));
   if (OnOppoAdverts()) {
     ADInterface::Instance().SendADEvent(ADType::SceneVideoAD, ADSpot::SettingPanelVideo);
@@ -90,15 +94,15 @@ void SettingPanel::Update() {
 void SettingPanel::SetMusic() {
   const float value = musicValueBar ? musicValueBar->value : 0;
   AudioManager::Instance().SetMusicVolume(AudioManager::VolumeOfSlider(value));
-  musicVol = Percent(value);
-  if (musicPrecent) musicPrecent->SetText(std::to_string(musicVol));
+  Settings().musicVol = Percent(value);
+  if (musicPrecent) musicPrecent->SetText(std::to_string(Settings().musicVol));
 }
 
 void SettingPanel::SetSound() {
   const float value = soundValueBar ? soundValueBar->value : 0;
   AudioManager::Instance().SetSoundVolume(AudioManager::VolumeOfSlider(value));
-  soundVol = Percent(value);
-  if (soundPrecent) soundPrecent->SetText(std::to_string(soundVol));
+  Settings().soundVol = Percent(value);
+  if (soundPrecent) soundPrecent->SetText(std::to_string(Settings().soundVol));
 }
 
 void SettingPanel::MusicVolumeBtUp() {
@@ -127,16 +131,14 @@ void SettingPanel::SoundOnClick() {
 }
 
 void SettingPanel::SetOpMode(OperationMode mode) {
-  opMode = mode;
+  Settings().opMode = mode;
   const bool normal = mode == OperationMode::Normal;
   if (lockBGSprite) lockBGSprite->SetSprite(normal ? "btn7" : "btn9");
   if (unLockBGSprite) unLockBGSprite->SetSprite(normal ? "btn9" : "btn7");
   SaveSettings();
 }
 
-void SettingPanel::SaveSettings() {
-  // TODO(data): `SettingData.SaveData()` with `musicVol`, `soundVol`, `opMode` and `restoreState`.
-}
+void SettingPanel::SaveSettings() { SettingData::Instance().SaveData(); }
 
 void SettingPanel::CloseButton() {
   if (Scenes::ActiveName() == "UIScene") {
@@ -153,9 +155,10 @@ void SettingPanel::RestoreOnClick() {
 
 void SettingPanel::RestoreCallback(std::string res) {
   if (res != "Success") return;
-  restoreState = true;
-  // TODO(data): unlock every mecha of `GiftData.GetPropList(1)` and save the profile.
+  SettingData::Instance().SetRestoreState(true);
+  // TODO(shop): unlock every mecha of `GiftData.GetPropList(1)` (`PlayerData.UnLockMecha`).
   SaveSettings();
+  PlayerData::Instance().SaveData();
 }
 
 bool NickNamePanel::IsContainInvalidChar(std::string_view checkStr) {
@@ -201,8 +204,10 @@ void NickNamePanel::CloseOnClick() {
 void SelectPlayerIconPanel::Init() {
   BasePanel::Init();
   if (!Instance) Instance = this;
-  // TODO(data): one item for each row of the icon table, `PlayerIconData.GetUIIconName(id)`.
-  FillIcons({});
+  std::vector<std::string> names;
+  const PlayerIconData& table = PlayerIconData::Instance();
+  for (int id = 1; id <= table.GetDataRow(); ++id) names.push_back(table.GetUIIconName(id));
+  FillIcons(names);
 }
 
 void SelectPlayerIconPanel::FillIcons(const std::vector<std::string>& iconNames) {
@@ -226,8 +231,7 @@ void SelectPlayerIconPanel::FillIcons(const std::vector<std::string>& iconNames)
 void SelectPlayerIconPanel::Show() {
   BasePanel::Show();
   if (selectIconTran) selectIconTran->SetActive(false);
-  // TODO(data): the profile's `playerIconId`.
-  const int playerIconId = 0;
+  const int playerIconId = PlayerData::Instance().playerInfo().playerIconId;
   curPlayerIconID = playerIconId;
   // An id the icon table lacks is no choice at all.
   if (playerIconId >= 1 && playerIconId <= static_cast<int>(itemList.size())) {
@@ -252,7 +256,7 @@ void SelectPlayerIconPanel::SelectIcon(PlayerIconItem* item) {
 
 void SelectPlayerIconPanel::ConfirmClick() {
   if (curPlayerIconID != 0) {
-    // TODO(data): store `curPlayerIconID` as the profile's `playerIconId`.
+    PlayerData::Instance().playerInfo().playerIconId = curPlayerIconID;
     if (UIManager::Instance) UIManager::Instance->HidePanel();
     return;
   }
@@ -295,7 +299,9 @@ void ExitPanel::OnConfirmButtonClickCallBack(bool result) {
   Close();
   // TODO(shop): `SummonAwardPanel.Instance.SetData` with 100000 coins (1001) and 500 jewels (1002), then
   // `UIManager.ShowPanel(SummonAwardPanel, TopSide)`; closing it ends the game while "Exit" holds 1.
-  // TODO(data): coins + 100000 and jewels + 500.
+  PlayerData& profile = PlayerData::Instance();
+  profile.SetCoin(profile.Coin() + 100000);
+  profile.SetJewel(profile.Jewel() + 500);
 }
 
 void ExitPanel::OnCancleButtonClick() { PlatformSetting::Instance().ExitGame(); }

@@ -9,13 +9,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/touch.h"
 #include "engine/ui/widgets.h"
+#include "game/core/save/setting_data.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
 
 namespace zenth {
-
-/// How the player's mecha is steered in battle.
-ENUM(OperationMode, Normal = 0, Free = 1);
 
 /// A horizontal slider from 0 to 1: the finger sets it where it touches the track and drags it along.
 class SliderBar : public TouchBox {
@@ -46,12 +44,6 @@ class SettingPanel final : public BasePanel {
   Ref<Node> gameNameTran, restoreContent;
   Ref<ScrollArea> scrollableArea;
   bool IsChangingMusicVolume = false, IsChangingSoundVolume = false;
-
-  /// The settings document's values, whole percents.
-  // TODO(data): read from and written to the settings document (`SettingData`, `SettingDataParam`).
-  int musicVol = 100, soundVol = 100;
-  OperationMode opMode = OperationMode::Normal;
-  bool restoreState = false;
 
   void Init() override;
   void Show() override;

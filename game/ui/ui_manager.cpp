@@ -9,6 +9,9 @@
 #include "game/core/resources_manager.h"
 #include "game/core/time_manage.h"
 #include "game/core/udebug.h"
+#include "game/data/player_data.h"
+#include "game/data/property_tool.h"
+#include "game/data/tables.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/ui/base_panel.h"
@@ -29,7 +32,7 @@ bool GuideActive(const UIManager& manager) {
 }
 
 PanelType FirstShowPanel() {
-  return PublicSceneObj::Instance ? static_cast<PanelType>(PublicSceneObj::Instance->FirstShowPanel)
+  return PublicSceneObj::Instance ? PublicSceneObj::Instance->FirstShowPanel
                                   : PanelType::HomePanel;
 }
 
@@ -44,8 +47,9 @@ void UIManager::Awake() {
     Prefs::SetInt("Exit", 0);
   }
   UDebug::level = BuildSetting::Instance().logLevel;
-  // TODO(data): `PlayerData.ClearAction()` drops the profile's subscribers of an earlier scene;
-  // `PlayerData.SetGuideState(closeGuide)`.
+  // The panels of an earlier scene are gone; the panels of this one subscribe again as they load.
+  PlayerData::Instance().ClearAction();
+  PlayerData::Instance().SetGuideState(closeGuide);
 }
 
 void UIManager::OnDestroy() {
@@ -65,8 +69,9 @@ void UIManager::Start() {
 }
 
 void UIManager::Init() {
-  // TODO(data): `PlayerData.UnLockStoryChapter(1)`, and the development switches `unLockAllLevel` and
-  // `unLockMechaAndCharacter` (unlock every level, mecha and hero; 999999 coins and jewels).
+  PlayerData::Instance().UnLockStoryChapter(1);
+  // TODO(data): the development switches `unLockAllLevel` and `unLockMechaAndCharacter` (every level, mecha and
+  // hero unlocked; 999999 coins and jewels); off in every shipped scene.
   unLockAllLevel = false;
   panelStack.clear();
   SetCurrent(PanelType::HomePanel);
@@ -209,7 +214,7 @@ void UIManager::ShowGuidePanel() {
 
 void UIManager::HideGuidePanel() {
   if (BasePanel* guide = GetPanel(PanelType::GuidePanel)) guide->Hide();
-  if (popCamera) popCamera->inputMask = LayerMask(PanelLayerType::PopPanel);
+  if (popCamera) popCamera->inputMask = PanelLayerMask(PanelLayerType::PopPanel);
   EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   // TODO(development): show the mecha and character show areas for `curUIPanelType`.
 }
@@ -219,9 +224,12 @@ bool UIManager::GetInfoPanelState() const {
          curUIPanelType != PanelType::FirstSelectMechaPanel;
 }
 
-void UIManager::ShowPropAwardPanel(int, int) {
-  // TODO(shop): grant the count with the stamina cap lifted (`GlobalConst.cancelMaxVatility`,
-  // `PlayerData.SetPropCount`), hand it to `SummonAwardPanel.Instance.SetData` and open `SummonAwardPanel` as `PopUp`.
+void UIManager::ShowPropAwardPanel(int propID, int Count) {
+  // Stamina granted here may pass the cap.
+  PlayerData::cancelMaxVatility = true;
+  PlayerData::Instance().SetPropCount(propID, Count);
+  PlayerData::cancelMaxVatility = false;
+  // TODO(shop): `SummonAwardPanel.Instance.SetData({propID, Count})`, then open `SummonAwardPanel` as `PopUp`.
 }
 
 bool UIManager::CheckNetConnect() {
@@ -235,16 +243,26 @@ bool UIManager::CheckNetConnect() {
 }
 
 bool UIManager::CheckNickName() {
-  // TODO(data): when the profile's `nickName` is empty, `ShowPanel(NickNamePanel, UnPopUp)` and return false.
-  return true;
+  if (!PlayerData::Instance().playerInfo().nickName.empty()) return true;
+  ShowPanel(PanelType::NickNamePanel, PanelPopUpState::UnPopUp);
+  return false;
 }
 
 bool UIManager::AutoPanelShow() {
   if (!firstEnterGame || GuideActive(*this)) return false;
   firstEnterGame = false;
   if (BuildSetting::Instance().HideAllPayAndGift) return false;
-  // TODO(data): with story chapter 2 open (`GetStoryLevelIsUnLock(2)`), `VipPanel` as `PopUp` when today's VIP
-  // reward is not claimed, else `ActivityPanel` on tab 2 while `IsBigGiftTimeLeft()`; both return true.
+  const PlayerData& profile = PlayerData::Instance();
+  const bool chapterTwo = profile.GetStoryLevelIsUnLock(2);
+  if (chapterTwo && !profile.GetVipAdditionPropState(profile.vipLevel())) {
+    ShowPanel(PanelType::VipPanel, PanelPopUpState::PopUp);
+    return true;
+  }
+  if (chapterTwo && profile.IsBigGiftTimeLeft()) {
+    ShowPanel(PanelType::ActivityPanel, PanelPopUpState::PopUp);
+    if (BasePanel* activity = GetPanel(PanelType::ActivityPanel)) activity->ChangeTab(2);
+    return true;
+  }
   return false;
 }
 
@@ -256,7 +274,7 @@ bool UIManager::ShowReturnShowPanel() {
     scene.returnLevelID = 0;
     return false;
   }
-  const auto returnPanel = static_cast<PanelType>(scene.ReturnShowPanel);
+  const PanelType returnPanel = scene.ReturnShowPanel;
   UDebug::LogInfo(fmt::format("跳转界面为{}", EnumName(returnPanel)));
   if (returnPanel == PanelType::None || returnPanel == PanelType::HomePanel) {
     scene.returnLevelID = 0;
@@ -264,9 +282,20 @@ bool UIManager::ShowReturnShowPanel() {
   }
   if (const int levelId = scene.returnLevelID; levelId != 0) {
     UDebug::LogInfo(fmt::format("returnLevelID {}", levelId));
-    const int levelType = levelId / 1000;
-    // TODO(data): after level 9 of chapters 1 to 4 (1119 ... 1149), select chapter + 1 when it is unlocked and has
-    // a row of `StoryChapterData`, and fill `StoryLevelPanel.Instance.InitData` for it.
+    const std::array<int, 4> level = PropertyTool::ResolveLevelID(levelId);
+    const int levelType = level[0];
+    if (levelId == 1119 || levelId == 1129 || levelId == 1139 || levelId == 1149) {
+      UDebug::LogInfo(std::to_string(levelId));
+      PlayerData& profile = PlayerData::Instance();
+      const int next = level[2] + 1;
+      // After a loss the next chapter may still be locked: the list then stays where it was.
+      if (profile.GetStoryLevelIsUnLock(next) && StoryChapterData::Instance().LineOf(std::to_string(next)) >= 0) {
+        profile.SetCurLevelType(levelType);
+        profile.SetCurDifficulty(level[1]);
+        profile.SetCurChapterId(next);
+        // TODO(levels): `StoryLevelPanel.Instance.InitData(type, difficulty, chapter + 1)`.
+      }
+    }
     scene.returnLevelID = 0;
     PanelType list = PanelType::StoryLevelPanel;
     if (levelType == 2) list = PanelType::InstanceLevelPanel;
@@ -288,12 +317,9 @@ void UIManager::Update() {
 }
 
 void UIManager::OnApplicationPause(bool paused) {
-  // TODO(data): `PlayerData.SaveData()`.
-  (void)paused;
+  if (paused) PlayerData::Instance().SaveData();
 }
 
-void UIManager::OnApplicationQuit() {
-  // TODO(data): `PlayerData.SaveData()`.
-}
+void UIManager::OnApplicationQuit() { PlayerData::Instance().SaveData(); }
 
 }  // namespace zenth

@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch.h"
+#include "game/data/tables.h"
 
 namespace zenth {
 
@@ -33,12 +34,12 @@ void PropTipPanel::HideTip() { node()->SetActive(false); }
 void PropShowItem::SetProp(int propid) {
   if (!icon) icon = node()->GetComponent<Sprite>();
   propId = propid;
-  // TODO(data): the icon shows `PropData.GetIconName(propid)`.
+  if (icon) icon->SetSprite(PropData::Instance().GetIconName(propid));
 }
 
 void PropShowItem::OnClickDown() {
-  // TODO(data): the text is `PropData.GetPropDesc(propId)`.
-  if (PropTipPanel::Instance) PropTipPanel::Instance->Show(node()->Position(), "");
+  if (PropTipPanel::Instance)
+    PropTipPanel::Instance->Show(node()->Position(), PropData::Instance().GetPropDesc(propId));
 }
 
 void PropShowItem::OnClickUp() {

@@ -9,6 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch.h"
+#include "game/data/ids.h"
 #include "game/ui/base_panel.h"
 
 namespace zenth {
@@ -184,10 +185,9 @@ struct MechaItemParam {
   int id = 0, grade = 0, starGrade = 0;
   std::string mechaName;
   bool isLock = true;
-  // TODO(data): `qualityType` (`QualityType`) and `MechaKindType` once the data model's enums exist.
-  int qualityType = 1;
+  QualityType qualityType = QualityType::Common;
   bool canUnLock = true;
-  int MechaKindType = 0;
+  zenth::MechaKindType MechaKindType = zenth::MechaKindType::Strength;
 };
 
 struct MechaPartsParam {

@@ -56,7 +56,7 @@ click() {
 
 # Waits for a line of the game's log.
 expect_log() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     grep -q -- "$1" "$work/log" && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before \"$1\""
     sleep 0.1
@@ -80,13 +80,21 @@ colour() {
   fi
 }
 is_amber() { read -r r g b <<<"$1"; ((r > 200 && b < 120)); }
+# Waits up to 20 s for the point to turn amber ("amber") or to stop being it ("plain"): a loaded machine draws late.
+wait_colour() {
+  local want=$1 x=$2 y=$3
+  for _ in $(seq 200); do
+    if is_amber "$(colour "$x" "$y")"; then [[ $want == amber ]] && return 0; else [[ $want == plain ]] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
 
 # Where the fixture's buttons are; the figure's panel moves to the middle while the dialog is closed.
 skill=(-560 -400) claim1=(720 178) claim_all=(600 -390) open=(0 -270) middle_skill=(0 -400)
 
 expect_log "Display: OpenGL ES"
-sleep 1
-is_amber "$(colour "${claim_all[@]}")" || fail "the main button is not drawn amber: $(colour "${claim_all[@]}")"
+wait_colour amber "${claim_all[@]}" || fail "the main button is not drawn amber: $(colour "${claim_all[@]}")"
 
 # The dialog's dim keeps this click from the figure's button.
 click "${skill[@]}"
@@ -96,14 +104,13 @@ click "${claim_all[@]}"
 expect_log "fixture: claimed Row6"
 xdotool key --window "$window" Escape
 expect_log "fixture: the dialog closed"
-sleep 0.8
-! is_amber "$(colour "${claim_all[@]}")" || fail "the closed dialog is still drawn"
+wait_colour plain "${claim_all[@]}" || fail "the closed dialog is still drawn"
+sleep 0.8  # The figure's panel eases to the middle.
 click "${middle_skill[@]}"
 expect_log "fixture: skill hit 1"
 click "${open[@]}"
 expect_log "fixture: the dialog opened"
-sleep 0.5
-is_amber "$(colour "${claim_all[@]}")" || fail "the dialog did not come back: $(colour "${claim_all[@]}")"
+wait_colour amber "${claim_all[@]}" || fail "the dialog did not come back: $(colour "${claim_all[@]}")"
 (($(grep -c "the figure plays its skill" "$work/log") == 1)) || fail "the figure's button took a click through the dim"
 
 # The window system's quit: the game saves and ends cleanly.

@@ -4,6 +4,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "game/battle/actors/actor_manager.h"
+#include "game/battle/actors/player_controller.h"
 #include "game/battle/level/bullet_manager.h"
 #include "game/battle/level/camera_follow.h"
 #include "game/battle/level/effects.h"
@@ -15,6 +17,8 @@
 #include "game/battle/level/object_base.h"
 #include "game/battle/level/popup_manager.h"
 #include "game/battle/level/scene_effects.h"
+#include "game/battle/skills/game_ps_pool.h"
+#include "game/battle/skills/skill_obj_pool.h"
 #include "game/core/layers.h"
 #include "game/core/resources_manager.h"
 #include "game/core/time_manage.h"
@@ -59,7 +63,8 @@ void GameManager::Init() {
     if (Node* camera = resources.Load("UI/FXUICamera", "FXUICamera")) camera->name = "FXUICamera";
   }
   if (Templates::Exists("Game/UIParticlePool")) resources.LoadGamePrefab("UIParticlePool");
-  // TODO(actors): GamePSPool::Init and AddActorPSPool for the player's and the opponent's mecha.
+  if (GamePSPool::Instance) GamePSPool::Instance->Init();
+  // TODO(actors): AddActorPSPool for the player's and the opponent's mecha names (ActorScriptableData::GetActorName).
 
   LayerTool::Instance();
   resources.Init();
@@ -97,7 +102,7 @@ void GameManager::LoadUIFinish() {
     CameraFollow::Instance->ToTurnState();
     return;
   }
-  // TODO(actors): PlayerController::MechaShow, the dissolve-in.
+  if (PlayerController::Instance) PlayerController::Instance->MechaShow();
   GameStart();
 }
 
@@ -140,7 +145,7 @@ void GameManager::LoadingPanelHide() {
 }
 
 void GameManager::GamePause(bool isPause) {
-  // TODO(actors): GamePSPool::GamePause.
+  if (GamePSPool::Instance) GamePSPool::Instance->GamePause(isPause);
   if (CameraFollow::Instance) CameraFollow::Instance->GamePause(isPause);
 }
 
@@ -148,20 +153,20 @@ void GameManager::ActorDead(bool isPlayer) {
   GameData& data = GameData::Instance();
   data.isGameEnd = true;
   if (data.GameEndEvent.HasSubscribers()) data.GameEndEvent();
-  // TODO(actors): ActorManager::StopAllSkill.
+  ActorManager::Instance().StopAllSkill();
   if (isPlayer) {
     ObjectManager::Instance().Stand();
   } else {
     ObjectManager::Instance().Recycle();
   }
-  // TODO(actors): ActorManager::Stand.
+  ActorManager::Instance().Stand();
 }
 
 void GameManager::GameEnd(bool isWin) {
   Time::SetTimeScale(1);
   GameData& data = GameData::Instance();
   data.SetIsGameEnd(true);
-  // TODO(actors): ActorManager::GameEnd(isWin).
+  ActorManager::Instance().GameEnd(isWin);
   if (CameraController::Instance) CameraController::Instance->StopShake();
   // TODO(panels): MoveManager::SetJoystickVisible(false).
   data.SetIsPause(true);
@@ -203,7 +208,8 @@ void GameManager::GameReborn(std::string_view typeStr) {
   data.rebornCount += 1;
   CollectInfoEvent::SendEvent(CollectEventType::AD_Reborn,
                               {"Count", std::to_string(data.rebornCount), "State", std::string(typeStr)});
-  // TODO(actors): PlayerController::Reborn. TODO(panels): GameUIManager::HidePanel.
+  if (PlayerController::Instance) PlayerController::Instance->Reborn();
+  // TODO(panels): GameUIManager::HidePanel.
   data.isGameEnd = false;
   data.SetIsPause(false);
   // TODO(panels): the joystick, BattlePanel::ResetSkillCDTime and the skills of RebornPanel::IsUnlockRebornSkill.
@@ -259,7 +265,8 @@ void GameManager::LateUpdate() {
   if (data.isPause) return;
   if (Ref<PopupManager> popups = PopupManager::Existing()) popups->OnLateUpdate(Time::deltaTime());
   if (data.isGameEnd) return;
-  // TODO(actors): GamePSPool::FrameUpdate and SkillObjPool::FrameUpdate.
+  if (GamePSPool::Instance) GamePSPool::Instance->FrameUpdate();
+  if (SkillObjPool::Instance) SkillObjPool::Instance->FrameUpdate();
   ObjectManager::Instance().OnLateUpdate(Time::deltaTime());
   ComboUpdate(Time::deltaTime());
 }

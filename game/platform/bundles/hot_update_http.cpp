@@ -39,8 +39,13 @@ long Status(CURL* easy) {
   return status;
 }
 
+/// The version file and the resource list are small; a server that sends more is not one of ours.
+constexpr size_t kMaxText = 16 << 20;
+
 size_t AppendText(char* data, size_t size, size_t count, void* text) {
-  static_cast<std::string*>(text)->append(data, size * count);
+  auto& body = *static_cast<std::string*>(text);
+  if (body.size() + size * count > kMaxText) return 0;
+  body.append(data, size * count);
   return size * count;
 }
 

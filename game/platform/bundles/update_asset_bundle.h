@@ -51,6 +51,7 @@ class UpdateAssetBundle final : public Component {
   void Awake() override;
   void Start() override;
   void OnDisable() override;
+  void OnDestroy() override { Stop(); }
   void OnApplicationQuit() override { Stop(); }
 
  private:

@@ -36,6 +36,7 @@ class GameUIManagerTest : public testing::Test {
   </GameUIManager>
 </Scene>)");
     UIPanelData::RefreshData();
+    testing_support::FreshProfile(content.folder / "save");
     Scenes::Load("Scene1111");
     runtime.Frame(1 / 30.0, false);
     GameUIManager::loadUIFinish = [this] { ++loaded; };
@@ -84,7 +85,7 @@ TEST_F(GameUIManagerTest, TheClockStandsUnderTheDialogueWhilePausedAndAfterTheEn
 
   DialogPanel& dialog = *DialogPanel::Instance;
   std::vector<std::string> ended;
-  dialog.SetData({"head_Marek&left&前方发现敌人！"},
+  dialog.SetData({"character_marek&left&前方发现敌人！"},
                  Action([&] { ended.push_back(EnumName(manager().curUIPanelType)); }));
   manager().ShowPanel(P::DialogPanel, S::PopUp);
   runtime.Frame(0.1, false);

@@ -47,7 +47,7 @@ TEST_F(LoadingPanelTest, OnlyTheFirstMenuLoadOfALaunchGoesWithoutAdverts) {
   EXPECT_EQ(LoadingPanel::num, 2);
   // The return panel is used up by the load, whether or not one was pending.
   ASSERT_TRUE(PublicSceneObj::Instance);
-  EXPECT_EQ(PublicSceneObj::Instance->ReturnShowPanel, static_cast<int>(PanelType::None));
+  EXPECT_EQ(PublicSceneObj::Instance->ReturnShowPanel, PanelType::None);
 }
 
 TEST_F(LoadingPanelTest, TheBattleDialFollowsTheDisplayedProgress) {
@@ -88,6 +88,7 @@ namespace {
 TEST(ShippedMenuTest, LoadsEveryListedPanelCleanly) {
   testing_support::ShippedContent content;
   UIPanelData::RefreshData();
+  testing_support::FreshProfile(content.folder / "save");
   Runtime runtime;
   Scenes::Load("UIScene");
   for (int frame = 0; frame < 120; ++frame) runtime.Frame(1 / 30.0, false);

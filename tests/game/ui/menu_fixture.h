@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/save/des_code.h"
+#include "game/core/save/file_tool.h"
+#include "game/core/save/setting_data.h"
 #include "game/core/udebug.h"
+#include "game/data/player_data.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/information_panel.h"
 #include "game/ui/input_layers.h"
@@ -21,6 +26,18 @@
 #include "tests/game/shipped_content.h"
 
 namespace zenth::testing_support {
+
+/// A save folder of its own, with the shipped default profile and settings in it, of a player who has been in the
+/// menu before (no first mecha choice).
+inline void FreshProfile(const Path& folder) {
+  FileTool::SetRootPath(folder);
+  Prefs::Load(folder / "prefs.json");
+  DesCode::SetDeviceIdentifier("deadbeef0123");
+  PlayerData::cancelMaxVatility = false;
+  PlayerData::Instance().Init();
+  PlayerData::Instance().playerInfo().isFirstEnterGame = false;
+  SettingData::Instance().Reload();
+}
 
 /// A plain panel that counts what the managers do to it.
 class CountingPanel final : public BasePanel {
@@ -70,6 +87,7 @@ class MenuFixture : public testing::Test {
   </GameSceneUIList>
 </UIPanelData>)");
     UIPanelData::RefreshData();
+    FreshProfile(content.folder / "save");
     LoadingPanel::num = 0;
     UIManager::firstEnterGame = true;
     CountingPanel::journal.clear();

@@ -87,8 +87,6 @@ TEST_F(PanelsLookTest, TheCommonDialogs) {
   manager()->HidePanel();
 
   auto& icons = *SelectPlayerIconPanel::Instance;
-  icons.FillIcons({"head_Marek", "head_ZenthFather", "tishiyuan", "head_Marek", "head_ZenthFather", "tishiyuan",
-                   "head_Marek", "head_ZenthFather"});
   Open(P::SelectPlayerIconPanel, S::PopUp);
   icons.SelectIcon(icons.itemList[1].get());
   Shot("icon");
@@ -106,7 +104,7 @@ TEST_F(PanelsLookTest, TheCommonDialogs) {
   Shot("proptip");
   PropTipPanel::Instance->HideTip();
 
-  DialogPanel::Instance->SetData({"head_Marek&left&前方就是机械虫群的巢穴，所有驾驶员注意，准备融合！"}, {});
+  DialogPanel::Instance->SetData({"character_marek&left&前方就是机械虫群的巢穴，所有驾驶员注意，准备融合！"}, {});
   Open(P::DialogPanel, S::PopUp);
   Shot("dialogue", false);
   manager()->HidePanel();

@@ -4,6 +4,7 @@
 #include "engine/host/prefs.h"
 #include "engine/ui/sprite.h"
 #include "game/core/public_scene_obj.h"
+#include "game/data/tables.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -54,7 +55,7 @@ TEST_F(UIManagerTest, TheLoaderOpensTheHomeScreenUnderTheTopBar) {
   EXPECT_FALSE(Shown(P::MechaPanel));
   // The top bar stays up after loading; every other panel waits hidden.
   EXPECT_TRUE(InformationPanel::Instance->node()->activeSelf());
-  EXPECT_EQ(layers().uiCamera->inputMask, LayerMask(PanelLayerType::BaseUI));
+  EXPECT_EQ(layers().uiCamera->inputMask, PanelLayerMask(PanelLayerType::BaseUI));
   EXPECT_EQ(backdrop().oriBgName, "BigBG_HomePanel");
 }
 
@@ -169,7 +170,13 @@ TEST_F(UIManagerTest, TheTopBarKnowsTheHomeScreen) {
   check(true);
   Open(P::MechaPanel, S::UnPopUp);
   check(false);
+  // A profile without an icon shows the blank one.
+  PlayerData::Instance().playerInfo().playerIconId = 0;
+  bar.SetPlayerIcon();
   EXPECT_EQ(bar.playerIcon->spriteName(), "tishiyuan");
+  PlayerData::Instance().playerInfo().playerIconId = 2;
+  bar.SetPlayerIcon();
+  EXPECT_EQ(bar.playerIcon->spriteName(), PlayerIconData::Instance().GetUIIconName(2));
   bar.OnHomeButtonClick();
   check(true);
   EXPECT_EQ(manager()->Stack().size(), 1u);
@@ -194,7 +201,7 @@ TEST_F(UIManagerTest, TheGuideOverlayNeverTouchesTheStack) {
   EXPECT_EQ(manager()->curUIPanelType, P::HomePanel);
   EXPECT_EQ(manager()->popCamera->inputMask, 1);
   manager()->HideGuidePanel();
-  EXPECT_EQ(manager()->popCamera->inputMask, LayerMask(PanelLayerType::PopPanel));
+  EXPECT_EQ(manager()->popCamera->inputMask, PanelLayerMask(PanelLayerType::PopPanel));
 }
 
 TEST_F(UIManagerTest, AnUnloadedPanelOpensNothing) {
@@ -215,19 +222,44 @@ TEST_F(UIManagerTest, ADialogKeepsTheBackgroundOfTheScreenBelow) {
 TEST_F(UIManagerTest, TheReturnFromABattleOpensItsPanelAndForgetsTheLevel) {
   ASSERT_TRUE(PublicSceneObj::Instance);
   PublicSceneObj& scene = *PublicSceneObj::Instance;
-  scene.ReturnShowPanel = static_cast<int>(P::HomePanel);
+  scene.ReturnShowPanel = P::HomePanel;
   scene.returnLevelID = 1119;
   EXPECT_FALSE(manager()->ShowReturnShowPanel());
   EXPECT_EQ(scene.returnLevelID, 0);
 
-  scene.ReturnShowPanel = static_cast<int>(P::ShopPanel);
+  scene.ReturnShowPanel = P::ShopPanel;
   scene.returnLevelID = 2311;
   EXPECT_TRUE(manager()->ShowReturnShowPanel());
   EXPECT_EQ(scene.returnLevelID, 0);
   EXPECT_EQ(manager()->curUIPanelType, P::ShopPanel);
   // The panel opened by the loader was closed for it.
   EXPECT_EQ(manager()->Stack().size(), 1u);
-  scene.ReturnShowPanel = static_cast<int>(P::None);
+  scene.ReturnShowPanel = P::None;
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(UIManagerTest, TheTopBarCountsCurrencyChangesFromWhatItShows) {
+  InformationPanel& bar = *InformationPanel::Instance;
+  PlayerData& profile = PlayerData::Instance();
+  EXPECT_EQ(bar.coinValueText->content(), std::to_string(profile.Coin()));
+  profile.SetCoin(1000);
+  Frame();
+  Frame();
+  const int shown = std::stoi(bar.coinValueText->content());
+  EXPECT_NE(shown, 1000);
+  // A new change starts from the number on the bar at that moment.
+  profile.SetCoin(3000);
+  Frame();
+  const int next = std::stoi(bar.coinValueText->content());
+  EXPECT_TRUE(next >= std::min(shown, 3000) && next <= std::max(shown, 3000)) << next;
+  Settle();
+  Settle();
+  EXPECT_EQ(bar.coinValueText->content(), "3000");
 }
 
 }  // namespace

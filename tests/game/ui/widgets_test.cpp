@@ -9,12 +9,15 @@
 #include "game/ui/setting_panels.h"
 #include "game/ui/tween_widgets.h"
 #include "game/ui/widgets.h"
+#include "tests/game/shipped_content.h"
+#include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
 namespace {
 
 class WidgetsTest : public testing::Test {
  protected:
+  WidgetsTest() { testing_support::FreshProfile(content.folder / "save"); }
   Node* Parent(int children, std::string_view name = "List") {
     Node* parent = Node::Create(std::string(name));
     for (int i = 0; i < children; ++i) Node::Create("Child" + std::to_string(i), parent);
@@ -24,6 +27,7 @@ class WidgetsTest : public testing::Test {
     for (int i = 0; i < count; ++i) runtime.Frame(seconds, false);
   }
 
+  testing_support::ShippedContent content;
   Runtime runtime;
 };
 
@@ -232,14 +236,14 @@ TEST_F(WidgetsTest, TheMusicIconMutesAndUnmutesToEightTenths) {
   panel->musicValueBar->SetValue(0.3f);
   panel->MusicOnClick();
   EXPECT_EQ(panel->musicValueBar->value, 0);
-  EXPECT_EQ(panel->musicVol, 0);
+  EXPECT_EQ(SettingData::Instance().settingData.musicVol, 0);
   panel->MusicOnClick();
   EXPECT_FLOAT_EQ(panel->musicValueBar->value, 0.8f);
   EXPECT_EQ(panel->musicPrecent->content(), "80");
   // Whole percents, cut.
   panel->musicValueBar->SetValue(0.999f);
   panel->SetMusic();
-  EXPECT_EQ(panel->musicVol, 99);
+  EXPECT_EQ(SettingData::Instance().settingData.musicVol, 99);
 }
 
 }  // namespace

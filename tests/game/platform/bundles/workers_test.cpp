@@ -1,5 +1,8 @@
 // The hot update's worker side: transfers, unpacking and the worker queue. These tests also build alone under the
-// thread checker: configure with -DZENTH_TSAN_WORKERS=ON and run `ctest -R bundle-workers-tsan`.
+// thread checker: configure with -DZENTH_TSAN_WORKERS=ON and run `ctest -R bundle-workers-tsan`. The whole update,
+// main thread included, runs under it in a build of its own:
+//   cmake -S . -B build/tsan -G Ninja -DZENTH_SANITIZE=thread && cmake --build build/tsan --target unit-tests
+//   build/tsan/unit-tests --gtest_filter='HotUpdate*:BundleLoader*:BundleWorker*'
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -186,6 +189,27 @@ TEST(BundleWorkerQueueTest, RunsAtMostEightAndHandsResultsBackInOrder) {
   EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
                           [](const std::string& line) { return line.find("boom") != std::string::npos; }),
             1);
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST(BundleWorkerQueueTest, ResultsPostedWhileTheMainThreadPumpsAllArrive) {
+  BundleHotFix::WorkerQueue queue;
+  int arrived = 0;
+  for (int worker = 0; worker < 12; ++worker) {
+    queue.RunAsync([&] {
+      for (int i = 0; i < 50; ++i) queue.QueueOnMainThread([&] { ++arrived; });
+    });
+    queue.Pump(worker);
+  }
+  queue.WaitForWorkers();
+  queue.Pump(100);
+  EXPECT_EQ(arrived, 600);
+  EXPECT_EQ(queue.numThreads(), 0);
 }
 
 }  // namespace

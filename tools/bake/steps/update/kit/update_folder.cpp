@@ -44,6 +44,13 @@ std::map<std::string, Row> ReadList(const Path& file) {
   return rows;
 }
 
+/// Readable by a server that runs as another user.
+void Publish(const Path& file, std::string_view bytes) {
+  WriteFileSafely(file, bytes);
+  using std::filesystem::perms;
+  std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+}
+
 }  // namespace
 
 std::string ZipBundle(const std::map<std::string, std::string>& assets) {
@@ -115,11 +122,11 @@ std::vector<std::string> WriteUpdateFolder(const Path& folder, const UpdateRelea
     }
     const std::string bundle = ZipBundle(assets);
     const uint32_t crc = lzma_crc32(reinterpret_cast<const uint8_t*>(bundle.data()), bundle.size(), 0);
-    WriteFileSafely(folder / (name + ".7z"), PackLzmaAlone(bundle));
+    Publish(folder / (name + ".7z"), PackLzmaAlone(bundle));
     list += fmt::format("\r{},{},{},{:08x},{}", ++id, name, version, crc, hash);
   }
-  WriteFileSafely(listFile, list);
-  WriteFileSafely(folder / "resVer.txt", fmt::format("{}\n{}\n", release.versionCode, release.versionName));
+  Publish(listFile, list);
+  Publish(folder / "resVer.txt", fmt::format("{}\n{}\n", release.versionCode, release.versionName));
   return changed;
 }
 
