@@ -1,4 +1,7 @@
 #include "game/battle/level/game_manager.h"
+#include "game/screens/levels/battle/battle_panel.h"
+#include "game/screens/levels/battle/battle_rules.h"
+#include "game/screens/levels/battle/pause_panel.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -128,7 +131,7 @@ void GameManager::GameStart() {
   CollectInfoEvent::SendEvent(CollectEventType::Select_Mecha, {"State", std::to_string(player.CurrentMechaID())});
   CollectInfoEvent::SendEvent(CollectEventType::Level_Start, {"State", std::to_string(player.FullLevelId())});
   LevelManager::Instance().GameStart();
-  // TODO(panels): GuideEvent::FirstEnterBattleGuideCheck.
+  FirstEnterBattleGuideCheck();
   ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::LevelStartBanner);
 }
 
@@ -206,7 +209,12 @@ void GameManager::GameReborn(std::string_view typeStr) {
   // TODO(actors): PlayerController::Reborn. TODO(panels): GameUIManager::HidePanel.
   data.isGameEnd = false;
   data.SetIsPause(false);
-  // TODO(panels): the joystick, BattlePanel::ResetSkillCDTime and the skills of RebornPanel::IsUnlockRebornSkill.
+  // TODO(panels): the joystick.
+  if (BattlePanel::Instance) {
+    BattlePanel::Instance->ResetSkillCDTime();
+    const PlayerData& player = PlayerData::Instance();
+    if (IsUnlockRebornSkill(player.GetLevelType(), player.CurDifficulty())) BattlePanel::Instance->UnLockAllSkill();
+  }
 }
 
 void GameManager::ShowBoss() {
