@@ -2,6 +2,8 @@
 #include "game/screens/levels/battle/battle_panel.h"
 #include "game/screens/levels/battle/battle_rules.h"
 #include "game/screens/levels/battle/pause_panel.h"
+#include "game/screens/levels/battle/show_anim_panels.h"
+#include "game/ui/game_ui_manager.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -178,7 +180,9 @@ void GameManager::GameEnd(bool isWin) {
 
 void GameManager::GameEndShowUI(bool iswin) {
   if (!iswin) {
-    // TODO(panels): GameLoseShowAnimPanel as PopUp.
+    if (GameUIManager::Instance) {
+      GameUIManager::Instance->ShowPanel(PanelType::GameLoseShowAnimPanel, PanelPopUpState::PopUp);
+    }
     return;
   }
   PlayerData& player = PlayerData::Instance();
@@ -188,8 +192,12 @@ void GameManager::GameEndShowUI(bool iswin) {
       full <= 1121) {
     offer = WinGiftOfferOf(full);
   }
-  // TODO(panels): GameWinShowAnimPanel::SetData(offer) and the panel as PopUp, before any progress is written.
-  (void)offer;
+  if (GameWinShowAnimPanel::Instance) {
+    GameWinShowAnimPanel::Instance->SetData(offer.isShowMechaGift, offer.isShowMonthCardGift);
+  }
+  if (GameUIManager::Instance) {
+    GameUIManager::Instance->ShowPanel(PanelType::GameWinShowAnimPanel, PanelPopUpState::PopUp);
+  }
   if (player.GetLevelType() == LevelType::Story && player.IsPassStoryLevel(full)) {
     CollectInfoEvent::SendEvent(CollectEventType::Level_FirstPass, {"LevelId", std::to_string(full)});
   }
@@ -206,7 +214,8 @@ void GameManager::GameReborn(std::string_view typeStr) {
   data.rebornCount += 1;
   CollectInfoEvent::SendEvent(CollectEventType::AD_Reborn,
                               {"Count", std::to_string(data.rebornCount), "State", std::string(typeStr)});
-  // TODO(actors): PlayerController::Reborn. TODO(panels): GameUIManager::HidePanel.
+  // TODO(actors): PlayerController::Reborn.
+  if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
   data.isGameEnd = false;
   data.SetIsPause(false);
   // TODO(panels): the joystick.
