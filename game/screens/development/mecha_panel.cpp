@@ -47,7 +47,7 @@ void MechaItem::RefreshInformation(int id) {
   mechaItemParam.grade = data.GetMechaGrade(id, GradeType::Grade);
   const auto record = data.GetMechaGradeInfo(id);
   mechaItemParam.starGrade = record ? record->starGrade : 0;
-  mechaItemParam.qualityType = static_cast<int>(table.GetQualityType(id));
+  mechaItemParam.qualityType = table.GetQualityType(id);
   mechaItemParam.mechaName = table.GetName(id);
   mechaItemParam.isLock = mechaItemParam.starGrade <= 0;
   // TODO(development): `canUnLock` from the parts' plans, the part records and the improvement hint.
