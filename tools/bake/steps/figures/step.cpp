@@ -159,6 +159,21 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
                        fmt::format("{} {:.2f}", clip.name, time)});
   }
   WriteSheet(poses, 10, figure.name + " clips", out.Intermediate("sheets/figures/" + figure.name + "_clips.png"));
+
+  // The swings frame by frame, as the battle camera sees them: wind-up, strike and follow-through must read there.
+  std::vector<Tile> swings;
+  for (const figures::Clip& clip : figure.clips) {
+    if (!clip.name.starts_with("attack")) continue;
+    constexpr int kFrames = 8;
+    for (int f = 0; f < kFrames; ++f) {
+      const float time = clip.length * float(f) / float(kFrames - 1);
+      swings.push_back({figures::Render(figure, figure.Worlds(&clip, time), 5, "normal", battle, 200),
+                        fmt::format("{} {:.2f}", clip.name, time)});
+    }
+  }
+  if (!swings.empty())
+    WriteSheet(swings, 8, figure.name + " swings at the battle camera",
+               out.Intermediate("sheets/figures/" + figure.name + "_swings.png"));
 }
 
 /// Each figure source, or an artist's .glb put in its place, becomes one model.
