@@ -1,4 +1,4 @@
-#include "tools/bake/steps/effects/shapes.h"
+#include "tools/bake/steps/effects/kit/shapes.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -105,7 +105,8 @@ Mesh Turned(std::initializer_list<vec2> profile, int sides, const glm::mat4& pla
 }
 
 Mesh Beam() {
-  return Turned({{0, 0}, {0.02f, 0}, {0.02f, 1}, {0, 1}}, 6, glm::rotate(glm::mat4(1), -kPi / 2, vec3(0, 0, 1)));
+  // The model loader mirrors x, so the rod is laid along -x here to lie along +x in the game.
+  return Turned({{0, 0}, {0.02f, 0}, {0.02f, 1}, {0, 1}}, 6, glm::rotate(glm::mat4(1), kPi / 2, vec3(0, 0, 1)));
 }
 
 Mesh Missile() {

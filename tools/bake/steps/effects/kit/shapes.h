@@ -13,7 +13,7 @@ namespace zenth::effects {
 ///   sector    the outline of a 120-degree fan of radius 1, opening towards +z
 ///   slash     a crescent of radius 1 sweeping across +z: a blade's cut
 ///   blade     a narrow blade 1 long along +z, flat
-///   beam      a six-sided rod from x 0 to x 1: stretched by its x scale
+///   beam      a six-sided rod from x 0 to x 1 (in the game's axes): stretched by its x scale
 ///   missile   a nose, a body and four fins along +z, 1 long
 ///   orb       a round ball of radius 1
 ///   shard     a four-sided crystal of height 1
