@@ -65,8 +65,7 @@ void MechaItem::RefreshInformation(int id) {
   }
   if (lockTag) lockTag->SetActive(mechaItemParam.isLock);
   if (canUnLockTag) canUnLockTag->SetActive(mechaItemParam.canUnLock);
-  if (propertySprite)
-    propertySprite->SetSprite(fmt::format("quality_{}", static_cast<int>(mechaItemParam.qualityType)));
+  if (propertySprite) propertySprite->SetSprite(fmt::format("quality_{}", ToInt(mechaItemParam.qualityType)));
   if (tipObj) tipObj->SetActive(false);
 }
 
