@@ -48,13 +48,17 @@ void MechaItem::RefreshInformation(int id) {
   const auto record = data.GetMechaGradeInfo(id);
   mechaItemParam.starGrade = record ? record->starGrade : 0;
   mechaItemParam.qualityType = table.GetQualityType(id);
+  mechaItemParam.MechaKindType = table.GetMechaKindType(id);
   mechaItemParam.mechaName = table.GetName(id);
   mechaItemParam.isLock = mechaItemParam.starGrade <= 0;
   // TODO(development): `canUnLock` from the parts' plans, the part records and the improvement hint.
   mechaItemParam.canUnLock = false;
   if (mechaIcon) mechaIcon->SetSprite(table.GetUIIconName(id));
   if (mechaNameText) mechaNameText->SetText(mechaItemParam.mechaName);
-  if (gradeText) gradeText->SetText(fmt::format("{}级", mechaItemParam.grade));
+  if (gradeText) {
+    gradeText->node()->SetActive(!mechaItemParam.isLock);
+    gradeText->SetText(fmt::format("{}级", mechaItemParam.grade));
+  }
   if (starGradeObj) {
     starGradeObj->SetActive(!mechaItemParam.isLock);
     ShowStarRow(starGradeObj.get(), mechaItemParam.starGrade);

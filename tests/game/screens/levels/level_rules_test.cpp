@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/development/mecha_panel.h"
+#include "game/screens/levels/mecha_test_panel.h"
 
 namespace zenth {
 namespace {
@@ -105,6 +106,18 @@ TEST(MechaFallback, AnUnownedCurrentMechaFallsBackToTheLastOwnedOne) {
   pre = 5;
   EXPECT_EQ(MechaPanel::FallbackMecha(5, false, pre), 1);
   EXPECT_EQ(pre, 1);
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST(MechaTrial, OnlyThreeEarlyLevelsOfferAMecha) {
+  const std::pair<int, int> cases[] = {{1118, 2}, {1116, 5}, {1114, 8}, {1115, 0}, {1111, 0}, {1218, 0}};
+  for (const auto& [level, mecha] : cases) EXPECT_EQ(MechaTestPanel::OfferOf(level).mechaId, mecha) << level;
+  EXPECT_STREQ(MechaTestPanel::OfferOf(1116).picture, "shiyong-b2");
 }
 
 }  // namespace
