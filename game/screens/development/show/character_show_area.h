@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/reflect.h"
+#include "game/ui/panel_types.h"
+
+namespace zenth {
+
+class AnimatorManager;
+class Material;
+class Node;
+
+/// The menu's stage on which the hero models stand beside the panels; only the shown hero is visible, grey when
+/// not owned, and the hero screen lets a drag turn it.
+class CharacterShowArea final : public Component {
+ public:
+  static inline Ref<CharacterShowArea> Instance;
+
+  Ref<Node> characterContainer;
+  std::vector<Ref<Node>> characterList;
+  std::vector<Ref<AnimatorManager>> animManagerList;
+  Ref<Node> curSelectTransform;
+  Ref<Node> touch;
+  bool isCanTouch = true;
+  Vec3 startTouchPos{0};
+  float startY = 0;
+  bool isDown = false;
+
+  void Init();
+  void Show(PanelType paneltype);
+  void Hide();
+  void CharacterIDChangeEvent(int id);
+
+  void Update() override;
+
+ private:
+  void CreateCharacter();
+  /// "_GrayTriggle" of the hero's model: 1 in colour, 0 grey.
+  void SetGrey(int characterID);
+  Node* ModelOf(int characterID) const;
+  void Turn(int characterID);
+
+  REFLECT(CharacterShowArea, Component, FIELDS(characterContainer, touch), METHODS(CharacterIDChangeEvent));
+};
+
+/// Carries the material of a hero model for the battle's fusion sequence.
+class CharacterMaterial final : public Component {
+ public:
+  std::string gameMaterial;
+
+  void Init() {}
+
+ private:
+  REFLECT(CharacterMaterial, Component, FIELDS(gameMaterial));
+};
+
+}  // namespace zenth

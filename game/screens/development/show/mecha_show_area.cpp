@@ -1,0 +1,219 @@
+#include "game/screens/development/show/mecha_show_area.h"
+
+#include "engine/host/input.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/node.h"
+#include "engine/ui/ui_system.h"
+#include "game/battle/actors/animator_manager.h"
+#include "game/battle/actors/controller_base.h"
+#include "game/core/resources_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/screens/development/show/show_rules.h"
+
+namespace zenth {
+
+namespace {
+
+// The drag catcher's collider is on engine layer 13.
+constexpr std::uint32_t kShowTouchMask = 8192;
+constexpr float kMechaModelScale = 2300;
+
+}  // namespace
+
+Vec2 TouchToUi(Vec2 pixel) {
+  const UiSpace& space = UiSystem::Instance().space();
+  return space.FromWindow(Vec2(pixel.x, space.window.y - pixel.y));
+}
+
+bool HitsShowTouch(Vec2 point) {
+  return Physics::Get().Raycast(Vec3(point.x, point.y, -100000), Vec3(0, 0, 1), 1e9f, kShowTouchMask).has_value();
+}
+
+void MechaShowArea::Init() {
+  Instance = this;
+  CreateMecha();
+  PlayerData& data = PlayerData::Instance();
+  const int index = GetMechaIndexInList(data.CurrentMechaID());
+  if (index < static_cast<int>(models.size())) {
+    curSelectTransform = models[index].get();
+    models[index]->SetLocalEulerAngles(Vec3(0));
+  }
+  data.CurrentMechaIdChangeEvent.Add(this, &MechaShowArea::MechaIDChangeEvent);
+  data.MechaStarGradeChangeEvent.Add(this, &MechaShowArea::MechaStarGradeChangeEvent);
+}
+
+void MechaShowArea::CreateMecha() {
+  mechaAnimtorList.clear();
+  mechaUpgradePartList.clear();
+  models.clear();
+  const MechaData& table = MechaData::Instance();
+  PlayerData& data = PlayerData::Instance();
+  for (const std::string& idText : table.GetIDList()) {
+    const int id = std::stoi(idText);
+    Node* model = ResourcesManager::Instance().LoadMecha(table.GetMechaPrefabName(id));
+    if (!model) continue;
+    model->SetParent(mechaContainer.get(), false);
+    model->SetLocalPosition(Vec3(0));
+    model->SetLocalEulerAngles(Vec3(0));
+    model->SetLocalScale(kMechaModelScale);
+    // A battle template carries only the model and its animator; the stage adds what it drives.
+    AnimatorManager* anim = model->GetComponent<AnimatorManager>();
+    if (!anim) anim = model->AddComponent<AnimatorManager>();
+    anim->Init();
+    AnimatorEventMnager* events = model->GetComponent<AnimatorEventMnager>();
+    if (!events) events = model->AddComponent<AnimatorEventMnager>();
+    events->Init(anim);
+    ActorUpgradePartManager* parts = model->GetComponent<ActorUpgradePartManager>();
+    if (!parts) parts = model->AddComponent<ActorUpgradePartManager>();
+    models.emplace_back(model);
+    mechaAnimtorList.emplace_back(anim);
+    mechaUpgradePartList.emplace_back(parts);
+    // On a first run the models keep their loaded look until the first choice gives them their stars.
+    if (data.playerData.mechaInfo && !data.playerData.mechaInfo->mechaGradeInfoList.empty()) {
+      std::shared_ptr<MechaGradeInfo> info = data.GetMechaGradeInfo(id);
+      parts->ShowStarGradePart(info ? info->starGrade : 0, false, true);
+    }
+  }
+}
+
+void MechaShowArea::Show(PanelType paneltype) {
+  isCanTouch = false;
+  const std::string selected = curSelectTransform ? curSelectTransform->name : std::string();
+  if (std::optional<ShowPlacement> place = MechaShowPlacement(paneltype, selected)) {
+    node()->SetActive(true);
+    mechaContainer->SetLocalPosition(place->position);
+    mechaContainer->SetLocalEulerAngles(Vec3(0, place->yaw, 0));
+    mechaContainer->SetLocalScale(place->scale);
+    MechaIDChangeEvent(MechaShownOnPlacement(paneltype, PlayerData::Instance().CurrentMechaID()));
+    isCanTouch = true;
+  }
+  if (touch) {
+    touch->SetLocalPosition(Vec3(0));
+    touch->SetLocalEulerAngles(Vec3(0));
+  }
+  if (curSelectTransform) curSelectTransform->SetLocalEulerAngles(Vec3(0));
+  if (UpgradePS) UpgradePS->SetActive(false);
+}
+
+void MechaShowArea::Hide() { node()->SetActive(false); }
+
+void MechaShowArea::MechaIDChangeEvent(int mechaid) {
+  const std::string name = MechaData::Instance().GetMechaPrefabName(mechaid);
+  for (size_t i = 0; i < models.size(); ++i) {
+    Node* model = models[i].get();
+    if (!model) continue;
+    if (model->name != name) {
+      model->SetActive(false);
+      continue;
+    }
+    model->SetActive(true);
+    curSelectTransform = model;
+    model->SetLocalEulerAngles(Vec3(0));
+    if (PlayerData::Instance().MechaIsUnLock(mechaid)) mechaAnimtorList[i]->Turn();
+  }
+}
+
+void MechaShowArea::RefreshMechaMaterial(int mechaID, int stargrade) {
+  const std::string name = MechaData::Instance().GetMechaPrefabName(mechaID);
+  for (const Ref<ActorUpgradePartManager>& parts : mechaUpgradePartList) {
+    if (parts && parts->node()->name == name) parts->ShowStarGradePart(stargrade, false, true);
+  }
+}
+
+void MechaShowArea::ResetAllMechaMaterial(int mechaID) {
+  const std::string name = MechaData::Instance().GetMechaPrefabName(mechaID);
+  for (const Ref<ActorUpgradePartManager>& parts : mechaUpgradePartList) {
+    if (parts && parts->node()->name != name) parts->ShowStarGradePart(0, false, true);
+  }
+}
+
+void MechaShowArea::MechaStarGradeChangeEvent(int mechaid, int stargrade) {
+  const std::string name = MechaData::Instance().GetMechaPrefabName(mechaid);
+  for (size_t i = 0; i < mechaUpgradePartList.size(); ++i) {
+    const Ref<ActorUpgradePartManager>& parts = mechaUpgradePartList[i];
+    if (!parts || parts->node()->name != name) continue;
+    parts->ShowStarGradePart(stargrade, false, true);
+    CancelInvoke("HideUpgradePS");
+    Invoke("HideUpgradePS", 1);
+    if (UpgradePS) UpgradePS->SetActive(true);
+    // TODO(actors): the dissolve-in `ActorUpgradePartManager.AnimToShow`, which on completion leaves the grey pose
+    // (`Inactive(false)`) and plays the show animation; until then both run at once.
+    if (mechaAnimtorList[i]) {
+      mechaAnimtorList[i]->Inactive(false);
+      mechaAnimtorList[i]->Show();
+    }
+    return;
+  }
+}
+
+void MechaShowArea::HideUpgradePS() {
+  if (UpgradePS) UpgradePS->SetActive(false);
+}
+
+int MechaShowArea::GetMechaIndexInList(int mechaID) { return MechaIndexInList(mechaID); }
+
+bool MechaShowArea::SelectPreMecha() {
+  PlayerData& data = PlayerData::Instance();
+  std::optional<int> id = PreviousMecha(data.CurrentMechaID());
+  if (!id) return false;
+  data.SetCurrentMechaID(*id);
+  return true;
+}
+
+bool MechaShowArea::SelectNextMecha() {
+  PlayerData& data = PlayerData::Instance();
+  std::optional<int> id = NextMecha(data.CurrentMechaID(), static_cast<int>(MechaData::Instance().GetIDList().size()));
+  if (!id) return false;
+  data.SetCurrentMechaID(*id);
+  return true;
+}
+
+void MechaShowArea::Update() {
+  if (isCanTouch) MobileInput();
+}
+
+void MechaShowArea::MobileInput() {
+  if (Input::touchCount() == 0) {
+    isDown = false;
+    return;
+  }
+  const Touch& first = Input::GetTouch(0);
+  const Vec2 point = TouchToUi(first.position);
+  switch (first.phase) {
+    case TouchPhase::Began:
+      StartTouch(point);
+      break;
+    case TouchPhase::Moved:
+      MoveTouch(point);
+      break;
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled:
+      isDown = false;
+      break;
+    default:
+      break;
+  }
+}
+
+// The mouse is touch 0 already, so the pointer drag is the touch drag.
+void MechaShowArea::MouseInput() { MobileInput(); }
+
+void MechaShowArea::StartTouch(Vec2 point) {
+  if (!HitsShowTouch(point)) return;
+  // TODO(development): the mecha screen's `MechaPanel.curMechaID` picks the model; until it exists, the profile's.
+  const int index = GetMechaIndexInList(PlayerData::Instance().CurrentMechaID());
+  if (index >= static_cast<int>(mechaAnimtorList.size())) return;
+  if (mechaAnimtorList[index] && !mechaAnimtorList[index]->IsIdelNow()) return;
+  if (!curSelectTransform) return;
+  startTouchPos = Vec3(point, 0);
+  startY = curSelectTransform->LocalEulerAngles().y;
+  isDown = true;
+}
+
+void MechaShowArea::MoveTouch(Vec2 point) {
+  if (!isDown || !curSelectTransform) return;
+  curSelectTransform->SetLocalEulerAngles(Vec3(0, DragYaw(startY, startTouchPos.x, point.x), 0));
+}
+
+}  // namespace zenth

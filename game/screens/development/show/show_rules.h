@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "game/ui/panel_types.h"
+
+namespace zenth {
+
+/// Where a show area's container stands for one screen.
+struct ShowPlacement {
+  Vec3 position;
+  float yaw = 0;
+  float scale = 1;
+};
+
+/// The list index of a mecha's model: the six starters' models are loaded in the order A1 A2 B1 B2 C1 C2; any
+/// other id falls back to the first model.
+int MechaIndexInList(int mechaID);
+
+/// The mecha stage's place for a mecha screen, or nothing for any other panel. `selectedModel` is the name of the
+/// model shown before the call ("B1" stands larger on two screens).
+std::optional<ShowPlacement> MechaShowPlacement(PanelType panel, std::string_view selectedModel);
+
+/// The hero stage's place for a hero screen, or nothing for any other panel.
+std::optional<ShowPlacement> CharacterShowPlacement(PanelType panel);
+
+/// The mecha the stage shows when it is placed for `panel`: the first choice always starts with mecha 1.
+int MechaShownOnPlacement(PanelType panel, int currentMechaID);
+
+/// The y angle of a model turned by a drag: one degree per pixel, a drag to the right turning towards smaller
+/// angles.
+inline float DragYaw(float startY, float startX, float x) { return startY - (x - startX); }
+
+/// The mecha before or after `current` among `count` table rows, or nothing at either end.
+std::optional<int> PreviousMecha(int current);
+std::optional<int> NextMecha(int current, int count);
+
+/// A touch's pixel (from the lower left, y up) in UI space.
+Vec2 TouchToUi(Vec2 pixel);
+/// Whether the ray from the menu's cameras through a UI point hits the stage's drag catcher (engine layer 13); the
+/// cameras look along +z in UI space, so the ray runs straight into the screen.
+bool HitsShowTouch(Vec2 point);
+
+}  // namespace zenth
