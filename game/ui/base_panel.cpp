@@ -3,10 +3,22 @@
 #include "engine/scene/node.h"
 #include "game/core/audio_manager.h"
 #include "game/core/public_scene_obj.h"
+#include "game/screens/development/show/character_show_area.h"
+#include "game/screens/development/show/mecha_show_area.h"
 #include "game/ui/tween_widgets.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
+
+namespace {
+
+void ShowAreasFor(PanelType type) {
+  if (!InMenuScene()) return;
+  if (MechaShowArea::Instance) MechaShowArea::Instance->Show(type);
+  if (type != PanelType::InformationPanel && CharacterShowArea::Instance) CharacterShowArea::Instance->Show(type);
+}
+
+}  // namespace
 
 bool InMenuScene() {
   const Ref<PublicSceneObj>& scene = PublicSceneObj::Instance;
@@ -18,8 +30,7 @@ void BasePanel::Init() { tween = node()->GetComponent<AreaTweenControl>(); }
 void BasePanel::Show() {
   if (tween) tween->Show(0);
   node()->SetActive(true);
-  // TODO(development): `MechaShowArea.Show(selfPanelType)` and, but for the top bar,
-  // `CharacterShowArea.Show(selfPanelType)` in the menu scene, once the show areas exist.
+  ShowAreasFor(selfPanelType);
 }
 
 void BasePanel::Hide() {
@@ -28,12 +39,15 @@ void BasePanel::Hide() {
   } else {
     node()->SetActive(false);
   }
-  // TODO(development): `MechaShowArea.Hide()` and `CharacterShowArea.Hide()` in the menu scene.
+  if (InMenuScene()) {
+    if (MechaShowArea::Instance) MechaShowArea::Instance->Hide();
+    if (CharacterShowArea::Instance) CharacterShowArea::Instance->Hide();
+  }
 }
 
 void BasePanel::OnResume() {
   node()->SetActive(true);
-  // TODO(development): show the mecha and character show areas for `selfPanelType`, as `Show` does.
+  ShowAreasFor(selfPanelType);
 }
 
 void BasePanel::ChangeTab(int) {

@@ -1,5 +1,7 @@
 #include "game/screens/development/first_select_mecha_panel.h"
 
+#include "game/screens/development/show/mecha_show_area.h"
+
 #include "engine/scene/node.h"
 #include "game/core/audio_manager.h"
 #include "game/data/player_data.h"
@@ -83,10 +85,11 @@ void FirstSelectMechaPanel::SelectMecha(int id) {
     if (item->mechaId != id) data.RecycleMecha(item->mechaId);
   }
   const MechaData& table = MechaData::Instance();
-  if (mechaPicture) mechaPicture->SetSprite(table.GetUIIconName(id));
   if (mechaNameText) mechaNameText->SetText(table.GetName(id));
   if (mechaDescText) mechaDescText->SetText(table.GetMechaDesc(id));
-  // TODO(development): `MechaShowArea.MechaIDChangeEvent(id)` shows the model in the mecha show area.
+  // TODO(development): the picture gives way to the model once the menu scene holds the mecha show area.
+  if (mechaPicture) mechaPicture->SetSprite(table.GetUIIconName(id));
+  if (MechaShowArea::Instance) MechaShowArea::Instance->MechaIDChangeEvent(id);
 }
 
 void FirstSelectMechaPanel::OnSelectClick() {
@@ -95,7 +98,7 @@ void FirstSelectMechaPanel::OnSelectClick() {
   data.playerInfo().firstSelectMechaID = curSelectMechaID;
   data.SetCurrentMechaID(curSelectMechaID);
   data.UnLockMecha(curSelectMechaID);
-  // TODO(development): `MechaShowArea.ResetAllMechaMaterial(curSelectMechaID)`.
+  if (MechaShowArea::Instance) MechaShowArea::Instance->ResetAllMechaMaterial(curSelectMechaID);
   if (UIManager::Instance) {
     UIManager::Instance->HidePanel();
     UIManager::Instance->ShowPanel(PanelType::HomePanel, PanelPopUpState::UnPopUp);

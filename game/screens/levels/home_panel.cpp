@@ -1,5 +1,7 @@
 #include "game/screens/levels/home_panel.h"
 
+#include "game/screens/development/show/character_show_area.h"
+
 #include <fmt/format.h>
 
 #include "engine/host/prefs.h"
@@ -79,11 +81,12 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
     });
   }
   // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
+  // TODO(development): the portrait gives way to the model once the menu scene holds the hero show area.
   if (characterPortrait) {
     characterPortrait->SetSprite(CharacterData::Instance().GetIconName(curCharacterID));
     characterPortrait->grey = !owned;
   }
-  // TODO(development): `CharacterShowArea.CharacterIDChangeEvent(curCharacterID)` shows the hero's model.
+  if (CharacterShowArea::Instance) CharacterShowArea::Instance->CharacterIDChangeEvent(curCharacterID);
 }
 
 void HomePanel::RefreshTipState() {

@@ -43,6 +43,7 @@ void CharacterShowArea::CreateCharacter() {
       model->SetLocalPosition(Vec3(0));
       model->SetLocalEulerAngles(Vec3(0));
       model->SetLocalScale(kCharacterModelScale);
+      PutOnStage(*model, node()->layer);
       anim = model->GetComponent<AnimatorManager>();
       if (!anim) anim = model->AddComponent<AnimatorManager>();
       anim->Init();

@@ -2,6 +2,7 @@
 
 #include "engine/host/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/components.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_system.h"
 #include "game/battle/actors/animator_manager.h"
@@ -18,8 +19,18 @@ namespace {
 // The drag catcher's collider is on engine layer 13.
 constexpr std::uint32_t kShowTouchMask = 8192;
 constexpr float kMechaModelScale = 2300;
+// Above the screens' full-screen backdrops (0) and under the panels' own content.
+constexpr int kStageSortingOrder = 1;
 
 }  // namespace
+
+void PutOnStage(Node& model, int layer) {
+  model.Walk([layer](Node& part) { part.layer = layer; });
+  for (ModelRenderer* renderer : model.GetComponentsInChildren<ModelRenderer>(true)) {
+    renderer->sortingOrder = kStageSortingOrder;
+    renderer->shadowRadius = 0;
+  }
+}
 
 Vec2 TouchToUi(Vec2 pixel) {
   const UiSpace& space = UiSystem::Instance().space();
@@ -57,6 +68,7 @@ void MechaShowArea::CreateMecha() {
     model->SetLocalPosition(Vec3(0));
     model->SetLocalEulerAngles(Vec3(0));
     model->SetLocalScale(kMechaModelScale);
+    PutOnStage(*model, node()->layer);
     // A battle template carries only the model and its animator; the stage adds what it drives.
     AnimatorManager* anim = model->GetComponent<AnimatorManager>();
     if (!anim) anim = model->AddComponent<AnimatorManager>();
@@ -94,6 +106,8 @@ void MechaShowArea::Show(PanelType paneltype) {
   }
   if (curSelectTransform) curSelectTransform->SetLocalEulerAngles(Vec3(0));
   if (UpgradePS) UpgradePS->SetActive(false);
+  if (curSelectTransform) {
+  }
 }
 
 void MechaShowArea::Hide() { node()->SetActive(false); }
@@ -149,6 +163,8 @@ void MechaShowArea::MechaStarGradeChangeEvent(int mechaid, int stargrade) {
 
 void MechaShowArea::HideUpgradePS() {
   if (UpgradePS) UpgradePS->SetActive(false);
+  if (curSelectTransform) {
+  }
 }
 
 int MechaShowArea::GetMechaIndexInList(int mechaID) { return MechaIndexInList(mechaID); }

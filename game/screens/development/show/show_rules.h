@@ -37,6 +37,12 @@ inline float DragYaw(float startY, float startX, float x) { return startY - (x -
 std::optional<int> PreviousMecha(int current);
 std::optional<int> NextMecha(int current, int count);
 
+class Node;
+
+/// Puts a model on the stage's layer, drawn by the menu's panel camera above the screens' backdrops and below their
+/// panels.
+void PutOnStage(Node& model, int layer);
+
 /// A touch's pixel (from the lower left, y up) in UI space.
 Vec2 TouchToUi(Vec2 pixel);
 /// Whether the ray from the menu's cameras through a UI point hits the stage's drag catcher (engine layer 13); the
