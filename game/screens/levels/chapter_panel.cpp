@@ -116,7 +116,7 @@ void ChapterPanel::Init() {
     itemNode->name = fmt::format("Instance{}", instances[i]);
     itemNode->SetParent(instanceItemContainer ? instanceItemContainer.get() : node(), false);
     itemNode->SetLayerDeep(node()->layer);
-    itemNode->SetLocalPosition(Vec3(-415 + 415 * static_cast<float>(i), 111, 0));
+    itemNode->SetLocalPosition(Vec3(-415 + 415 * static_cast<float>(i), -60, 0));
     if (auto* item = itemNode->GetComponent<InstanceItem>()) {
       item->Init(2, 0, instances[i]);
       instanceItemList.push_back(item);
