@@ -1,4 +1,9 @@
 #include "game/battle/level/game_manager.h"
+#include "game/screens/levels/battle/battle_panel.h"
+#include "game/screens/levels/battle/battle_rules.h"
+#include "game/screens/levels/battle/pause_panel.h"
+#include "game/screens/levels/battle/show_anim_panels.h"
+#include "game/ui/game_ui_manager.h"
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -68,8 +73,8 @@ void GameManager::Init() {
   const std::string enemyActor =
       ActorScriptableData::Instance().GetActorName(LevelBossData::Instance().GetActorId(profile.FullLevelId()));
   ResourcesManager& resources = ResourcesManager::Instance();
-  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "ActorController",
-                           "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
+  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "GamePSPool",
+                           "ActorController", "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
     if (Templates::Exists(std::string("Game/") + name)) resources.LoadGamePrefab(name);
   }
   if (Templates::Exists("UI/FXUICamera")) {
@@ -166,7 +171,7 @@ void GameManager::GameStart() {
   CollectInfoEvent::SendEvent(CollectEventType::Select_Mecha, {"State", std::to_string(player.CurrentMechaID())});
   CollectInfoEvent::SendEvent(CollectEventType::Level_Start, {"State", std::to_string(player.FullLevelId())});
   LevelManager::Instance().GameStart();
-  // TODO(panels): GuideEvent::FirstEnterBattleGuideCheck.
+  FirstEnterBattleGuideCheck();
   ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::LevelStartBanner);
 }
 
@@ -213,7 +218,9 @@ void GameManager::GameEnd(bool isWin) {
 
 void GameManager::GameEndShowUI(bool iswin) {
   if (!iswin) {
-    // TODO(panels): GameLoseShowAnimPanel as PopUp.
+    if (GameUIManager::Instance) {
+      GameUIManager::Instance->ShowPanel(PanelType::GameLoseShowAnimPanel, PanelPopUpState::PopUp);
+    }
     return;
   }
   PlayerData& player = PlayerData::Instance();
@@ -223,8 +230,12 @@ void GameManager::GameEndShowUI(bool iswin) {
       full <= 1121) {
     offer = WinGiftOfferOf(full);
   }
-  // TODO(panels): GameWinShowAnimPanel::SetData(offer) and the panel as PopUp, before any progress is written.
-  (void)offer;
+  if (GameWinShowAnimPanel::Instance) {
+    GameWinShowAnimPanel::Instance->SetData(offer.isShowMechaGift, offer.isShowMonthCardGift);
+  }
+  if (GameUIManager::Instance) {
+    GameUIManager::Instance->ShowPanel(PanelType::GameWinShowAnimPanel, PanelPopUpState::PopUp);
+  }
   if (player.GetLevelType() == LevelType::Story && player.IsPassStoryLevel(full)) {
     CollectInfoEvent::SendEvent(CollectEventType::Level_FirstPass, {"LevelId", std::to_string(full)});
   }
@@ -242,10 +253,15 @@ void GameManager::GameReborn(std::string_view typeStr) {
   CollectInfoEvent::SendEvent(CollectEventType::AD_Reborn,
                               {"Count", std::to_string(data.rebornCount), "State", std::string(typeStr)});
   if (PlayerController::Instance) PlayerController::Instance->Reborn();
-  // TODO(panels): GameUIManager::HidePanel.
+  if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
   data.isGameEnd = false;
   data.SetIsPause(false);
-  // TODO(panels): the joystick, BattlePanel::ResetSkillCDTime and the skills of RebornPanel::IsUnlockRebornSkill.
+  // TODO(panels): the joystick.
+  if (BattlePanel::Instance) {
+    BattlePanel::Instance->ResetSkillCDTime();
+    const PlayerData& player = PlayerData::Instance();
+    if (IsUnlockRebornSkill(player.GetLevelType(), player.CurDifficulty())) BattlePanel::Instance->UnLockAllSkill();
+  }
 }
 
 void GameManager::ShowBoss() {

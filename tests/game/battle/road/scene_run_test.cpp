@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/xml.h"
-#include "engine/base/strings.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
@@ -12,9 +10,7 @@
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/level_manager.h"
-#include "game/battle/level/level_pieces.h"
 #include "game/battle/level/monster_manager.h"
-#include "game/core/layers.h"
 #include "tests/game/data/profile_fixture.h"
 
 namespace zenth {
@@ -37,7 +33,7 @@ class SceneRunTest : public ProfileTest {
     player().SetCurrentMechaID(1);
     Scenes::Load("Scene1111");
     runtime->Frame(1.0 / 30, false);
-    CompleteScene();
+    // TODO(worlds): the scene's own "GameManager" node, once the level tests that load the scene set up without it.
     Node::Create("GameManager")->AddComponent<GameManager>();
     runtime->Frame(1.0 / 30, false);
     manager = GameManager::Existing().get();
@@ -49,33 +45,6 @@ class SceneRunTest : public ProfileTest {
   void TearDown() override {
     runtime.reset();
     ProfileTest::TearDown();
-  }
-
-  /// TODO(worlds): the scene's own nodes carry these components once the bake writes them.
-  static void CompleteScene() {
-    Node* models = Node::FindGlobal("ModelManager");
-    if (models && !models->GetComponent<ModelManager>()) models->AddComponent<ModelManager>();
-    Node* doors = Node::FindGlobal("DoorManager");
-    if (doors && !doors->GetComponent<DoorManager>()) {
-      if (Node* container = doors->Find("DoorContainer")) {
-        for (int i = 0; i < container->ChildCount(); ++i) container->Child(i)->AddComponent<BlueDoor>();
-      }
-      doors->AddComponent<DoorManager>();
-    }
-    Node* boxes = Node::FindGlobal("BoxManager");
-    if (boxes && !boxes->GetComponent<BoxManager>()) {
-      auto* boxManager = boxes->AddComponent<BoxManager>();
-      if (Node* container = boxes->Find("BoxContainer")) {
-        for (int i = 0; i < container->ChildCount(); ++i) {
-          container->Child(i)->AddComponent<BoxBase>();
-          container->Child(i)->layer = kEnemyLayer;
-        }
-      }
-      const XmlElement look = XmlElement::Load("Levels/Level1111.xml");
-      const std::string buffs(look.Require("boxBuffs")), areas(look.Require("boxAreas"));
-      for (std::string_view word : Words(buffs)) boxManager->buffIdList.push_back(*ParseNumber<int>(word));
-      for (std::string_view word : Words(areas)) boxManager->areaIndexList.push_back(*ParseNumber<int>(word));
-    }
   }
 
   static void WalkTo(PlayerController& mecha, Vec3 point) {
@@ -121,6 +90,10 @@ TEST_F(SceneRunTest, APlayerWhoAttacksWinsThroughEveryAreaAndTheBoss) {
   EXPECT_EQ(level.areaIndex, level.areaCount) << "every area opened";
   EXPECT_TRUE(GameData::Instance().IsGameEnd());
   EXPECT_FALSE(GameData::Instance().IsDead());
+  Node* boss = Node::FindGlobal("Boss");
+  ASSERT_NE(boss, nullptr) << "the last area's boss slot made the level's boss";
+  ASSERT_NE(boss->GetComponent<BossController>(), nullptr);
+  EXPECT_FALSE(boss->GetComponent<BossController>()->isActive) << "the boss's death won";
   ASSERT_TRUE(player().GetStoryLevelInfo(1));
   EXPECT_EQ(player().GetStoryLevelInfo(1)->unLockLevelID, 2) << "the win moved the frontier";
 }
