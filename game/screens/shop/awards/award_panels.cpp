@@ -49,6 +49,48 @@ void SetShown(Node* node, bool shown) {
   if (node) node->SetActive(shown);
 }
 
+/// Fills the cells in order and lays the filled ones out; the empty ones leave the container, so that its grid
+/// places only the filled ones. An empty list places none.
+void LayOutCells(Node* container, const std::vector<AwardCellItem*>& cells, const std::vector<PropItemParam>& items) {
+  std::vector<Node*> visible;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (!cells[i]) continue;
+    Node* slot = cells[i]->node();
+    if (i < items.size()) {
+      cells[i]->InitData(items[i]);
+      if (container) slot->SetParent(container, false);
+      visible.push_back(slot);
+    } else {
+      cells[i]->InitData(std::nullopt);
+      if (container && container->Parent()) slot->SetParent(container->Parent(), false);
+    }
+  }
+  if (visible.empty()) return;
+  const AwardLayout layout = AwardLayoutOf(static_cast<int>(visible.size()));
+  if (Grid* grid = container ? container->GetComponent<Grid>() : nullptr) {
+    if (layout.singleRow) {
+      grid->arrangement = Grid::Arrangement::Horizontal;
+      grid->GridWidthNum = grid->EachPageItemWidthNum = grid->EachPageItemNum = 0;
+      grid->IsInOrder = grid->IsMiddleInOrder = true;
+      grid->cellWidth = 310;
+    } else {
+      grid->arrangement = Grid::Arrangement::Grid;
+      grid->GridWidthNum = grid->EachPageItemWidthNum = grid->EachPageItemNum = 5;
+      grid->IsMiddleInOrder = true;
+    }
+    grid->ApplySortEffect();
+  }
+  for (std::size_t i = 0; i < visible.size(); ++i) {
+    Node* slot = visible[i];
+    slot->SetLocalScale(Vec3(0));
+    const float scale = layout.scale;
+    Tween::Scale(slot, 2 * scale, 0.15f)
+        .SetEase(Ease::OutCirc)
+        .SetDelay(static_cast<float>(i) * 0.1f)
+        .OnComplete([slot, scale] { Tween::Scale(slot, scale, 0.4f).SetEase(Ease::OutBounce); });
+  }
+}
+
 }  // namespace
 
 void ReturnToLevelMenu() {
@@ -94,42 +136,9 @@ void SummonAwardPanel::ShowData() {
     UDebug::LogError("null data list");
     return;
   }
-  // Every slot stays under the container; hidden slots are skipped by the grid.
-  std::vector<SummonAwardPanelItem*> visible;
-  for (std::size_t i = 0; i < itemList.size(); ++i) {
-    if (!itemList[i]) continue;
-    if (i < dataList->size()) {
-      itemList[i]->InitData((*dataList)[i]);
-      visible.push_back(itemList[i].get());
-    } else {
-      itemList[i]->InitData(std::nullopt);
-    }
-  }
-  // An empty list places no slot.
-  if (visible.empty()) return;
-  const AwardLayout layout = AwardLayoutOf(static_cast<int>(visible.size()));
-  if (Grid* grid = awardContainer ? awardContainer->GetComponent<Grid>() : nullptr) {
-    if (layout.singleRow) {
-      grid->arrangement = Grid::Arrangement::Horizontal;
-      grid->GridWidthNum = grid->EachPageItemWidthNum = grid->EachPageItemNum = 0;
-      grid->IsInOrder = grid->IsMiddleInOrder = true;
-      grid->cellWidth = 310;
-    } else {
-      grid->arrangement = Grid::Arrangement::Grid;
-      grid->GridWidthNum = grid->EachPageItemWidthNum = grid->EachPageItemNum = 5;
-      grid->IsMiddleInOrder = true;
-    }
-    grid->ApplySortEffect();
-  }
-  for (std::size_t i = 0; i < visible.size(); ++i) {
-    Node* slot = visible[i]->node();
-    slot->SetLocalScale(Vec3(0));
-    const float scale = layout.scale;
-    Tween::Scale(slot, 2 * scale, 0.15f)
-        .SetEase(Ease::OutCirc)
-        .SetDelay(static_cast<float>(i) * 0.1f)
-        .OnComplete([slot, scale] { Tween::Scale(slot, scale, 0.4f).SetEase(Ease::OutBounce); });
-  }
+  std::vector<AwardCellItem*> cells;
+  for (const auto& item : itemList) cells.push_back(item.get());
+  LayOutCells(awardContainer.get(), cells, *dataList);
 }
 
 void SummonAwardPanel::SetAdInfo() {
@@ -291,9 +300,9 @@ void AwardPanel::InitLevelAward() {
   const int full = player.FullLevelId();
   const std::vector<PropItemParam> awards = UILevelData::Instance().GetAward(full);
   // Every award is granted; as many as there are cells are shown.
-  for (std::size_t i = 0; i < itemList.size(); ++i) {
-    if (itemList[i]) itemList[i]->InitData(i < awards.size() ? std::optional(awards[i]) : std::nullopt);
-  }
+  std::vector<AwardCellItem*> cells;
+  for (const auto& item : itemList) cells.push_back(item.get());
+  LayOutCells(awardContainer.get(), cells, awards);
   for (const PropItemParam& award : awards) {
     UDebug::LogInfo(fmt::format("{} {}", award.propId, award.count));
     player.SetPropCount(award.propId, award.count);
