@@ -105,6 +105,7 @@ expect_log "fixture: claimed Row6"
 xdotool key --window "$window" Escape
 expect_log "fixture: the dialog closed"
 wait_colour plain "${claim_all[@]}" || fail "the closed dialog is still drawn"
+sleep 0.8  # The figure's panel eases to the middle.
 click "${middle_skill[@]}"
 expect_log "fixture: skill hit 1"
 click "${open[@]}"

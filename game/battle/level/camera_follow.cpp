@@ -28,6 +28,7 @@ void CameraFollow::Init() {
   origRotate = node()->LocalEulerAngles();
   origFollowSpeed = followSpeed;
   if (!mCamera) mCamera = node()->GetComponentInChildren<Camera>(true);
+  if (!blurEffect) blurEffect = node()->GetComponentInChildren<RadialBlurEffect>(true);
 }
 
 Vec3 CameraFollow::GetTargetPos() const {

@@ -9,6 +9,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "game/battle/actors/actor_manager.h"
+#include "game/battle/actors/actor_scriptable_data.h"
+#include "game/battle/actors/player_controller.h"
 #include "game/battle/level/bullet_manager.h"
 #include "game/battle/level/camera_follow.h"
 #include "game/battle/level/effects.h"
@@ -20,6 +23,8 @@
 #include "game/battle/level/object_base.h"
 #include "game/battle/level/popup_manager.h"
 #include "game/battle/level/scene_effects.h"
+#include "game/battle/skills/game_ps_pool.h"
+#include "game/battle/skills/skill_obj_pool.h"
 #include "game/core/layers.h"
 #include "game/core/resources_manager.h"
 #include "game/core/time_manage.h"
@@ -53,18 +58,23 @@ void GameManager::Init() {
   comboCountNum = 0;
   if (Node* view = Node::FindGlobal("ViewPanel")) view->SetActive(false);
   GameData::Instance().Init();
-  // TODO(actors): ActorScriptableData::RefreshData, and the two actor names for the effect pools.
+  ActorScriptableData::RefreshData();
   MonsterScriptableData::Init();
   ResourcesManager& resources = ResourcesManager::Instance();
-  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "ActorController",
-                           "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
+  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "GamePSPool",
+                           "ActorController", "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
     if (Templates::Exists(std::string("Game/") + name)) resources.LoadGamePrefab(name);
   }
   if (Templates::Exists("UI/FXUICamera")) {
     if (Node* camera = resources.Load("UI/FXUICamera", "FXUICamera")) camera->name = "FXUICamera";
   }
   if (Templates::Exists("Game/UIParticlePool")) resources.LoadGamePrefab("UIParticlePool");
-  // TODO(actors): GamePSPool::Init and AddActorPSPool for the player's and the opponent's mecha.
+  if (GamePSPool::Instance) {
+    GamePSPool::Instance->Init();
+    GamePSPool::Instance->AddActorPSPool(
+        ActorScriptableData::Instance().GetActorName(PlayerData::Instance().CurrentMechaID()));
+    // TODO(level): AddActorPSPool for the opposing mecha (the level's boss mecha or the arena opponent's).
+  }
 
   LayerTool::Instance();
   resources.Init();
@@ -102,7 +112,7 @@ void GameManager::LoadUIFinish() {
     CameraFollow::Instance->ToTurnState();
     return;
   }
-  // TODO(actors): PlayerController::MechaShow, the dissolve-in.
+  if (PlayerController::Instance) PlayerController::Instance->MechaShow();
   GameStart();
 }
 
@@ -145,7 +155,7 @@ void GameManager::LoadingPanelHide() {
 }
 
 void GameManager::GamePause(bool isPause) {
-  // TODO(actors): GamePSPool::GamePause.
+  if (GamePSPool::Instance) GamePSPool::Instance->GamePause(isPause);
   if (CameraFollow::Instance) CameraFollow::Instance->GamePause(isPause);
 }
 
@@ -153,20 +163,20 @@ void GameManager::ActorDead(bool isPlayer) {
   GameData& data = GameData::Instance();
   data.isGameEnd = true;
   if (data.GameEndEvent.HasSubscribers()) data.GameEndEvent();
-  // TODO(actors): ActorManager::StopAllSkill.
+  ActorManager::Instance().StopAllSkill();
   if (isPlayer) {
     ObjectManager::Instance().Stand();
   } else {
     ObjectManager::Instance().Recycle();
   }
-  // TODO(actors): ActorManager::Stand.
+  ActorManager::Instance().Stand();
 }
 
 void GameManager::GameEnd(bool isWin) {
   Time::SetTimeScale(1);
   GameData& data = GameData::Instance();
   data.SetIsGameEnd(true);
-  // TODO(actors): ActorManager::GameEnd(isWin).
+  ActorManager::Instance().GameEnd(isWin);
   if (CameraController::Instance) CameraController::Instance->StopShake();
   // TODO(panels): MoveManager::SetJoystickVisible(false).
   data.SetIsPause(true);
@@ -214,7 +224,7 @@ void GameManager::GameReborn(std::string_view typeStr) {
   data.rebornCount += 1;
   CollectInfoEvent::SendEvent(CollectEventType::AD_Reborn,
                               {"Count", std::to_string(data.rebornCount), "State", std::string(typeStr)});
-  // TODO(actors): PlayerController::Reborn.
+  if (PlayerController::Instance) PlayerController::Instance->Reborn();
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
   data.isGameEnd = false;
   data.SetIsPause(false);
@@ -276,7 +286,8 @@ void GameManager::LateUpdate() {
   if (data.isPause) return;
   if (Ref<PopupManager> popups = PopupManager::Existing()) popups->OnLateUpdate(Time::deltaTime());
   if (data.isGameEnd) return;
-  // TODO(actors): GamePSPool::FrameUpdate and SkillObjPool::FrameUpdate.
+  if (GamePSPool::Instance) GamePSPool::Instance->FrameUpdate();
+  if (SkillObjPool::Instance) SkillObjPool::Instance->FrameUpdate();
   ObjectManager::Instance().OnLateUpdate(Time::deltaTime());
   ComboUpdate(Time::deltaTime());
 }

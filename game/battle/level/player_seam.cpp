@@ -1,6 +1,7 @@
 #include "game/battle/level/player_seam.h"
 
 #include "engine/scene/node.h"
+#include "game/battle/actors/player_controller.h"
 
 namespace zenth {
 namespace {
@@ -10,7 +11,10 @@ Ref<Node>& Player() {
 }
 }  // namespace
 
-Node* PlayerTransform() { return Player().get(); }
+Node* PlayerTransform() {
+  if (Player()) return Player().get();
+  return PlayerController::Instance ? PlayerController::Instance->node() : nullptr;
+}
 void SetPlayerTransform(Node* node) { Player() = node; }
 
 }  // namespace zenth

@@ -4,8 +4,8 @@ namespace zenth {
 
 class Node;
 
-// TODO(actors): `PlayerController::Instance` and its node. Until the actors land, whoever places the player's mecha
-// hands its node over here; monsters, bullets, popups and the camera read it.
+/// The player's mecha, which monsters chase and the camera follows: the player controller's node, or the node handed
+/// over below where a battle runs without one (a test's stand-in).
 Node* PlayerTransform();
 void SetPlayerTransform(Node* node);
 

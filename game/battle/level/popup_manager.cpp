@@ -16,15 +16,41 @@ namespace zenth {
 namespace {
 constexpr Color kDamageTop{1, 0.3529412f, 0, 1};
 constexpr Color kDamageBottom{1, 0.92f, 0.016f, 1};
+
+// The effect pool's "Tip" and "PopupHP" may come without their components: they are given them here once, on the
+// pooled object, with the texts and the bar found by name.
+PopupTip* TipOf(Node* item) {
+  if (PopupTip* tip = item->GetComponent<PopupTip>()) return tip;
+  PopupTip* tip = item->AddComponent<PopupTip>();
+  if (Node* label = item->Find("Label")) tip->tipText = label->GetComponent<Text>();
+  if (!tip->tipText) tip->tipText = item->GetComponentInChildren<Text>(true);
+  return tip;
+}
+
+PopupHP* BarOf(Node* item) {
+  if (PopupHP* bar = item->GetComponent<PopupHP>()) return bar;
+  PopupHP* bar = item->AddComponent<PopupHP>();
+  if (Node* fill = item->Find("Fill")) {
+    if (Sprite* sprite = fill->GetComponent<Sprite>()) {
+      sprite->mode = SpriteMode::Filled;
+      sprite->fillMethod = FillMethod::Horizontal;
+      bar->progress = sprite;
+    }
+  }
+  return bar;
+}
+
 }  // namespace
 
 // ---- PopupTip
 
 void PopupTip::ShowText(std::string_view txt, Color c, PopTipType kind, Vec3 end, Vec3 control) {
   const bool number = kind == PopTipType::PlayerAttack || kind == PopTipType::PlayerBeAttack;
-  Text* shown = number ? numberText.get() : tipText.get();
+  // A template with one text shows every kind in it.
+  Text* shown = number && numberText ? numberText.get() : tipText.get();
   Text* hidden = number ? tipText.get() : numberText.get();
-  hidden->node()->SetActive(false);
+  if (!shown) return;
+  if (hidden && hidden != shown) hidden->node()->SetActive(false);
   shown->node()->SetActive(true);
   shown->SetText(txt);
   if (number) {
@@ -32,6 +58,7 @@ void PopupTip::ShowText(std::string_view txt, Color c, PopTipType kind, Vec3 end
     shown->gradientTop = kind == PopTipType::PlayerBeAttack ? kWhite : kDamageTop;
     shown->gradientBottom = kind == PopTipType::PlayerBeAttack ? kWhite : kDamageBottom;
   } else {
+    shown->gradient = false;
     shown->color = c;
   }
   type = kind;
@@ -120,7 +147,7 @@ void PopupManager::ShowTip(std::string_view text, Vec3 worldpos, Node* trans, Co
   }
   PopupTipParam param;
   param.m_transform = item;
-  param.tip = item->GetComponent<PopupTip>();
+  param.tip = TipOf(item);
   param.recycleCountTime = 0;
   param.recycleTime = recycletime;
   if (param.tip) param.tip->ShowText(text, c, type, end, control);
@@ -132,8 +159,7 @@ PopupHP* PopupManager::ShowHP(Node* followTrans) {
   Node* item = pool->Spawn("PopupHP", uiRoot.get());
   if (!item) return nullptr;
   item->SetActive(true);
-  PopupHP* hp = item->GetComponent<PopupHP>();
-  if (!hp) return nullptr;
+  PopupHP* hp = BarOf(item);
   hp->Init(followTrans);
   hpList.emplace_back(hp);
   return hp;

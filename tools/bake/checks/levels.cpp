@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/nav/nav_mesh.h"
+#include "game/battle/level/monster_data.h"
 #include "game/data/tables.h"
 #include "tools/bake/checks/check.h"
 
@@ -367,17 +368,21 @@ std::map<int, std::string> TableColumn(const std::string& table, const std::stri
 }
 
 void CheckLevels() {
+  // How far each kind notices the player, and which kinds are guide points: from the monster table, or from the
+  // levels' own list of kinds where the table is not there.
   std::map<int, float> follow;
   std::set<int> guides;
-  if (Assets::Find("Levels/MonsterKinds.xml")) {
-    // TODO(data): the monster table's FollowRange and PrefabName, once it holds these rows.
+  for (const auto& [id, range] : TableColumn("MonsterData", "FollowRange"))
+    follow[id] = ParseNumber<float>(range).value_or(0);
+  for (const auto& [id, prefab] : TableColumn("MonsterData", "PrefabName"))
+    if (prefab == "GuidePoint") guides.insert(id);
+  if (follow.empty() && Assets::Find("Levels/MonsterKinds.xml")) {
     for (const XmlElement& kind : XmlElement::Load("Levels/MonsterKinds.xml").children) {
       const int id = ParseNumber<int>(kind.Get("id")).value_or(0);
       follow[id] = ParseNumber<float>(kind.Get("follow")).value_or(0);
       if (kind.Get("guide") == "true") guides.insert(id);
     }
   }
-  // TODO(data): once the tables take in the level rows, a difference here is a fault, not a warning.
   const std::map<int, std::string> fits = TableColumn("UILevelData", "IsShowFit");
   for (const std::string& name : Assets::List("Levels", ".xml")) {
     if (!name.starts_with("Levels/Level")) continue;
@@ -385,8 +390,8 @@ void CheckLevels() {
     if (const auto fit = fits.find(id); fit != fits.end()) {
       const std::string wanted = XmlElement::Load(name + ".xml").Get("fit");
       if (Lower(fit->second) != Lower(wanted))
-        Log::Warning("{}: UILevelData says IsShowFit {} where the level's description says {}", name, fit->second,
-                     wanted);
+        Log::Fault(name, fmt::format("UILevelData says IsShowFit {} where the level's description says {}",
+                                     fit->second, wanted));
     }
     try {
       CheckLevel(name, follow, guides);
@@ -418,9 +423,19 @@ void CheckLevelTable() {
         Log::Fault(where, "the content differs from its scene's description");
       if (EnumName(table.GetSceneType(row)) != level.Require("look"))
         Log::Fault(where, "the look differs from its scene's description");
+      // Its monsters' strength and its enemy mecha.
+      if (LevelMonsterData::Instance().GetProperty("Hp", id).empty())
+        Log::Fault(where, "LevelMonsterData has no row for it");
+      if (LevelBossData::Instance().GetActorId(id) <= 0) Log::Fault(where, "LevelBossData names no mecha for it");
     } catch (const std::exception& error) {
       Log::Fault(where, error.what());
     }
+  }
+  // The boss challenge screen shows each challenge's boss from its own row.
+  for (const std::string& id : ChallengeLevelData::Instance().GetIDList()) {
+    const std::string boss = ChallengeLevelData::Instance().GetLevelBossId(id);
+    if (LevelBossData::Instance().GetActorId(std::string_view(boss)).empty())
+      Log::Fault("Data/CSV/ChallengeLevelData.csv", fmt::format("challenge {}: LevelBossData has no row {}", id, boss));
   }
 }
 

@@ -9,6 +9,7 @@ void PlanBattleLevel(Bakery& bakery) {
   const Path folder = bakery.content / "battle" / "level";
   for (const Path& file : FilesBelow(folder)) {
     const Path name = file.lexically_relative(folder);
+    if (name.filename() == "README.md") continue;
     bakery.jobs.push_back(
         {"battle/level/" + name.string(), {file}, [=](Output& out) { out.WriteAsset(name, ReadFile(file).value()); }});
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <map>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -220,9 +221,13 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
   text.Line(fmt::format(R"(<LightSettings name="SceneLight" keyRotation="{}" keyColor="{}" keyIntensity="{}" )"
                         R"(skyColor="{}" groundColor="{}" rimColor="{}"/>)",
                         look.keyRotation, look.key, look.keyIntensity, look.sky, look.ground, look.rim));
-  // TODO(level): FogMaterialManager, ModelManager, DoorManager and BoxManager components on these nodes; their
-  // values (fog, door kind, box buffs and areas) are in Levels/Level<id>.xml until then.
-  text.Open(R"(Node name="ModelManager")");
+  // The area models, one shown at a time by the gates, with the fog that their materials take.
+  std::string fogged;
+  for (int model = 0; model < level.ModelCount(); ++model)
+    fogged += fmt::format("{}Area{}", model ? " " : "", model + 1);
+  text.Open(
+      fmt::format(R"(ModelManager name="ModelManager" component="FogMaterialManager" objMaterialList="{}")", fogged));
+  text.Line(fmt::format(R"(<fog fogColor="{}" fogStart="{}" fogEnd="{}"/>)", look.fog, look.fogStart, look.fogEnd));
   for (int model = 0; model < level.ModelCount(); ++model) {
     text.Open(fmt::format(R"(Node name="Area{}" active="{}")", model + 1, model == 0 ? "true" : "false"));
     text.Line(fmt::format(R"(<Model src="Levels/{}/Area{}" pos="{}"/>)", scene, model + 1,
@@ -236,9 +241,10 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     text.Close("Node");
     text.Close("Node");
   }
-  text.Close("Node");
+  text.Close("ModelManager");
+  // Doors in the order the areas open them; each hides its "hideGO" (the model and the collider) when it opens.
   const std::vector<int> doorAreas = levels::DoorAreas(level);
-  text.Open(R"(Node name="DoorManager")");
+  text.Open(R"(DoorManager name="DoorManager")");
   text.Open(R"(Node name="DoorContainer")");
   for (size_t d = 0; d < doorAreas.size(); ++d) {
     const levels::Area& area = level.areas[doorAreas[d]];
@@ -247,33 +253,34 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     float yaw = 0;
     for (const auto& edge : floor.Edges())
       if (edge.door == int(d)) yaw = edge.side % 2 == 0 ? 90 : 0;
-    text.Open(
-        fmt::format(R"(Node name="cj_door{}" pos="{}" rot="0 {} 0")", d, V3(Level::World(area, *area.door)), yaw));
+    text.Open(fmt::format(R"({} name="cj_door{}" pos="{}" rot="0 {} 0")", look.door, d,
+                          V3(Level::World(area, *area.door)), yaw));
     text.Open(R"(Node name="hideGO" component="BoxCollider" center="0 0.3 0" size="1.1 0.6 0.3")");
     text.Line(fmt::format(R"(<Model src="Levels/Kit/{}_door"/>)", level.look));
     text.Close("Node");
-    text.Close("Node");
+    text.Close(look.door);
   }
   text.Close("Node");
-  text.Close("Node");
+  text.Close("DoorManager");
+  // Boxes in child order, with the buff and the area of each.
+  std::vector<std::string> boxes;
   std::string buffs, boxAreas;
-  int boxIndex = 0;
-  text.Open(R"(Node name="BoxManager")");
-  text.Open(R"(Node name="BoxContainer")");
   for (size_t a = 0; a < level.areas.size(); ++a) {
     for (const levels::Box& box : level.areas[a].boxes) {
-      text.Open(
-          fmt::format(R"(Node name="box{}" pos="{}" component="BoxCollider" center="0 0.12 0" size="0.26 0.26 0.26")",
-                      boxIndex, V3(Level::World(level.areas[a], box.at))));
-      text.Line(fmt::format(R"(<Model src="Levels/Kit/{}_box"/>)", level.look));
-      text.Close("Node");
-      buffs += fmt::format("{}{}", boxIndex ? " " : "", box.buffId);
-      boxAreas += fmt::format("{}{}", boxIndex ? " " : "", a);
-      ++boxIndex;
+      const size_t index = boxes.size();
+      boxes.push_back(fmt::format(
+          R"(<Node name="box{}" pos="{}" component="BoxBase BoxCollider" center="0 0.12 0" size="0.26 0.26 0.26">)"
+          R"(<Model src="Levels/Kit/{}_box"/></Node>)",
+          index, V3(Level::World(level.areas[a], box.at)), level.look));
+      buffs += fmt::format("{}{}", index ? " " : "", box.buffId);
+      boxAreas += fmt::format("{}{}", index ? " " : "", a);
     }
   }
+  text.Open(fmt::format(R"(BoxManager name="BoxManager" buffIdList="{}" areaIndexList="{}")", buffs, boxAreas));
+  text.Open(R"(Node name="BoxContainer")");
+  for (const std::string& box : boxes) text.Line(box);
   text.Close("Node");
-  text.Close("Node");
+  text.Close("BoxManager");
   // Where each area starts, for the camera's intro and for a look at the level.
   text.Open(R"(Node name="PlayerPoints")");
   for (size_t a = 0; a < level.areas.size(); ++a) {
@@ -285,7 +292,7 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
   text.Close("Scene");
   out.WriteAsset("Scenes/" + scene + ".xml", text.out);
 
-  // What the level's components read until they exist.
+  // The level's record, for the bake check and for a look at the level.
   out.WriteAsset(fmt::format("Levels/Level{}.xml", level.id),
                  fmt::format(R"(<LevelLook look="{}" fit="{}" door="{}" fogColor="{}" fogStart="{}" fogEnd="{}" )"
                              R"(boxBuffs="{}" boxAreas="{}" content="{}"/>)"
@@ -305,10 +312,13 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     const float grow =
         (1 + 0.35f * float(chapter - 1) + 0.04f * float(number - 1)) * (1 + 0.6f * float(difficulty - 1));
     monsterRows += fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,1,1,1,1\n", full, grow, 0.8f + 0.2f * grow);
-    bossRows += fmt::format("{},{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{},{}\n", full, level.boss.actorId,
-                            level.boss.starGrade, Csv(level.boss.skillLock), Csv(level.boss.name),
-                            int(std::round(2400 * grow)), int(std::round(60 * grow)), int(10 * grow), int(10 * grow), 5,
-                            5, 2.0, 0.55, int(std::round(40 * grow)), level.Type() == 3 ? 8 : 0);
+    const std::string boss = fmt::format(
+        "{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},{}", level.boss.actorId, level.boss.starGrade,
+        Csv(level.boss.skillLock), Csv(level.boss.name), int(std::round(2400 * grow)), int(std::round(60 * grow)),
+        int(10 * grow), int(10 * grow), 5, 5, 2.0, 0.55, 0.45, int(std::round(40 * grow)), level.Type() == 3 ? 8 : 0);
+    bossRows += fmt::format("{},{}\n", full, boss);
+    // The boss challenge screen shows each challenge's boss by its own row, "Boss1" to "Boss10".
+    if (level.Type() == 3) bossRows += fmt::format("Boss{},{}\n", level.id % 100, boss);
     uiRows += fmt::format("{},{}\n", full, level.fit ? "True" : "False");
   }
   const auto fragment = [&](const char* table, const std::string& header, const std::string& body) {
@@ -321,7 +331,7 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
            monsterRows);
   fragment("LevelBossData",
            "Id,ActorId,StarGrade,SkillLockStr,ActorName,Hp,Damage,PhysicsInjury,PowerInjury,PhysicsPenetration,"
-           "PowerPenetration,CoolTime,AttackSpeed,CoinCount,Dodge",
+           "PowerPenetration,CoolTime,AttackSpeed,MoveSpeed,CoinCount,Dodge",
            bossRows);
   fragment("UILevelData", "Id,IsShowFit", uiRows);
 
@@ -394,7 +404,7 @@ void PlanLevels(Bakery& bakery) {
                            {file, bakery.code / "levels", bakery.code / "figures/kit"},
                            [=](Output& out) { BakeKit(file, out); }});
   }
-  // The kinds go along for the bake check. TODO(data): the check reads the monster table once it has these rows.
+  // The kinds go along for the bake check, which prefers the monster table when it is there.
   bakery.jobs.push_back({"levels/kinds", {kinds}, [=](Output& out) {
                            out.WriteAsset("Levels/MonsterKinds.xml", ReadFile(kinds).value());
                          }});
@@ -415,13 +425,18 @@ void PlanTables(Bakery& bakery) {
     const Path folder = bakery.intermediate / "tables" / table;
     bakery.jobs.push_back({std::string("levels/tables/") + table, {folder}, [=](Output& out) {
                              std::string header;
-                             std::map<int, std::string> rows;
+                             // Level ids in order, then named rows.
+                             std::map<std::pair<long, std::string>, std::string> rows;
                              for (const Path& file : FilesBelow(folder, ".csv")) {
                                const std::string text = ReadFile(file).value();
                                size_t start = text.find('\n') + 1;
                                header = text.substr(0, start - 1);
-                               for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-                                 rows[std::stoi(text.substr(start, end - start))] = text.substr(start, end - start);
+                               for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+                                 const std::string line = text.substr(start, end - start);
+                                 const std::string id = line.substr(0, line.find(','));
+                                 const bool number = id.find_first_not_of("0123456789") == std::string::npos;
+                                 rows[{number ? std::stol(id) : std::numeric_limits<long>::max(), id}] = line;
+                               }
                              }
                              const bool numbered = std::string(table) == "LevelData";
                              std::string csv = (numbered ? "Id," : "") + header + "\n";

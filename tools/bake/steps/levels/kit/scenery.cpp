@@ -15,7 +15,7 @@ using figures::Mesh;
 
 constexpr glm::ivec2 kSides[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 /// Cells of land beyond the rooms that the kit dresses; the base carries the rest to the horizon.
-constexpr int kApron = 14;
+constexpr int kApron = 10;
 constexpr float kWallThickness = 0.2f;
 constexpr float kNavInset = 0.05f;
 
@@ -30,14 +30,22 @@ uint32_t Hash(int x, int z, int salt) {
 float Unit(uint32_t h) { return float(h % 10007) / 10007.0f; }
 
 /// The piece turned by `yaw` degrees about y, moved to `at`, its plain colours scaled by `shade`.
-void Put(Mesh& into, const Mesh& piece, glm::vec3 at, float yaw, float shade = 1) {
+void Put(Mesh& into, const Mesh& piece, glm::vec3 at, float yaw, float shade = 1, bool inRow = false) {
   const glm::mat4 place = glm::rotate(glm::translate(glm::mat4(1), at), glm::radians(yaw), glm::vec3(0, 1, 0));
-  Mesh placed = piece.Transformed(place);
-  if (shade != 1) {
-    for (Mesh::Triangle& triangle : placed.triangles)
-      if (!triangle.glows) triangle.colour = glm::clamp(triangle.colour * shade, 0.0f, 1.0f);
+  for (const Mesh::Triangle& source : piece.triangles) {
+    // Pieces laid in a row, such as walls, hide each other's ends.
+    if (inRow && std::abs(Mesh::Normal(source).x) > 0.95f) continue;
+    Mesh::Triangle triangle = source;
+    for (glm::vec3& corner : triangle.corners) corner = glm::vec3(place * glm::vec4(corner, 1));
+    // The camera is always above and looks down: faces that look down, and the slivers of bevels cut to nothing,
+    // are never seen.
+    const glm::vec3 cross =
+        glm::cross(triangle.corners[1] - triangle.corners[0], triangle.corners[2] - triangle.corners[0]);
+    const float area = glm::length(cross);
+    if (area < 1e-7f || cross.y < -0.3f * area) continue;
+    if (!triangle.glows && shade != 1) triangle.colour = glm::clamp(triangle.colour * shade, 0.0f, 1.0f);
+    into.triangles.push_back(triangle);
   }
-  into.Append(placed);
 }
 
 /// Degrees of yaw that turn +z towards `direction`.
@@ -133,6 +141,16 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
     }
   }
 
+  // A painted marking in the middle of each room that is large enough for one.
+  if (kit.Has("emblem")) {
+    for (const Area& area : level.areas) {
+      if (area.model != model) continue;
+      const Rect& room = area.floor.front();
+      const glm::vec2 size = room.max - room.min, centre = (room.min + room.max) * 0.5f;
+      if (std::min(size.x, size.y) >= 3) Put(scenery.floor, kit.Piece("emblem"), glm::vec3(centre.x, 0, centre.y), 0);
+    }
+  }
+
   // Walls on every closed side, posts where they turn, and runs of them as collider blocks.
   std::map<std::pair<int, int>, int> corners;             // grid corner -> bit 1: a wall along x, bit 2: along z
   std::map<std::tuple<int, int>, std::vector<int>> runs;  // (side, line) -> positions along
@@ -150,7 +168,7 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
     }
     const float yaw = YawTo(-kSides[edge.side]);
     const Mesh& wall = edge.outer || !kit.Has("inner") ? kit.Piece("wall") : kit.Piece("inner");
-    Put(scenery.walls, wall, glm::vec3(middle.x, 0, middle.y), yaw);
+    Put(scenery.walls, wall, glm::vec3(middle.x, 0, middle.y), yaw, 1, true);
     for (const glm::ivec2& end : ends) corners[{end.x, end.y}] |= alongX ? 1 : 2;
     const int line = alongX ? ends[0].y : ends[0].x;
     runs[{edge.side % 2, line}].push_back(alongX ? ends[0].x : ends[0].y);

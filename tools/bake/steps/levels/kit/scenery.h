@@ -11,9 +11,10 @@ namespace zenth::levels {
 /// A look's scenery kit: pieces by name, each a mesh made with the figures' shapes, in game units.
 ///
 /// The pieces a look gives: `tile`, `tile2`, `tile3` (floor cells, top at y 0), `mark` (the cells at a door),
-/// `wall` and `inner` (one cell of wall, the room on its +z side), `post` (at a corner), `prop1`..`prop3` (against the
-/// outside of a wall), `ground` (a unit of the ground beyond the rooms), `far1`..`far3` (what stands out there),
-/// `base` (the ground to the horizon), `door` (the two-cell door, its faces along z) and `box`.
+/// `emblem` (painted in the middle of a room, if the look has one), `wall` and `inner` (one cell of wall, the room on
+/// its +z side), `post` (at a corner), `prop1`..`prop3` (against the outside of a wall), `ground` (a unit of the ground
+/// beyond the rooms), `far1`..`far3` (what stands out there), `base` (the ground to the horizon), `door` (the two-cell
+/// door, its faces along z) and `box`.
 class Kit {
  public:
   /// Reads a look's file: a `<figure kind="world">` whose joints are the pieces.
