@@ -328,6 +328,13 @@ void RenderTarget::BindScreen(int width, int height) {
   Viewport(0, 0, width, height);
 }
 
+void RenderTarget::CopyColorFrom(const RenderTarget* source, int x, int y, int sourceWidth, int sourceHeight) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? source->framebuffer : 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(x, y, x + sourceWidth, y + sourceHeight, 0, 0, width(), height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  Bind();
+}
+
 PixelImage RenderTarget::ReadPixels() const {
   PixelImage image{width(), height(), std::string(static_cast<size_t>(width()) * height() * 4, '\0')};
   GLint was = 0;

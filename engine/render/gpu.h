@@ -143,6 +143,8 @@ class RenderTarget {
   void Bind() const;
   /// Draws into the window again.
   static void BindScreen(int width, int height);
+  /// Copies the colour of a rectangle of `source` (null: the window) over the whole of this target, and binds it.
+  void CopyColorFrom(const RenderTarget* source, int x, int y, int width, int height) const;
 
   const std::shared_ptr<Texture>& color() const { return colorTexture; }
   /// Null without a depth texture.

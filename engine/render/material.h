@@ -22,8 +22,8 @@ enum class RenderQueue { Background = 1000, Geometry = 2000, Transparent = 3000,
 ///   (1 gone, 0 whole) with "_DissolveEdgeColor", "_GrayTriggle" (1 colour, 0 grey), "_FogColor" with "_FogStart"
 ///   and "_FogEnd" (world units from the camera; no fog unless end > start).
 /// - "Sprite" (premultiplied or straight, by its blend), "Text" (coverage in the red channel), "Particle" ("_Soft"
-///   for a round dot without a texture), "Dial" (shades "_ShadeColor" over the sector up to "_Angle" radians,
-///   clockwise from the top), "BlobShadow".
+///   for a round dot without a texture; the fog values as "Lit", additive ones fading instead), "Dial" (shades
+///   "_ShadeColor" over the sector up to "_Angle" radians, clockwise from the top), "BlobShadow".
 /// - Full-screen passes: "RadialBlur" ("_CenterX", "_CenterY", "_SampleDist", "_SampleStrength") and "DepthView".
 class Material {
  public:

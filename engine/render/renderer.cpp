@@ -112,6 +112,7 @@ struct Renderer::Impl {
     gpu::Apply(material.state);
     if (boundMaterial == &material && boundVersion == material.version()) return true;
     SetDefaults(*shader, material.shader == "Lit");
+    shader->Set("_Additive", material.state.blend == gpu::Blend::Additive ? 1.f : 0.f);
     for (const auto& [name, value] : material.floatValues()) shader->Set(name, value);
     for (const auto& [name, value] : material.colorValues()) shader->Set(name, value);
     int unit = 1;
@@ -321,9 +322,13 @@ void Renderer::Render(std::span<const CameraView> cameras, const DrawList& list,
     } else {
       impl->BindDestination(*camera, pixels, destinationSize, true);
     }
-    // A camera drawn off-screen starts from what lies under it only when it clears nothing.
+    // A camera that keeps the colour under it draws off-screen over a copy of that colour, so that its passes
+    // (a radial blur on a camera that clears only depth) take in the view below as well; the depth below is not
+    // carried over.
     if (post && (camera->clearFlags == ClearFlags::Depth || camera->clearFlags == ClearFlags::Nothing)) {
-      gpu::Clear(&kClear, true);
+      impl->scene->CopyColorFrom(camera->target.get(), static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                                 static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+      gpu::Clear(nullptr, true);
     }
     switch (camera->clearFlags) {
       case ClearFlags::Skybox:

@@ -169,20 +169,32 @@ void main() {
 }
 )";
 
-// Particles have a soft round shape of their own when they have no texture.
+// Particles have a soft round shape of their own when they have no texture. They take the fog of their material
+// as models do; added light fades into the fog instead of taking its colour.
 constexpr std::string_view kParticleFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _Soft;
+uniform vec3 _CameraPosition;
+uniform vec4 _FogColor;
+uniform float _FogStart;
+uniform float _FogEnd;
+uniform float _Additive;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vWorld;
 out vec4 fragColor;
 void main() {
   vec4 color = texture(_MainTex, vUv) * vColor * _Color;
   if (_Soft > 0.5) {
     float r = length(vUv * 2.0 - 1.0);
     color.a *= pow(clamp(1.0 - r, 0.0, 1.0), 1.5);
+  }
+  if (_FogEnd > _FogStart) {
+    float fog = clamp((distance(vWorld, _CameraPosition) - _FogStart) / (_FogEnd - _FogStart), 0.0, 1.0);
+    fog *= _FogColor.a;
+    color.rgb = _Additive > 0.5 ? color.rgb * (1.0 - fog) : mix(color.rgb, _FogColor.rgb, fog);
   }
   fragColor = color;
 }

@@ -61,6 +61,36 @@ TEST_F(MaterialRenderTest, NamedValuesChangeHowTheArmourLooks) {
   EXPECT_LT(fogged.r, 5);
 }
 
+TEST_F(MaterialRenderTest, ParticlesTakeTheirMaterialsFog) {
+  // A white dot two units away, on black, with fog that is whole from one unit on.
+  const auto dot = [&](bool additive, bool fogged) {
+    std::shared_ptr<Material> material = materials::Particle(additive);
+    if (fogged) {
+      material->SetColor("_FogColor", Rgb(0x0000FF));
+      material->SetFloat("_FogStart", 0);
+      material->SetFloat("_FogEnd", 1);
+    }
+    material->state.cullBack = false;
+    DrawList list;
+    const Vec3 corners[4] = {{-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, {0.3f, -0.3f, 0}, {-0.3f, -0.3f, 0}};
+    list.AddQuad(*material, corners, kWhite, 0);
+    CameraView camera;
+    camera.position = {0, 0, -2};
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.background = kBlack;
+    renderer->Render(std::span(&camera, 1), list, display->width(), display->height());
+    const PixelImage image = display->ReadPixels();
+    const uint32_t pixel = image.At(image.width / 2, image.height / 2);
+    return Rgb8{int(pixel >> 24), int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF)};
+  };
+  EXPECT_GT(dot(false, false).r, 240) << "no fog by default";
+  const Rgb8 blended = dot(false, true);
+  EXPECT_LT(blended.r, 10);
+  EXPECT_GT(blended.b, 240) << "a blended particle takes the fog's colour";
+  const Rgb8 added = dot(true, true);
+  EXPECT_LT(added.r + added.g + added.b, 10) << "added light fades out in the fog";
+}
+
 TEST_F(MaterialRenderTest, TheDialShadesUpToItsAngleClockwiseFromTheTop) {
   const UiFit fit = UiFit::For(size());
   CameraView ui = fit.Camera(LayerMask({5}), 0);

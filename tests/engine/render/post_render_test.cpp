@@ -46,6 +46,30 @@ TEST_F(PostRenderTest, RadialBlurSmearsAwayFromTheCentreAndKeepsIt) {
   EXPECT_NE(renderer->depthTexture(), nullptr) << "passes can read the depth of the view";
 }
 
+TEST_F(PostRenderTest, ACameraThatClearsOnlyDepthBlursWhatLiesUnderIt) {
+  // A red view under a camera that draws the bar with a blur: the red must stay, and the blur reaches it too.
+  CameraView under;
+  under.clearFlags = ClearFlags::SolidColor;
+  under.background = Rgb(0xFF0000);
+  under.cullingMask = 0;
+  for (const ClearFlags flags : {ClearFlags::Depth, ClearFlags::Nothing}) {
+    CameraView over;
+    over.depth = 1;
+    over.clearFlags = flags;
+    over.position = {0, 0, -2};
+    over.postEffects = {materials::RadialBlur(0.5f, 0.5f, 1, 3)};
+    DrawList list;
+    const Vec3 corners[4] = {{-1.2f, 0.05f, 0}, {1.2f, 0.05f, 0}, {1.2f, -0.05f, 0}, {-1.2f, -0.05f, 0}};
+    list.AddQuad(*bar, corners, Rgb(0x00FF00), 0);
+    const CameraView cameras[] = {under, over};
+    renderer->Render(cameras, list, display->width(), display->height());
+    const PixelImage image = display->ReadPixels();
+    const int cx = image.width / 2, cy = image.height / 2;
+    EXPECT_EQ(Red(image, 2, 2), 255) << EnumName(flags) << ": the view under it is kept";
+    EXPECT_GT(static_cast<int>((image.At(cx, cy) >> 16) & 0xFF), 240) << EnumName(flags) << ": its own drawing shows";
+  }
+}
+
 TEST_F(PostRenderTest, TheDepthTextureHoldsTheScenesDepth) {
   auto depthView = std::make_shared<Material>("DepthView");
   const PixelImage image = Draw({depthView});
