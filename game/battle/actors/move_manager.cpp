@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "game/battle/actors/actor_manager.h"
 #include "game/battle/actors/battle_seam.h"
+#include "game/battle/actors/joy_touch.h"
 
 namespace zenth {
 
@@ -24,6 +25,23 @@ void MoveManager::OnMove(Vec2 vec) {
 void MoveManager::OnMoveEnd() {
   BattleCamera::SetCameraOffset(Vec2(0));
   ActorManager::Instance().SetInputMove(actorMarkID, false);
+}
+
+void MoveManager::BindJoystick(JoyTouch& stick) {
+  joystick = &stick;
+  stick.onMoveStart.RemoveAll(&stick);
+  stick.onMove.RemoveAll(&stick);
+  stick.onMoveEnd.RemoveAll(&stick);
+  // The stick owns the subscriptions, so they end with it.
+  stick.onMoveStart.Add(&stick, [this] { OnMoveStart(); });
+  stick.onMove.Add(&stick, [this](Vec2 vec) { OnMove(vec); });
+  stick.onMoveEnd.Add(&stick, [this] { OnMoveEnd(); });
+}
+
+void MoveManager::SetJoystickVisible(bool flag) {
+  if (!joystick) return;
+  if (!flag && joystick->isBtnActive) joystick->ButtonRelease();
+  joystick->node()->SetActive(flag);
 }
 
 }  // namespace zenth

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/base/ref.h"
 
 namespace zenth {
+
+class JoyTouch;
 
 /// Turns the joystick into the player's move flag and the direction the move states steer by.
 class MoveManager {
@@ -22,6 +25,13 @@ class MoveManager {
   /// A zero vector is ignored.
   void OnMove(Vec2 vec);
   void OnMoveEnd();
+  /// Listens to the stick's three events; binding again changes nothing.
+  void BindJoystick(JoyTouch& joystick);
+  /// Hiding a held stick lets it go first.
+  void SetJoystickVisible(bool flag);
+
+ private:
+  Ref<JoyTouch> joystick;
 };
 
 }  // namespace zenth

@@ -1,4 +1,5 @@
 #include "game/battle/level/game_data.h"
+#include "game/screens/levels/battle/battle_panel.h"
 
 #include "game/core/battle_pause.h"
 
@@ -26,7 +27,7 @@ void GameData::SetIsPause(bool value) {
 
 void GameData::SetIsDead(bool value) {
   isDead = value;
-  // TODO(panels): `BattlePanel.SetFxEcgState(value)`, the HUD's heartbeat.
+  if (BattlePanel::Instance) BattlePanel::Instance->SetFxEcgState(value);
 }
 
 void GameData::SetIsGameEnd(bool value) {

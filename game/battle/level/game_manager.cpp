@@ -1,10 +1,16 @@
 #include "game/battle/level/game_manager.h"
+#include "game/screens/levels/battle/battle_panel.h"
+#include "game/screens/levels/battle/battle_rules.h"
+#include "game/screens/levels/battle/pause_panel.h"
+#include "game/screens/levels/battle/show_anim_panels.h"
+#include "game/ui/game_ui_manager.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
 #include "game/battle/actors/actor_manager.h"
+#include "game/battle/actors/actor_scriptable_data.h"
 #include "game/battle/actors/player_controller.h"
 #include "game/battle/level/bullet_manager.h"
 #include "game/battle/level/camera_follow.h"
@@ -52,19 +58,23 @@ void GameManager::Init() {
   comboCountNum = 0;
   if (Node* view = Node::FindGlobal("ViewPanel")) view->SetActive(false);
   GameData::Instance().Init();
-  // TODO(actors): ActorScriptableData::RefreshData, and the two actor names for the effect pools.
+  ActorScriptableData::RefreshData();
   MonsterScriptableData::Init();
   ResourcesManager& resources = ResourcesManager::Instance();
-  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "ActorController",
-                           "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
+  for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "GamePSPool",
+                           "ActorController", "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
     if (Templates::Exists(std::string("Game/") + name)) resources.LoadGamePrefab(name);
   }
   if (Templates::Exists("UI/FXUICamera")) {
     if (Node* camera = resources.Load("UI/FXUICamera", "FXUICamera")) camera->name = "FXUICamera";
   }
   if (Templates::Exists("Game/UIParticlePool")) resources.LoadGamePrefab("UIParticlePool");
-  if (GamePSPool::Instance) GamePSPool::Instance->Init();
-  // TODO(actors): AddActorPSPool for the player's and the opponent's mecha names (ActorScriptableData::GetActorName).
+  if (GamePSPool::Instance) {
+    GamePSPool::Instance->Init();
+    GamePSPool::Instance->AddActorPSPool(
+        ActorScriptableData::Instance().GetActorName(PlayerData::Instance().CurrentMechaID()));
+    // TODO(level): AddActorPSPool for the opposing mecha (the level's boss mecha or the arena opponent's).
+  }
 
   LayerTool::Instance();
   resources.Init();
@@ -133,7 +143,7 @@ void GameManager::GameStart() {
   CollectInfoEvent::SendEvent(CollectEventType::Select_Mecha, {"State", std::to_string(player.CurrentMechaID())});
   CollectInfoEvent::SendEvent(CollectEventType::Level_Start, {"State", std::to_string(player.FullLevelId())});
   LevelManager::Instance().GameStart();
-  // TODO(panels): GuideEvent::FirstEnterBattleGuideCheck.
+  FirstEnterBattleGuideCheck();
   ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::LevelStartBanner);
 }
 
@@ -180,7 +190,9 @@ void GameManager::GameEnd(bool isWin) {
 
 void GameManager::GameEndShowUI(bool iswin) {
   if (!iswin) {
-    // TODO(panels): GameLoseShowAnimPanel as PopUp.
+    if (GameUIManager::Instance) {
+      GameUIManager::Instance->ShowPanel(PanelType::GameLoseShowAnimPanel, PanelPopUpState::PopUp);
+    }
     return;
   }
   PlayerData& player = PlayerData::Instance();
@@ -190,8 +202,12 @@ void GameManager::GameEndShowUI(bool iswin) {
       full <= 1121) {
     offer = WinGiftOfferOf(full);
   }
-  // TODO(panels): GameWinShowAnimPanel::SetData(offer) and the panel as PopUp, before any progress is written.
-  (void)offer;
+  if (GameWinShowAnimPanel::Instance) {
+    GameWinShowAnimPanel::Instance->SetData(offer.isShowMechaGift, offer.isShowMonthCardGift);
+  }
+  if (GameUIManager::Instance) {
+    GameUIManager::Instance->ShowPanel(PanelType::GameWinShowAnimPanel, PanelPopUpState::PopUp);
+  }
   if (player.GetLevelType() == LevelType::Story && player.IsPassStoryLevel(full)) {
     CollectInfoEvent::SendEvent(CollectEventType::Level_FirstPass, {"LevelId", std::to_string(full)});
   }
@@ -209,10 +225,15 @@ void GameManager::GameReborn(std::string_view typeStr) {
   CollectInfoEvent::SendEvent(CollectEventType::AD_Reborn,
                               {"Count", std::to_string(data.rebornCount), "State", std::string(typeStr)});
   if (PlayerController::Instance) PlayerController::Instance->Reborn();
-  // TODO(panels): GameUIManager::HidePanel.
+  if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
   data.isGameEnd = false;
   data.SetIsPause(false);
-  // TODO(panels): the joystick, BattlePanel::ResetSkillCDTime and the skills of RebornPanel::IsUnlockRebornSkill.
+  // TODO(panels): the joystick.
+  if (BattlePanel::Instance) {
+    BattlePanel::Instance->ResetSkillCDTime();
+    const PlayerData& player = PlayerData::Instance();
+    if (IsUnlockRebornSkill(player.GetLevelType(), player.CurDifficulty())) BattlePanel::Instance->UnLockAllSkill();
+  }
 }
 
 void GameManager::ShowBoss() {

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "game/battle/level/enemy/enemy_controller.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/level_pieces.h"
@@ -169,6 +170,28 @@ void WaveManager::Update() {
   }
 }
 
+namespace {
+
+/// The enemy mecha of a boss slot, set up with its actor and fighting on its own.
+Node* CreateEnemy(const MonsterPointStruct& slot) {
+  PlayerData& player = PlayerData::Instance();
+  const bool arena = player.GetLevelType() == LevelType::PVP;
+  // TODO(online): the arena opponent's controller ("PVP") and its selected mecha id.
+  if (arena) return nullptr;
+  Node* boss = ResourcesManager::Instance().LoadBoss("Boss");
+  if (!boss) return nullptr;
+  boss->SetPosition(slot.monsterPosition);
+  boss->SetEulerAngles(slot.monsterRotation);
+  auto* controller = boss->GetComponent<BossController>();
+  const int actorId = LevelBossData::Instance().GetActorId(player.FullLevelId());
+  if (!controller || !controller->Init(actorId, RoleType::Boss, true)) {
+    Log::Error("level {}: the boss {} cannot be made", player.FullLevelId(), actorId);
+  }
+  return boss;
+}
+
+}  // namespace
+
 void WaveManager::CreateMonster() {
   const MonsterPointStruct& slot = wavePoint.monsterPointList[static_cast<size_t>(monsterIndex)];
   Node* monster = nullptr;
@@ -188,16 +211,7 @@ void WaveManager::CreateMonster() {
       Log::Error("monster {}: ItemPool has no template \"{}\"", slot.monsterId, prefab);
     }
   } else {
-    // TODO(actors): the enemy mecha: ResourcesManager::LoadBoss("Boss") (or "PVP" in the arena) with the actor id of
-    // LevelBossData and ControllerBase::Init(actorId, role, true). Until the controllers land the template is only
-    // placed.
-    if (Templates::Exists("Boss/Boss")) {
-      monster = ResourcesManager::Instance().LoadBoss("Boss");
-      if (monster) {
-        monster->SetPosition(slot.monsterPosition);
-        monster->SetEulerAngles(slot.monsterRotation);
-      }
-    }
+    monster = CreateEnemy(slot);
   }
   if (monster) MonsterManager::Instance().AddMonster(monster);
   monsterIndex += 1;

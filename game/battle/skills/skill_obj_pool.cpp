@@ -322,6 +322,7 @@ void SkillDetectObj::Recycle() {
   if (isRecycle) return;
   DetectAction = nullptr;
   isRecycle = true;
+  if (auto told = std::exchange(OnRecycled, nullptr)) told();
   if (GamePSPool::Instance && ps) GamePSPool::Instance->Recycle(ps);
   if (SkillObjPool::Instance) SkillObjPool::Instance->RecycleSkillDetectObj(node());
 }

@@ -157,6 +157,8 @@ class SkillDetectObj final : public Component {
   SkillDetectParam detectParam;
   bool isRecycle = true;
   std::function<void(ObjectBase&)> DetectAction;
+  /// Told once when the probe goes back to the pool, so that its owner forgets it before another takes it.
+  std::function<void()> OnRecycled;
 
   void Relese(SkillDetectParam param, std::function<void(ObjectBase&)> detectAction);
   void MoveFrowardUpdate();

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/host/input.h"
 #include "engine/nav/nav_agent.h"
 #include "game/battle/actors/actor_buff_controller.h"
 #include "game/battle/actors/actor_input_manager.h"
 #include "game/battle/actors/animator_manager.h"
+#include "game/battle/actors/joy_touch.h"
 #include "game/battle/actors/move_manager.h"
 #include "game/battle/actors/player_states.h"
 #include "game/data/mecha_total_property.h"
@@ -319,6 +321,53 @@ TEST_F(ActorsTest, TimedBuffsWarnAndEndAndAWeakerOneIsDropped) {
   EXPECT_TRUE(buffs.Buffs().empty());
   GameData::Instance().BuffTypeChangeEvent.RemoveAll(player);
   BuffData::Forget();
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+class JoystickTest : public testing_support::BattleFixture {};
+
+TEST_F(JoystickTest, HidingAHeldStickLetsGoAndKeysPushItLikeAFinger) {
+  PlayerController* player = testing_support::BattleFixture::MakePlayer();
+  Node* stick = Templates::Instantiate("UI/Item/Joystick");
+  JoyTouch* joy = stick->GetComponent<JoyTouch>();
+  ActorManager& actors = ActorManager::Instance();
+  MoveManager::Instance().Init(player->actorMarkID);
+  joy->ButtonDown();
+  joy->moveDir = Vec3(600, 0, 0);
+  joy->UpdateBtnPosition();
+  EXPECT_TRUE(actors.GetInputMove(player->actorMarkID));
+  EXPECT_FLOAT_EQ(joy->centerPoint->LocalPosition().x, 120);  // The knob stops at the range; the report does not.
+  EXPECT_FLOAT_EQ(MoveManager::Instance().inputVec.x, 600);
+  MoveManager::Instance().SetJoystickVisible(false);
+  EXPECT_FALSE(actors.GetInputMove(player->actorMarkID));
+  EXPECT_EQ(joy->centerPoint->LocalPosition(), Vec3(0));
+
+  MoveManager::Instance().SetJoystickVisible(true);
+  Input::PressKey("W");
+  Input::BeginFrame();  // What the host does at the start of each frame.
+  Frames(2);
+  EXPECT_TRUE(actors.GetInputMove(player->actorMarkID));
+  EXPECT_EQ(player->curStateType, PlayerStateType::Move);
+  Input::ReleaseKey("W");
+  Input::BeginFrame();
+  Frames(2);
+  EXPECT_FALSE(actors.GetInputMove(player->actorMarkID));
+  EXPECT_EQ(player->curStateType, PlayerStateType::Idle);
+  Input::Reset();
+}
+
+TEST(BattleKeysTest, KeysStandForTheHudsButtons) {
+  EXPECT_EQ(BattleKeyCommand("J"), InputType::Attack);
+  EXPECT_EQ(BattleKeyCommand("Space"), InputType::Roll);
+  EXPECT_EQ(BattleKeyCommand("1"), InputType::Skill1);
+  EXPECT_EQ(BattleKeyCommand("5"), InputType::Skill5);
+  EXPECT_EQ(BattleKeyCommand("6"), std::nullopt);
+  EXPECT_EQ(BattleKeyCommand("P"), std::nullopt);
 }
 
 }  // namespace

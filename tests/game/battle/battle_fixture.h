@@ -87,8 +87,13 @@ class BattleFixture : public ProfileTest {
     for (const Path& file : FilesBelow("content/battle")) {
       WriteFileSafely(contentFolder / file.lexically_relative("content/battle"), ReadFile(file).value());
     }
-    WriteFileSafely(contentFolder / "Mecha/A1.xml",
-                    R"(<Node name="A1"><Node name="Bip001_R_Hand"/><Node name="Bip001_L_UpperArm_Star3"/></Node>)");
+    for (const char* mecha : {"A1", "A2", "B1", "B2"}) {
+      if (!BareModels()) break;
+      WriteFileSafely(
+          contentFolder / fmt::format("Mecha/{}.xml", mecha),
+          fmt::format(R"(<Node name="{}"><Node name="Bip001_R_Hand"/><Node name="Bip001_L_UpperArm_Star3"/></Node>)",
+                      mecha));
+    }
     Assets::Mount(contentFolder);
     Templates::Reload();
     GameData::ResetInstance();
@@ -102,8 +107,12 @@ class BattleFixture : public ProfileTest {
     TimeManage::Instance().Init();
     TimeTaskManager::Instance().Init();
     Node::Create("Battle")->AddComponent<BattleLoop>();
-    Templates::Instantiate("Game/PSPool")->GetComponent<GamePSPool>()->Init();
+    Templates::Instantiate("Game/PSPool");
+    Templates::Instantiate("Game/GamePSPool")->GetComponent<GamePSPool>()->Init();
     GamePSPool::Instance->AddActorPSPool("A1");
+    GamePSPool::Instance->AddActorPSPool("A2");
+    GamePSPool::Instance->AddActorPSPool("B1");
+    GamePSPool::Instance->AddActorPSPool("B2");
     Templates::Instantiate("Game/SkillObjPool");
   }
   void TearDown() override {
@@ -112,6 +121,9 @@ class BattleFixture : public ProfileTest {
     Templates::Reload();
     ProfileTest::TearDown();
   }
+
+  /// A bare A1 (no model, no animator), whose clip events the tests raise themselves.
+  virtual bool BareModels() const { return true; }
 
   /// The player's A1 at the origin facing +z, every skill unlocked at grade 0.
   PlayerController* MakePlayer(int actorId = 1) {

@@ -122,6 +122,35 @@ TEST(FigureKit, LegsReachForTheirFeet) {
   EXPECT_LT(glm::distance(glm::vec3(rest[left][3]) + glm::vec3(0, 2, 3), glm::vec3(stepped[left][3])), 1e-3f);
 }
 
+TEST(FigureKit, RingsTurnInEveryClipAndComeRoundInALoop) {
+  const char* text = R"(
+<figure name="R" kind="mecha">
+  <palette main="#ff0000"/>
+  <joint name="Bip001" at="0 10 0">
+    <pair><joint name="Bip001_L_Ring" at="2 0 0" spin="0 100 0" symmetry="3"><box size="3 0.5 1" at="1 0 0"/></joint></pair>
+  </joint>
+  <pose name="still"/>
+  <clip name="idle" length="1" loop="1"><key t="0" pose="still"/></clip>
+  <clip name="attack1" length="0.5"><key t="0" pose="still"/></clip>
+</figure>)";
+  const Figure figure = ReadFigure(text, [](const std::string&) { return std::string(); });
+  const int left = figure.Find("Bip001_L_Ring"), right = figure.Find("Bip001_R_Ring");
+  ASSERT_GE(left, 0);
+  ASSERT_GE(right, 0);
+  auto yaw = [&](const char* clip, float time, int node) {
+    const glm::mat4 local = figure.Locals(figure.FindClip(clip), time)[node];
+    return glm::degrees(std::atan2(local[0][2], local[0][0]));
+  };
+  // 100 degrees a second rounds to one 120-degree step of a three-fold ring over the one-second loop.
+  EXPECT_NEAR(yaw("idle", 0, left), 0, 1e-3f);
+  EXPECT_NEAR(yaw("idle", 0.5f, left), -60, 1e-2f);
+  EXPECT_NEAR(yaw("idle", 1, left), -120, 1e-2f);
+  EXPECT_NEAR(yaw("idle", 0.5f, right), 60, 1e-2f);
+  // A clip that does not loop turns at the ring's own speed.
+  EXPECT_NEAR(yaw("attack1", 0.5f, left), -50, 1e-2f);
+  EXPECT_NEAR(yaw("attack1", 0.5f, right), 50, 1e-2f);
+}
+
 TEST(FigureKit, ReadingNamesTheLineOfAMistake) {
   std::string text = kLegs;
   text.replace(text.find("colour=\"glow\""), 13, "colour=\"gold\"");

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/xml.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/pool/pool.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
@@ -109,10 +111,29 @@ void Expect(const std::set<std::string>& held, const std::vector<std::string>& n
   }
 }
 
+/// The effects that a mecha's skill script plays or hands to its skill objects.
+std::vector<std::string> ScriptEffects(const std::string& script) {
+  std::vector<std::string> names;
+  const std::optional<std::string> text = Assets::Read(script + ".txt");
+  if (!text) return names;
+  for (const std::string_view raw : Split(*text, '\n')) {
+    const std::string_view line = Trim(raw);
+    const size_t open = line.find('('), close = line.find(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) continue;
+    const std::string_view type = line.substr(0, open);
+    const std::string arguments = ReplaceAll(line.substr(open + 1, close - open - 1), " ", "");
+    const std::vector<std::string_view> parts = Split(arguments, ',');
+    const size_t at = type == "ParticleSystem" ? 1 : type == "SkillObj" ? 2 : 0;
+    if (at > 0 && parts.size() > at && !parts[at].empty()) names.emplace_back(parts[at]);
+  }
+  return names;
+}
+
 /// Every effect that code or scripts name is in the pool they take it from, and each builds.
 void CheckEffects() {
   Runtime runtime;
-  Expect(CheckPool("Game/PSPool", "GamePSPool"), kCommon, "GamePSPool");
+  const std::set<std::string> common = CheckPool("Game/PSPool", "GamePSPool");
+  Expect(common, kCommon, "GamePSPool");
   Expect(CheckPool("Game/UIParticlePool", "UIParticlePool"), kInterface, "UIParticlePool");
   for (const std::string& mecha : kMechas) {
     const std::string pool = mecha + "PSPool";
@@ -120,7 +141,11 @@ void CheckEffects() {
     for (const char* blow : {"attackone", "attacktwo", "attackthree"})
       names.push_back(fmt::format("FX_{}_{}", mecha, blow));
     for (int skill = 1; skill <= 5; ++skill) names.push_back(fmt::format("FX_{}_0{}", mecha, skill));
-    Expect(CheckPool("Game/ActorPSPool/" + pool, pool), names, pool);
+    std::set<std::string> held = CheckPool("Game/ActorPSPool/" + pool, pool);
+    Expect(held, names, pool);
+    // A script's effect may come from the common pool as well, which is searched first.
+    held.insert(common.begin(), common.end());
+    Expect(held, ScriptEffects("Data/Skill/" + mecha), "Data/Skill/" + mecha + ".txt");
   }
 }
 

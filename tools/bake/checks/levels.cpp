@@ -383,7 +383,6 @@ void CheckLevels() {
       if (kind.Get("guide") == "true") guides.insert(id);
     }
   }
-  // TODO(data): once the tables take in the level rows, a difference here is a fault, not a warning.
   const std::map<int, std::string> fits = TableColumn("UILevelData", "IsShowFit");
   for (const std::string& name : Assets::List("Levels", ".xml")) {
     if (!name.starts_with("Levels/Level")) continue;
@@ -391,8 +390,8 @@ void CheckLevels() {
     if (const auto fit = fits.find(id); fit != fits.end()) {
       const std::string wanted = XmlElement::Load(name + ".xml").Get("fit");
       if (Lower(fit->second) != Lower(wanted))
-        Log::Warning("{}: UILevelData says IsShowFit {} where the level's description says {}", name, fit->second,
-                     wanted);
+        Log::Fault(name, fmt::format("UILevelData says IsShowFit {} where the level's description says {}",
+                                     fit->second, wanted));
     }
     try {
       CheckLevel(name, follow, guides);

@@ -7,7 +7,7 @@
 #include "engine/assets/xml.h"
 #include "engine/base/files.h"
 #include "tools/bake/steps/bakery.h"
-#include "tools/bake/steps/effects/shapes.h"
+#include "tools/bake/steps/effects/kit/shapes.h"
 #include "tools/bake/steps/figures/kit/gltf.h"
 
 namespace zenth::bake {
@@ -57,34 +57,37 @@ std::string ToText(const XmlElement& element) {
 }
 
 /// A pool's file holds its effects: each `<Effect name>` becomes a template of its own in the pool's folder, and the
-/// pool's scene object lists them all.
+/// pool's object lists them all, with the `<Entry name>` templates that are made elsewhere. The object's root is the
+/// pool; `component` on the file's root adds the components that manage it.
 void BakePool(const Path& file, Output& out) {
   const XmlElement root = XmlElement::Parse(ReadFile(file).value(), file.string());
   if (root.tag != "Effects") root.Fail("an effects file has the root <Effects>");
   const std::string pool = root.Require("pool"), object = root.Require("object"), folder = root.Require("folder");
+  const size_t slash = object.rfind('/');
   XmlElement poolNode{.tag = "Node"};
-  poolNode.attributes = {{"name", pool}, {"component", "Pool"}, {"poolName", pool}, {"folder", folder}};
+  poolNode.attributes = {{"name", slash == std::string::npos ? object : object.substr(slash + 1)},
+                         {"component", "Pool " + root.Get("component")},
+                         {"poolName", pool},
+                         {"folder", folder}};
   XmlElement entries{.tag = "entries"};
   std::set<std::string> names;
   for (const XmlElement& effect : root.children) {
-    if (effect.tag != "Effect") effect.Fail("an effects file holds <Effect> elements");
+    if (effect.tag != "Effect" && effect.tag != "Entry") effect.Fail("an effects file holds <Effect> and <Entry>");
     const std::string name = effect.Require("name");
-    if (!names.insert(name).second) effect.Fail("\"" + name + "\" is made twice");
-    XmlElement made = effect;
-    made.tag = "Node";
-    std::erase_if(made.attributes, [](const auto& a) { return a.first == "prewarm" || a.first == "about"; });
-    out.WriteAsset(Path(folder + name + ".xml"), ToText(made));
+    if (!names.insert(name).second) effect.Fail("\"" + name + "\" is listed twice");
+    if (effect.tag == "Effect") {
+      XmlElement made = effect;
+      made.tag = "Node";
+      std::erase_if(made.attributes, [](const auto& a) { return a.first == "prewarm"; });
+      out.WriteAsset(Path(folder + name + ".xml"), ToText(made));
+    }
     XmlElement entry{.tag = "PoolEntry"};
     entry.attributes = {{"name", name}};
     if (auto prewarm = effect.Find("prewarm")) entry.attributes.emplace_back("prewarm", std::string(*prewarm));
     entries.children.push_back(std::move(entry));
   }
   poolNode.children.push_back(std::move(entries));
-  XmlElement holder{.tag = "Node"};
-  const size_t slash = object.rfind('/');
-  holder.attributes = {{"name", slash == std::string::npos ? object : object.substr(slash + 1)}};
-  holder.children.push_back(std::move(poolNode));
-  out.WriteAsset(Path(object + ".xml"), ToText(holder));
+  out.WriteAsset(Path(object + ".xml"), ToText(poolNode));
 }
 
 /// "ring_FFC23A": a shape of the kit in a glowing colour.

@@ -92,6 +92,20 @@ void WritePortrait(const Image& image, const Path& path) {
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path.string());
 }
 
+/// The corners of the box that holds the figure in a pose.
+std::pair<glm::vec3, glm::vec3> Bounds(const Figure& figure, const std::vector<glm::mat4>& worlds) {
+  glm::vec3 low(INFINITY), high(-INFINITY);
+  for (size_t i = 0; i < figure.nodes.size(); ++i)
+    for (const figures::Mesh::Triangle& triangle : figure.nodes[i].mesh.triangles)
+      for (const glm::vec3& corner : triangle.corners) {
+        const glm::vec3 p(worlds[i] * glm::vec4(corner, 1));
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+      }
+  if (low.x > high.x) low = high = glm::vec3(0);
+  return {low, high};
+}
+
 /// The moments of a clip worth a look: its keys, at most five of them.
 std::vector<float> KeyMoments(const figures::Clip& clip) {
   std::vector<float> times;
@@ -124,8 +138,24 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
   figures::View battle = figures::Framing(figure, 180, 45);
   // Portraits show the head and shoulders, as the screens' frames want them.
   figures::View bust = turned;
-  bust.centre.y = bust.halfHeight * 1.25f;
-  bust.halfHeight *= 0.58f;
+  const int head = figure.Find("Bip001_Head");
+  const auto [low, high] = Bounds(figure, standing);
+  const glm::vec3 size = high - low;
+  const bool standsUp = figure.Find("Bip001_L_Thigh") >= 0;
+  if (figure.kind == "monster" && head >= 0 && !standsUp) {
+    // A beast is as wide as it is tall and carries its head forward: frame the head and the front of the body,
+    // filling the picture as a mecha's head and shoulders do.
+    bust.centre = glm::mix((low + high) * 0.5f, glm::vec3(standing[head][3]), 0.5f);
+    bust.halfHeight = 0.45f * std::max({size.x, size.y, size.z});
+  } else if (figure.kind == "monster" && head >= 0) {
+    // One on two legs: its head and shoulders, as for a mecha, whatever it holds out to the sides.
+    const glm::vec3 at(standing[head][3]);
+    bust.centre = glm::vec3(at.x, at.y * 0.9f, at.z);
+    bust.halfHeight = at.y * 0.42f;
+  } else {
+    bust.centre.y = bust.halfHeight * 1.25f;
+    bust.halfHeight *= 0.58f;
+  }
   WritePortrait(figures::Render(figure, standing, 5, "normal", bust, 256, false),
                 out.Intermediate("sprites/portraits/" + figure.name + ".png"));
   if (figure.kind == "mecha")
@@ -159,6 +189,21 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
                        fmt::format("{} {:.2f}", clip.name, time)});
   }
   WriteSheet(poses, 10, figure.name + " clips", out.Intermediate("sheets/figures/" + figure.name + "_clips.png"));
+
+  // The swings frame by frame, as the battle camera sees them: wind-up, strike and follow-through must read there.
+  std::vector<Tile> swings;
+  for (const figures::Clip& clip : figure.clips) {
+    if (!clip.name.starts_with("attack")) continue;
+    constexpr int kFrames = 8;
+    for (int f = 0; f < kFrames; ++f) {
+      const float time = clip.length * float(f) / float(kFrames - 1);
+      swings.push_back({figures::Render(figure, figure.Worlds(&clip, time), 5, "normal", battle, 200),
+                        fmt::format("{} {:.2f}", clip.name, time)});
+    }
+  }
+  if (!swings.empty())
+    WriteSheet(swings, 8, figure.name + " swings at the battle camera",
+               out.Intermediate("sheets/figures/" + figure.name + "_swings.png"));
 }
 
 /// Each figure source, or an artist's .glb put in its place, becomes one model.

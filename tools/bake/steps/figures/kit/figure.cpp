@@ -138,6 +138,9 @@ class Reader {
         if (mirror) at.x = -at.x, rot = {rot.x, -rot.y, -rot.z};
         node.translation = at;
         node.rotation = Euler(rot);
+        node.spin = Vec3(child, "spin", glm::vec3(0));
+        if (mirror) node.spin = {node.spin.x, -node.spin.y, -node.spin.z};
+        node.symmetry = std::max(1, child.attribute("symmetry").as_int(1));
         figure.nodes.push_back(node);
         ReadPieces(child, int(figure.nodes.size()) - 1, mirror, glm::mat4(1));
       } else if (kind == "pair") {
@@ -343,6 +346,14 @@ std::vector<glm::mat4> Figure::Locals(const Clip* clip, float time) const {
   for (const Node& node : nodes) {
     const auto found = pose.joints.find(node.name);
     rotations.push_back(found != pose.joints.end() ? node.rotation * found->second.rotation : node.rotation);
+    if (clip && glm::length(node.spin) > 0) {
+      const float step = 360.0f / float(node.symmetry);
+      const float speed = glm::length(node.spin);
+      const float turn =
+          clip->loop ? std::max(1.0f, std::round(speed * clip->length / step)) * step : speed * clip->length;
+      const float u = clip->length > 0 ? std::clamp(time / clip->length, 0.0f, 1.0f) : 0.0f;
+      rotations.back() = rotations.back() * glm::angleAxis(glm::radians(turn * u), glm::normalize(node.spin));
+    }
     translations.push_back(found != pose.joints.end() ? node.translation + found->second.offset : node.translation);
   }
   auto compose = [&](int index) {

@@ -20,6 +20,10 @@ struct Node {
   Mesh mesh;
   /// 0 for the body, else the star grade from which this armour shows.
   int star = 0;
+  /// A ring or halo that turns on its own in every clip: degrees a second about the joint's own axes. A looping clip
+  /// turns it by a whole number of 360 / `symmetry` steps, so that it comes round without a jump.
+  glm::vec3 spin{0};
+  int symmetry = 1;
 };
 
 /// A sparse pose: what differs from the rest pose.

@@ -1,0 +1,95 @@
+#include "game/screens/levels/battle/pause_panel.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "game/battle/level/game_data.h"
+#include "game/core/public_scene_obj.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/platform/ad_interface.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
+#include "game/screens/levels/battle/battle_panel.h"
+#include "game/screens/levels/battle/battle_rules.h"
+#include "game/ui/game_ui_manager.h"
+
+namespace zenth {
+
+void ShowLevelRewardIcons(const std::vector<Ref<Sprite>>& sprites) {
+  const std::vector<int> ids = UILevelData::Instance().GetRewardPropId(PlayerData::Instance().FullLevelId());
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    if (!sprites[i]) continue;
+    const bool shown = i < ids.size();
+    sprites[i]->node()->SetActive(shown);
+    if (shown) sprites[i]->SetSprite(PropData::Instance().GetIconName(ids[i]));
+  }
+}
+
+void PausePanel::Init() {
+  BasePanel::Init();
+  itemSpriteList.clear();
+  if (!itemContainer) return;
+  for (int i = 0; i < itemContainer->ChildCount(); ++i) {
+    Node* child = itemContainer->Child(i);
+    Sprite* sprite = child->GetComponent<Sprite>();
+    if (!sprite) {
+      if (Node* icon = child->Find("Icon")) sprite = icon->GetComponent<Sprite>();
+    }
+    itemSpriteList.push_back(sprite);
+  }
+}
+
+void PausePanel::Show() {
+  BasePanel::Show();
+  SetItem();
+  const BuildSetting& build = BuildSetting::Instance();
+  if (!build.IsAdVersion) return;
+  ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::PausePanelBanner);
+  CollectInfoEvent::SendEvent(CollectEventType::AD_RebornBanner, {"State", "弹出"});
+  if (build.adChannel == AdChannelsType::VIVO)
+    ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::CPAD_PausePanel);
+}
+
+void PausePanel::SetItem() {
+  // The cells hold the icons; a cell is shown or hidden with its icon.
+  std::vector<Ref<Sprite>> icons = itemSpriteList;
+  ShowLevelRewardIcons(icons);
+  for (std::size_t i = 0; itemContainer && i < itemSpriteList.size(); ++i) {
+    if (itemSpriteList[i])
+      itemContainer->Child(static_cast<int>(i))->SetActive(itemSpriteList[i]->node()->activeSelf());
+  }
+}
+
+void PausePanel::Hide() {
+  BasePanel::Hide();
+  if (BuildSetting::Instance().IsAdVersion) {
+    ADInterface::Instance().SendADEvent(ADType::BannerEndAD, ADSpot::PausePanelBanner);
+  }
+}
+
+void PausePanel::ContinueOnClick() {
+  GameData::Instance().SetIsPause(false);
+  if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
+}
+
+void PausePanel::CancleOnClick() {
+  Hide();
+  PlayerData& player = PlayerData::Instance();
+  CollectInfoEvent::SendEvent(CollectEventType::Level_Quit, {"State", std::to_string(player.FullLevelId())});
+  if (PublicSceneObj::Instance) {
+    PublicSceneObj::Instance->ReturnShowPanel = PauseReturnPanel(player.playerData.guideData->firstAccomplish12Level);
+  }
+  Time::SetTimeScale(1);
+  if (PublicSceneObj::Instance) PublicSceneObj::Instance->LoadUIScene();
+}
+
+void FirstEnterBattleGuideCheck() {
+  PlayerData& player = PlayerData::Instance();
+  if (!player.playerData.guideData->firstBattleGuide && player.FullLevelId() == 1111) {
+    // TODO(guide): GuidePanel::ShowGuideBuyId(111), which reveals the HUD a piece at a time.
+    return;
+  }
+  if (BattlePanel::Instance) BattlePanel::Instance->SetContentVisible(true);
+}
+
+}  // namespace zenth

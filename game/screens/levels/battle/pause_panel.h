@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/sprite.h"
+#include "game/ui/base_panel.h"
+
+namespace zenth {
+
+/// Fills reward icon sprites with the running level's reward items, hiding the spare ones.
+void ShowLevelRewardIcons(const std::vector<Ref<Sprite>>& sprites);
+
+/// The pause screen over a paused battle: the level's rewards, back to the fight or quit to the menu.
+class PausePanel final : public BasePanel {
+ public:
+  Ref<Node> itemContainer;
+
+  void Init() override;
+  void Show() override;
+  void Hide() override;
+  void SetItem();
+
+  void ContinueOnClick();
+  /// Quits the level: no result, no progress, the stamina is not returned.
+  void CancleOnClick();
+
+ private:
+  std::vector<Ref<Sprite>> itemSpriteList;
+
+  REFLECT(PausePanel, BasePanel, FIELDS(itemContainer), METHODS(ContinueOnClick, CancleOnClick));
+};
+
+/// At battle start: the first-battle tutorial in level 1111, otherwise the whole HUD at once.
+void FirstEnterBattleGuideCheck();
+
+}  // namespace zenth

@@ -1,0 +1,127 @@
+#include "game/screens/levels/battle/show_anim_panels.h"
+
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "game/core/audio_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/platform/build_setting.h"
+#include "game/ui/game_ui_manager.h"
+
+namespace zenth {
+
+namespace {
+
+void Place(Node* node, Vec3 position) {
+  if (node) node->SetLocalPosition(position);
+}
+
+void SetAlpha(Node* node, float alpha) {
+  if (!node) return;
+  if (Sprite* sprite = node->GetComponent<Sprite>()) sprite->SetAlpha(alpha);
+}
+
+void ShowBattlePanel(PanelType type) {
+  if (GameUIManager::Instance) GameUIManager::Instance->ShowPanel(type, PanelPopUpState::PopUp);
+}
+
+}  // namespace
+
+void ShowAnimPanelBase::Show() {
+  BasePanel::Show();
+  PlaySound();
+  if (resultSprite) {
+    resultSprite->SetActive(false);
+    resultSprite->SetLocalScale(Vec3(0));
+  }
+  Place(top.get(), {0, 88, 0});
+  Place(bottom.get(), {0, -74, 0});
+  SetAlpha(left.get(), 0);
+  SetAlpha(right.get(), 0);
+  for (Node* line : {leftLinear.get(), rightLinear.get()}) {
+    if (line) line->SetActive(false);
+  }
+  Place(leftLinear.get(), {0, 90, 0});
+  Place(rightLinear.get(), {0, -74, 0});
+  if (!top || !bottom) return;
+  Tween::LocalMove(top.get(), {0, TopHeight(), 0}, animDuration);
+  Tween::LocalMove(bottom.get(), {0, -153, 0}, animDuration).OnComplete([this] {
+    if (resultSprite) {
+      resultSprite->SetActive(true);
+      Tween::Scale(resultSprite.get(), 1.0f, animDuration);
+    }
+    Tween::Value(this, 0.0f, 1.0f, 0.1f, [this](float alpha) {
+      SetAlpha(left.get(), alpha);
+      SetAlpha(right.get(), alpha);
+    });
+    if (!leftLinear || !rightLinear) {
+      Invoke("ShowEnterPanel", 0.5f);
+      return;
+    }
+    leftLinear->SetActive(true);
+    rightLinear->SetActive(true);
+    Tween::LocalMove(leftLinear.get(), {-159.93f, 90, 0}, animDuration);
+    Tween::LocalMove(rightLinear.get(), {99, -74, 0}, animDuration).OnComplete([this] {
+      Invoke("ShowEnterPanel", 0.5f);
+    });
+  });
+}
+
+void ShowAnimPanelBase::Hide() {
+  BasePanel::Hide();
+  Tweens::KillAll();
+}
+
+// ---- The win
+
+void GameWinShowAnimPanel::Init() {
+  BasePanel::Init();
+  Instance = this;
+}
+
+void GameWinShowAnimPanel::PlaySound() {
+  AudioManager::Instance().StopMusic();
+  AudioManager::Instance().PlaySound("Win_Music");
+}
+
+void GameWinShowAnimPanel::SetData(bool mechaGift, bool monthCardGift) {
+  // TODO(shop): cleared when the payment configuration's packageA or packageB is off, or the plan month card is
+  // bought.
+  isShowMechaGift = mechaGift;
+  isShowMonthCardGift = monthCardGift;
+}
+
+void GameWinShowAnimPanel::ShowEnterPanel() {
+  if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
+  if (isShowMechaGift) {
+    // TODO(shop): MechaSuperGiftPanel::InitData(ShowWinPanel) and the offer as PopUp.
+  } else if (isShowMonthCardGift && !BuildSetting::Instance().HideAllPayAndGift) {
+    // TODO(shop): MechaPlanMonthCardPanel::InitData(ShowWinPanel) and the offer as PopUp.
+  }
+  ShowWinPanel();
+}
+
+void GameWinShowAnimPanel::ShowWinPanel() {
+  if (PlayerData::Instance().GetLevelType() == LevelType::PVP) {
+    // TODO(online): PvpGameEndPanel::SetData(true) and the arena's end panel as PopUp.
+    return;
+  }
+  ShowBattlePanel(PanelType::GameWinPanel);
+}
+
+// ---- The defeat
+
+void GameLoseShowAnimPanel::PlaySound() { AudioManager::Instance().PlaySound("Fail_Music"); }
+
+void GameLoseShowAnimPanel::ShowEnterPanel() {
+  if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
+  const PlayerData& player = PlayerData::Instance();
+  if (player.GetLevelType() == LevelType::PVP) {
+    // TODO(online): PvpGameEndPanel::SetData(false) and the arena's end panel as PopUp.
+    return;
+  }
+  ShowBattlePanel(UILevelData::Instance().IsCanReborn(player.FullLevelId()) ? PanelType::RebornPanel
+                                                                            : PanelType::GameLosePanel);
+}
+
+}  // namespace zenth

@@ -1,0 +1,161 @@
+#include "game/screens/levels/chapter_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/node.h"
+#include "game/core/public_scene_obj.h"
+#include "game/core/resources_manager.h"
+#include "game/core/util.h"
+#include "game/data/game_config_data.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/screens/levels/story_level_panel.h"
+#include "game/ui/tip_panel.h"
+#include "game/ui/ui_manager.h"
+
+namespace zenth {
+namespace {
+
+void SayLocked(const std::string& text) {
+  if (!TipPanel::Instance || !UIManager::Instance) return;
+  TipPanel::Instance->SetTipText(text);
+  UIManager::Instance->ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
+}
+
+}  // namespace
+
+void ChapterItem::Init(int type, int difficult, int chapterID, bool islock) {
+  levelType = type;
+  difficulty = difficult;
+  chapterId = chapterID;
+  isLock = islock;
+  if (lockGO) lockGO->SetActive(isLock);
+  if (enterGO) enterGO->SetActive(!isLock);
+  if (chapterName) chapterName->SetText(StoryChapterData::Instance().GetName(chapterId));
+  if (chapterSprite) {
+    chapterSprite->SetSprite(StoryChapterData::Instance().GetSpriteName(chapterId));
+    chapterSprite->grey = isLock;
+  }
+}
+
+void ChapterItem::OnItemClick() {
+  BaseItem::OnItemClick();
+  if (isLock) return;
+  PlayerData& data = PlayerData::Instance();
+  data.SetCurLevelType(levelType);
+  data.SetCurDifficulty(difficulty);
+  data.SetCurChapterId(chapterId);
+  if (StoryLevelPanel::Instance) StoryLevelPanel::Instance->InitData(levelType, difficulty, chapterId);
+  if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelType::StoryLevelPanel, PanelPopUpState::UnPopUp);
+}
+
+bool ChapterPanel::IsUnLock(ChapterPanelType chapterPanelType) {
+  const PlayerData& data = PlayerData::Instance();
+  const int chapter = level_rules::ChapterOpeningTab(chapterPanelType);
+  const auto record = chapter > 0 ? data.GetStoryLevelInfo(chapter) : nullptr;
+  return level_rules::TabOpen(chapterPanelType, GameConfigData::Instance().isLimitLevel, record.get(),
+                              chapter > 0 && data.GetStoryLevelIsUnLock(chapter + 1));
+}
+
+// TODO(levels): true when an instance entry has attempts left (`InstanceItem.HaveLeftCount`).
+bool ChapterPanel::HaveInstanceLeftCountTip() { return false; }
+
+bool ChapterPanel::HavePvpTickTip() {
+  return IsUnLock(ChapterPanelType::PVP) && PlayerData::Instance().PropInfo().pvpTicket > 0;
+}
+
+bool ChapterPanel::ShowRedTip() { return HaveInstanceLeftCountTip() || HavePvpTickTip(); }
+
+void ChapterPanel::Init() {
+  BasePanel::Init();
+  if (!Instance) Instance = this;
+  for (int i = 0; i < 4; ++i) {
+    const auto type = static_cast<ChapterPanelType>(i);
+    Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
+    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
+    if (!tab) continue;
+    tab->SetTabIndex(i, this);
+    tab->SetTabState(false);
+    tabDict[type] = tab;
+  }
+  curChapterPanelType = ChapterPanelType::Story;
+  if (tabDict.contains(ChapterPanelType::Story)) tabDict[ChapterPanelType::Story]->SetTabState(true);
+
+  if (!PlayerData::Instance().IsLoaded()) return;
+  const PlayerData& data = PlayerData::Instance();
+  const std::vector<std::string>& chapters = StoryChapterData::Instance().GetIDList();
+  for (size_t i = 0; i < chapters.size(); ++i) {
+    Node* itemNode = ResourcesManager::Instance().LoadUIItem("ChapterItem");
+    if (!itemNode) break;
+    itemNode->name = fmt::format("Chapter{}", chapters[i]);
+    itemNode->SetParent(chapterItemContainer ? chapterItemContainer.get() : node(), false);
+    itemNode->SetLayerDeep(node()->layer);
+    itemNode->SetLocalPosition(Vec3(-640 + 415 * static_cast<float>(i), 111, 0));
+    auto* item = itemNode->GetComponent<ChapterItem>();
+    if (!item) continue;
+    const int chapterId = std::stoi(chapters[i]);
+    const bool unlocked = data.GetStoryLevelIsUnLock(chapterId);
+    const auto record = data.GetStoryLevelInfo(chapterId);
+    item->Init(1, unlocked && record ? record->difficultType : 1, chapterId, !unlocked);
+    chapterItemList.push_back(item);
+  }
+  // TODO(tutorial): the first chapter entry is the target of guide steps 104, 303 and 324.
+  if (chapterScroll) {
+    chapterScroll->SetVisibleLength(1660);
+    chapterScroll->SetContentLength(415 * static_cast<float>(chapters.size()) + 50);
+  }
+  // TODO(levels): the daily instance entries ("InstanceItem") and the boss list (`InitChallengePart`).
+  if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
+  if (pvpTip) pvpTip->SetActive(HavePvpTickTip());
+}
+
+void ChapterPanel::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void ChapterPanel::Show() {
+  BasePanel::Show();
+  // Nothing to show before the profile is there.
+  if (!PlayerData::Instance().IsLoaded()) return;
+  const PlayerData& data = PlayerData::Instance();
+  if (titickCountText)
+    titickCountText->SetText(fmt::format("{}/{}", data.PropInfo().pvpTicket, PlayerData::maxTitickCount));
+  // TODO(online): the arena ticket countdown, the weekly score and the advert build's banner and interstitial.
+  if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
+  if (pvpTip) pvpTip->SetActive(HavePvpTickTip());
+  const int returnTab = PublicSceneObj::Instance ? PublicSceneObj::Instance->PopReturnShowPanelTabIndex() : -1;
+  if (returnTab >= 0 && returnTab <= 3) ChangeTab(returnTab);
+}
+
+void ChapterPanel::SetCurChapterPanelType(ChapterPanelType type) {
+  if (type == curChapterPanelType) return;
+  if (tabDict.contains(curChapterPanelType)) tabDict[curChapterPanelType]->SetTabState(false);
+  curChapterPanelType = type;
+  if (tabDict.contains(type)) tabDict[type]->SetTabState(true);
+}
+
+void ChapterPanel::ChangeTab(int tabIndex) {
+  BasePanel::ChangeTab(tabIndex);
+  PlayerData::Instance().SetCurLevelType(tabIndex + 1);
+  SetCurChapterPanelType(static_cast<ChapterPanelType>(tabIndex));
+  const Ref<Node> pages[] = {storyPage, instancePage, bossPage, pvpPage};
+  for (int i = 0; i < 4; ++i) {
+    if (pages[i]) pages[i]->SetActive(i == tabIndex);
+  }
+  // TODO(tutorial): `FirstDailyInstanceGuideCheck`, `FirstBossChallengeGuideCheck` and `PvpGuideCheck` on the
+  // open tabs; TODO(levels): the boss tab freezes today's stats (`ChallengeLevelInfo.TodayMyProperty`).
+}
+
+void ChapterPanel::OnCloseButtonClick() {
+  if (UIManager::Instance) UIManager::Instance->HidePanel();
+}
+
+void ChapterPanel::EnterPvpOnClick() {
+  if (!IsUnLock(ChapterPanelType::PVP)) {
+    SayLocked(level_rules::TabLockedText(ChapterPanelType::PVP));
+    return;
+  }
+  // TODO(online): the arena panel.
+}
+
+}  // namespace zenth

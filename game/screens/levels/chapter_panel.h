@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "game/screens/levels/level_rules.h"
+#include "game/ui/base_panel.h"
+#include "game/ui/widgets.h"
+
+namespace zenth {
+
+/// One chapter of the story list.
+class ChapterItem final : public BaseItem {
+ public:
+  Ref<Sprite> chapterSprite;
+  Ref<Node> lockGO, enterGO;
+  Ref<Text> chapterName;
+  bool isLock = true;
+  int levelType = 1, difficulty = 1, chapterId = 1;
+
+  void Init(int type, int difficult, int chapterID, bool islock);
+  /// An open chapter hands itself to the story level panel; a locked one says why not.
+  void OnItemClick() override;
+
+  REFLECT(ChapterItem, BaseItem, FIELDS(chapterSprite, lockGO, enterGO, chapterName), METHODS(OnItemClick));
+};
+
+/// The hub between the home screen and every kind of level: a tab per level type, each with its page of
+/// entries. It owns the rule that opens the tabs after the story.
+class ChapterPanel final : public BasePanel {
+ public:
+  static inline Ref<ChapterPanel> Instance;
+
+  Ref<Node> storyPage, instancePage, bossPage, pvpPage;
+  Ref<Node> instanceTip, pvpTip;
+  Ref<Node> tabContainer, chapterItemContainer, instanceItemContainer, bossItemContainer;
+  Ref<ScrollArea> chapterScroll, bossScroll;
+  Ref<Text> titickCountText;
+  std::vector<Ref<ChapterItem>> chapterItemList;
+
+  static bool IsUnLock(ChapterPanelType chapterPanelType);
+  static bool ShowRedTip();
+  static bool HaveInstanceLeftCountTip();
+  static bool HavePvpTickTip();
+
+  void Init() override;
+  void Show() override;
+  void ChangeTab(int tabIndex) override;
+  ChapterPanelType CurChapterPanelType() const { return curChapterPanelType; }
+  void SetCurChapterPanelType(ChapterPanelType type);
+  void OnCloseButtonClick();
+  void EnterPvpOnClick();
+
+  void OnDestroy() override;
+
+ private:
+  ChapterPanelType curChapterPanelType = ChapterPanelType::Story;
+  std::map<ChapterPanelType, Ref<TabItem>> tabDict;
+
+  REFLECT(ChapterPanel, BasePanel,
+          FIELDS(storyPage, instancePage, bossPage, pvpPage, instanceTip, pvpTip, tabContainer, chapterItemContainer,
+                 instanceItemContainer, bossItemContainer, chapterScroll, bossScroll, titickCountText),
+          METHODS(ChangeTab, OnCloseButtonClick, EnterPvpOnClick));
+};
+
+}  // namespace zenth

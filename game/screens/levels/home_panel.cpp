@@ -1,0 +1,288 @@
+#include "game/screens/levels/home_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/host/prefs.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "game/core/audio_manager.h"
+#include "game/core/util.h"
+#include "game/data/data_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
+#include "game/screens/development/mecha_panel.h"
+#include "game/screens/levels/chapter_panel.h"
+#include "game/screens/levels/level_playtest.h"
+#include "game/screens/levels/level_rules.h"
+#include "game/ui/ui_effects.h"
+#include "game/ui/ui_manager.h"
+
+namespace zenth {
+namespace {
+
+// Where the areas slide in from.
+constexpr Vec3 kBottomHidePos{0, -400, 0};
+constexpr Vec3 kTopHidePos{0, 300, 0};
+constexpr Vec3 kRightHidePos{700, 0, 0};
+
+UIManager* Manager() { return UIManager::Instance.get(); }
+
+}  // namespace
+
+void HomePanel::Init() {
+  BasePanel::Init();
+  RegisterLevelPlaytest();
+  if (blackSprite) blackSprite->color = Color(1, 1, 1, 0);
+  // Nothing to show before the profile is there.
+  if (!PlayerData::Instance().IsLoaded()) return;
+  PlayerData& data = PlayerData::Instance();
+  preUnlockCharacterID = data.CurrentCharacterId();
+  // A hero browsed to but never bought may have been saved as current: start from an owned one.
+  if (!data.CharacterIsUnLock(preUnlockCharacterID)) {
+    for (int id = 1; id <= CharacterData::Instance().GetDataRow(); ++id) {
+      if (!data.CharacterIsUnLock(id)) continue;
+      data.SetCurrentCharacterId(id);
+      preUnlockCharacterID = id;
+      break;
+    }
+  }
+  RefreshCharacterInformation(data.CurrentCharacterId());
+  // TODO(ui): `Util.AutoLayout` once engine/ui has layout components.
+  if (bottomContent) bottomContentPos = bottomContent->LocalPosition();
+  if (topContent) topContentPos = topContent->LocalPosition();
+  if (rightContent) rightContentPos = rightContent->LocalPosition();
+  modelCount = CharacterData::Instance().GetDataRow();
+  const std::int64_t registered = std::stoll(Prefs::GetString("ActivityRegisterTimeStamp", "0"));
+  const std::int64_t now = Util::DateTime2TimeStamp(Clock::Now());
+  if ((now - registered) / 86400 >= 3 && buyOneByOneBtn) buyOneByOneBtn->SetActive(false);
+}
+
+void HomePanel::RefreshCharacterInformation(int /*id*/) {
+  PlayerData& data = PlayerData::Instance();
+  curCharacterID = data.CurrentCharacterId();
+  const bool owned = data.CharacterIsUnLock(curCharacterID);
+  if (buyCharacterButton) buyCharacterButton->SetActive(!owned);
+  if (buyBtnDesc)
+    buyBtnDesc->SetText(std::to_string(CharacterData::Instance().GetCharacterUnLockPrice(curCharacterID)));
+  if (owned) preUnlockCharacterID = curCharacterID;
+  if (characterNameText) characterNameText->SetText(CharacterData::Instance().GetName(curCharacterID));
+  const int grade = owned ? data.GetCharacterGrade(curCharacterID, GradeType::Grade)
+                          : CharacterData::Instance().GetBaseGrade(curCharacterID);
+  if (characterGradeText) characterGradeText->SetText(fmt::format("等级    {}", grade));
+  ShowStarRow(starGradeTrans.get(), owned ? data.GetCharacterGrade(curCharacterID, GradeType::StarGrade) : 0);
+  if (characterInfo) {
+    Tweens::Kill(characterInfo.get());
+    Tween::ScaleY(characterInfo.get(), 0, 0.1f).OnComplete([info = characterInfo] {
+      if (info) Tween::ScaleY(info.get(), 1, 0.1f);
+    });
+  }
+  // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
+  if (characterPortrait) {
+    characterPortrait->SetSprite(CharacterData::Instance().GetIconName(curCharacterID));
+    characterPortrait->grey = !owned;
+  }
+  // TODO(development): `CharacterShowArea.CharacterIDChangeEvent(curCharacterID)` shows the hero's model.
+}
+
+void HomePanel::RefreshTipState() {
+  if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
+  // TODO(missions): `achievementTipSprite` from `MissionPanel.IsHaveCanGetAwardItem()`.
+  // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `shopTip` from `ShopPanel.CheckHasTips()`,
+  // `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
+  // TODO(development): `mechaTip` from `MechaPanel.GetCanImprovemtState()`.
+  // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
+  for (Node* dot : {achievementTipSprite.get(), signTipSprite.get(), shopTip.get(), mechaTip.get(), rankTip.get(),
+                    mailTip.get(), activityTip.get(), characterTip.get()}) {
+    if (dot) dot->SetActive(false);
+  }
+}
+
+void HomePanel::PlayFlashImageEffect() {
+  if (!blackSprite) return;
+  Tweens::Kill(blackSprite.get());
+  blackSprite->color = Color(1, 1, 1, 0);
+  Ref<Sprite> flash = blackSprite;
+  Tween::Value(this, 0.0f, 120.0f / 255.0f, 0.12f, [flash](float a) {
+    if (flash) flash->color = Color(1, 1, 1, a);
+  }).OnComplete([this, flash] {
+    Tween::Value(this, 120.0f / 255.0f, 0.0f, 0.12f, [flash](float a) {
+      if (flash) flash->color = Color(1, 1, 1, a);
+    });
+  });
+}
+
+void HomePanel::ChangeShownHero(int id) {
+  PlayerData::Instance().SetCurrentCharacterId(id);
+  RefreshCharacterInformation(id);
+  PlayFlashImageEffect();
+  UIParticleController::Instance().PlayEffect(UIParticleType::ChangeCharacter, node());
+  AudioManager::Instance().PlaySound(SoundName::Switch_Role);
+}
+
+void HomePanel::OnLeftCharacterButtonClick() {
+  ChangeShownHero(level_rules::PreviousHero(PlayerData::Instance().CurrentCharacterId(), modelCount));
+}
+
+void HomePanel::OnRightCharacterButtonClick() {
+  ChangeShownHero(level_rules::NextHero(PlayerData::Instance().CurrentCharacterId(), modelCount));
+}
+
+void HomePanel::OnBuyCharacterClick() {
+  PlayerData& data = PlayerData::Instance();
+  const int price = CharacterData::Instance().GetCharacterUnLockPrice(curCharacterID);
+  if (data.Jewel() < price) {
+    // TODO(shop): `NotEnoughMoneyPanel.SetData(Jewel)` before it opens.
+    Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
+    return;
+  }
+  data.SetJewel(data.Jewel() - price);
+  const auto record = data.UnLockCharacter(curCharacterID);
+  if (record) data.SetCurrentCharacterId(record->id);
+  CollectInfoEvent::SendEvent(CollectEventType::Unlock_Role,
+                              {"State", CharacterData::Instance().GetName(curCharacterID)});
+  RefreshCharacterInformation(curCharacterID);
+  PlayFlashImageEffect();
+  UIParticleController::Instance().PlayEffect(UIParticleType::ChangeCharacter, node());
+}
+
+void HomePanel::Open(PanelType type, PanelPopUpState state) {
+  if (Manager() && Manager()->GetPanel(type)) Manager()->ShowPanel(type, state);
+}
+
+void HomePanel::OnLevelButtonClick() {
+  if (!PlayerData::Instance().CharacterIsUnLock(curCharacterID)) {
+    // TODO(development): `BuyConfirmPanel.InitData(curCharacterID)` before it opens.
+    Open(PanelType::BuyConfirmPanel, PanelPopUpState::PopUp);
+    return;
+  }
+  Open(PanelType::ChapterPanel, PanelPopUpState::UnPopUp);
+}
+
+void HomePanel::OnCharacterButtonClick() {
+  // TODO(development): the hero screen on the current hero.
+  Open(PanelType::CharacterPanel, PanelPopUpState::UnPopUp);
+  CollectInfoEvent::SendEvent(CollectEventType::Ui_Role);
+}
+
+void HomePanel::OnMechaButtonClick() {
+  // TODO(development): the mecha list screen.
+  Open(PanelType::MechaPanel, PanelPopUpState::UnPopUp);
+  CollectInfoEvent::SendEvent(CollectEventType::Ui_Mecha);
+}
+
+// TODO(development): the inventory.
+void HomePanel::OnKnapsackButtonClick() { Open(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp); }
+// TODO(missions): the missions panel.
+void HomePanel::OnAchievementButtonClick() { Open(PanelType::MissionPanel, PanelPopUpState::UnPopUp); }
+// TODO(shop): the shop.
+void HomePanel::OnStoreButtonClick() { Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp); }
+
+void HomePanel::OnSignButtonClick() {
+  // TODO(shop): the sign-in panel.
+  Open(PanelType::SignPanel, PanelPopUpState::PopUp);
+  CollectInfoEvent::SendEvent(CollectEventType::Ui_Sign);
+}
+
+void HomePanel::OnActivityClick() {
+  // TODO(shop): the activities.
+  if (Manager() && Manager()->CheckNickName()) Open(PanelType::ActivityPanel, PanelPopUpState::PopUp);
+}
+
+void HomePanel::OnRankButtonClick() {
+  if (!Manager() || !Manager()->CheckNetConnect() || !Manager()->CheckNickName()) return;
+  // TODO(online): the leaderboards.
+  Open(PanelType::RankPanel, PanelPopUpState::UnPopUp);
+  CollectInfoEvent::SendEvent(CollectEventType::Ui_Rank);
+}
+
+void HomePanel::OnMailButtonClick() {
+  if (!Manager() || !Manager()->CheckNetConnect() || !Manager()->CheckNickName()) return;
+  // TODO(online): the mailbox.
+  Open(PanelType::MailBoxPanel, PanelPopUpState::UnPopUp);
+  CollectInfoEvent::SendEvent(CollectEventType::Ui_Email);
+}
+
+// TODO(online): the web activity page.
+void HomePanel::OnWebActivityClick() { Open(PanelType::WebActivityPanel, PanelPopUpState::PopUp); }
+
+void HomePanel::Show() {
+  BasePanel::Show();
+  if (!PlayerData::Instance().IsLoaded()) return;
+  RefreshTipState();
+  DataManager::Instance().SaveTotalProperty();
+  PlayerData& data = PlayerData::Instance();
+  RefreshCharacterInformation(data.CurrentCharacterId());
+  const BuildSetting& build = BuildSetting::Instance();
+  if (firstRechargeBtn) firstRechargeBtn->SetActive(!data.playerInfo().isGetFirstRechargeAward);
+  if (firRechargeTip) firRechargeTip->SetActive(data.playerInfo().isFirstRecharge);
+  // TODO(shop): also hidden while both month cards are held (`ActivityMonthCardBox.IsBuyAllMonthCard`).
+  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet);
+  if (build.HideAllPayAndGift) {
+    for (Node* button : {firstRechargeBtn.get(), activityBtn.get(), buyOneByOneBtn.get()}) {
+      if (button) button->SetActive(false);
+    }
+  } else if (activityBtn) {
+    activityBtn->SetActive(true);
+  }
+  if (bottomContent) Util::MoveFromAnimation(bottomContent.get(), kBottomHidePos, bottomContentPos);
+  if (topContent) Util::MoveFromAnimation(topContent.get(), kTopHidePos, topContentPos);
+  if (rightContent) Util::MoveFromAnimation(rightContent.get(), kRightHidePos, rightContentPos);
+  MechaPanel::CheckMechaUnLock();
+  // TODO(tutorial): `FirstEnterUIGuideCheck`, `FirstEnterHomePanelGuideCheck`, `MechaPartsImprovementGuideCheck`,
+  // `EnterLv3GuideCheck`.
+  StopAllRoutines();
+  StartRoutine(MechaSuperGiftRefresh(), "MechaSuperGiftRefresh");
+  if (webActivityBtn) webActivityBtn->SetActive(build.IsShowWebActivity);
+  // TODO(online): the advert build's interstitial on every fourth Show (`AdvertDataParam.enterHomePanelCount`).
+  Invoke("CheckAndShowOrder", 0.1f);
+  if (summerGiftBtn) summerGiftBtn->SetActive(false);
+  StopRoutine("PlayXinshouEffect");
+  StartRoutine(PlayXinshouEffect(), "PlayXinshouEffect");
+}
+
+void HomePanel::OnResume() {
+  BasePanel::OnResume();
+  if (!PlayerData::Instance().IsLoaded()) return;
+  RefreshTipState();
+  DataManager::Instance().SaveTotalProperty();
+  RefreshCharacterInformation(PlayerData::Instance().CurrentCharacterId());
+  MechaPanel::CheckMechaUnLock();
+  // TODO(tutorial): `FirstEnterUIGuideCheck`, `FirstEnterHomePanelGuideCheck`, `MechaPartsImprovementGuideCheck`.
+}
+
+void HomePanel::Hide() {
+  BasePanel::Hide();
+  StopAllRoutines();
+  if (!PlayerData::Instance().IsLoaded()) return;
+  PlayerData& data = PlayerData::Instance();
+  if (!data.CharacterIsUnLock(data.CurrentCharacterId())) {
+    data.SetCurrentCharacterId(preUnlockCharacterID);
+    RefreshCharacterInformation(preUnlockCharacterID);
+  }
+}
+
+// TODO(online): `PaySuccess.CheckAndShowOrder()` delivers an order that was paid but not delivered.
+void HomePanel::CheckAndShowOrder() {}
+
+Routine HomePanel::MechaSuperGiftRefresh() {
+  while (true) {
+    curMechaSuperGiftID = curMechaSuperGiftID >= 3 ? 1 : curMechaSuperGiftID + 1;
+    for (size_t i = 0; i < mechaGiftSpriteList.size(); ++i) {
+      if (mechaGiftSpriteList[i]) mechaGiftSpriteList[i]->SetActive(static_cast<int>(i) == curMechaSuperGiftID - 1);
+    }
+    co_await WaitSeconds(2);
+  }
+}
+
+Routine HomePanel::PlayXinshouEffect() {
+  while (true) {
+    if (xinshou_effect) xinshou_effect->SetActive(true);
+    co_await WaitSeconds(0.3f);
+    if (xinshou_effect) xinshou_effect->SetActive(false);
+    co_await WaitSeconds(2);
+  }
+}
+
+}  // namespace zenth
