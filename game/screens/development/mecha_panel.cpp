@@ -61,7 +61,7 @@ void MechaItem::RefreshInformation(int id) {
   }
   if (lockTag) lockTag->SetActive(mechaItemParam.isLock);
   if (canUnLockTag) canUnLockTag->SetActive(mechaItemParam.canUnLock);
-  if (propertySprite) propertySprite->SetSprite(fmt::format("quality_{}", mechaItemParam.qualityType));
+  if (propertySprite) propertySprite->SetSprite(fmt::format("quality_{}", ToInt(mechaItemParam.qualityType)));
   if (tipObj) tipObj->SetActive(false);
 }
 
