@@ -157,8 +157,10 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
     bust.centre.y = bust.halfHeight * 1.25f;
     bust.halfHeight *= 0.58f;
   }
-  WritePortrait(figures::Render(figure, standing, 5, "normal", bust, 256, false),
-                out.Intermediate("sprites/portraits/" + figure.name + ".png"));
+  // Props have no portrait: nothing on the screens shows one.
+  if (figure.kind != "prop")
+    WritePortrait(figures::Render(figure, standing, 5, "normal", bust, 256, false),
+                  out.Intermediate("sprites/portraits/" + figure.name + ".png"));
   if (figure.kind == "mecha")
     WritePortrait(figures::Render(figure, standing, 5, "boss", bust, 256, false),
                   out.Intermediate("sprites/portraits/" + figure.name + "_Boss.png"));
