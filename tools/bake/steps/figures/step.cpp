@@ -20,6 +20,7 @@ using figures::Image;
 Path FolderOf(const std::string& kind) {
   if (kind == "hero") return "Character";
   if (kind == "monster") return "Monster";
+  if (kind == "prop") return "Props";
   return "Mecha";
 }
 
@@ -192,12 +193,15 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
 
   // The swings frame by frame, as the battle camera sees them: wind-up, strike and follow-through must read there.
   std::vector<Tile> swings;
+  // A monster faces the player, so the battle camera sees its front.
+  const bool foe = figure.kind == "monster";
+  const figures::View facing = figures::Framing(figure, 0, 45);
   for (const figures::Clip& clip : figure.clips) {
     if (!clip.name.starts_with("attack")) continue;
     constexpr int kFrames = 8;
     for (int f = 0; f < kFrames; ++f) {
       const float time = clip.length * float(f) / float(kFrames - 1);
-      swings.push_back({figures::Render(figure, figure.Worlds(&clip, time), 5, "normal", battle, 200),
+      swings.push_back({figures::Render(figure, figure.Worlds(&clip, time), 5, "normal", foe ? facing : battle, 200),
                         fmt::format("{} {:.2f}", clip.name, time)});
     }
   }
