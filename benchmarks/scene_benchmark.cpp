@@ -32,10 +32,11 @@ BENCHMARK(IdleFrameWith5000Nodes)->Unit(benchmark::kMillisecond);
 
 void Instantiate200NodeTemplate(benchmark::State& state) {
   Runtime runtime;
+  // The panel and 40 rows of a row node and four cells: 201 nodes, 40 components.
   std::string xml = "<Node name=\"Panel\">";
   for (int row = 0; row < 40; ++row) {
     xml += "<Node name=\"Row\" pos=\"0 " + std::to_string(row * 100) + "\"><Spinner speed=\"10\"/>";
-    for (int cell = 0; cell < 3; ++cell) xml += "<Node name=\"Cell\" pos=\"100 0\" scale=\"0.5\"/>";
+    for (int cell = 0; cell < 4; ++cell) xml += "<Node name=\"Cell\" pos=\"100 0\" scale=\"0.5\"/>";
     xml += "</Node>";
   }
   xml += "</Node>";

@@ -69,4 +69,9 @@ Material& MaterialSlot::Own() {
   return *ownMaterial;
 }
 
+Material& Material::Globals() {
+  static Material globals("");
+  return globals;
+}
+
 }  // namespace zenth

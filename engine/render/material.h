@@ -48,6 +48,10 @@ class Material {
   bool HasFloat(std::string_view name) const { return floats.contains(name); }
   bool HasColor(std::string_view name) const { return colors.contains(name); }
 
+  /// Values under those of every material, for the whole scene at once (the fog of a level); a material's own
+  /// value of the same name wins. Textures set here are ignored.
+  static Material& Globals();
+
   /// Counts changes, so that a renderer can tell a material that changed.
   uint64_t version() const { return changes; }
 

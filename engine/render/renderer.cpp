@@ -71,7 +71,7 @@ struct Renderer::Impl {
   // What is bound now, so that runs of items with one material skip the uniforms.
   const gpu::Shader* boundShader = nullptr;
   const Material* boundMaterial = nullptr;
-  uint64_t boundVersion = 0;
+  uint64_t boundVersion = 0, boundGlobals = 0;
 
   const gpu::Shader* Find(std::string_view name) const {
     const auto found = shaders.find(name);
@@ -110,8 +110,13 @@ struct Renderer::Impl {
       boundMaterial = nullptr;
     }
     gpu::Apply(material.state);
-    if (boundMaterial == &material && boundVersion == material.version()) return true;
+    const Material& globals = Material::Globals();
+    if (boundMaterial == &material && boundVersion == material.version() && boundGlobals == globals.version()) {
+      return true;
+    }
     SetDefaults(*shader, material.shader == "Lit");
+    for (const auto& [name, value] : globals.floatValues()) shader->Set(name, value);
+    for (const auto& [name, value] : globals.colorValues()) shader->Set(name, value);
     shader->Set("_Additive", material.state.blend == gpu::Blend::Additive ? 1.f : 0.f);
     for (const auto& [name, value] : material.floatValues()) shader->Set(name, value);
     for (const auto& [name, value] : material.colorValues()) shader->Set(name, value);
@@ -126,6 +131,7 @@ struct Renderer::Impl {
     }
     boundMaterial = &material;
     boundVersion = material.version();
+    boundGlobals = globals.version();
     return true;
   }
 
@@ -221,6 +227,8 @@ struct Renderer::Impl {
       shader->Use();
       gpu::Apply({gpu::Blend::Opaque, gpu::DepthTest::Off, false, false});
       SetDefaults(*shader, false);
+      for (const auto& [name, value] : Material::Globals().floatValues()) shader->Set(name, value);
+      for (const auto& [name, value] : Material::Globals().colorValues()) shader->Set(name, value);
       for (const auto& [name, value] : effect->floatValues()) shader->Set(name, value);
       for (const auto& [name, value] : effect->colorValues()) shader->Set(name, value);
       shader->Set("_Near", camera.nearClip);

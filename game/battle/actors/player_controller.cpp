@@ -87,13 +87,13 @@ void PlayerController::Dead() {
   CollectInfoEvent::SendEvent(CollectEventType::Dead);
   ChangeState(IsFreeState() ? PlayerStateType::DeathFree : PlayerStateType::Death);
   BattleCamera::StopShake();
-  // TODO(level): GameManager.ActorDead(true).
+  if (Ref<GameManager> manager = GameManager::Existing()) manager->ActorDead(true);
   ActorManager::Instance().StopAllSkill();
   RecycleEffects();
 }
 
 void PlayerController::DeadEnd() {
-  // TODO(level): GameManager.GameEnd(false).
+  if (Ref<GameManager> manager = GameManager::Existing()) manager->GameEnd(false);
 }
 
 void PlayerController::ControlEnd() {

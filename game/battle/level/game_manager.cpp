@@ -5,7 +5,9 @@
 #include "game/screens/levels/battle/show_anim_panels.h"
 #include "game/ui/game_ui_manager.h"
 
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
@@ -25,6 +27,7 @@
 #include "game/battle/level/scene_effects.h"
 #include "game/battle/skills/game_ps_pool.h"
 #include "game/battle/skills/skill_obj_pool.h"
+#include "game/battle/skills/skill_system.h"
 #include "game/core/layers.h"
 #include "game/core/resources_manager.h"
 #include "game/core/time_manage.h"
@@ -50,7 +53,11 @@ WinGiftOffer WinGiftOfferOf(int fullLevelId) {
   }
 }
 
-void GameManager::Start() { Init(); }
+void GameManager::Start() {
+  // Found first, so that the battle's objects reach this controller through `Existing` from the set-up on.
+  Instance();
+  Init();
+}
 
 void GameManager::Init() {
   LoadingPanelHideEvent.Clear();
@@ -60,6 +67,11 @@ void GameManager::Init() {
   GameData::Instance().Init();
   ActorScriptableData::RefreshData();
   MonsterScriptableData::Init();
+  PlayerData& profile = PlayerData::Instance();
+  // TODO(online): the arena's own mecha and the opponent's.
+  const std::string playerActor = ActorScriptableData::Instance().GetActorName(profile.CurrentMechaID());
+  const std::string enemyActor =
+      ActorScriptableData::Instance().GetActorName(LevelBossData::Instance().GetActorId(profile.FullLevelId()));
   ResourcesManager& resources = ResourcesManager::Instance();
   for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "GamePSPool",
                            "ActorController", "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {
@@ -71,9 +83,8 @@ void GameManager::Init() {
   if (Templates::Exists("Game/UIParticlePool")) resources.LoadGamePrefab("UIParticlePool");
   if (GamePSPool::Instance) {
     GamePSPool::Instance->Init();
-    GamePSPool::Instance->AddActorPSPool(
-        ActorScriptableData::Instance().GetActorName(PlayerData::Instance().CurrentMechaID()));
-    // TODO(level): AddActorPSPool for the opposing mecha (the level's boss mecha or the arena opponent's).
+    GamePSPool::Instance->AddActorPSPool(playerActor);
+    GamePSPool::Instance->AddActorPSPool(enemyActor);
   }
 
   LayerTool::Instance();
@@ -86,10 +97,24 @@ void GameManager::Init() {
   BoxManager::Instance().Init();
   DoorManager::Instance().Init();
   ArrowLineManager::Instance().Init();
+  // The walkable ground baked with the level's scene.
+  if (const std::string nav = "Levels/Level" + std::to_string(profile.FullLevelId()) + ".nav"; Assets::Find(nav)) {
+    Navigation::Get().Load(nav);
+  }
   LevelManager::Instance().Init();
   TransferManager::Instance().Init();
   BulletManager::Instance().Init();
-  // TODO(actors): SkillSystem::Init, ActorManager::Init, PlayerController::Init.
+  SkillSystem::Instance().Init();
+  ActorManager::Instance().Init();
+  if (PlayerController::Instance) {
+    PlayerController::Instance->Init();
+    // TODO(actors): PlayerController::SendPlayerToArea; the first area's spawn point until then.
+    Vec3 position, angles;
+    LevelManager::Instance().GetPlayerData(position, angles);
+    PlayerController::Instance->node()->SetPosition(position);
+    if (PlayerController::Instance->agent) PlayerController::Instance->agent->Warp(position);
+    PlayerController::Instance->node()->SetEulerAngles(angles);
+  }
   // TODO(panels): GameUIManager::Init, which loads the battle panels and then calls LoadUIFinish.
   PopupManager::Instance().Init();
   Time::SetTargetFrameRate(30);
@@ -108,8 +133,11 @@ void GameManager::Init() {
 }
 
 void GameManager::LoadUIFinish() {
-  if (isShowFit && CameraFollow::Instance) {
-    CameraFollow::Instance->ToTurnState();
+  if (isShowFit) {
+    // TODO(actors): the camera turns around the hero (CameraFollow::ToTurnState), whose end calls ShowStartDialog.
+    // Until the hero exists, the mecha shows and the dialogue follows at once.
+    if (PlayerController::Instance) PlayerController::Instance->MechaShow();
+    ShowStartDialog();
     return;
   }
   if (PlayerController::Instance) PlayerController::Instance->MechaShow();

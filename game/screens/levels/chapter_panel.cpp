@@ -9,6 +9,7 @@
 #include "game/data/game_config_data.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/screens/levels/instance_item.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
@@ -57,8 +58,12 @@ bool ChapterPanel::IsUnLock(ChapterPanelType chapterPanelType) {
                               chapter > 0 && data.GetStoryLevelIsUnLock(chapter + 1));
 }
 
-// TODO(levels): true when an instance entry has attempts left (`InstanceItem.HaveLeftCount`).
-bool ChapterPanel::HaveInstanceLeftCountTip() { return false; }
+bool ChapterPanel::HaveInstanceLeftCountTip() {
+  if (!IsUnLock(ChapterPanelType::Instance) || !Instance) return false;
+  for (const Ref<InstanceItem>& item : Instance->instanceItemList)
+    if (item && item->HaveLeftCount()) return true;
+  return false;
+}
 
 bool ChapterPanel::HavePvpTickTip() {
   return IsUnLock(ChapterPanelType::PVP) && PlayerData::Instance().PropInfo().pvpTicket > 0;
@@ -104,7 +109,20 @@ void ChapterPanel::Init() {
     chapterScroll->SetVisibleLength(1660);
     chapterScroll->SetContentLength(415 * static_cast<float>(chapters.size()) + 50);
   }
-  // TODO(levels): the daily instance entries ("InstanceItem") and the boss list (`InitChallengePart`).
+  const std::vector<std::string>& instances = InstanceData::Instance().GetIDList();
+  for (size_t i = 0; i < instances.size(); ++i) {
+    Node* itemNode = ResourcesManager::Instance().LoadUIItem("InstanceItem");
+    if (!itemNode) break;
+    itemNode->name = fmt::format("Instance{}", instances[i]);
+    itemNode->SetParent(instanceItemContainer ? instanceItemContainer.get() : node(), false);
+    itemNode->SetLayerDeep(node()->layer);
+    itemNode->SetLocalPosition(Vec3(-415 + 415 * static_cast<float>(i), -60, 0));
+    if (auto* item = itemNode->GetComponent<InstanceItem>()) {
+      item->Init(2, 0, instances[i]);
+      instanceItemList.push_back(item);
+    }
+  }
+  // TODO(instances): the boss list (`InitChallengePart`).
   if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
   if (pvpTip) pvpTip->SetActive(HavePvpTickTip());
 }
@@ -121,6 +139,8 @@ void ChapterPanel::Show() {
   if (titickCountText)
     titickCountText->SetText(fmt::format("{}/{}", data.PropInfo().pvpTicket, PlayerData::maxTitickCount));
   // TODO(online): the arena ticket countdown, the weekly score and the advert build's banner and interstitial.
+  for (const Ref<InstanceItem>& item : instanceItemList)
+    if (item) item->Show();
   if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
   if (pvpTip) pvpTip->SetActive(HavePvpTickTip());
   const int returnTab = PublicSceneObj::Instance ? PublicSceneObj::Instance->PopReturnShowPanelTabIndex() : -1;

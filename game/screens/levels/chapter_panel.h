@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "game/screens/levels/instance_item.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
@@ -41,6 +42,7 @@ class ChapterPanel final : public BasePanel {
   Ref<ScrollArea> chapterScroll, bossScroll;
   Ref<Text> titickCountText;
   std::vector<Ref<ChapterItem>> chapterItemList;
+  std::vector<Ref<InstanceItem>> instanceItemList;
 
   static bool IsUnLock(ChapterPanelType chapterPanelType);
   static bool ShowRedTip();

@@ -61,6 +61,20 @@ TEST_F(MaterialRenderTest, NamedValuesChangeHowTheArmourLooks) {
   EXPECT_LT(fogged.r, 5);
 }
 
+TEST_F(MaterialRenderTest, GlobalValuesReachEveryMaterialUnderItsOwn) {
+  Material& globals = Material::Globals();
+  globals.SetColor("_FogColor", Rgb(0x0000FF));
+  globals.SetFloat("_FogStart", 0);
+  globals.SetFloat("_FogEnd", 0.01f);
+  const Rgb8 fogged = ChestWith([](Material&) {});
+  const Rgb8 own = ChestWith([](Material& m) { m.SetColor("_FogColor", Rgb(0x00FF00)); });
+  globals.SetFloat("_FogEnd", 0);
+  const Rgb8 clear = ChestWith([](Material&) {});
+  EXPECT_GT(fogged.b, 250) << "the scene's fog";
+  EXPECT_GT(own.g, 250) << "the material's own colour wins";
+  EXPECT_GT(clear.r, 2 * clear.b) << "taken back, on the same material";
+}
+
 TEST_F(MaterialRenderTest, ParticlesTakeTheirMaterialsFog) {
   // A white dot two units away, on black, with fog that is whole from one unit on.
   const auto dot = [&](bool additive, bool fogged) {

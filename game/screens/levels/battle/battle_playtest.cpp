@@ -62,13 +62,15 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
         // Close enough, or nothing to walk to: strike, and use what is ready.
         if (beat % 3 == 0) {
           for (int slot = 0; slot < 5; ++slot) {
-            if (hud->SkillReady(slot)) {
+            Node* skill = driver.FindNode("BattlePanel/RightContent/Skill" + std::to_string(slot + 1));
+            if (hud->SkillReady(slot) && skill && skill->ActiveInHierarchy()) {
               driver.Tap("BattlePanel/RightContent/Skill" + std::to_string(slot + 1));
               break;
             }
           }
         }
-        if (driver.FindNode("BattlePanel/RightContent/Attack")) driver.Tap("BattlePanel/RightContent/Attack");
+        Node* attack = driver.FindNode("BattlePanel/RightContent/Attack");
+        if (attack && attack->ActiveInHierarchy()) driver.Tap("BattlePanel/RightContent/Attack");
       }
     } else {
       release();

@@ -16,6 +16,7 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/levels/battle/battle_rules.h"
 #include "game/screens/levels/battle/pause_panel.h"
+#include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/game_ui_manager.h"
 
 namespace zenth {
@@ -80,14 +81,7 @@ void GameWinPanel::Show() {
 
 void GameWinPanel::OnClickScreen() {
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
-  // TODO(awards): OpenTreasureBoxPanel as PopUp; until the award chain exists the tap returns to the level list.
-  if (PublicSceneObj::Instance) {
-    if (GameUIManager::Instance) {
-      PublicSceneObj::Instance->ReturnShowPanel =
-          GameUIManager::Instance->GetReturnPanelType(PlayerData::Instance().FullLevelId());
-    }
-    PublicSceneObj::Instance->LoadUIScene();
-  }
+  ShowBattlePanel(PanelType::OpenTreasureBoxPanel);
 }
 
 // ---- RebornPanel
@@ -143,7 +137,9 @@ void RebornPanel::OnRebornButtonClick() {
   StopRoutine("IEDownTime");
   PlayerData& player = PlayerData::Instance();
   if (player.Jewel() < rebornCost) {
-    // TODO(awards): NotEnoughMoneyPanel::SetData(Jewel) and the dialog as PopUp; the offer waits, stopped.
+    // The offer waits under the dialog, its countdown stopped.
+    if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Jewel);
+    ShowBattlePanel(PanelType::NotEnoughMoneyPanel);
     return;
   }
   player.SetJewel(player.Jewel() - rebornCost);

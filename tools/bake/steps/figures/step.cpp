@@ -20,6 +20,7 @@ using figures::Image;
 Path FolderOf(const std::string& kind) {
   if (kind == "hero") return "Character";
   if (kind == "monster") return "Monster";
+  if (kind == "prop") return "Props";
   return "Mecha";
 }
 
@@ -156,8 +157,10 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
     bust.centre.y = bust.halfHeight * 1.25f;
     bust.halfHeight *= 0.58f;
   }
-  WritePortrait(figures::Render(figure, standing, 5, "normal", bust, 256, false),
-                out.Intermediate("sprites/portraits/" + figure.name + ".png"));
+  // Props have no portrait: nothing on the screens shows one.
+  if (figure.kind != "prop")
+    WritePortrait(figures::Render(figure, standing, 5, "normal", bust, 256, false),
+                  out.Intermediate("sprites/portraits/" + figure.name + ".png"));
   if (figure.kind == "mecha")
     WritePortrait(figures::Render(figure, standing, 5, "boss", bust, 256, false),
                   out.Intermediate("sprites/portraits/" + figure.name + "_Boss.png"));
@@ -192,12 +195,15 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
 
   // The swings frame by frame, as the battle camera sees them: wind-up, strike and follow-through must read there.
   std::vector<Tile> swings;
+  // A monster faces the player, so the battle camera sees its front.
+  const bool foe = figure.kind == "monster";
+  const figures::View facing = figures::Framing(figure, 0, 45);
   for (const figures::Clip& clip : figure.clips) {
     if (!clip.name.starts_with("attack")) continue;
     constexpr int kFrames = 8;
     for (int f = 0; f < kFrames; ++f) {
       const float time = clip.length * float(f) / float(kFrames - 1);
-      swings.push_back({figures::Render(figure, figure.Worlds(&clip, time), 5, "normal", battle, 200),
+      swings.push_back({figures::Render(figure, figure.Worlds(&clip, time), 5, "normal", foe ? facing : battle, 200),
                         fmt::format("{} {:.2f}", clip.name, time)});
     }
   }

@@ -235,7 +235,7 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     text.Open(R"(Node name="Walls")");
     for (size_t b = 0; b < sceneries[model].blocks.size(); ++b) {
       const auto& block = sceneries[model].blocks[b];
-      text.Line(fmt::format(R"(<Node name="Wall{}" pos="{}" component="BoxCollider" size="{}"/>)", b,
+      text.Line(fmt::format(R"(<Node name="Wall{}" pos="{}" tag="Wall" component="BoxCollider" size="{}"/>)", b,
                             V3(block.centre + glm::vec3(float(model) * levels::kModelSpacing, 0, 0)), V3(block.size)));
     }
     text.Close("Node");
@@ -269,7 +269,7 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     for (const levels::Box& box : level.areas[a].boxes) {
       const size_t index = boxes.size();
       boxes.push_back(fmt::format(
-          R"(<Node name="box{}" pos="{}" component="BoxBase BoxCollider" center="0 0.12 0" size="0.26 0.26 0.26">)"
+          R"(<Node name="box{}" pos="{}" layer="21" component="BoxBase BoxCollider" center="0 0.12 0" size="0.26 0.26 0.26">)"
           R"(<Model src="Levels/Kit/{}_box"/></Node>)",
           index, V3(Level::World(level.areas[a], box.at)), level.look));
       buffs += fmt::format("{}{}", index ? " " : "", box.buffId);

@@ -285,7 +285,9 @@ float Ease(const std::string& kind, float u) {
   return u * u * (3 - 2 * u);
 }
 
-Pose Blend(const Pose& a, const Pose& b, float u) {
+/// `steps`: a foot that travels between the poses lifts on the way, so that it steps rather than slides. A run cycle
+/// keys its planted foot linearly and does not step.
+Pose Blend(const Pose& a, const Pose& b, float u, bool steps) {
   Pose result;
   for (const auto& [name, joint] : a.joints) result.joints[name] = joint;
   for (const auto& [name, joint] : b.joints) result.joints.try_emplace(name);
@@ -300,6 +302,10 @@ Pose Blend(const Pose& a, const Pose& b, float u) {
     const Pose::Joint pa = fa != a.feet.end() ? fa->second : Pose::Joint{};
     const Pose::Joint pb = fb != b.feet.end() ? fb->second : Pose::Joint{};
     result.feet[side] = {glm::slerp(pa.rotation, pb.rotation, u), glm::mix(pa.offset, pb.offset, u)};
+    if (steps) {
+      const float travel = glm::length(glm::vec2(pb.offset.x - pa.offset.x, pb.offset.z - pa.offset.z));
+      result.feet[side].offset.y += 0.4f * travel * std::sqrt(std::sin(glm::pi<float>() * u));
+    }
   }
   return result;
 }
@@ -338,7 +344,7 @@ std::vector<glm::mat4> Figure::Locals(const Clip* clip, float time) const {
       const Clip::Key& a = keys[next - 1];
       const Clip::Key& b = keys[next];
       const float u = (time - a.time) / std::max(b.time - a.time, 1e-6f);
-      pose = Blend(poses.at(a.pose), poses.at(b.pose), Ease(b.ease, std::clamp(u, 0.0f, 1.0f)));
+      pose = Blend(poses.at(a.pose), poses.at(b.pose), Ease(b.ease, std::clamp(u, 0.0f, 1.0f)), b.ease != "linear");
     }
   }
   std::vector<glm::quat> rotations;

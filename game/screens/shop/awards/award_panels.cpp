@@ -1,0 +1,402 @@
+#include "game/screens/shop/awards/award_panels.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "game/core/audio_manager.h"
+#include "game/core/public_scene_obj.h"
+#include "game/core/save/key_value_tool_data.h"
+#include "game/core/udebug.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/platform/ad_interface.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
+#include "game/platform/platform_setting.h"
+#include "game/ui/game_ui_manager.h"
+#include "game/ui/tip_panel.h"
+#include "game/ui/ui_effects.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/widgets.h"
+
+namespace zenth {
+
+namespace {
+
+/// Opens a panel through the manager of the scene that runs.
+void ShowPanelHere(PanelType type, PanelPopUpState state) {
+  if (InMenuScene()) {
+    if (UIManager::Instance) UIManager::Instance->ShowPanel(type, state);
+  } else if (GameUIManager::Instance) {
+    GameUIManager::Instance->ShowPanel(type, state);
+  }
+}
+
+template <class Item>
+std::vector<Ref<Item>> CollectItems(Node* container) {
+  std::vector<Ref<Item>> items;
+  if (!container) return items;
+  for (int i = 0; i < container->ChildCount(); ++i) {
+    if (Item* item = container->Child(i)->GetComponent<Item>()) items.push_back(item);
+  }
+  return items;
+}
+
+void SetShown(Node* node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+/// Fills the cells in order and lays the filled ones out; the empty ones leave the container, so that its grid
+/// places only the filled ones. An empty list places none.
+void LayOutCells(Node* container, const std::vector<AwardCellItem*>& cells, const std::vector<PropItemParam>& items) {
+  std::vector<Node*> visible;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (!cells[i]) continue;
+    Node* slot = cells[i]->node();
+    if (i < items.size()) {
+      cells[i]->InitData(items[i]);
+      if (container) slot->SetParent(container, false);
+      visible.push_back(slot);
+    } else {
+      cells[i]->InitData(std::nullopt);
+      if (container && container->Parent()) slot->SetParent(container->Parent(), false);
+    }
+  }
+  if (visible.empty()) return;
+  const AwardLayout layout = AwardLayoutOf(static_cast<int>(visible.size()));
+  if (Grid* grid = container ? container->GetComponent<Grid>() : nullptr) {
+    if (layout.singleRow) {
+      grid->arrangement = Grid::Arrangement::Horizontal;
+      grid->GridWidthNum = grid->EachPageItemWidthNum = grid->EachPageItemNum = 0;
+      grid->IsInOrder = grid->IsMiddleInOrder = true;
+      grid->cellWidth = 310;
+    } else {
+      grid->arrangement = Grid::Arrangement::Grid;
+      grid->GridWidthNum = grid->EachPageItemWidthNum = grid->EachPageItemNum = 5;
+      grid->IsMiddleInOrder = true;
+    }
+    grid->ApplySortEffect();
+  }
+  for (std::size_t i = 0; i < visible.size(); ++i) {
+    Node* slot = visible[i];
+    slot->SetLocalScale(Vec3(0));
+    const float scale = layout.scale;
+    Tween::Scale(slot, 2 * scale, 0.15f)
+        .SetEase(Ease::OutCirc)
+        .SetDelay(static_cast<float>(i) * 0.1f)
+        .OnComplete([slot, scale] { Tween::Scale(slot, scale, 0.4f).SetEase(Ease::OutBounce); });
+  }
+}
+
+}  // namespace
+
+void ReturnToLevelMenu() {
+  if (!PublicSceneObj::Instance) return;
+  if (GameUIManager::Instance) {
+    PublicSceneObj::Instance->ReturnShowPanel =
+        GameUIManager::Instance->GetReturnPanelType(PlayerData::Instance().FullLevelId());
+  }
+  PublicSceneObj::Instance->LoadUIScene();
+}
+
+// ---- Cells
+
+void AwardCellItem::InitData(std::optional<PropItemParam> item) {
+  itemData = item;
+  node()->SetActive(item.has_value());
+  if (!item) return;
+  if (iconSprite) iconSprite->SetSprite(PropData::Instance().GetIconName(item->propId));
+  if (countText) countText->SetText(std::to_string(item->count));
+  if (propName) propName->SetText(PropData::Instance().GetName(item->propId));
+}
+
+// ---- SummonAwardPanel
+
+void SummonAwardPanel::Init() {
+  BasePanel::Init();
+  Instance = this;
+  itemList = CollectItems<SummonAwardPanelItem>(awardContainer.get());
+}
+
+void SummonAwardPanel::Show() {
+  BasePanel::Show();
+  if (UIParticleController::Existing()) {
+    UIParticleController::Instance().PlayEffect(UIParticleType::AwardPropText, titleTrans.get(), true, false);
+  }
+  AudioManager::Instance().PlaySound("GetAward");
+  ShowData();
+  SetAdInfo();
+}
+
+void SummonAwardPanel::ShowData() {
+  if (!dataList) {
+    UDebug::LogError("null data list");
+    return;
+  }
+  std::vector<AwardCellItem*> cells;
+  for (const auto& item : itemList) cells.push_back(item.get());
+  LayOutCells(awardContainer.get(), cells, *dataList);
+}
+
+void SummonAwardPanel::SetAdInfo() {
+  const bool offer = static_cast<bool>(adSuccessCallBack) && adTimes > 0;
+  SetShown(screenContinue.get(), !offer);
+  SetShown(adPart.get(), offer);
+  if (offer && adTimesText) adTimesText->SetText(fmt::format("今日再抽一次还剩{}次", adTimes));
+}
+
+void SummonAwardPanel::Hide() {
+  BasePanel::Hide();
+  for (const Ref<SummonAwardPanelItem>& item : itemList) {
+    if (item) Tweens::Complete(static_cast<const Object*>(item->node()));
+  }
+}
+
+void SummonAwardPanel::ContinueOnClick() {
+  dataList.reset();
+  HideTopPanel();
+  // TODO(shop): in the menu, VipPanel::CheckAndShowVipChange unless HideAllPayAndGift.
+  const Action callback = continueCallBack;
+  continueCallBack = {};
+  callback();
+  adTimes = 0;
+  adSuccessCallBack = {};
+  const BuildSetting& build = BuildSetting::Instance();
+  if (build.IsAdVersion && build.adChannel == AdChannelsType::OPPO) {
+    // TODO(data): the advert document's summonAwardSuccessCount; every third continue asks for the scene video.
+  }
+  // A 1 left by an earlier run is cleared at launch; here it means the exit dialog's reward was shown.
+  KeyValueToolData& prefs = KeyValueToolData::Instance();
+  if (prefs.GetInt("Exit") == 1) {
+    prefs.SetInt("Exit", 0);
+    PlatformSetting::Instance().ExitGame();
+  }
+}
+
+void SummonAwardPanel::AdDoubleAwardOnClick() {
+  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::SummonDoubleAward,
+                                           [self = Ref<SummonAwardPanel>(this)](bool success) {
+                                             if (self) self->AdSuccess(success);
+                                           });
+}
+
+void SummonAwardPanel::AdSuccess(bool success) {
+  if (!success) return;
+  HideTopPanel();
+  const Action callback = adSuccessCallBack;
+  adSuccessCallBack = {};
+  adTimes = 0;
+  callback();
+  SetAdInfo();
+}
+
+// ---- NotEnoughMoneyPanel
+
+void NotEnoughMoneyPanel::Init() {
+  BasePanel::Init();
+  Instance = this;
+}
+
+void NotEnoughMoneyPanel::SetData(ReChargeBoxType type) {
+  rechargeType = type;
+  const bool hide = BuildSetting::Instance().HideAllPayAndGift;
+  const ShortageTexts texts = ShortageTextsOf(type, hide);
+  if (tipText) tipText->SetText(texts.message);
+  if (btnText) btnText->SetText(texts.button);
+  SetShown(buyBtn.get(), !hide);
+  if (type == ReChargeBoxType::Jewel) CollectInfoEvent::SendEvent(CollectEventType::Buy_LessDiamond);
+}
+
+void NotEnoughMoneyPanel::SetTipText(std::string text) {
+  if (tipText) tipText->SetText(text);
+}
+
+void NotEnoughMoneyPanel::OnBuyButtonClick() {
+  HideTopPanel();
+  if (BuildSetting::Instance().HideAllPayAndGift) return;
+  switch (rechargeType) {
+    case ReChargeBoxType::Jewel:
+    case ReChargeBoxType::Coin:
+      // TODO(shop): ReChargePanel's curBoxType = rechargeType, and the recharge window as Tip.
+      break;
+    case ReChargeBoxType::ZentharToken:
+      ShowPanelHere(PanelType::ChapterPanel, PanelPopUpState::UnPopUp);
+      // TODO(levels): ChapterPanel::ChangeTab(2), the boss-challenge tab.
+      break;
+    case ReChargeBoxType::End:
+      break;
+  }
+}
+
+void NotEnoughMoneyPanel::OnCloseButtonClick() { HideTopPanel(); }
+
+// ---- OpenTreasureBoxPanel
+
+void OpenTreasureBoxPanel::Init() {
+  BasePanel::Init();
+  SetShown(psObj.get(), false);
+}
+
+void OpenTreasureBoxPanel::Show() {
+  BasePanel::Show();
+  SetShown(ClickBoxCollider.get(), true);
+  if (box) box->SetLocalScale(Vec3(1));
+}
+
+void OpenTreasureBoxPanel::OnContinueClick() {
+  AudioManager::Instance().PlaySound("BreakBox");
+  // TODO(figures): the box model's "OpenBox" trigger; until then the box itself bursts.
+  if (box) Tween::PunchScale(box.get(), Vec3(0.3f), 0.4f);
+  if (UIParticleController::Existing()) {
+    UIParticleController::Instance().PlayEffect(UIParticleType::OpenTreasureBox, node(), true, false);
+  }
+  SetShown(psObj.get(), true);
+  SetShown(ClickBoxCollider.get(), false);
+  Invoke("ShowAward", 0.5f);
+}
+
+void OpenTreasureBoxPanel::ShowAward() {
+  if (!GameUIManager::Instance) return;
+  GameUIManager::Instance->HidePanel();
+  GameUIManager::Instance->ShowPanel(PanelType::AwardPanel, PanelPopUpState::PopUp);
+}
+
+// ---- AwardPanel
+
+void AwardPanel::Init() {
+  BasePanel::Init();
+  isAdDoubleAward = false;
+  if (!Instance) Instance = this;
+  itemList = CollectItems<AwardPanelItem>(awardContainer.get());
+}
+
+void AwardPanel::Show() {
+  BasePanel::Show();
+  AudioManager::Instance().PlaySound("GetAward");
+  if (UIParticleController::Existing()) {
+    UIParticleController::Instance().PlayEffect(UIParticleType::AwardPropText, titleTrans.get(), true, false);
+  }
+  InitLevelAward();
+  PlayerData& player = PlayerData::Instance();
+  const int full = player.FullLevelId();
+  if (!player.playerData.guideData->firstBattleGuide && full == 1111) {
+    // TODO(guide): GuidePanel::ShowGuideBuyId(118).
+  }
+  levelType = static_cast<LevelType>(full / 1000);
+  // TODO(data): the advert document's day counters; until it is live DealAdTimes reads none.
+  const bool offer = OffersDoubleAward(full / 1000, isAdDoubleAward, BuildSetting::Instance().IsAdVersion,
+                                       DealAdTimes(0), Random::Value());
+  SetShown(screenContinue.get(), !offer);
+  SetShown(adPart.get(), offer);
+  if (offer && adTimes) adTimes->SetText(fmt::format("今日双倍奖励还剩{}次", DealAdTimes(0)));
+  isAdDoubleAward = false;
+}
+
+void AwardPanel::InitLevelAward() {
+  PlayerData& player = PlayerData::Instance();
+  const int full = player.FullLevelId();
+  const std::vector<PropItemParam> awards = UILevelData::Instance().GetAward(full);
+  // Every award is granted; as many as there are cells are shown.
+  std::vector<AwardCellItem*> cells;
+  for (const auto& item : itemList) cells.push_back(item.get());
+  LayOutCells(awardContainer.get(), cells, awards);
+  for (const PropItemParam& award : awards) {
+    UDebug::LogInfo(fmt::format("{} {}", award.propId, award.count));
+    player.SetPropCount(award.propId, award.count);
+    SendEvent(award.propId, award.count);
+  }
+  planItem = UILevelData::Instance().GetMechaPlane(full);
+  if (planItem) {
+    UDebug::LogInfo(fmt::format("plan: {}", planItem->propId));
+    player.RecordMechaPlan(full, Clock::Now(), 1);
+    player.SetPropCount(planItem->propId, 1);
+  }
+}
+
+int AwardPanel::DealAdTimes(int) {
+  // TODO(data): subtract from the level type's counter of the advert document and return it.
+  return 0;
+}
+
+void AwardPanel::SendEvent(int propId, int propCount) {
+  static constexpr CollectEventType kEvents[] = {CollectEventType::Level_Story, CollectEventType::Level_Daily,
+                                                 CollectEventType::Level_Challenge, CollectEventType::Level_Pvp};
+  const int type = PlayerData::Instance().CurLevelType();
+  if (type < 1 || type > 4) return;
+  CollectInfoEvent::SendEvent(kEvents[type - 1], {"State", PropData::Instance().GetName(propId), "*",
+                                                  std::to_string(AwardEventNumber(propId, propCount))});
+}
+
+void AwardPanel::ContinueOnClick() {
+  PlayerData& player = PlayerData::Instance();
+  const int full = player.FullLevelId();
+  if (planItem && player.GetLevelMechaPlanToday(full) >= 1) {
+    if (MechaPlanAwardPanel::Instance) MechaPlanAwardPanel::Instance->SetData(planItem->propId);
+    ShowPanelHere(PanelType::MechaPlanAwardPanel, PanelPopUpState::PopUp);
+    return;
+  }
+  if (planItem && planItem->propId != 4111) {
+    HideTopPanel();
+    ShowPanelHere(PanelType::MechaPlanAwardPanel, PanelPopUpState::PopUp);
+    if (MechaPlanAwardPanel::Instance) MechaPlanAwardPanel::Instance->SetData(planItem->propId);
+    return;
+  }
+  ReturnToLevelMenu();
+}
+
+void AwardPanel::AdDoubleAwardOnClick() {
+  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::LevelDoubleAward,
+                                           [self = Ref<AwardPanel>(this)](bool success) {
+                                             if (self) self->AdSuccess(success);
+                                           });
+}
+
+void AwardPanel::AdSuccess(bool success) {
+  if (!success) return;
+  DealAdTimes(1);
+  isAdDoubleAward = true;
+  HideTopPanel();
+  ShowPanelHere(PanelType::OpenTreasureBoxPanel, PanelPopUpState::PopUp);
+}
+
+// ---- MechaPlanAwardPanel
+
+void MechaPlanAwardPanel::Init() {
+  BasePanel::Init();
+  Instance = this;
+}
+
+void MechaPlanAwardPanel::Show() {
+  BasePanel::Show();
+  if (UIParticleController::Existing()) {
+    UIParticleController::Instance().PlayEffect(UIParticleType::AwardPropText, titleTrans.get(), true, false);
+  }
+  AudioManager::Instance().PlaySound("GetAward");
+}
+
+void MechaPlanAwardPanel::SetData(int id) {
+  planId = id;
+  const PropData& props = PropData::Instance();
+  if (planIcon) planIcon->SetSprite(props.GetIconName(id));
+  if (planNameText) planNameText->SetText(props.GetName(id));
+  const int full = PlayerData::Instance().FullLevelId();
+  if (leftTimesText) {
+    leftTimesText->SetText(std::to_string(UILevelData::Instance().GetMechaPlanDailyCount(full) -
+                                          PlayerData::Instance().GetLevelMechaPlanToday(full)));
+  }
+  if (descTxt) descTxt->SetText(props.GetPropDesc(id));
+  SetShown(planProgress.get(), false);
+}
+
+void MechaPlanAwardPanel::ContinueOnClick() { ReturnToLevelMenu(); }
+
+void MechaPlanAwardPanel::UpgradeOnClick() {
+  if (!PublicSceneObj::Instance) return;
+  PublicSceneObj::Instance->ReturnShowPanel = PanelType::MechaContentPanel;
+  PublicSceneObj::Instance->LoadUIScene();
+}
+
+}  // namespace zenth

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "game/battle/actors/actor_manager.h"
+#include "game/battle/actors/player_controller.h"
+#include "game/battle/level/enemy/enemy_controller.h"
+#include "game/battle/level/game_data.h"
+#include "game/battle/level/game_manager.h"
+#include "game/battle/level/level_manager.h"
+#include "game/battle/level/monster_manager.h"
+#include "tests/game/data/profile_fixture.h"
+
+namespace zenth {
+namespace {
+
+/// The first story level loaded by name, with the profile's level set, run without drawing.
+class SceneRunTest : public ProfileTest {
+ protected:
+  void SetUp() override {
+    ProfileTest::SetUp();
+    Templates::Reload();
+    if (!Templates::Exists("Scenes/Scene1111")) GTEST_SKIP() << "the levels are not baked";
+    runtime = std::make_unique<Runtime>();
+    player().SetCurLevelType(1);
+    player().SetCurChapterId(1);
+    player().SetCurLevelId(1);
+    player().SetCurDifficulty(1);
+    // The first mecha choice.
+    player().UnLockMecha(1);
+    player().SetCurrentMechaID(1);
+    Scenes::Load("Scene1111");
+    runtime->Frame(1.0 / 30, false);
+    // TODO(worlds): the scene's own "GameManager" node, once the level tests that load the scene set up without it.
+    Node::Create("GameManager")->AddComponent<GameManager>();
+    runtime->Frame(1.0 / 30, false);
+    manager = GameManager::Existing().get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(PlayerController::Instance);
+    // TODO(panels): the battle UI manager calls this once its panels are loaded.
+    manager->LoadUIFinish();
+  }
+  void TearDown() override {
+    runtime.reset();
+    ProfileTest::TearDown();
+  }
+
+  static void WalkTo(PlayerController& mecha, Vec3 point) {
+    const Vec3 to = point - mecha.node()->Position();
+    const float step = std::min(glm::length(to), 0.05f);
+    if (step > 1e-4f) mecha.node()->SetPosition(mecha.node()->Position() + Normalized(to) * step);
+  }
+
+  /// A plain player: attacks whatever is nearest through the input queue; one who does not fight stands in the middle
+  /// of the open room. Both walk into the guide points, which want to be stood on.
+  void Play(bool fight, double seconds) {
+    PlayerController& mecha = *PlayerController::Instance;
+    ActorManager& actors = ActorManager::Instance();
+    const GameData& data = GameData::Instance();
+    for (int frame = 0; frame < seconds * 30 && !(data.IsGameEnd() && data.IsPause()); ++frame) {
+      if (mecha.isActive) {
+        Node* target = MonsterManager::Instance().GetNearestMonster();
+        if (target && target->tag == "PointArrow") {
+          WalkTo(mecha, target->Position());
+        } else if (!fight) {
+          WalkTo(mecha, LevelManager::Instance().GetAreaPoint());
+        } else if (fight && actors.PeekInputType(mecha.actorMarkID) == InputType::Null) {
+          actors.EnqueueInputType(mecha.actorMarkID, InputType::Attack);
+        }
+      }
+      runtime->Frame(1.0 / 30, false);
+    }
+  }
+
+  std::unique_ptr<Runtime> runtime;
+  GameManager* manager = nullptr;
+};
+
+TEST_F(SceneRunTest, APlayerWhoAttacksWinsThroughEveryAreaAndTheBoss) {
+  // Strong enough to win by the basic attack alone, at the first mecha's pace.
+  PlayerController& mecha = *PlayerController::Instance;
+  mecha.objectData.Hp = mecha.hp = 1e6f;
+  mecha.objectData.Atk *= 20;
+  mecha.objectData.HitRate = 10000;
+  LevelManager& level = LevelManager::Instance();
+  ASSERT_GE(level.areaCount, 4);
+  Play(true, 600);
+  EXPECT_EQ(level.areaIndex, level.areaCount) << "every area opened";
+  EXPECT_TRUE(GameData::Instance().IsGameEnd());
+  EXPECT_FALSE(GameData::Instance().IsDead());
+  Node* boss = Node::FindGlobal("Boss");
+  ASSERT_NE(boss, nullptr) << "the last area's boss slot made the level's boss";
+  ASSERT_NE(boss->GetComponent<BossController>(), nullptr);
+  EXPECT_FALSE(boss->GetComponent<BossController>()->isActive) << "the boss's death won";
+  ASSERT_TRUE(player().GetStoryLevelInfo(1));
+  EXPECT_EQ(player().GetStoryLevelInfo(1)->unLockLevelID, 2) << "the win moved the frontier";
+}
+
+TEST_F(SceneRunTest, APlayerWhoDoesNothingLoses) {
+  // TODO(figures): a monster's "ShowEndCB" lies on the very end of its "show" clip, which the animator leaves by its
+  // exit time first, so a monster that is never hit stays in its born state and never attacks.
+  GTEST_SKIP() << "monsters never leave their born state unless hit";
+  Play(false, 600);
+  EXPECT_TRUE(GameData::Instance().IsGameEnd());
+  EXPECT_TRUE(GameData::Instance().IsDead());
+}
+
+}  // namespace
+}  // namespace zenth

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+#include "tools/bake/steps/figures/kit/figure.h"
+
+namespace zenth::figures {
+namespace {
+
+Figure ReadSource(const Path& file) {
+  return ReadFigure(ReadFile(file).value(), [](const std::string& name) {
+    return ReadFile(Path("content/figures/clips") / (name + ".xml")).value();
+  });
+}
+
+// The battle holds its frame rate only while every figure keeps to its share of triangles.
+TEST(FigureBudget, MechasAndMonstersKeepToTheirTriangles) {
+  struct Budget {
+    const char* folder;
+    int low, high;
+    bool everyStar;
+  };
+  for (const Budget& budget : {Budget{"mecha", 3000, 5000, true}, Budget{"monster", 500, 1200, false}}) {
+    const std::vector<Path> files = FilesBelow(Path("content/figures") / budget.folder, ".xml");
+    EXPECT_FALSE(files.empty()) << budget.folder;
+    for (const Path& file : files) {
+      const Figure figure = ReadSource(file);
+      for (int star = budget.everyStar ? 1 : 5; star <= 5; ++star) {
+        EXPECT_GE(figure.Triangles(star), budget.low) << figure.name << " at star " << star;
+        EXPECT_LE(figure.Triangles(star), budget.high) << figure.name << " at star " << star;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zenth::figures
