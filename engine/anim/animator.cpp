@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/anim/model_clips.h"
 #include "engine/assets/xml.h"
 #include "engine/base/log.h"
+#include "engine/render/components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 
@@ -65,6 +67,11 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
 AnimatorMachine* Animator::Machine() {
   if (machine) return &*machine;
   if (failed) return nullptr;
+  // An animator on a model plays the model's own clips, unless it was given others; without them its first state
+  // would have no length and be left before any of its events.
+  if (clips.empty()) {
+    if (ModelRenderer* model = node()->GetComponent<ModelRenderer>()) AddModelClips(*this, model->model());
+  }
   if (!graph && !controller.empty()) {
     try {
       graph = Animation::Get().LoadGraph(controller);

@@ -99,8 +99,8 @@ TEST_F(SceneRunTest, APlayerWhoAttacksWinsThroughEveryAreaAndTheBoss) {
 }
 
 TEST_F(SceneRunTest, APlayerWhoDoesNothingLoses) {
-  // TODO(figures): a monster's "ShowEndCB" lies on the very end of its "show" clip, which the animator leaves by its
-  // exit time first, so a monster that is never hit stays in its born state and never attacks.
+  // TODO(levels): a monster that is never hit stays in its born state and never attacks; its animator now plays the
+  // model's clips from the first frame, so the cause lies further on.
   GTEST_SKIP() << "monsters never leave their born state unless hit";
   Play(false, 600);
   EXPECT_TRUE(GameData::Instance().IsGameEnd());
