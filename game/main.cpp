@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -13,20 +12,6 @@
 #include "game/core/scene_list.h"
 #include "game/platform/desktop_host.h"
 #include "game/platform/start_game.h"
-
-namespace {
-
-/// Keeps the graphics driver loaded to the end, so that the leak check of a sanitized build can name it and take its
-/// leaks for its own.
-void PinGraphicsDriver() {
-#if defined(__SANITIZE_ADDRESS__)
-  for (const char* library : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libglapi.so.0"}) {
-    dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-  }
-#endif
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace zenth;

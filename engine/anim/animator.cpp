@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/assets.h"
 #include "engine/anim/model_clips.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/xml.h"
 #include "engine/base/log.h"
 #include "engine/render/components.h"

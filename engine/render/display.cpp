@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <dlfcn.h>
+
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -140,6 +142,14 @@ PixelImage Display::ReadPixels() const {
                      image.pixels.begin() + (image.height - 1 - y) * row);
   }
   return image;
+}
+
+void PinGraphicsDriver() {
+#if defined(__SANITIZE_ADDRESS__)
+  for (const char* library : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libglapi.so.0"}) {
+    dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+  }
+#endif
 }
 
 }  // namespace zenth

@@ -33,6 +33,10 @@ struct PixelImage {
   void SavePng(const Path& path) const;
 };
 
+/// Keeps the graphics driver loaded to the end of the process in a sanitized build, so that the leak check can name
+/// it and take its leaks for its own. Does nothing in an ordinary build.
+void PinGraphicsDriver();
+
 /// The game's one window with its OpenGL ES 3.0 context, current on the thread that opened it.
 /// It works under a real or virtual X display, and with SDL_VIDEODRIVER=offscreen on Mesa's software renderer.
 class Display {

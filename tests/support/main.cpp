@@ -1,7 +1,7 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/render/display.h"
 
 namespace {
 
@@ -14,15 +14,8 @@ class FailOnFaults : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-/// Keeps the graphics driver loaded to the end, so that the leak check can name it and take its leaks for its own.
-void PinGraphicsDriver() {
-  for (const char* library : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libglapi.so.0"}) {
-    dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-  }
-}
-
 int main(int argc, char** argv) {
-  PinGraphicsDriver();
+  zenth::PinGraphicsDriver();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
   return RUN_ALL_TESTS();
