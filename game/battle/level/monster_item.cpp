@@ -29,12 +29,8 @@ namespace zenth {
 // ---- MonsterAnimatorManager
 
 void MonsterAnimatorManager::Init() {
+  // The animator plays the clips of the model on its node by itself.
   anim = node()->GetComponent<Animator>();
-  // TODO(anim): the animator takes the clips of the model on its node by itself.
-  if (ModelRenderer* model = node()->GetComponent<ModelRenderer>(); anim && model && !clipsGiven) {
-    AddModelClips(*anim, model->model());
-    clipsGiven = true;
-  }
 }
 
 void MonsterAnimatorManager::Reset() {

@@ -41,7 +41,6 @@ class MonsterAnimatorManager final : public Component {
   REFLECT(MonsterAnimatorManager, Component);
 
  private:
-  bool clipsGiven = false;
 };
 
 /// Takes the model's animation events by name and hands them to its monster.
