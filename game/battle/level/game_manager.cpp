@@ -295,6 +295,8 @@ void GameManager::GameReborn(std::string_view typeStr) {
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
   data.isGameEnd = false;
   data.SetIsPause(false);
+  // The fall is undone: the battle has no result until its next end.
+  SetLastBattleResult(std::nullopt);
   MoveManager::Instance().SetJoystickVisible(true);
   if (BattlePanel::Instance) {
     BattlePanel::Instance->ResetSkillCDTime();
