@@ -50,7 +50,7 @@ void LevelManager::GetPlayerData(Vec3& playerPos, Vec3& playerAngle) const {
 
 void LevelManager::AreaIndexChange(bool openDoor) {
   if (areaIndex == areaCount) return;
-  // TODO(panels): GuideEvent::FirstEnterAttackGuideCheck(areaIndex), which sets the tutorial's wave flags.
+  // TODO(guide): GuideEvent::FirstEnterAttackGuideCheck(areaIndex), which sets the tutorial's wave flags.
   if (areaIndex + 1 == areaCount) {
     if (Ref<GameManager> manager = GameManager::Existing()) {
       manager->ShowBoss();
