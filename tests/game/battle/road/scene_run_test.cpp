@@ -115,8 +115,21 @@ TEST_F(SceneRunTest, TheKeysPressTheHudsButtonsOnlyWhereAFingerWould) {
   // No input layer takes touches (the boss's entrance): the key does nothing either.
   EventLayerManager::Instance().SetEventLayer(PanelLayerType::None);
   EXPECT_EQ(press("J"), InputType::Null);
+  const auto walk = [&] {
+    Input::PressKey("W");
+    Input::BeginFrame();
+    runtime->Frame(1.0 / 30, false);
+    const bool moving = actors.GetInputMove(mecha.actorMarkID);
+    Input::ReleaseKey("W");
+    Input::BeginFrame();
+    runtime->Frame(1.0 / 30, false);
+    return moving;
+  };
+  EXPECT_FALSE(walk()) << "the stick takes no keys while no finger could reach it";
   EventLayerManager::Instance().SetEventLayer(PanelLayerType::BaseUI);
   EXPECT_EQ(press("J"), InputType::Attack);
+  for (int frame = 0; frame < 30; ++frame) runtime->Frame(1.0 / 30, false);
+  EXPECT_TRUE(walk());
 }
 
 TEST_F(SceneRunTest, APlayerWhoDoesNothingLoses) {
