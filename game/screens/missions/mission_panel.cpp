@@ -356,6 +356,7 @@ void MissionPanel::BuildAchievementItems() {
   }
   if (achievementScrollableArea)
     achievementScrollableArea->SetContentLength(static_cast<float>(achievementItemList.size()) * yLen);
+  if (achievementEmptyTip) achievementEmptyTip->SetActive(achievementItemList.empty());
 }
 
 void MissionPanel::ReturnAchievementItems() {

@@ -154,6 +154,8 @@ class MissionPanel final : public BasePanel {
   std::vector<Ref<MissionItem>> missionItemList;
   std::vector<Ref<GuideMissionItem>> guideMissionItemList;
   Ref<Node> missionTip, achievementTip, guideMissionTip;
+  /// Says that every achievement is reached, when no chain has a step left.
+  Ref<Node> achievementEmptyTip;
   /// The tab chosen when every guide mission is claimed.
   int firstPageIndex = 0;
   bool isInitGuideMissionItem = false;
@@ -211,7 +213,7 @@ class MissionPanel final : public BasePanel {
           FIELDS(startY, yLen, dayMissionPage, achievementPage, guideMissionPage, tabContainer,
                  achievementScrollableArea, missionScrollableArea, guideMissionScrollableArea, dayMissionItemContainer,
                  achievementItemContainer, guideMissionItemContainer, missionTip, achievementTip, guideMissionTip,
-                 firstPageIndex),
+                 achievementEmptyTip, firstPageIndex),
           METHODS(ChangeTab, OnBackButtonClick, EnterCharacterUpgradePanel, EnterMechaPartsUpgradePanel,
                   EnterStoryLevelPanel, EnterCoinInstanceLevelPanel, EnterCharacterInstanceLevelPanel,
                   EnterMechaInstanceLevelPanel, EnterBossChallengePanel, EnterPvpPanel));
