@@ -1,6 +1,7 @@
 #include "game/screens/missions/mission_panel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -31,21 +32,27 @@ constexpr Vec3 kBottomHidePos{0, -1000, 0};
 /// What differs between the three kinds of row once a reward is claimed.
 struct KindInfo {
   PanelPopUpState awardPanelState;
+  /// The device preference that counts claims towards an interstitial.
   const char* interstitialKey;
   ADSpot interstitialSpot;
   ADSpot reclaimSpot;
+  /// Achievements report no claim.
+  std::optional<CollectEventType> claimEvent;
 };
 
 KindInfo InfoOf(MissionPanelType kind) {
   switch (kind) {
     case MissionPanelType::DayMission:
-      return {PanelPopUpState::PopUp, "CPAD_DailyMission", ADSpot::CPAD_DailyMission, ADSpot::DayMissionAward};
+      return {PanelPopUpState::PopUp, "CPAD_DailyMission", ADSpot::CPAD_DailyMission, ADSpot::DayMissionAward,
+              CollectEventType::Complete_DailyMission};
     case MissionPanelType::GuideMission:
-      return {PanelPopUpState::TopSide, "CPAD_GuideMission", ADSpot::CPAD_GuideMission, ADSpot::GuideMissionAward};
+      return {PanelPopUpState::TopSide, "CPAD_GuideMission", ADSpot::CPAD_GuideMission, ADSpot::GuideMissionAward,
+              CollectEventType::Complete_GuideMission};
     case MissionPanelType::Achievement:
       break;
   }
-  return {PanelPopUpState::TopSide, "CPAD_AchieveMission", ADSpot::CPAD_AchieveMission, ADSpot::AchievemenAward};
+  return {PanelPopUpState::TopSide, "CPAD_AchieveMission", ADSpot::CPAD_AchieveMission, ADSpot::AchievemenAward,
+          std::nullopt};
 }
 
 /// The used advert re-claims of the three kinds.
@@ -167,11 +174,7 @@ void MissionRowBase::OnGetButtonClick() {
       Prefs::GetInt(info.interstitialKey, 0), build.IsAdVersion, build.adChannel == AdChannelsType::VIVO);
   if (step.touched) Prefs::SetInt(info.interstitialKey, step.value);
   if (step.show) ADInterface::Instance().SendADEvent(ADType::CPAD, info.interstitialSpot);
-  if (Kind() == MissionPanelType::DayMission) {
-    CollectInfoEvent::SendEvent(CollectEventType::Complete_DailyMission, {"State", std::to_string(id)});
-  } else if (Kind() == MissionPanelType::GuideMission) {
-    CollectInfoEvent::SendEvent(CollectEventType::Complete_GuideMission, {"State", std::to_string(id)});
-  }
+  if (info.claimEvent) CollectInfoEvent::SendEvent(*info.claimEvent, {"State", std::to_string(id)});
 }
 
 void MissionRowBase::OnToAccomplishButtonClick() {
