@@ -515,10 +515,9 @@ void MissionPanel::EnterStoryLevelPanel() {
   Open(PanelType::StoryLevelPanel, PanelPopUpState::UnPopUp);
 }
 
-void MissionPanel::EnterInstanceLevelPanel(int chapter) {
+void MissionPanel::EnterInstanceLevelPanel([[maybe_unused]] int chapter) {
   Open(PanelType::InstanceLevelPanel, PanelPopUpState::UnPopUp);
   // TODO(instances): `InstanceLevelPanel.InitData(2, 0, chapter)` once the daily instance screen is in the menu.
-  (void)chapter;
 }
 
 void MissionPanel::EnterCoinInstanceLevelPanel() { EnterInstanceLevelPanel(1); }
