@@ -354,6 +354,15 @@ TEST_F(BundleLoaderTest, WhatCannotBeHadIsNothingAndLogged) {
   WriteFileSafely(Downloads() / "broken", "not a zip");
   EXPECT_EQ(loader.LoadAsset("broken", "a"), std::nullopt);
 
+  // A manifest from the server that names a file outside the folder.
+  WriteFileSafely(save / "outside", bake::ZipBundle({{"a", "b"}}));
+  Bundle("Bundle", {{"manifest.json", R"({"resources.data.csv.n": ["../outside"]})"}});
+  loader.UnLoadAllBundle();
+  EXPECT_EQ(loader.LoadAsset("../outside", "a"), std::nullopt);
+  EXPECT_EQ(loader.GetCSVData("PropData"), "Id\r1");
+  EXPECT_FALSE(loader.IsLoaded("../outside"));
+  EXPECT_EQ(Logged("the bundle name \"../outside\" is not a file name"), 2);
+
   // In the bundle mode, a table that the bundle lacks is the game's own.
   ResourcesManager::Instance().curResType = ResType::Assets;
   EXPECT_EQ(AINameData::Instance().GetCNName(1), "雷霆驾驶员");
