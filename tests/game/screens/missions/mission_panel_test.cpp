@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/files.h"
 #include "game/data/missions.h"
 #include "game/screens/levels/story_level_panel.h"
@@ -47,6 +49,25 @@ TEST_F(MissionPanelTest, TheMenusLoadStartsTheTrackers) {
   EXPECT_TRUE(AchievementCheckManager::Instance().IsInitialised());
   EXPECT_TRUE(GuideMissionCheckManager::Instance().IsInitialised());
   EXPECT_EQ(panel().missionItemList.size(), static_cast<size_t>(MissionData::Instance().GetDataRow()));
+}
+
+TEST_F(MissionPanelTest, AWinAfterTheMenuIsCountedAndSaved) {
+  player().playerInfo().firstSelectMechaID = 4;
+  EnterMenu();
+  player().SetCurLevelType(1);
+  player().SetCurDifficulty(1);
+  player().SetCurChapterId(1);
+  player().SetCurLevelId(3);
+  player().RecordLevelWin();
+  // What the trackers' checks saved is what the next start reads.
+  player().Init();
+  const auto& daily = *player().playerData.missionData->missionList;
+  EXPECT_EQ(daily[ToInt(MissionType::ChapterLevel) - 1]->curCount, 1);
+  const auto milestone = std::ranges::find_if(
+      guides(), [](const auto& record) { return record->type == ToInt(GuideMissionType::Level1_3End); });
+  ASSERT_NE(milestone, guides().end());
+  EXPECT_EQ((*milestone)->state, State::Finish);
+  EXPECT_EQ(player().GetStoryLevelInfo(1)->unLockLevelID, 4);
 }
 
 TEST_F(MissionPanelTest, WithoutTheFirstMechaThereAreNoGuideRowsAndNoRedDot) {
