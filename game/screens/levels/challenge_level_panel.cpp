@@ -311,7 +311,8 @@ void ChallengeLevelPanel::SetFightValue() {
     fightCountText->SetText("0");
     return;
   }
-  fightCountText->SetText(std::to_string(static_cast<int>(PlayerData::Instance().playerInfo().rankFightTotal)));
+  // The total that the rank lists store, taken now: the stored one is refreshed only while someone listens.
+  fightCountText->SetText(std::to_string(DataManager::Instance().GetTotalProperty()->GetFightValue()));
 }
 
 void ChallengeLevelPanel::ChallengeOnClick() {
