@@ -88,6 +88,7 @@ void InstanceLevelPanel::InitData(int type, int difficult, int chapterId) {
   if (changeToGrayMaterial) changeToGrayMaterial->SetGray(left <= 0);
   if (limitCountTxt) limitCountTxt->SetText(std::to_string(left));
   filled = true;
+  shownLevelId = 0;
   SelectLevel(1);
   RefreshInformation(1);
 }
@@ -117,8 +118,11 @@ void InstanceLevelPanel::SetCurLevelID(int value) {
 void InstanceLevelPanel::RefreshInformation(int levelId) {
   if (advertButton) advertButton->SetActive(BuildSetting::Instance().IsAdVersion);
   const int full = level_rules::FullLevelId(levelType, difficulty, chapterID, levelId);
+  // Runs every frame without a touch: the texts are laid out again only when the level changed.
+  if (full == shownLevelId) return;
   const UILevelData& table = UILevelData::Instance();
   if (table.LineOf(std::to_string(full)) < 0) return;
+  shownLevelId = full;
   if (levelNameText) levelNameText->SetText(table.GetName(full));
   if (levelDescText) levelDescText->SetText(table.GetDesc(full));
   if (vitalityConsumeText) vitalityConsumeText->SetText(std::to_string(table.GetCostStength(full)));

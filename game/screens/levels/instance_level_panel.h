@@ -89,6 +89,7 @@ class InstanceLevelPanel final : public BasePanel {
   // Swipes and the per-frame refresh wait for the first fill: a panel shown after a battle is filled some frames
   // later.
   bool filled = false;
+  int shownLevelId = 0;
 
   REFLECT(InstanceLevelPanel, BasePanel,
           FIELDS(itemContainer, swipeArea, mayDropPropList, levelItemList, levelNameText, levelDescText,
