@@ -74,6 +74,8 @@ void InstanceLevelPanel::InitData(int type, int difficult, int chapterId) {
   levelType = type;
   difficulty = difficult;
   chapterID = chapterId;
+  if (instanceTitle && InstanceData::Instance().LineOf(std::to_string(chapterId)) >= 0)
+    instanceTitle->SetText(InstanceData::Instance().GetName(chapterId));
   if (starPosList.empty()) {
     for (const Ref<CoinInstanceLevelItem>& item : levelItemList)
       starPosList.push_back(item ? item->node()->LocalPosition() : Vec3(0));

@@ -48,6 +48,8 @@ class InstanceLevelPanel final : public BasePanel {
   std::vector<Ref<CoinInstanceLevelItem>> levelItemList;
   std::vector<Vec3> starPosList;
   Ref<Text> levelNameText, levelDescText;
+  /// The chapter's name over the carousel.
+  Ref<Text> instanceTitle;
   Ref<ChangeToGrayMaterial> changeToGrayMaterial;
   Ref<Button> EnterLevelBtnCollider;
   Ref<Text> vitalityConsumeText, limitCountTxt;
@@ -92,7 +94,7 @@ class InstanceLevelPanel final : public BasePanel {
   int shownLevelId = 0;
 
   REFLECT(InstanceLevelPanel, BasePanel,
-          FIELDS(itemContainer, swipeArea, mayDropPropList, levelItemList, levelNameText, levelDescText,
+          FIELDS(itemContainer, swipeArea, mayDropPropList, levelItemList, levelNameText, levelDescText, instanceTitle,
                  changeToGrayMaterial, EnterLevelBtnCollider, vitalityConsumeText, limitCountTxt, advertButton),
           METHODS(EnterLevelOnClick, AdvertButtonClick, OnCloseButtonClick));
 };
