@@ -18,6 +18,7 @@
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/levels/chapter_panel.h"
+#include "game/screens/levels/instance_level_panel.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/ui_manager.h"
@@ -515,9 +516,9 @@ void MissionPanel::EnterStoryLevelPanel() {
   Open(PanelType::StoryLevelPanel, PanelPopUpState::UnPopUp);
 }
 
-void MissionPanel::EnterInstanceLevelPanel([[maybe_unused]] int chapter) {
+void MissionPanel::EnterInstanceLevelPanel(int chapter) {
   Open(PanelType::InstanceLevelPanel, PanelPopUpState::UnPopUp);
-  // TODO(instances): `InstanceLevelPanel.InitData(2, 0, chapter)` once the daily instance screen is in the menu.
+  if (InstanceLevelPanel::Instance) InstanceLevelPanel::Instance->InitData(ToInt(LevelType::Transcript), 0, chapter);
 }
 
 void MissionPanel::EnterCoinInstanceLevelPanel() { EnterInstanceLevelPanel(1); }
