@@ -369,7 +369,9 @@ bool DataManager::CanStarUpgrade(int mechaPartsID) const {
   const int star = player.GetMechaPartsGrade(mecha, part, GradeType::StarGrade);
   const MechaPartsData& parts = MechaPartsData::Instance();
   const int plans = player.GetMechaPlanCount(mechaPartsID);
-  if (grade == 0 && star == 0) return plans >= parts.GetStarUpgradeNeedPropCount(mechaPartsID, 0);
+  // An unbuilt part is built from its own blueprints; on a mecha that counts as unlocked, the all-purpose ones
+  // may make up the rest as they do for any star.
+  if (grade == 0 && star == 0 && plans >= parts.GetStarUpgradeNeedPropCount(mechaPartsID, 0)) return true;
   return player.MechaIsUnLock(mecha) && star < kMaxPartStar && player.GetMechaGrade(mecha, GradeType::Grade) > 4 &&
          plans + player.PropInfo().mechaPlan_AllPowerful >= parts.GetStarUpgradeNeedPropCount(mechaPartsID, star);
 }
