@@ -416,7 +416,7 @@ int PlayerData::GetPropCount(int propID) const {
       case PropertyId::LegendSummonProp:
         return legendSummonProp();
       case PropertyId::RechargeMoney:
-        return static_cast<int>(rechargeMoney());
+        return TruncateToInt(rechargeMoney());
     }
     return 0;
   }
@@ -507,7 +507,7 @@ std::shared_ptr<CharacterGradeInfo> PlayerData::UnLockCharacter(int id) {
 void PlayerData::SetCharacterGradeInfoExp(int id, int expVal) {
   auto r = GetCharacterGradeInfo(id);
   auto need = [&] {
-    return static_cast<int>(
+    return TruncateToInt(
         DataManager::Instance().GetCharacterUpgradeExpValue(r->id, r->grade, CharacterPropertyType::GetExp));
   };
   auto atCap = [&] { return std::int64_t{r->grade} >= std::int64_t{r->starGrade} * 10; };

@@ -153,3 +153,24 @@ TEST_F(ProfileTest, BlueprintDropsCountByTheDayOfTheYear) {
 
 }  // namespace
 }  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(ProfileTest, FiguresPastTheEndsOfIntStopThere) {
+  MechaTotalProperty huge;
+  huge.Hp = 3e38f;
+  huge.Atk = 1e30f;
+  EXPECT_EQ(huge.GetFightValue(), INT32_MAX);
+  huge.Hp = -3e38f;
+  EXPECT_EQ(huge.GetFightValue(), INT32_MIN);
+  EXPECT_EQ(DataManager::GetPlayerExpByLevel(100000), INT32_MAX) << "an account level from a damaged profile";
+  player().SetCurLevelType(ToInt(LevelType::Story));
+  EXPECT_EQ(DataManager::Instance().GetRealityProperty(huge, MechaTotalProperty{}, AttackType::Physical, 0).Damage,
+            INT32_MAX);
+  player().shopData().rechargeMoney = 1e20f;
+  EXPECT_EQ(player().GetPropCount(PropId::RechargeMoney), INT32_MAX);
+}
+
+}  // namespace
+}  // namespace zenth
