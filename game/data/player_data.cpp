@@ -64,6 +64,14 @@ bool PlayerData::Repair(PlayerDataParam& d) {
       parts->mechaPartsExpArr.resize(kMechaPartsCount);
     }
   }
+  // So are the lists made at one length, which screens read by position.
+  auto pad = [](auto& list, size_t size) {
+    if (list && !list->empty() && list->size() < size) list->resize(size);
+  };
+  pad(d.shopData->summonLastTimeStameList, kSummonBoxCount);
+  pad(d.shopData->rechargeCoinBuyTimesList, kRechargeCoinPackCount);
+  pad(d.activityData->bigGiftBuyTimeStampList, kBigGiftCount);
+  pad(d.activityData->oneByOneGiftTimeStampList, kOneByOneGiftCount);
   // The records that only a document can give; without them it is not a profile.
   return d.playerInfo && d.characterInfo && d.propInfo && d.mechaPlanInfo && d.guideData && d.mechaInfo && d.chipInfo;
 }

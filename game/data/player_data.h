@@ -71,6 +71,12 @@ class PlayerData final : public IJsonData<PlayerData>, public CoreProfile {
   /// A downloaded profile replaced the document.
   Signal<> ProfileReplacedEvent;
 
+  /// The lengths at which the shop and activity lists are made.
+  static constexpr int kSummonBoxCount = 4;
+  static constexpr int kRechargeCoinPackCount = 6;
+  static constexpr int kBigGiftCount = 3;
+  static constexpr int kOneByOneGiftCount = 5;
+
   int MaxEquipChipCount = 8;
   static constexpr int maxTitickCount = 5;
   std::string userId;
