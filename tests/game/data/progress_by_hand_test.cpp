@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
+#include "engine/base/random.h"
 #include "game/data/data_manager.h"
 #include "game/data/missions.h"
 #include "game/data/player_data.h"
@@ -170,6 +172,60 @@ TEST_F(ProfileTest, FiguresPastTheEndsOfIntStopThere) {
             INT32_MAX);
   player().shopData().rechargeMoney = 1e20f;
   EXPECT_EQ(player().GetPropCount(PropId::RechargeMoney), INT32_MAX);
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+// The level table's own operations, not only its readers, on damaged texts: each row gives its rolls or a
+// `ContentError` that names it.
+TEST_F(ProfileTest, MutatedLevelTablesRollOrAreRefusedCleanly) {
+  const std::optional<std::string> shipped = Assets::Read("Data/CSV/UILevelData.csv");
+  ASSERT_TRUE(shipped);
+  // Whole lines: the story rows of the first chapter and the daily instances.
+  auto lines = [&](size_t from, size_t length) {
+    const size_t end = shipped->rfind('\n', from + length);
+    return shipped->substr(from, end - from + 1);
+  };
+  std::string text = lines(0, 3000);
+  if (const size_t instances = shipped->find("\n2111,"); instances != std::string::npos)
+    text += lines(instances + 1, 1500);
+  RandomStream random(17);
+  const std::string noise = ",|-*\n 0123456789.eE";
+  int rolled = 0;
+  for (int round = 0; round < 600; ++round) {
+    std::string mutated = text;
+    for (int e = random.Range(1, 5); e > 0; --e) {
+      const int at = random.Range(0, static_cast<int>(mutated.size()));
+      if (random.Range(0, 2) == 0) {
+        mutated.erase(at, random.Range(1, 12));
+      } else {
+        mutated.insert(at, 1, noise[random.Range(0, static_cast<int>(noise.size()))]);
+      }
+    }
+    try {
+      UILevelData::Use(mutated);
+    } catch (const ContentError&) {
+      continue;
+    }
+    const UILevelData& levels = UILevelData::Instance();
+    for (const std::string& id : levels.GetIDList()) {
+      const int level = ParseNumber<int>(id).value_or(0);
+      try {
+        for (const PropItemParam& item : levels.GetAward(level)) (void)item;
+        levels.GetMechaPlane(level);
+        levels.GetLevelCount(level / 1000, level / 100 % 10, level / 10 % 10);
+        ++rolled;
+      } catch (const ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("UILevelData"), std::string::npos) << error.what();
+      }
+    }
+  }
+  UILevelData::Forget();
+  EXPECT_GT(rolled, 1000);
 }
 
 }  // namespace
