@@ -300,12 +300,16 @@ class LocalLevelData final : public ICSVData<LocalLevelData> {
 
 class LevelDialogData final : public ICSVData<LevelDialogData> {
   CSV_TABLE(LevelDialogData);
-  std::vector<std::string> GetLevelStartDialog(int levelid) const {
+  std::vector<std::string> GetLevelStartDialog(std::string_view levelid) const {
     return GetTextList("LevelStartDialog", levelid).value_or(std::vector<std::string>{});
   }
-  std::vector<std::string> GetLevelEndDialog(int levelid) const {
+  std::vector<std::string> GetLevelStartDialog(int levelid) const {
+    return GetLevelStartDialog(std::to_string(levelid));
+  }
+  std::vector<std::string> GetLevelEndDialog(std::string_view levelid) const {
     return GetTextList("LevelEndDialog", levelid).value_or(std::vector<std::string>{});
   }
+  std::vector<std::string> GetLevelEndDialog(int levelid) const { return GetLevelEndDialog(std::to_string(levelid)); }
   std::string GetNote(int levelid) const { return GetProperty("Note", levelid); }
 };
 
