@@ -145,6 +145,8 @@ void CheckUnits() {
     for (int star = 0; star <= 4; ++star) t.GetStarUpgradeNeedPropCount(n, star);
     for (int band = 0; band <= 4; ++band) t.GetStrictInt(fmt::format("Grade{}UpgradeConsumeCoin", band), n);
     t.GetIntList("UpgradeNeedPropCountArr", id);
+    // The costs, the largest stats and the part screens all stop at grade 50.
+    if (t.GetMaxGrade(n) != kMaxPartGrade) t.Fail("MaxGrade", id, fmt::format("a part has {} grades", kMaxPartGrade));
     Names(t, id, "StarUpgradeMechaPlanID", {t.GetStarUpgradeMechaPlanID(n)}, props, false);
     for (int grade = 0; grade <= t.GetMaxGrade(n); ++grade) {
       if (MechaPartLevelData::Instance().LineOf(MechaPartLevelData::GetId(n / 10, n % 10, grade)) == 0) {
@@ -161,8 +163,9 @@ void CheckUnits() {
     if (!mechas.contains(n / 10)) Log::Fault(Where(t, id), fmt::format("skill {} of a mecha without a row", n));
   });
   std::set<int> heroes;
-  EachRow<CharacterData>([&](const CharacterData& t, const std::string&, int n) {
-    t.GetMaxStarGrade(n);
+  EachRow<CharacterData>([&](const CharacterData& t, const std::string& id, int n) {
+    if (t.GetMaxStarGrade(n) < 1 || t.GetMaxStarGrade(n) > kMaxPartStar)
+      t.Fail("MaxStarGrade", id, "a hero has one to five stars");
     t.GetMaxGrade(n);
     t.GetBaseGrade(n);
     t.GetBaseStarGrade(n);
