@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/host/prefs.h"
+#include "game/battle/level/monster_data.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
 #include "game/data/data_manager.h"
@@ -305,6 +306,40 @@ void Counts(const CsvTable& t, const std::string& id, size_t rewards) {
   if (Ints(t, "RewardCountArr", id).size() != rewards) t.Fail("RewardCountArr", id, "not one count for each reward");
 }
 
+/// A multiplier that is left empty reads as 0 and wipes out the stat it scales.
+void CheckMultipliers() {
+  static const char* const kStats[] = {"Hp",
+                                       "Damage",
+                                       "PhysicsInjury",
+                                       "PowerInjury",
+                                       "PhysicsPenetration",
+                                       "PowerPenetration",
+                                       "Crit",
+                                       "CritResist",
+                                       "CritDamage",
+                                       "Hit",
+                                       "Dodge",
+                                       "CoolTime",
+                                       "MoveSpeed",
+                                       "CoinCount"};
+  const LevelMonsterData& monsters = LevelMonsterData::Instance();
+  for (const std::string& id : monsters.GetIDList()) {
+    for (const char* column : kStats) {
+      if (Trim(monsters.GetProperty(column, id)).empty())
+        Log::Fault(Where(monsters, id), fmt::format("the multiplier {} of level {} is empty", column, id));
+    }
+  }
+  // In a boss challenge the boss's row multiplies the player's stats of the day.
+  const LevelBossData& bosses = LevelBossData::Instance();
+  for (const std::string& id : bosses.GetIDList()) {
+    if (ParseNumber<int>(id).value_or(0) / 1000 != ToInt(LevelType::Challenge)) continue;
+    for (const std::string& column : bosses.Columns()) {
+      if (std::ranges::find(kStats, column) != std::end(kStats) && Trim(bosses.GetProperty(column, id)).empty())
+        Log::Fault(Where(bosses, id), fmt::format("the multiplier {} of challenge {} is empty", column, id));
+    }
+  }
+}
+
 void CheckMissionsAndVip() {
   const std::set<int> props = PropIds();
   EachRow<MissionData>([&](const MissionData& t, const std::string& id, int n) {
@@ -398,6 +433,7 @@ const Check tables("tables", [] {
   CheckItems();
   CheckUnits();
   CheckLevels();
+  CheckMultipliers();
   CheckMissionsAndVip();
 });
 
