@@ -81,11 +81,6 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
     });
   }
   // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
-  // TODO(development): the portrait gives way to the model once the menu scene holds the hero show area.
-  if (characterPortrait) {
-    characterPortrait->SetSprite(CharacterData::Instance().GetIconName(curCharacterID));
-    characterPortrait->grey = !owned;
-  }
   if (CharacterShowArea::Instance) CharacterShowArea::Instance->CharacterIDChangeEvent(curCharacterID);
 }
 

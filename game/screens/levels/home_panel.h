@@ -20,8 +20,6 @@ class HomePanel final : public BasePanel {
   Ref<Node> buyCharacterButton, firstRechargeBtn, firRechargeTip, buyOneByOneBtn, mechaGiftBtn, adFreePropBtn,
       webActivityBtn, summerGiftBtn, activityBtn, monthCardBtn;
   Ref<Sprite> blackSprite;
-  /// The hero's portrait, over the place of the hero model.
-  Ref<Sprite> characterPortrait;
   Ref<Node> xinshou_effect;
   Ref<Node> achievementTipSprite, signTipSprite, shopTip, mechaTip, characterTip, rankTip, chapterTip, mailTip,
       activityTip;
@@ -70,8 +68,8 @@ class HomePanel final : public BasePanel {
           FIELDS(characterNameText, characterGradeText, buyBtnDesc, starGradeTrans, topContent, rightContent,
                  bottomContent, characterInfo, buyCharacterButton, firstRechargeBtn, firRechargeTip, buyOneByOneBtn,
                  mechaGiftBtn, adFreePropBtn, webActivityBtn, summerGiftBtn, activityBtn, monthCardBtn, blackSprite,
-                 characterPortrait, xinshou_effect, achievementTipSprite, signTipSprite, shopTip, mechaTip,
-                 characterTip, rankTip, chapterTip, mailTip, activityTip, mechaGiftSpriteList),
+                 xinshou_effect, achievementTipSprite, signTipSprite, shopTip, mechaTip, characterTip, rankTip,
+                 chapterTip, mailTip, activityTip, mechaGiftSpriteList),
           METHODS(CheckAndShowOrder, OnLeftCharacterButtonClick, OnRightCharacterButtonClick, OnBuyCharacterClick,
                   OnLevelButtonClick, OnCharacterButtonClick, OnMechaButtonClick, OnKnapsackButtonClick,
                   OnAchievementButtonClick, OnStoreButtonClick, OnSignButtonClick, OnActivityClick, OnRankButtonClick,

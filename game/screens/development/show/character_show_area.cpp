@@ -47,6 +47,10 @@ void CharacterShowArea::CreateCharacter() {
       anim = model->GetComponent<AnimatorManager>();
       if (!anim) anim = model->AddComponent<AnimatorManager>();
       anim->Init();
+      // TODO(actors): the hero's own event receiver `CharacterAnimatorEventManager`; the mecha's takes the turn's end.
+      AnimatorEventMnager* events = model->GetComponent<AnimatorEventMnager>();
+      if (!events) events = model->AddComponent<AnimatorEventMnager>();
+      events->Init(anim);
     }
     characterList.emplace_back(model);
     animManagerList.emplace_back(anim);
