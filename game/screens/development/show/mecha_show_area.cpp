@@ -19,8 +19,9 @@ namespace {
 // The drag catcher's collider is on engine layer 13.
 constexpr std::uint32_t kShowTouchMask = 8192;
 constexpr float kMechaModelScale = 2300;
-// Above the screens' full-screen backdrops (0) and under the panels' own content.
-constexpr int kStageSortingOrder = 1;
+// The screens with a stage raise their own sprites by 20: the figure stands above their backdrops (-20 + 20) and the
+// glow and pedestal under it (to 19), and below their content (from 20).
+constexpr int kStageSortingOrder = 10;
 
 }  // namespace
 
@@ -90,6 +91,9 @@ void MechaShowArea::CreateMecha() {
 }
 
 void MechaShowArea::Show(PanelType paneltype) {
+  // The top bar shows itself after every full screen it rides on; taken for a screen of its own it would end the
+  // drag of every mecha screen as soon as that screen opened.
+  if (paneltype == PanelType::InformationPanel) return;
   isCanTouch = false;
   const std::string selected = curSelectTransform ? curSelectTransform->name : std::string();
   if (std::optional<ShowPlacement> place = MechaShowPlacement(paneltype, selected)) {
@@ -106,8 +110,6 @@ void MechaShowArea::Show(PanelType paneltype) {
   }
   if (curSelectTransform) curSelectTransform->SetLocalEulerAngles(Vec3(0));
   if (UpgradePS) UpgradePS->SetActive(false);
-  if (curSelectTransform) {
-  }
 }
 
 void MechaShowArea::Hide() { node()->SetActive(false); }
@@ -163,8 +165,6 @@ void MechaShowArea::MechaStarGradeChangeEvent(int mechaid, int stargrade) {
 
 void MechaShowArea::HideUpgradePS() {
   if (UpgradePS) UpgradePS->SetActive(false);
-  if (curSelectTransform) {
-  }
 }
 
 int MechaShowArea::GetMechaIndexInList(int mechaID) { return MechaIndexInList(mechaID); }
