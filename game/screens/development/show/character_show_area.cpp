@@ -21,6 +21,8 @@ constexpr float kCharacterModelScale = 4000;
 
 void CharacterShowArea::Init() {
   Instance = this;
+  sceneFrame.position = node()->LocalPosition();
+  sceneFrame.scale = node()->LocalScale().x;
   CreateCharacter();
   PlayerData& data = PlayerData::Instance();
   data.CurrentCharacterIdChangeEvent.Add(this, &CharacterShowArea::CharacterIDChangeEvent);
@@ -94,6 +96,7 @@ void CharacterShowArea::Show(PanelType paneltype) {
   const int current = PlayerData::Instance().CurrentCharacterId();
   if (std::optional<ShowPlacement> place = CharacterShowPlacement(paneltype); place && characterContainer) {
     node()->SetActive(true);
+    Frame(paneltype);
     characterContainer->SetLocalPosition(place->position);
     characterContainer->SetLocalEulerAngles(Vec3(0, place->yaw, 0));
     characterContainer->SetLocalScale(place->scale);
@@ -104,6 +107,12 @@ void CharacterShowArea::Show(PanelType paneltype) {
   }
   SetGrey(current);
   if (curSelectTransform) curSelectTransform->SetLocalEulerAngles(Vec3(0));
+}
+
+void CharacterShowArea::Frame(PanelType paneltype) {
+  const StageFrame& frame = FrameFor(frames, paneltype, sceneFrame);
+  node()->SetLocalPosition(frame.position);
+  node()->SetLocalScale(frame.scale);
 }
 
 void CharacterShowArea::Hide() { node()->SetActive(false); }

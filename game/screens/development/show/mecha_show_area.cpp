@@ -44,6 +44,8 @@ bool HitsShowTouch(Vec2 point) {
 
 void MechaShowArea::Init() {
   Instance = this;
+  sceneFrame.position = node()->LocalPosition();
+  sceneFrame.scale = node()->LocalScale().x;
   CreateMecha();
   PlayerData& data = PlayerData::Instance();
   const int index = GetMechaIndexInList(data.CurrentMechaID());
@@ -98,6 +100,7 @@ void MechaShowArea::Show(PanelType paneltype) {
   const std::string selected = curSelectTransform ? curSelectTransform->name : std::string();
   if (std::optional<ShowPlacement> place = MechaShowPlacement(paneltype, selected)) {
     node()->SetActive(true);
+    Frame(paneltype);
     mechaContainer->SetLocalPosition(place->position);
     mechaContainer->SetLocalEulerAngles(Vec3(0, place->yaw, 0));
     mechaContainer->SetLocalScale(place->scale);
@@ -110,6 +113,12 @@ void MechaShowArea::Show(PanelType paneltype) {
   }
   if (curSelectTransform) curSelectTransform->SetLocalEulerAngles(Vec3(0));
   if (UpgradePS) UpgradePS->SetActive(false);
+}
+
+void MechaShowArea::Frame(PanelType paneltype) {
+  const StageFrame& frame = FrameFor(frames, paneltype, sceneFrame);
+  node()->SetLocalPosition(frame.position);
+  node()->SetLocalScale(frame.scale);
 }
 
 void MechaShowArea::Hide() { node()->SetActive(false); }
