@@ -161,7 +161,10 @@ void MechaShowArea::MechaStarGradeChangeEvent(int mechaid, int stargrade) {
     parts->ShowStarGradePart(stargrade, false, true);
     CancelInvoke("HideUpgradePS");
     Invoke("HideUpgradePS", 1);
-    if (UpgradePS) UpgradePS->SetActive(true);
+    if (UpgradePS) {
+      UpgradePS->SetActive(true);
+      for (ParticleSystem* effect : UpgradePS->GetComponentsInChildren<ParticleSystem>(true)) effect->Play();
+    }
     // TODO(actors): the dissolve-in `ActorUpgradePartManager.AnimToShow`, which on completion leaves the grey pose
     // (`Inactive(false)`) and plays the show animation; until then both run at once.
     if (mechaAnimtorList[i]) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/components.h"
 #include "game/data/tables.h"
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/development/show/mecha_show_area.h"
@@ -54,6 +55,23 @@ TEST_F(ShowAreasTest, TheHomeScreenShowsTheCurrentHeroAloneAndTheMechaScreenItsM
   manager()->GoHomePanel();
   EXPECT_TRUE(heroes().node()->activeSelf());
   EXPECT_FALSE(mechas().node()->activeSelf());
+}
+
+TEST_F(ShowAreasTest, AStarGainedLightsTheStageForOneSecond) {
+  EnterMenu();
+  manager()->ShowPanel(P::MechaPanel, S::UnPopUp);
+  ASSERT_TRUE(mechas().UpgradePS);
+  EXPECT_FALSE(mechas().UpgradePS->activeSelf());
+  PlayerData::Instance().SetMechaStarGrade(1, 1);
+  EXPECT_TRUE(mechas().UpgradePS->activeSelf());
+  EXPECT_FALSE(ParticleSystem::AllStopped(*mechas().UpgradePS));
+  for (int frame = 0; frame < 20; ++frame) Frame();
+  // A second star within the second starts the second again.
+  PlayerData::Instance().SetMechaStarGrade(1, 1);
+  for (int frame = 0; frame < 20; ++frame) Frame();
+  EXPECT_TRUE(mechas().UpgradePS->activeSelf());
+  for (int frame = 0; frame < 12; ++frame) Frame();
+  EXPECT_FALSE(mechas().UpgradePS->activeSelf());
 }
 
 TEST_F(ShowAreasTest, AHeroBrowsedToButNotOwnedIsNotCurrentAfterTheNextLoad) {
