@@ -45,9 +45,10 @@ class CharacterShowArea final : public Component {
   /// "_GrayTriggle" of the hero's model: 1 in colour, 0 grey.
   void SetGrey(int characterID);
   Node* ModelOf(int characterID) const;
+  void Turn(int characterID);
+
   // Where the scene puts the stage, for the screens without a frame of their own.
   StageFrame sceneFrame;
-  void Turn(int characterID);
 
   REFLECT(CharacterShowArea, Component, FIELDS(characterContainer, touch, frames), METHODS(CharacterIDChangeEvent));
 };
