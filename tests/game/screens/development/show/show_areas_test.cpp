@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
+#include "engine/host/input.h"
 #include "engine/render/components.h"
+#include "engine/ui/ui_system.h"
 #include "game/data/tables.h"
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/development/show/mecha_show_area.h"
@@ -55,6 +58,33 @@ TEST_F(ShowAreasTest, TheHomeScreenShowsTheCurrentHeroAloneAndTheMechaScreenItsM
   manager()->GoHomePanel();
   EXPECT_TRUE(heroes().node()->activeSelf());
   EXPECT_FALSE(mechas().node()->activeSelf());
+}
+
+TEST_F(ShowAreasTest, TheHeroScreenTurnsTheHeroByADragOnHim) {
+  EnterMenu();
+  UiSystem::Instance().SetWindowSize(1920, 1080);
+  heroes().Show(P::CharacterPanel);
+  ASSERT_TRUE(heroes().isCanTouch);
+  ASSERT_TRUE(heroes().touch->activeSelf());
+  for (int frame = 0; frame < 60; ++frame) Frame();
+  // Where the hero screen stands him, in window pixels from the lower left: a drag 100 pixels to the right.
+  auto finger = [this](void (*touch)(int, Vec2), Vec2 ui) {
+    touch(0, ui + Vec2(960, 540));
+    Input::BeginFrame();
+    Frame();
+  };
+  finger(&Input::PressTouch, {-65, -40});
+  finger(&Input::MoveTouch, {-15, -40});
+  finger(&Input::MoveTouch, {35, -40});
+  finger(&Input::ReleaseTouch, {35, -40});
+  Input::Reset();
+  // One degree a pixel, to the right towards smaller angles.
+  EXPECT_NEAR(std::remainder(heroes().curSelectTransform->LocalEulerAngles().y + 100, 360.f), 0, 0.5f);
+  // The home screen shows him straight again and takes no drag.
+  manager()->GoHomePanel();
+  heroes().Show(P::HomePanel);
+  EXPECT_FALSE(heroes().isCanTouch);
+  EXPECT_NEAR(std::remainder(heroes().curSelectTransform->LocalEulerAngles().y, 360.f), 0, 0.01f);
 }
 
 TEST_F(ShowAreasTest, AStarGainedLightsTheStageForOneSecond) {
