@@ -5,6 +5,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/core/public_scene_obj.h"
+#include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
@@ -14,6 +16,14 @@
 #include "game/ui/widgets.h"
 
 namespace zenth {
+namespace {
+
+/// How full the exp bar is: the exp against the next level's threshold.
+float ExpShare(int exp, int threshold) {
+  return threshold <= 0 ? 1.f : std::clamp(float(exp) / float(threshold), 0.f, 1.f);
+}
+
+}  // namespace
 
 void InformationPanel::Init() {
   BasePanel::Init();
@@ -37,6 +47,9 @@ void InformationPanel::Show() {
     vitalityText->SetText(fmt::format("{}/{}", profile.Vitality(), DataManager::Instance().GetMaxVitality()));
   }
   if (nickNameText) nickNameText->SetText(NickName());
+  ShowPlayerLevel();
+  shownSeconds = -1;
+  ShowVitalityTime();
   if (vipTrans) vipTrans->SetLocalPosition(home ? Vec3(-429, 507, 0) : Vec3(-567, 507, 0));
   node()->SetActive(!UIManager::Instance || UIManager::Instance->GetInfoPanelState());
   if (homeBtn) homeBtn->SetActive(!home);
@@ -51,6 +64,27 @@ void InformationPanel::Show() {
   for (const Ref<Node>* button : {&lvBtn, &buyJewelBtn, &buyIconBtn}) {
     if (*button) (*button)->SetActive(pay);
   }
+}
+
+void InformationPanel::Update() { ShowVitalityTime(); }
+
+void InformationPanel::ShowPlayerLevel() {
+  const PlayerInfoParam& info = PlayerData::Instance().playerInfo();
+  if (playerLevelText) playerLevelText->SetText(fmt::format("Lv.{}", info.playerLevel));
+  if (playerExpFill)
+    playerExpFill->fillAmount = ExpShare(info.playerExp, DataManager::GetPlayerExpByLevel(info.playerLevel));
+}
+
+void InformationPanel::ShowVitalityTime() {
+  if (!vitalityTime) return;
+  const bool recovering =
+      PublicSceneObj::Instance && PlayerData::Instance().Vitality() < DataManager::Instance().GetMaxVitality();
+  if (vitalityTime->activeSelf() != recovering) vitalityTime->SetActive(recovering);
+  if (!recovering) return;
+  const int seconds = static_cast<int>(std::ceil(PublicSceneObj::Instance->stamina.vitalityRocoverTime));
+  if (seconds == shownSeconds || !vitalityTimeText) return;
+  shownSeconds = seconds;
+  vitalityTimeText->SetText(Util::SecondsToMinutes(seconds));
 }
 
 void InformationPanel::SetPlayerIcon() {

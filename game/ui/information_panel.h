@@ -18,10 +18,17 @@ class InformationPanel final : public BasePanel {
   Ref<Node> lvBtn, buyJewelBtn, buyIconBtn;
   Ref<Sprite> playerIcon;
   Ref<Text> jewelValueText, coinValueText, vipLevelText, vitalityText, nickNameText, fuleValueText;
+  /// The account level and the share of its exp, under the nickname.
+  Ref<Text> playerLevelText;
+  Ref<Sprite> playerExpFill;
+  /// The countdown to the next stamina point, shown while stamina is below its maximum.
+  Ref<Node> vitalityTime;
+  Ref<Text> vitalityTimeText;
   Vec3 InformationTransPos{0};
 
   void Init() override;
   void Show() override;
+  void Update() override;
 
   void ChangeIcon(bool isHomePanel);
   /// The engine layer of the bar and everything on it.
@@ -44,12 +51,16 @@ class InformationPanel final : public BasePanel {
 
  private:
   void CountTo(Text* text, int value);
+  void ShowPlayerLevel();
+  void ShowVitalityTime();
+
+  int shownSeconds = -1;
   static std::string NickName();
 
   REFLECT(InformationPanel, BasePanel,
           FIELDS(backButton, homeBtn, btnSetting, playerInformation, vipTrans, InformationTrans, lvBtn, buyJewelBtn,
                  buyIconBtn, playerIcon, jewelValueText, coinValueText, vipLevelText, vitalityText, nickNameText,
-                 fuleValueText),
+                 fuleValueText, playerLevelText, playerExpFill, vitalityTime, vitalityTimeText),
           METHODS(OnBackButtonClick, OnHomeButtonClick, OnSettingButtonClick, VipOnClick, OnAddFuelButtonClick,
                   OnAddJewelButtonClick, OnAddCoinButtonClick, OnPlayerIconClick));
 };

@@ -14,6 +14,8 @@
 #include "game/data/tables.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/development/show/character_show_area.h"
+#include "game/screens/development/show/mecha_show_area.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/information_panel.h"
 #include "game/ui/input_layers.h"
@@ -32,8 +34,7 @@ bool GuideActive(const UIManager& manager) {
 }
 
 PanelType FirstShowPanel() {
-  return PublicSceneObj::Instance ? PublicSceneObj::Instance->FirstShowPanel
-                                  : PanelType::HomePanel;
+  return PublicSceneObj::Instance ? PublicSceneObj::Instance->FirstShowPanel : PanelType::HomePanel;
 }
 
 }  // namespace
@@ -75,7 +76,9 @@ void UIManager::Init() {
   unLockAllLevel = false;
   panelStack.clear();
   SetCurrent(PanelType::HomePanel);
-  // TODO(development): `Init` the mecha, character and boss show areas.
+  if (mechaShowArea) mechaShowArea->Init();
+  if (characterShowArea) characterShowArea->Init();
+  // TODO(levels): `Init` the boss show area.
   TranslucentUIMaskManager::Instance().Init();
   EventLayerManager::Instance().Init();
   UIParticleController::Instance().Init();
@@ -199,7 +202,7 @@ void UIManager::CheckStack() {
 
 void UIManager::GoHomePanel() {
   if (curStackPeekUIPanelType == PanelType::HomePanel) {
-    // TODO(development): activate the character show area's object.
+    if (characterShowArea) characterShowArea->node()->SetActive(true);
     return;
   }
   ClearStack();
@@ -216,7 +219,8 @@ void UIManager::HideGuidePanel() {
   if (BasePanel* guide = GetPanel(PanelType::GuidePanel)) guide->Hide();
   if (popCamera) popCamera->inputMask = PanelLayerMask(PanelLayerType::PopPanel);
   EventLayerManager::Instance().SetEventLayer(curUIPanelType);
-  // TODO(development): show the mecha and character show areas for `curUIPanelType`.
+  if (mechaShowArea) mechaShowArea->Show(curUIPanelType);
+  if (characterShowArea) characterShowArea->Show(curUIPanelType);
 }
 
 bool UIManager::GetInfoPanelState() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ui/ui_system.h"
+#include "game/screens/development/show/character_show_area.h"
+#include "game/screens/development/show/mecha_show_area.h"
 #include "game/ui/panel_manager.h"
 
 namespace zenth {
@@ -15,6 +17,9 @@ class UIManager final : public PanelManagerBase {
   static inline bool firstEnterGame = true;
 
   Ref<UiCamera> popCamera;
+  /// The 3D stages of the scene.
+  Ref<MechaShowArea> mechaShowArea;
+  Ref<CharacterShowArea> characterShowArea;
   // Development switches; off in a shipped scene.
   bool unLockAllLevel = false, unLockMechaAndCharacter = false, closeGuide = false;
   int loadingPanelIndex = 0, loadingPanelCount = 0;
@@ -57,7 +62,8 @@ class UIManager final : public PanelManagerBase {
   void LoadAndInitPanel(const UIPanelStruct& uiPanelStruct);
   void MoveTopBar(PanelLayerType layer);
 
-  REFLECT(UIManager, PanelManagerBase, FIELDS(popCamera, unLockAllLevel, unLockMechaAndCharacter, closeGuide),
+  REFLECT(UIManager, PanelManagerBase,
+          FIELDS(popCamera, mechaShowArea, characterShowArea, unLockAllLevel, unLockMechaAndCharacter, closeGuide),
           METHODS(HidePanel, GoHomePanel, CheckStack));
 };
 

@@ -87,8 +87,6 @@ void FirstSelectMechaPanel::SelectMecha(int id) {
   const MechaData& table = MechaData::Instance();
   if (mechaNameText) mechaNameText->SetText(table.GetName(id));
   if (mechaDescText) mechaDescText->SetText(table.GetMechaDesc(id));
-  // TODO(development): the picture gives way to the model once the menu scene holds the mecha show area.
-  if (mechaPicture) mechaPicture->SetSprite(table.GetUIIconName(id));
   if (MechaShowArea::Instance) MechaShowArea::Instance->MechaIDChangeEvent(id);
 }
 

@@ -43,8 +43,7 @@ class FirstSelectMechaPanel final : public BasePanel {
   static inline Ref<FirstSelectMechaPanel> Instance;
 
   Ref<Node> mechaShowItemContainer, skillItemContainer, selectDiffBtn, mechaGiftBtn;
-  /// The picture, name and description of the mecha being tried, beside its model.
-  Ref<Sprite> mechaPicture;
+  /// The name and description of the mecha being tried, beside its model.
   Ref<Text> mechaNameText, mechaDescText;
   int curSelectMechaID = 1;
   std::vector<Ref<MechaShowItem>> mechaShowItemList;
@@ -61,8 +60,8 @@ class FirstSelectMechaPanel final : public BasePanel {
   void OnDestroy() override;
 
   REFLECT(FirstSelectMechaPanel, BasePanel,
-          FIELDS(mechaShowItemContainer, skillItemContainer, selectDiffBtn, mechaGiftBtn, mechaPicture, mechaNameText,
-                 mechaDescText, curSelectMechaID),
+          FIELDS(mechaShowItemContainer, skillItemContainer, selectDiffBtn, mechaGiftBtn, mechaNameText, mechaDescText,
+                 curSelectMechaID),
           METHODS(SelectMecha, OnSelectClick, SelectDifficultClick));
 };
 

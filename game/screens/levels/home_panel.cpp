@@ -52,7 +52,7 @@ void HomePanel::Init() {
     }
   }
   RefreshCharacterInformation(data.CurrentCharacterId());
-  // TODO(ui): `Util.AutoLayout` once engine/ui has layout components.
+  // The template's anchors fit the layout to the screen (`Util.AutoLayout`), also when the window changes later.
   if (bottomContent) bottomContentPos = bottomContent->LocalPosition();
   if (topContent) topContentPos = topContent->LocalPosition();
   if (rightContent) rightContentPos = rightContent->LocalPosition();
@@ -71,6 +71,7 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
     buyBtnDesc->SetText(std::to_string(CharacterData::Instance().GetCharacterUnLockPrice(curCharacterID)));
   if (owned) preUnlockCharacterID = curCharacterID;
   if (characterNameText) characterNameText->SetText(CharacterData::Instance().GetName(curCharacterID));
+  if (characterDescText) characterDescText->SetText(CharacterData::Instance().GetProperty("Desc", curCharacterID));
   const int grade = owned ? data.GetCharacterGrade(curCharacterID, GradeType::Grade)
                           : CharacterData::Instance().GetBaseGrade(curCharacterID);
   if (characterGradeText) characterGradeText->SetText(fmt::format("等级    {}", grade));
@@ -82,11 +83,6 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
     });
   }
   // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
-  // TODO(development): the portrait gives way to the model once the menu scene holds the hero show area.
-  if (characterPortrait) {
-    characterPortrait->SetSprite(CharacterData::Instance().GetIconName(curCharacterID));
-    characterPortrait->grey = !owned;
-  }
   if (CharacterShowArea::Instance) CharacterShowArea::Instance->CharacterIDChangeEvent(curCharacterID);
 }
 

@@ -15,13 +15,13 @@ namespace zenth {
 class HomePanel final : public BasePanel {
  public:
   Ref<Text> characterNameText, characterGradeText, buyBtnDesc;
+  /// The hero's line of description under the name.
+  Ref<Text> characterDescText;
   Ref<Node> starGradeTrans;
   Ref<Node> topContent, rightContent, bottomContent, characterInfo;
   Ref<Node> buyCharacterButton, firstRechargeBtn, firRechargeTip, buyOneByOneBtn, mechaGiftBtn, adFreePropBtn,
       webActivityBtn, summerGiftBtn, activityBtn, monthCardBtn;
   Ref<Sprite> blackSprite;
-  /// The hero's portrait, over the place of the hero model.
-  Ref<Sprite> characterPortrait;
   Ref<Node> xinshou_effect;
   Ref<Node> achievementTipSprite, signTipSprite, shopTip, mechaTip, characterTip, rankTip, chapterTip, mailTip,
       activityTip;
@@ -67,11 +67,11 @@ class HomePanel final : public BasePanel {
   void Open(PanelType type, PanelPopUpState state);
 
   REFLECT(HomePanel, BasePanel,
-          FIELDS(characterNameText, characterGradeText, buyBtnDesc, starGradeTrans, topContent, rightContent,
-                 bottomContent, characterInfo, buyCharacterButton, firstRechargeBtn, firRechargeTip, buyOneByOneBtn,
-                 mechaGiftBtn, adFreePropBtn, webActivityBtn, summerGiftBtn, activityBtn, monthCardBtn, blackSprite,
-                 characterPortrait, xinshou_effect, achievementTipSprite, signTipSprite, shopTip, mechaTip,
-                 characterTip, rankTip, chapterTip, mailTip, activityTip, mechaGiftSpriteList),
+          FIELDS(characterNameText, characterGradeText, buyBtnDesc, characterDescText, starGradeTrans, topContent,
+                 rightContent, bottomContent, characterInfo, buyCharacterButton, firstRechargeBtn, firRechargeTip,
+                 buyOneByOneBtn, mechaGiftBtn, adFreePropBtn, webActivityBtn, summerGiftBtn, activityBtn, monthCardBtn,
+                 blackSprite, xinshou_effect, achievementTipSprite, signTipSprite, shopTip, mechaTip, characterTip,
+                 rankTip, chapterTip, mailTip, activityTip, mechaGiftSpriteList),
           METHODS(CheckAndShowOrder, OnLeftCharacterButtonClick, OnRightCharacterButtonClick, OnBuyCharacterClick,
                   OnLevelButtonClick, OnCharacterButtonClick, OnMechaButtonClick, OnKnapsackButtonClick,
                   OnAchievementButtonClick, OnStoreButtonClick, OnSignButtonClick, OnActivityClick, OnRankButtonClick,

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "engine/render/display.h"
+#include "engine/render/gpu.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "game/core/public_scene_obj.h"
 #include "game/ui/setting_panels.h"
 #include "game/ui/widgets.h"
-#include "tests/engine/ui/offscreen.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -14,12 +21,23 @@ namespace {
 using P = PanelType;
 using S = PanelPopUpState;
 
-/// The shipped panels over a plain home screen, drawn for a look at each.
+/// The shipped panels over a plain home screen, drawn for a look at each. The menu's 3D stages make the frame the
+/// renderer's, which draws the interface with them; each shape of window is a picture of that size.
 class PanelsLookTest : public testing_support::MenuFixture {
  protected:
+  static void SetUpTestSuite() {
+    if (display) return;
+    display = Display::Current();
+    if (!display) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      auto opened = Display::Open({.width = 1280, .height = 720});
+      if (std::holds_alternative<std::string>(opened)) return;
+      display = std::get<std::unique_ptr<Display>>(opened).release();
+    }
+    renderer = new Renderer;
+  }
   void SetUp() override {
-    offscreen = Offscreen::Open(1280, 720);
-    if (!offscreen) GTEST_SKIP() << "no OpenGL ES 3 here";
+    if (!display) GTEST_SKIP() << "no OpenGL ES 3 here";
     content.Write("Config/UIPanelData.xml", R"(<UIPanelData>
   <MainSceneUIList>
     <UIPanelStruct panelType="InformationPanel" layerType="BaseUI"/>
@@ -40,23 +58,37 @@ class PanelsLookTest : public testing_support::MenuFixture {
     EnterMenu();
   }
   void Shape(int width, int height) {
-    offscreen->Resize(width, height);
+    std::unique_ptr<gpu::RenderTarget>& made = (*pictures)[{width, height}];
+    if (!made) made = std::make_unique<gpu::RenderTarget>(width, height, false);
+    picture = made.get();
     UiSystem::Instance().SetWindowSize(width, height);
   }
   /// `ground`: nothing of the ground is left black; a battle panel lies over the battle, which is not here.
   void Shot(const std::string& name, bool ground = true) {
     Settle();
-    offscreen->Clear(kBlack);
-    runtime.Frame(1 / 60.0, true);
-    offscreen->Save("build/ui-shots/panel-" + name + ".png");
+    runtime.Frame(1 / 60.0, false);
+    DrawList list;
+    std::vector<CameraView> views;
+    RenderSystem::Instance().Collect(list, views);
+    for (CameraView& view : views) view.target = std::shared_ptr<gpu::RenderTarget>(picture, [](auto*) {});
+    picture->Bind();
+    gpu::Clear(&kBlack, true);
+    renderer->Render(views, list, picture->width(), picture->height());
+    const PixelImage frame = picture->ReadPixels();
+    frame.SavePng("build/ui-shots/panel-" + name + ".png");
     if (!ground) return;
-    for (Vec2 corner : {Vec2(2, 2), Vec2(offscreen->width - 3, offscreen->height - 3)}) {
-      EXPECT_GT(offscreen->Pixel(int(corner.x), int(corner.y)).b, 0.03) << name;
+    for (auto [x, y] : {std::pair(2, 2), std::pair(frame.width - 3, frame.height - 3)}) {
+      // Blue above 0.03.
+      EXPECT_GT(frame.At(x, y) >> 8 & 0xFF, 7u) << name;
     }
   }
   void Open(P type, S state) { manager()->ShowPanel(type, state); }
 
-  Offscreen* offscreen = nullptr;
+  // Kept to the end of the process: GL objects outlive the suites that made them.
+  static inline Display* display = nullptr;
+  static inline Renderer* renderer = nullptr;
+  static inline auto* pictures = new std::map<std::pair<int, int>, std::unique_ptr<gpu::RenderTarget>>;
+  gpu::RenderTarget* picture = nullptr;
 };
 
 TEST_F(PanelsLookTest, TheHomeScreenWithItsTopBar) {

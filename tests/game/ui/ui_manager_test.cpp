@@ -4,6 +4,7 @@
 #include "engine/host/prefs.h"
 #include "engine/ui/sprite.h"
 #include "game/core/public_scene_obj.h"
+#include "game/data/data_manager.h"
 #include "game/data/tables.h"
 #include "tests/game/ui/menu_fixture.h"
 
@@ -260,6 +261,28 @@ TEST_F(UIManagerTest, TheTopBarCountsCurrencyChangesFromWhatItShows) {
   Settle();
   Settle();
   EXPECT_EQ(bar.coinValueText->content(), "3000");
+}
+
+TEST_F(UIManagerTest, TheTopBarShowsTheAccountLevelAndTheNextStaminaPoint) {
+  InformationPanel& bar = *InformationPanel::Instance;
+  PlayerData& profile = PlayerData::Instance();
+  profile.playerInfo().playerLevel = 14;
+  profile.playerInfo().playerExp = DataManager::GetPlayerExpByLevel(14) / 4;
+  profile.SetVitality(DataManager::Instance().GetMaxVitality() - 5);
+  ASSERT_TRUE(PublicSceneObj::Instance);
+  PublicSceneObj::Instance->stamina.vitalityRocoverTime = 125.4f;
+  Open(P::MechaPanel, S::UnPopUp);
+  EXPECT_EQ(bar.playerLevelText->content(), "Lv.14");
+  EXPECT_NEAR(bar.playerExpFill->fillAmount, 0.25f, 0.01f);
+  EXPECT_TRUE(bar.vitalityTime->activeSelf());
+  EXPECT_EQ(bar.vitalityTimeText->content(), "02:06");
+  // The countdown follows the persistent object's clock, and is gone at the maximum.
+  PublicSceneObj::Instance->stamina.vitalityRocoverTime = 59.2f;
+  Frame();
+  EXPECT_EQ(bar.vitalityTimeText->content(), "01:00");
+  profile.SetVitality(DataManager::Instance().GetMaxVitality());
+  Frame();
+  EXPECT_FALSE(bar.vitalityTime->activeSelf());
 }
 
 }  // namespace

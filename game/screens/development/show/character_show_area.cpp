@@ -21,6 +21,8 @@ constexpr float kCharacterModelScale = 4000;
 
 void CharacterShowArea::Init() {
   Instance = this;
+  sceneFrame.position = node()->LocalPosition();
+  sceneFrame.scale = node()->LocalScale().x;
   CreateCharacter();
   PlayerData& data = PlayerData::Instance();
   data.CurrentCharacterIdChangeEvent.Add(this, &CharacterShowArea::CharacterIDChangeEvent);
@@ -47,6 +49,10 @@ void CharacterShowArea::CreateCharacter() {
       anim = model->GetComponent<AnimatorManager>();
       if (!anim) anim = model->AddComponent<AnimatorManager>();
       anim->Init();
+      // TODO(actors): the hero's own event receiver `CharacterAnimatorEventManager`; the mecha's takes the turn's end.
+      AnimatorEventMnager* events = model->GetComponent<AnimatorEventMnager>();
+      if (!events) events = model->AddComponent<AnimatorEventMnager>();
+      events->Init(anim);
     }
     characterList.emplace_back(model);
     animManagerList.emplace_back(anim);
@@ -90,6 +96,7 @@ void CharacterShowArea::Show(PanelType paneltype) {
   const int current = PlayerData::Instance().CurrentCharacterId();
   if (std::optional<ShowPlacement> place = CharacterShowPlacement(paneltype); place && characterContainer) {
     node()->SetActive(true);
+    Frame(paneltype);
     characterContainer->SetLocalPosition(place->position);
     characterContainer->SetLocalEulerAngles(Vec3(0, place->yaw, 0));
     characterContainer->SetLocalScale(place->scale);
@@ -100,6 +107,12 @@ void CharacterShowArea::Show(PanelType paneltype) {
   }
   SetGrey(current);
   if (curSelectTransform) curSelectTransform->SetLocalEulerAngles(Vec3(0));
+}
+
+void CharacterShowArea::Frame(PanelType paneltype) {
+  const StageFrame& frame = FrameFor(frames, paneltype, sceneFrame);
+  node()->SetLocalPosition(frame.position);
+  node()->SetLocalScale(frame.scale);
 }
 
 void CharacterShowArea::Hide() { node()->SetActive(false); }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/reflect.h"
+#include "game/screens/development/show/show_rules.h"
 #include "game/ui/panel_types.h"
 
 namespace zenth {
@@ -28,6 +29,8 @@ class CharacterShowArea final : public Component {
   Vec3 startTouchPos{0};
   float startY = 0;
   bool isDown = false;
+  /// The screens that frame the stage otherwise than the scene places it.
+  std::vector<StageFrame> frames;
 
   void Init();
   void Show(PanelType paneltype);
@@ -38,12 +41,16 @@ class CharacterShowArea final : public Component {
 
  private:
   void CreateCharacter();
+  void Frame(PanelType paneltype);
   /// "_GrayTriggle" of the hero's model: 1 in colour, 0 grey.
   void SetGrey(int characterID);
   Node* ModelOf(int characterID) const;
   void Turn(int characterID);
 
-  REFLECT(CharacterShowArea, Component, FIELDS(characterContainer, touch), METHODS(CharacterIDChangeEvent));
+  // Where the scene puts the stage, for the screens without a frame of their own.
+  StageFrame sceneFrame;
+
+  REFLECT(CharacterShowArea, Component, FIELDS(characterContainer, touch, frames), METHODS(CharacterIDChangeEvent));
 };
 
 /// Carries the material of a hero model for the battle's fusion sequence.

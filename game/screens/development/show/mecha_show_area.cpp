@@ -19,8 +19,9 @@ namespace {
 // The drag catcher's collider is on engine layer 13.
 constexpr std::uint32_t kShowTouchMask = 8192;
 constexpr float kMechaModelScale = 2300;
-// Above the screens' full-screen backdrops (0) and under the panels' own content.
-constexpr int kStageSortingOrder = 1;
+// The screens with a stage raise their own sprites by 20: the figure stands above their backdrops (-20 + 20) and the
+// glow and pedestal under it (to 19), and below their content (from 20).
+constexpr int kStageSortingOrder = 10;
 
 }  // namespace
 
@@ -43,6 +44,8 @@ bool HitsShowTouch(Vec2 point) {
 
 void MechaShowArea::Init() {
   Instance = this;
+  sceneFrame.position = node()->LocalPosition();
+  sceneFrame.scale = node()->LocalScale().x;
   CreateMecha();
   PlayerData& data = PlayerData::Instance();
   const int index = GetMechaIndexInList(data.CurrentMechaID());
@@ -90,10 +93,14 @@ void MechaShowArea::CreateMecha() {
 }
 
 void MechaShowArea::Show(PanelType paneltype) {
+  // The top bar shows itself after every full screen it rides on; taken for a screen of its own it would end the
+  // drag of every mecha screen as soon as that screen opened.
+  if (paneltype == PanelType::InformationPanel) return;
   isCanTouch = false;
   const std::string selected = curSelectTransform ? curSelectTransform->name : std::string();
   if (std::optional<ShowPlacement> place = MechaShowPlacement(paneltype, selected)) {
     node()->SetActive(true);
+    Frame(paneltype);
     mechaContainer->SetLocalPosition(place->position);
     mechaContainer->SetLocalEulerAngles(Vec3(0, place->yaw, 0));
     mechaContainer->SetLocalScale(place->scale);
@@ -106,8 +113,12 @@ void MechaShowArea::Show(PanelType paneltype) {
   }
   if (curSelectTransform) curSelectTransform->SetLocalEulerAngles(Vec3(0));
   if (UpgradePS) UpgradePS->SetActive(false);
-  if (curSelectTransform) {
-  }
+}
+
+void MechaShowArea::Frame(PanelType paneltype) {
+  const StageFrame& frame = FrameFor(frames, paneltype, sceneFrame);
+  node()->SetLocalPosition(frame.position);
+  node()->SetLocalScale(frame.scale);
 }
 
 void MechaShowArea::Hide() { node()->SetActive(false); }
@@ -150,7 +161,10 @@ void MechaShowArea::MechaStarGradeChangeEvent(int mechaid, int stargrade) {
     parts->ShowStarGradePart(stargrade, false, true);
     CancelInvoke("HideUpgradePS");
     Invoke("HideUpgradePS", 1);
-    if (UpgradePS) UpgradePS->SetActive(true);
+    if (UpgradePS) {
+      UpgradePS->SetActive(true);
+      for (ParticleSystem* effect : UpgradePS->GetComponentsInChildren<ParticleSystem>(true)) effect->Play();
+    }
     // TODO(actors): the dissolve-in `ActorUpgradePartManager.AnimToShow`, which on completion leaves the grey pose
     // (`Inactive(false)`) and plays the show animation; until then both run at once.
     if (mechaAnimtorList[i]) {
@@ -163,8 +177,6 @@ void MechaShowArea::MechaStarGradeChangeEvent(int mechaid, int stargrade) {
 
 void MechaShowArea::HideUpgradePS() {
   if (UpgradePS) UpgradePS->SetActive(false);
-  if (curSelectTransform) {
-  }
 }
 
 int MechaShowArea::GetMechaIndexInList(int mechaID) { return MechaIndexInList(mechaID); }

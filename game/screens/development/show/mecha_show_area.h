@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/reflect.h"
+#include "game/screens/development/show/show_rules.h"
 #include "game/ui/panel_types.h"
 
 namespace zenth {
@@ -29,6 +30,8 @@ class MechaShowArea final : public Component {
   Vec3 startTouchPos{0};
   float startY = 0;
   bool isDown = false;
+  /// The screens that frame the stage otherwise than the scene places it.
+  std::vector<StageFrame> frames;
 
   void Init();
   void Show(PanelType paneltype);
@@ -51,11 +54,14 @@ class MechaShowArea final : public Component {
 
  private:
   void CreateMecha();
+  void Frame(PanelType paneltype);
 
+  // Where the scene puts the stage, for the screens without a frame of their own.
+  StageFrame sceneFrame;
   // The models in list order, one per mecha of the table that has a model; beside the two lists of their parts.
   std::vector<Ref<Node>> models;
 
-  REFLECT(MechaShowArea, Component, FIELDS(mechaContainer, touch, UpgradePS),
+  REFLECT(MechaShowArea, Component, FIELDS(mechaContainer, touch, UpgradePS, frames),
           METHODS(HideUpgradePS, MechaIDChangeEvent));
 };
 

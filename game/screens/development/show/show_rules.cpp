@@ -2,6 +2,13 @@
 
 namespace zenth {
 
+const StageFrame& FrameFor(const std::vector<StageFrame>& frames, PanelType panel, const StageFrame& fallback) {
+  for (const StageFrame& frame : frames) {
+    if (frame.panel == panel) return frame;
+  }
+  return fallback;
+}
+
 int MechaIndexInList(int mechaID) {
   switch (mechaID) {
     case 1:

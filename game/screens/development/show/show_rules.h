@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/reflect.h"
 #include "game/ui/panel_types.h"
 
 namespace zenth {
@@ -14,6 +16,20 @@ struct ShowPlacement {
   float yaw = 0;
   float scale = 1;
 };
+
+/// Where a stage stands in UI space, and how large, for one screen. The menu's cameras are orthographic, so the depth
+/// of a placement neither shrinks a figure nor draws it towards the middle as a stage camera of its own would: a
+/// screen that frames its figures otherwise names its own frame in the scene.
+struct StageFrame {
+  PanelType panel = PanelType::None;
+  Vec3 position{0};
+  float scale = 1;
+
+  RECORD(StageFrame, FIELDS(panel, position, scale));
+};
+
+/// The frame that `frames` names for `panel`, or `fallback`.
+const StageFrame& FrameFor(const std::vector<StageFrame>& frames, PanelType panel, const StageFrame& fallback);
 
 /// The list index of a mecha's model: the six starters' models are loaded in the order A1 A2 B1 B2 C1 C2; any
 /// other id falls back to the first model.
