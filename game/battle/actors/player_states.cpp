@@ -19,6 +19,10 @@ bool Held(const ControllerBase& c) { return Actors().GetInputMove(c.actorMarkID)
 bool Auto(const ControllerBase& c) { return Actors().GetAutoBattle(c.actorMarkID); }
 float DistanceTo(const Node* body, const Node* target) { return Distance(body->Position(), target->Position()); }
 
+float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+/// How close a mecha's body comes to a monster's: the mover's radius and a small monster's.
+constexpr float kBodyDistance = 0.2f;
+
 void Face(Node* body, const Node* target) {
   const Vec3 at = target->Position();
   body->LookAt(Vec3(at.x, body->Position().y, at.z));
@@ -183,7 +187,12 @@ void AttackPlayerState::AttackMonster() {
 
 void AttackPlayerState::StateUpdate(float deltaTime) {
   if (fowardTime > 0) {
-    controller->MoveBy(playerTran->Forward() * deltaTime);
+    // Monsters' bodies are triggers that the mover passes through: the step ends at the target's body, or a few
+    // swings would carry the mecha past a monster standing close and every swing after would hit behind it.
+    const Node* target = targetTran.get();
+    if (!target || FlatDistance(playerTran->Position(), target->Position()) > kBodyDistance) {
+      controller->MoveBy(playerTran->Forward() * deltaTime);
+    }
     fowardTime -= deltaTime;
   }
 }

@@ -147,8 +147,9 @@ void GameManager::Init() {
 }
 
 void GameManager::LoadUIFinish() {
-  // The intro waits for the loading face to go, so that its first sight and line are seen.
-  if (LoadingPanel::Instance && LoadingPanel::Instance->node()->ActiveInHierarchy()) {
+  // The fusion intro waits for the loading face to go, so that its first sight and line are seen. Other levels start
+  // at once: a challenge's boss must exist before the loading face goes, as its intro starts then.
+  if (isShowFit && LoadingPanel::Instance && LoadingPanel::Instance->node()->ActiveInHierarchy()) {
     LoadingPanelHideEvent.Add(this, [this] { StartIntro(); });
     return;
   }

@@ -54,7 +54,11 @@ void MonsterAnimatorManager::Move() {
 
 void MonsterAnimatorManager::Attack() {
   Reset();
-  if (anim) anim->SetTrigger("AttackTrigger");
+  if (!anim) return;
+  // The follow state's end sets the idle trigger in the same frame; left armed, it would cut the attack clip off
+  // before its events, and the monster would wait for an attack that never ends.
+  anim->ResetTrigger("IdleTrigger");
+  anim->SetTrigger("AttackTrigger");
 }
 
 void MonsterAnimatorManager::Attack(bool isAttack) {

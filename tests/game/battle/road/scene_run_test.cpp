@@ -97,9 +97,6 @@ TEST_F(SceneRunTest, APlayerWhoAttacksWinsThroughEveryAreaAndTheBoss) {
 }
 
 TEST_F(SceneRunTest, APlayerWhoDoesNothingLoses) {
-  // TODO(levels): a monster that is never hit stays in its born state and never attacks; its animator now plays the
-  // model's clips from the first frame, so the cause lies further on.
-  GTEST_SKIP() << "monsters never leave their born state unless hit";
   Play(false, 600);
   EXPECT_TRUE(GameData::Instance().IsGameEnd());
   EXPECT_TRUE(GameData::Instance().IsDead());

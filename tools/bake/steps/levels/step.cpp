@@ -271,7 +271,7 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     for (const levels::Box& box : level.areas[a].boxes) {
       const size_t index = boxes.size();
       boxes.push_back(fmt::format(
-          R"(<Node name="box{}" pos="{}" layer="21" component="BoxBase BoxCollider" center="0 0.12 0" size="0.26 0.26 0.26">)"
+          R"(<Node name="box{}" pos="{}" layer="21" tag="Monster" component="BoxBase BoxCollider" center="0 0.12 0" size="0.26 0.26 0.26">)"
           R"(<Model src="Levels/Kit/{}_box"/></Node>)",
           index, V3(Level::World(level.areas[a], box.at)), level.look));
       buffs += fmt::format("{}{}", index ? " " : "", box.buffId);
@@ -314,10 +314,17 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     const float grow =
         (1 + 0.35f * float(chapter - 1) + 0.04f * float(number - 1)) * (1 + 0.6f * float(difficulty - 1));
     monsterRows += fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,1,1,1,1\n", full, grow, 0.8f + 0.2f * grow);
-    const std::string boss = fmt::format(
-        "{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},{}", level.boss.actorId, level.boss.starGrade,
-        Csv(level.boss.skillLock), Csv(level.boss.name), int(std::round(2400 * grow)), int(std::round(60 * grow)),
-        int(10 * grow), int(10 * grow), 5, 5, 2.0, 0.55, 0.45, int(std::round(40 * grow)), level.Type() == 3 ? 8 : 0);
+    const std::string who = fmt::format("{},{},{},{}", level.boss.actorId, level.boss.starGrade,
+                                        Csv(level.boss.skillLock), Csv(level.boss.name));
+    // A challenge's boss is the player's own total of the day times its row: each boss a little tougher and harder
+    // hitting than the one before, the rest as the player's.
+    const float step = float(level.id % 100 - 1);
+    const std::string boss =
+        level.Type() == 3
+            ? fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,8", who, 1.2f + 0.2f * step, 0.35f + 0.04f * step)
+            : fmt::format("{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},0", who, int(std::round(2400 * grow)),
+                          int(std::round(60 * grow)), int(10 * grow), int(10 * grow), 5, 5, 2.0, 0.55, 0.45,
+                          int(std::round(40 * grow)));
     bossRows += fmt::format("{},{}\n", full, boss);
     // The boss challenge screen shows each challenge's boss by its own row, "Boss1" to "Boss10".
     if (level.Type() == 3) bossRows += fmt::format("Boss{},{}\n", level.id % 100, boss);
