@@ -59,6 +59,7 @@ class GamePSPool final : public Component {
   void FrameUpdate();
   void GamePause(bool isPause);
   size_t PlayingCount() const { return PSList.size(); }
+  const std::vector<std::shared_ptr<GamePSParam>>& Playing() const { return PSList; }
 
   void Awake() override;
 
