@@ -55,8 +55,8 @@ void MonsterAnimatorManager::Move() {
 void MonsterAnimatorManager::Attack() {
   Reset();
   if (!anim) return;
-  // The follow state's end sets the idle trigger in the same frame; left armed, it would cut the attack clip off
-  // before its events, and the monster would wait for an attack that never ends.
+  // The chase ends on an idle that is still latched when the strike begins; left standing, it would cut the strike
+  // off before its hit and its end, and the monster would wait for that end for ever.
   anim->ResetTrigger("IdleTrigger");
   anim->SetTrigger("AttackTrigger");
 }

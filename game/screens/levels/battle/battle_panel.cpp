@@ -162,7 +162,9 @@ void BattlePanel::Init() {
   }
   // The stick is the battle's own item; it binds itself to the player's moves when it shows.
   if (leftContent && !leftContent->GetComponentInChildren<JoyTouch>(true)) {
-    Templates::Instantiate("UI/Item/Joystick", leftContent.get());
+    if (Node* stick = Templates::Instantiate("UI/Item/Joystick", leftContent.get())) {
+      stick->SetLayerDeep(leftContent->layer);
+    }
   }
   BindSkills();
   ApplyAutoBattlePermission();
