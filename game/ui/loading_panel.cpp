@@ -12,6 +12,8 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/levels/chapter_panel.h"
+#include "game/screens/levels/story_level_panel.h"
 #include "game/ui/input_layers.h"
 #include "game/ui/tween_widgets.h"
 #include "game/ui/ui_manager.h"
@@ -84,16 +86,16 @@ Routine LoadingPanel::IELoadUISceneProgress() {
 }
 
 void LoadingPanel::SetReturnPanelData(int levelType, int difficult, int chapterID, int) {
-  (void)difficult, (void)chapterID;
   switch (levelType) {
     case 1:
-      // TODO(levels): `StoryLevelPanel.Instance.SetData(1, difficult, chapterID)`.
+      if (StoryLevelPanel::Instance) StoryLevelPanel::Instance->InitData(1, difficult, chapterID);
       break;
     case 2:
-      // TODO(levels): `InstanceLevelPanel.Instance.SetData(2, difficult, chapterID)`.
+      // TODO(levels): `InstanceLevelPanel.Instance.SetData(2, difficult, chapterID)`, once the instance list panel
+      // exists.
       break;
     case 3:
-      // TODO(levels): `ChapterPanel.Instance.ChangeTab(2)`.
+      if (ChapterPanel::Instance) ChapterPanel::Instance->ChangeTab(2);
       break;
     default:
       break;
@@ -141,7 +143,7 @@ void LoadingPanel::EndLoadGameScene() {
   if (!node()->activeSelf()) return;
   StopRoutine("IELoadGameSceneProgress");
   node()->SetActive(false);
-  // TODO(battle): `GameManager.LoadingPanelHide()` through this callback, which starts the battle.
+  // The battle's controller sets this: its `LoadingPanelHide` starts the battle's intro.
   if (loadingPanelHide) loadingPanelHide();
 }
 

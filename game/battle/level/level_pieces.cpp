@@ -7,6 +7,7 @@
 #include "engine/pool/pool.h"
 #include "engine/render/components.h"
 #include "engine/scene/node.h"
+#include "game/battle/actors/joy_touch.h"
 #include "game/battle/level/camera_follow.h"
 #include "game/battle/level/effects.h"
 #include "game/battle/level/game_data.h"
@@ -172,7 +173,8 @@ void Transfer::OnTriggerEnter(Collider& other) {
   ModelManager::Instance().Show();
   // The next area opens first; it may make a gate of its own, which keeps its own light and effects.
   GameData::Instance().AreaIndexChangeEvent(false);
-  // TODO(actors): ActorManager::StopAllSkill. TODO(panels): JoyTouch::ButtonRelease.
+  // TODO(actors): ActorManager::StopAllSkill.
+  if (JoyTouch::Instance && JoyTouch::Instance->isBtnActive) JoyTouch::Instance->ButtonRelease();
   // TODO(actors): PlayerController::ClearInputType, SetPlayerIdle and SendPlayerToArea; until then the player's node
   // is placed at the new area's spawn point here.
   if (Node* player = PlayerTransform()) {
