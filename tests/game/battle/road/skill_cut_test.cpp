@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -97,16 +98,25 @@ class SkillCutTest : public ProfileTest, public testing::WithParamInterface<int>
     return mecha().curStateType == PlayerStateType::Skill || mecha().curStateType == PlayerStateType::SkillFree;
   }
 
-  /// The live monsters of the open room and what health they have left in all.
-  static float MonsterHealth() {
-    float health = 0;
+  /// The health of each live monster of the open room. Monsters still spawning join later, so hurt is told monster
+  /// by monster.
+  static std::map<const Node*, float> MonsterHealth() {
+    std::map<const Node*, float> health;
     for (const Ref<Node>& target : MonsterManager::Instance().monsterList) {
       if (!target || target->tag != "Monster") continue;
       if (const MonsterItem* monster = target->GetComponent<MonsterItem>(); monster && monster->isActive) {
-        health += monster->hp;
+        health[target.get()] = monster->hp;
       }
     }
     return health;
+  }
+  /// Whether one of the monsters of `before` lost health or fell.
+  static bool Hurt(const std::map<const Node*, float>& before) {
+    const std::map<const Node*, float> now = MonsterHealth();
+    return std::ranges::any_of(before, [&](const auto& entry) {
+      const auto found = now.find(entry.first);
+      return found == now.end() || found->second < entry.second - 0.5f;
+    });
   }
   static Node* NearestMonster() {
     Node* found = nullptr;
@@ -157,7 +167,7 @@ class SkillCutTest : public ProfileTest, public testing::WithParamInterface<int>
       ADD_FAILURE() << "no monster to cast at";
       return false;
     }
-    const float before = MonsterHealth();
+    const std::map<const Node*, float> before = MonsterHealth();
     actors.EnqueueInputType(mecha().actorMarkID,
                             static_cast<InputType>(static_cast<int>(InputType::Skill1) + slot - 1));
     if (!RunUntil([&] { return InSkill() && Clip().starts_with(clip); }, 3)) {
@@ -218,7 +228,7 @@ class SkillCutTest : public ProfileTest, public testing::WithParamInterface<int>
     const bool strikes = slot != 3 || (GetParam() != 4 && GetParam() != 5);
     if ((cut == Cut::None || cut == Cut::Pause) && strikes) {
       // Mines and doubles may land a little after the caster is done.
-      EXPECT_TRUE(RunUntil([&] { return rest(), MonsterHealth() < before - 0.5f; }, 3)) << "damage landed";
+      EXPECT_TRUE(RunUntil([&] { return rest(), Hurt(before); }, 3)) << "damage landed";
     }
     // Shots, mines and doubles may outlive the caster's clip a little; then nothing of the skill stays.
     const SkillObjPool* objects = SkillObjPool::Instance.get();
