@@ -168,6 +168,7 @@ TEST_F(EverySceneTest, AStrongPlayerWinsEverySceneAndNothingGrows) {
   std::vector<int> scenes = FightScenes();
   ASSERT_EQ(scenes.size(), 64u);
   std::optional<Footprint> first;
+  Footprint opening;
   for (size_t i = 0; i < scenes.size(); ++i) {
     const int id = scenes[i];
     const int mecha = kMechas[i % std::size(kMechas)];
@@ -176,6 +177,7 @@ TEST_F(EverySceneTest, AStrongPlayerWinsEverySceneAndNothingGrows) {
       ADD_FAILURE() << "play never began";
       continue;
     }
+    if (i == 0) opening = Measure(*runtime);
     PlayerController& self = *PlayerController::Instance;
     self.objectData.Hp = self.hp = 1e7f;
     self.objectData.Atk *= 50;
@@ -198,6 +200,12 @@ TEST_F(EverySceneTest, AStrongPlayerWinsEverySceneAndNothingGrows) {
     EXPECT_EQ(now.spawned, first->spawned) << "pooled objects left out";
     EXPECT_EQ(now.kept, first->kept) << "pools grown";
   }
+  // The first level once more, after all the others: it opens as it did the first time.
+  ASSERT_TRUE(Enter(scenes[0], kMechas[0]));
+  const Footprint again = Measure(*runtime);
+  EXPECT_EQ(again.nodes, opening.nodes) << "nodes at the start of the first level";
+  EXPECT_EQ(again.spawned, opening.spawned) << "pooled objects out at its start";
+  EXPECT_EQ(again.kept, opening.kept) << "pooled objects kept at its start";
 }
 
 TEST_F(EverySceneTest, APlayerWhoDoesNothingLoses) {
