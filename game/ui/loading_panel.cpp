@@ -13,6 +13,7 @@
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/levels/chapter_panel.h"
+#include "game/screens/levels/instance_level_panel.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/ui/input_layers.h"
 #include "game/ui/tween_widgets.h"
@@ -91,8 +92,7 @@ void LoadingPanel::SetReturnPanelData(int levelType, int difficult, int chapterI
       if (StoryLevelPanel::Instance) StoryLevelPanel::Instance->InitData(1, difficult, chapterID);
       break;
     case 2:
-      // TODO(levels): `InstanceLevelPanel.Instance.SetData(2, difficult, chapterID)`, once the instance list panel
-      // exists.
+      if (InstanceLevelPanel::Instance) InstanceLevelPanel::Instance->InitData(2, difficult, chapterID);
       break;
     case 3:
       if (ChapterPanel::Instance) ChapterPanel::Instance->ChangeTab(2);

@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/pool/pool.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -28,16 +30,16 @@ namespace {
 /// The six mechas a player can own, in the order the bot takes them.
 constexpr int kMechas[] = {1, 2, 4, 5, 7, 8};
 
-/// Every scene that a player fights through: the story chapters, the daily instances and the boss challenges.
+/// Every baked scene that a player fights through: the story chapters, the daily instances and the boss challenges
+/// (the arena's scene is fought against another player's mecha).
 std::vector<int> FightScenes() {
   std::vector<int> ids;
-  for (int chapter = 1; chapter <= 5; ++chapter) {
-    for (int level = 1; level <= 9; ++level) ids.push_back(1100 + chapter * 10 + level);
+  for (const std::string& path : Assets::List("Scenes", ".xml")) {
+    const std::string name = Path(path).filename().string();
+    if (name.size() != 9 || !name.starts_with("Scene") || !std::isdigit(static_cast<unsigned char>(name[5]))) continue;
+    const int id = std::stoi(name.substr(5));
+    if (id / 1000 >= 1 && id / 1000 <= 3) ids.push_back(id);
   }
-  for (int kind = 1; kind <= 3; ++kind) {
-    for (int level = 1; level <= 3; ++level) ids.push_back(2100 + kind * 10 + level);
-  }
-  for (int boss = 1; boss <= 10; ++boss) ids.push_back(3000 + boss);
   return ids;
 }
 
@@ -211,7 +213,7 @@ TEST_F(EverySceneTest, AStrongPlayerWinsEverySceneAndNothingGrows) {
 TEST_F(EverySceneTest, APlayerWhoDoesNothingLoses) {
   // A story level with melee and ranged monsters, an instance and a boss challenge; the player walks only into the
   // guide points, which want to be stood on, and otherwise stands where the area starts.
-  for (int id : {1112, 2121, 3001}) {
+  for (int id : {1112, 2021, 3001}) {
     SCOPED_TRACE(fmt::format("Scene{}", id));
     ASSERT_TRUE(Enter(id, 1)) << "play began";
     Play(
