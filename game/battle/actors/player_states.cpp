@@ -20,8 +20,9 @@ bool Auto(const ControllerBase& c) { return Actors().GetAutoBattle(c.actorMarkID
 float DistanceTo(const Node* body, const Node* target) { return Distance(body->Position(), target->Position()); }
 
 float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
-/// How close a mecha's body comes to a monster's: the mover's radius and a small monster's.
-constexpr float kBodyDistance = 0.2f;
+/// How close the attack's forward step may carry a mecha to its target: a last step from here stays short of the
+/// target's middle.
+constexpr float kStepShortOf = 0.1f;
 
 void Face(Node* body, const Node* target) {
   const Vec3 at = target->Position();
@@ -187,10 +188,10 @@ void AttackPlayerState::AttackMonster() {
 
 void AttackPlayerState::StateUpdate(float deltaTime) {
   if (fowardTime > 0) {
-    // Monsters' bodies are triggers that the mover passes through: the step ends at the target's body, or a few
+    // Monsters' bodies are triggers that the mover passes through: the step ends short of the target, or a few
     // swings would carry the mecha past a monster standing close and every swing after would hit behind it.
     const Node* target = targetTran.get();
-    if (!target || FlatDistance(playerTran->Position(), target->Position()) > kBodyDistance) {
+    if (!target || FlatDistance(playerTran->Position(), target->Position()) > kStepShortOf) {
       controller->MoveBy(playerTran->Forward() * deltaTime);
     }
     fowardTime -= deltaTime;
