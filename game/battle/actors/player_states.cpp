@@ -19,6 +19,11 @@ bool Held(const ControllerBase& c) { return Actors().GetInputMove(c.actorMarkID)
 bool Auto(const ControllerBase& c) { return Actors().GetAutoBattle(c.actorMarkID); }
 float DistanceTo(const Node* body, const Node* target) { return Distance(body->Position(), target->Position()); }
 
+float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+/// How close the attack's forward step may carry a mecha to its target: a last step from here stays short of the
+/// target's middle.
+constexpr float kStepShortOf = 0.1f;
+
 void Face(Node* body, const Node* target) {
   const Vec3 at = target->Position();
   body->LookAt(Vec3(at.x, body->Position().y, at.z));
@@ -183,7 +188,12 @@ void AttackPlayerState::AttackMonster() {
 
 void AttackPlayerState::StateUpdate(float deltaTime) {
   if (fowardTime > 0) {
-    controller->MoveBy(playerTran->Forward() * deltaTime);
+    // Monsters' bodies are triggers that the mover passes through: the step ends short of the target, or a few
+    // swings would carry the mecha past a monster standing close and every swing after would hit behind it.
+    const Node* target = targetTran.get();
+    if (!target || FlatDistance(playerTran->Position(), target->Position()) > kStepShortOf) {
+      controller->MoveBy(playerTran->Forward() * deltaTime);
+    }
     fowardTime -= deltaTime;
   }
 }

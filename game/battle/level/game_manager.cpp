@@ -157,8 +157,11 @@ void GameManager::Init() {
 }
 
 void GameManager::LoadUIFinish() {
-  // The intro waits for the loading face to go, so that its first sight and line are seen.
-  if (LoadingPanel::Instance && LoadingPanel::Instance->node()->ActiveInHierarchy()) {
+  // The intro waits for the loading face to go, so that its first sight and line are seen. A boss challenge or an
+  // arena starts at once: its boss must exist before the loading face goes, as the boss's own intro starts then.
+  const LevelType levelType = PlayerData::Instance().GetLevelType();
+  const bool bossWaits = levelType == LevelType::Challenge || levelType == LevelType::PVP;
+  if (!bossWaits && LoadingPanel::Instance && LoadingPanel::Instance->node()->ActiveInHierarchy()) {
     LoadingPanelHideEvent.Add(this, [this] { StartIntro(); });
     return;
   }

@@ -59,6 +59,8 @@ class GamePSPool final : public Component {
   void FrameUpdate();
   void GamePause(bool isPause);
   size_t PlayingCount() const { return PSList.size(); }
+  /// The records of what plays, for tests that look for effects left behind.
+  const std::vector<std::shared_ptr<GamePSParam>>& Playing() const { return PSList; }
 
   void Awake() override;
 

@@ -271,7 +271,7 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     for (const levels::Box& box : level.areas[a].boxes) {
       const size_t index = boxes.size();
       boxes.push_back(fmt::format(
-          R"(<Node name="box{}" pos="{}" layer="21" component="BoxBase BoxCollider" center="0 0.12 0" size="0.26 0.26 0.26">)"
+          R"(<Node name="box{}" pos="{}" layer="21" tag="Monster" component="BoxBase BoxCollider" center="0 0.12 0" size="0.26 0.26 0.26">)"
           R"(<Model src="Levels/Kit/{}_box"/></Node>)",
           index, V3(Level::World(level.areas[a], box.at)), level.look));
       buffs += fmt::format("{}{}", index ? " " : "", box.buffId);
