@@ -87,6 +87,8 @@ bool Reachable(Node* button) {
 
 void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
   const float seconds = arguments.empty() ? 600.0f : std::stof(arguments[0]);
+  // "fight 20 pause" fights for that long and leaves the battle running, for a shot in the middle of it.
+  const bool pauseAfter = arguments.size() > 1 && arguments[1] == "pause";
   bool pressed = false;
   float elapsed = 0;
   int beat = 0;
@@ -101,6 +103,7 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
   while (!LastBattleResult()) {
     if (elapsed > seconds) {
       release();
+      if (pauseAfter) return;
       throw PlaytestFailure("fight: the battle is neither won nor lost after " + std::to_string(seconds) + " s");
     }
     BattlePanel* hud = BattlePanel::Instance.get();
@@ -165,7 +168,7 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
 }
 
 const bool registered = [] {
-  PlaytestRegistry::AddCommand("fight", "fight [SECONDS]", Fight);
+  PlaytestRegistry::AddCommand("fight", "fight [SECONDS [pause]]", Fight);
   PlaytestRegistry::AddField("result", []() -> Json {
     const std::optional<bool> result = LastBattleResult();
     if (!result) return nullptr;
