@@ -244,6 +244,27 @@ TEST_F(UIManagerTest, TheReturnFromABattleOpensItsPanelAndForgetsTheLevel) {
 namespace zenth {
 namespace {
 
+TEST_F(UIManagerTest, TheLastLevelOfAChapterSelectsTheNextOnlyWhenItIsOpen) {
+  ASSERT_TRUE(PublicSceneObj::Instance);
+  PublicSceneObj& scene = *PublicSceneObj::Instance;
+  PlayerData& profile = PlayerData::Instance();
+  ASSERT_FALSE(profile.GetStoryLevelIsUnLock(2));
+  profile.SetCurChapterId(1);
+  scene.ReturnShowPanel = P::StoryLevelPanel;
+  scene.returnLevelID = 1119;
+  manager()->ShowReturnShowPanel();
+  EXPECT_EQ(profile.CurChapterId(), 1);
+  EXPECT_EQ(scene.returnLevelID, 0);
+
+  profile.UnLockStoryChapter(2);
+  ASSERT_TRUE(profile.GetStoryLevelIsUnLock(2));
+  scene.returnLevelID = 1119;
+  manager()->ShowReturnShowPanel();
+  EXPECT_EQ(profile.CurChapterId(), 2);
+  EXPECT_EQ(scene.returnLevelID, 0);
+  scene.ReturnShowPanel = P::None;
+}
+
 TEST_F(UIManagerTest, TheTopBarCountsCurrencyChangesFromWhatItShows) {
   InformationPanel& bar = *InformationPanel::Instance;
   PlayerData& profile = PlayerData::Instance();

@@ -61,6 +61,26 @@ TEST(DesCode, OpensslReadsWhatItWrites) {
   EXPECT_EQ(plain, "泽恩 Zenth 150.0");
 }
 
+TEST(DesCode, ReadsWhatOpensslWrites) {
+  const std::string text = "泽恩 Zenth 150.0, a text longer than one block";
+  const Path file = std::filesystem::temp_directory_path() / ("zenth-des-plain-" + std::to_string(::getpid()));
+  std::ofstream(file, std::ios::binary) << text;
+  const std::string command =
+      "openssl enc -e -des-cbc -provider legacy -provider default -a -A "
+      "-K 746f7672656c6b35 -iv 3C9A41D70B6EF285 -in " +
+      file.string() + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string cipher;
+  char buffer[256];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) cipher.append(buffer, n);
+  pclose(pipe);
+  std::filesystem::remove(file);
+  ASSERT_FALSE(cipher.empty());
+  EXPECT_EQ(cipher, DesCode::EncryptDES(text, "tovrelk5"));
+  EXPECT_EQ(DesCode::DecryptDES(cipher, "tovrelk5"), text);
+}
+
 TEST_F(SaveFolder, ThePasswordIsMadeOnceFromTheDevice) {
   EXPECT_EQ(DesCode::PassWord(), "a1b2c3d4");
   DesCode::SetDeviceIdentifier("zzzzzzzzzz");
