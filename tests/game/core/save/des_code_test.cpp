@@ -81,6 +81,18 @@ TEST(DesCode, ReadsWhatOpensslWrites) {
   EXPECT_EQ(DesCode::DecryptDES(cipher, "tovrelk5"), text);
 }
 
+TEST(DesCode, KnowsWhenTheCipherIsMissing) {
+  // A fresh process whose cryptography library finds no legacy provider.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("OPENSSL_MODULES", "/nonexistent", 1);
+        std::exit(DesCode::Available() ? 0 : 3);
+      },
+      testing::ExitedWithCode(3), "");
+  EXPECT_TRUE(DesCode::Available());
+}
+
 TEST_F(SaveFolder, ThePasswordIsMadeOnceFromTheDevice) {
   EXPECT_EQ(DesCode::PassWord(), "a1b2c3d4");
   DesCode::SetDeviceIdentifier("zzzzzzzzzz");
