@@ -2,6 +2,7 @@
 
 #include "engine/host/input.h"
 #include "engine/host/prefs.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/sprite.h"
 #include "game/core/public_scene_obj.h"
 #include "game/data/data_manager.h"
@@ -193,6 +194,33 @@ TEST_F(UIManagerTest, TheBackKeyAsksToLeaveOnlyOnTheHomeScreen) {
   manager()->GoHomePanel();
   PressBack();
   EXPECT_EQ(Prefs::GetInt("Exit"), 1);
+  Prefs::SetInt("Exit", 0);
+}
+
+TEST_F(UIManagerTest, TheBackKeyWaitsForTheFirstScreen) {
+  Prefs::SetInt("Exit", 0);
+  const UIManager* before = manager();
+  Scenes::Load("UIScene");
+  for (int frame = 0; frame < 10 && manager() == before; ++frame) Frame();
+  ASSERT_TRUE(manager() && manager() != before);
+  ASSERT_TRUE(manager()->Stack().empty());
+  int pressed = 0;
+  for (int frame = 0; frame < 200 && manager()->Stack().empty(); ++frame) {
+    Input::PressKey("Escape");
+    Input::BeginFrame();
+    Frame();
+    Input::ReleaseKey("Escape");
+    Input::BeginFrame();
+    Frame();
+    ++pressed;
+    EXPECT_EQ(Prefs::GetInt("Exit"), 0) << "frame " << frame;
+  }
+  Input::Reset();
+  EXPECT_GT(pressed, 1);
+  Settle();
+  EXPECT_EQ(manager()->curUIPanelType, P::HomePanel);
+  PressBack();
+  EXPECT_EQ(Prefs::GetInt("Exit"), 1) << "the home screen is open now";
   Prefs::SetInt("Exit", 0);
 }
 
