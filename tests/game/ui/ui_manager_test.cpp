@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/host/input.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/scenes.h"
@@ -222,6 +224,24 @@ TEST_F(UIManagerTest, TheBackKeyWaitsForTheFirstScreen) {
   PressBack();
   EXPECT_EQ(Prefs::GetInt("Exit"), 1) << "the home screen is open now";
   Prefs::SetInt("Exit", 0);
+}
+
+class ExitKeyTest : public testing_support::MenuFixture {};
+
+TEST_F(ExitKeyTest, AnExitLeftFromTheLastRunIsClearedOncePerLaunch) {
+  // A launch of its own: a fresh process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Prefs::SetInt("Exit", 1);
+        EnterMenu();
+        const bool cleared = Prefs::GetInt("Exit") == 0;
+        Prefs::SetInt("Exit", 1);
+        EnterMenu();
+        const bool kept = Prefs::GetInt("Exit") == 1;
+        std::_Exit(cleared && kept ? 0 : 4);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(UIManagerTest, TheGuideOverlayNeverTouchesTheStack) {
