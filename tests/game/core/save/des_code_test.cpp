@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -87,7 +88,7 @@ TEST(DesCode, KnowsWhenTheCipherIsMissing) {
   EXPECT_EXIT(
       {
         setenv("OPENSSL_MODULES", "/nonexistent", 1);
-        std::exit(DesCode::Available() ? 0 : 3);
+        std::_Exit(DesCode::Available() ? 0 : 3);
       },
       testing::ExitedWithCode(3), "");
   EXPECT_TRUE(DesCode::Available());
@@ -128,6 +129,15 @@ TEST_F(SaveFolder, SettingsFallBackToDefaultsAndKeepABrokenFile) {
   SettingData::Instance().Reload();
   EXPECT_EQ(SettingData::Instance().settingData.musicVol, 100);
   EXPECT_EQ(Read("SettingJsonData.broken"), "{\"musicVol\":\"loud\"\n");
+  // An empty document, or one that is no object, leaves the default record too.
+  for (const char* text : {"", "[40, 100]", "40", "null"}) {
+    SettingData::Instance().settingData.musicVol = 7;
+    FileTool::createORwriteFile(SettingData::kFileName, text);
+    SettingData::Instance().Reload();
+    EXPECT_EQ(SettingData::Instance().settingData.musicVol, 100) << text;
+    EXPECT_EQ(Read(SettingData::kFileName), "{\"musicVol\":100,\"soundVol\":100,\"opMode\":0,\"restoreState\":false}\n")
+        << text;
+  }
 }
 
 TEST_F(SaveFolder, AFailedWriteLeavesTheLastFile) {
