@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "game/battle/actors/actor_manager.h"
+#include "game/battle/actors/animator_manager.h"
+#include "game/battle/actors/player_controller.h"
+#include "game/battle/level/game_data.h"
+#include "game/battle/level/game_manager.h"
+#include "game/battle/level/level_manager.h"
+#include "game/battle/level/monster_manager.h"
+#include "tests/game/data/profile_fixture.h"
+
+namespace zenth::testing_support {
+
+/// The first story level loaded by name with a chosen mecha current at five stars, run without drawing up to the
+/// moment its battle UI has loaded.
+class SceneBattle : public ProfileTest {
+ protected:
+  void Load(int mechaId) {
+    Templates::Reload();
+    if (!Templates::Exists("Scenes/Scene1111")) GTEST_SKIP() << "the levels are not baked";
+    runtime = std::make_unique<Runtime>();
+    player().SetCurLevelType(1);
+    player().SetCurChapterId(1);
+    player().SetCurLevelId(1);
+    player().SetCurDifficulty(1);
+    player().UnLockMecha(mechaId)->starGrade = 5;
+    player().SetCurrentMechaID(mechaId);
+    Scenes::Load("Scene1111");
+    Frame();
+    // TODO(worlds): the scene's own "GameManager" node, once the level tests that load the scene set up without it.
+    Node::Create("GameManager")->AddComponent<GameManager>();
+    Frame();
+    manager = GameManager::Existing().get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(PlayerController::Instance);
+    // TODO(panels): the battle UI manager calls this once its panels are loaded.
+    manager->LoadUIFinish();
+  }
+  void TearDown() override {
+    runtime.reset();
+    ProfileTest::TearDown();
+  }
+
+  void Frame() { runtime->Frame(1.0 / 30, false); }
+  /// Runs frames until `done` holds; false when `seconds` pass first.
+  template <class F>
+  bool RunUntil(F done, double seconds) {
+    for (int frame = 0; frame < seconds * 30; ++frame) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  /// The opening has ended and the first area opened.
+  bool Started() const { return LevelManager::Instance().areaIndex > 0; }
+
+  PlayerController& mecha() const { return *PlayerController::Instance; }
+  std::string ClipState() const {
+    Actor* actor = ActorManager::Instance().GetActor(mecha().actorMarkID);
+    if (!actor || !actor->m_AnimatorMrg || !actor->m_AnimatorMrg->anim()) return {};
+    return actor->m_AnimatorMrg->anim()->CurrentState();
+  }
+  void Place(Vec3 position) {
+    mecha().node()->SetPosition(position);
+    if (mecha().agent) mecha().agent->Warp(position);
+  }
+
+  std::unique_ptr<Runtime> runtime;
+  GameManager* manager = nullptr;
+};
+
+}  // namespace zenth::testing_support
