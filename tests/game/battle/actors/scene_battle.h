@@ -14,6 +14,7 @@
 #include "game/battle/actors/actor_manager.h"
 #include "game/battle/actors/animator_manager.h"
 #include "game/battle/actors/player_controller.h"
+#include "game/battle/level/camera_follow.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/level_manager.h"
@@ -74,6 +75,7 @@ class SceneBattle : public ProfileTest {
   void Place(Vec3 position) {
     mecha().node()->SetPosition(position);
     if (mecha().agent) mecha().agent->Warp(position);
+    if (CameraFollow::Instance) CameraFollow::Instance->SetCameraPos(mecha().node()->Position());
   }
 
   std::unique_ptr<Runtime> runtime;
