@@ -206,7 +206,11 @@ void PlayerController::MechaDissolve() {
   SetActive(true);
   if (actor && actor->m_ActorUpgradePartMrg) {
     std::vector<Material*> materials = actor->m_ActorUpgradePartMrg->GetMaterialList();
-    for (Material* material : materials) material->SetFloat("_DissolveProcess", 1);
+    for (Material* material : materials) {
+      material->SetFloat("_DissolveProcess", 1);
+      // The mecha forms out of the hero's light, so its edge takes that light's colour.
+      material->SetColor("_DissolveEdgeColor", Rgb(0x3FD4FF));
+    }
     Ref<Node> model = Model();
     // The materials belong to the model, so the tween ends with it.
     Tween::Value(model.get(), 1.f, 0.f, 0.5f, [model, materials](float value) {
