@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "game/battle/actors/actor_manager.h"
 #include "game/battle/actors/actor_skills.h"
+#include "game/battle/actors/buff_manager.h"
 #include "game/battle/actors/player_controller.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/game_manager.h"
@@ -132,7 +133,7 @@ Text* BattlePanel::SkillCountdown(int slot) const {
 void BattlePanel::Init() {
   BasePanel::Init();
   if (info) info->Init();
-  // TODO(actors): the buff row's initialisation.
+  if (buffManager) buffManager->Init();
   if (!Instance) Instance = this;
   if (Ref<GameManager> manager = GameManager::Existing()) {
     manager->PlayerCritAction.Add(this, &BattlePanel::SetCritEffect);
