@@ -149,7 +149,7 @@ void DrawText(UiCanvas& canvas, const Placement& place, const TextLayout& layout
 
   auto quads = [&](float outline, std::optional<Color> flat) {
     for (const PlacedGlyph& glyph : layout.glyphs) {
-      if (glyph.character == ' ' || glyph.character == '\n') continue;
+      if (glyph.character == ' ' || glyph.character == '\t' || glyph.character == '\n') continue;
       const GlyphImage& image = font.Bitmap(glyph.character, pixels, outline * scale);
       if (image.size.x <= 0) continue;
       const Vec2 lo = glyph.pen + image.offset * unit, hi = lo + image.size * unit;

@@ -100,7 +100,9 @@ TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, Font&
   std::vector<float> advances(pieces.size());
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const char32_t c = pieces[i].character;
-    advances[i] = c == '\n' ? 0 : font.Advance(c, style.size) + style.letterSpacing;
+    // A tab is as wide as four spaces; the font has no picture for it.
+    const float advance = c == '\t' ? 4 * font.Advance(' ', style.size) : font.Advance(c, style.size);
+    advances[i] = c == '\n' ? 0 : advance + style.letterSpacing;
     if (i > 0) advances[i] += font.Kerning(pieces[i - 1].character, c, style.size);
   }
 

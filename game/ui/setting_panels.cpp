@@ -214,6 +214,7 @@ void SelectPlayerIconPanel::FillIcons(const std::vector<std::string>& iconNames)
   for (size_t i = 0; i < iconNames.size(); ++i) {
     Node* itemNode = ResourcesManager::Instance().LoadUIItem("PlayerIconItem");
     if (!itemNode) return;
+    itemNode->name = "PlayerIconItem" + std::to_string(i + 1);
     itemNode->SetParent(itemContainer ? itemContainer.get() : node(), false);
     itemNode->SetLayerDeep(node()->layer);
     // Drawn over the dialog, as the panel's own parts are.

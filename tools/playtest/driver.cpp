@@ -217,7 +217,9 @@ TouchBox* Playtest::BoxOf(std::string_view path) {
   return box;
 }
 
-void Playtest::Tap(std::string_view path) {
+void Playtest::Tap(std::string_view path) { TapAt(ReachablePoint(path)); }
+
+Vec2 Playtest::ReachablePoint(std::string_view path) {
   TouchBox* box = BoxOf(path);
   const Vec2 point = Middle(*box);
   TouchBox* reached = UiSystem::Instance().BoxAt(point);
@@ -228,7 +230,7 @@ void Playtest::Tap(std::string_view path) {
   if (auto* button = dynamic_cast<Button*>(box); button && !button->interactable) {
     throw PlaytestFailure(fmt::format("{} is not interactable", box->node()->Path()));
   }
-  TapAt(point);
+  return point;
 }
 
 void Playtest::TapAt(Vec2 point) {
@@ -360,6 +362,18 @@ void Playtest::Execute(const ScriptLine& line) {
     } else {
       Tap(w[1]);
     }
+  } else if (command == "hold") {
+    Expect(line, 1, 1, "hold PATH");
+    if (heldPoint) throw PlaytestFailure("a finger is held already: release it first");
+    heldPoint = ReachablePoint(w[1]);
+    Press(0, *heldPoint);
+    Frame();
+  } else if (command == "release") {
+    Expect(line, 0, 0, "release");
+    if (!heldPoint) throw PlaytestFailure("no finger is held");
+    Release(0, *heldPoint);
+    heldPoint.reset();
+    Frame();
   } else if (command == "drag") {
     Expect(line, 5, 5, "drag X Y X Y SECONDS");
     Drag({Number(w[1]), Number(w[2])}, {Number(w[3]), Number(w[4])}, Seconds(w[5], "drag"));

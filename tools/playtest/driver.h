@@ -75,6 +75,8 @@ class Playtest final : public PlaytestDriver {
   std::vector<Node*> NodesEndingIn(std::string_view path);
   TouchBox* BoxOf(std::string_view path);
   std::vector<TouchBox*> Tappable();
+  /// The middle of the node's touch box, which a touch there must reach.
+  Vec2 ReachablePoint(std::string_view path);
   void Shot(const Path& file);
   void Monkey(int taps);
   void OpenDisplay();
@@ -88,6 +90,8 @@ class Playtest final : public PlaytestDriver {
   std::unique_ptr<Runtime> runtime;
   RandomStream monkeyRandom;
   std::optional<Path> shotFile;
+  /// Where `hold` keeps the finger down until `release`.
+  std::optional<Vec2> heldPoint;
   bool drawing = false;
   bool quit = false;
 };

@@ -3,7 +3,6 @@
 #include "engine/host/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/touch.h"
-#include "engine/ui/ui_system.h"
 #include "game/battle/actors/move_manager.h"
 
 namespace zenth {
@@ -71,21 +70,6 @@ void JoyTouch::Update() {
   } else if (heldByKeys) {
     ButtonRelease();
   }
-}
-
-void BattleKeyButton::Update() {
-  if (keyCommand == InputType::Null) return;
-  const std::vector<std::string>& keys = Input::keysDown();
-  if (std::ranges::none_of(keys, [this](const std::string& key) { return BattleKeyCommand(key) == keyCommand; })) {
-    return;
-  }
-  UiSystem& ui = UiSystem::Instance();
-  TouchBox* box = node()->GetComponent<TouchBox>();
-  if (!box || ui.focused()) return;
-  if (auto* button = dynamic_cast<Button*>(box); button && !button->interactable) return;
-  if (ui.BoxAt(Vec2(node()->TransformPoint(Vec3(box->center, 0)))) != box) return;
-  box->Press();
-  box->Lift(true, true);
 }
 
 std::optional<InputType> BattleKeyCommand(std::string_view key) {

@@ -51,18 +51,6 @@ class JoyTouch final : public Component {
   REFLECT(JoyTouch, Component, FIELDS(centerPoint, rangeLen));
 };
 
-/// Lets the desktop key of its command (`BattleKeyCommand`) tap the HUD button it sits on, only where a finger's tap
-/// would reach that button now: a covered, masked or disabled button is out of its key's reach too.
-class BattleKeyButton final : public Component {
- public:
-  InputType keyCommand = InputType::Null;
-
-  void Update() override;
-
- private:
-  REFLECT(BattleKeyButton, Component, FIELDS(keyCommand));
-};
-
 /// The keys of a desktop that stand for the HUD's buttons: J attack, Space roll, 1-5 the skills.
 std::optional<InputType> BattleKeyCommand(std::string_view key);
 

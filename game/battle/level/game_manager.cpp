@@ -4,6 +4,9 @@
 #include "game/screens/levels/battle/pause_panel.h"
 #include "game/screens/levels/battle/show_anim_panels.h"
 #include "game/ui/game_ui_manager.h"
+#include "game/ui/input_layers.h"
+#include "game/ui/loading_panel.h"
+#include "game/ui/tip_panel.h"
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -13,6 +16,7 @@
 #include "engine/scene/templates.h"
 #include "game/battle/actors/actor_manager.h"
 #include "game/battle/actors/actor_scriptable_data.h"
+#include "game/battle/actors/move_manager.h"
 #include "game/battle/actors/player_controller.h"
 #include "game/battle/actors/role_controller.h"
 #include "game/battle/level/bullet_manager.h"
@@ -110,7 +114,17 @@ void GameManager::Init() {
   if (PlayerController::Instance) {
     PlayerController::Instance->Init();
   }
-  // TODO(panels): GameUIManager::Init, which loads the battle panels and then calls LoadUIFinish.
+  if (GameUIManager::Instance) {
+    Ref<GameManager> self(this);
+    GameUIManager::loadUIFinish = [self] {
+      if (self) self->LoadUIFinish();
+    };
+    GameUIManager::isGameEnd = [] { return GameData::HasInstance() && GameData::Instance().isGameEnd; };
+    LoadingPanel::loadingPanelHide = [self] {
+      if (self) self->LoadingPanelHide();
+    };
+    GameUIManager::Instance->Init();
+  }
   PopupManager::Instance().Init();
   Time::SetTargetFrameRate(30);
 
@@ -130,6 +144,15 @@ void GameManager::Init() {
 }
 
 void GameManager::LoadUIFinish() {
+  // The intro waits for the loading face to go, so that its first sight and line are seen.
+  if (LoadingPanel::Instance && LoadingPanel::Instance->node()->ActiveInHierarchy()) {
+    LoadingPanelHideEvent.Add(this, [this] { StartIntro(); });
+    return;
+  }
+  StartIntro();
+}
+
+void GameManager::StartIntro() {
   if (isShowFit && RoleController::Instance && RoleController::Instance->roleTran && CameraFollow::Instance) {
     // The camera turns round the hero, which then turns itself; its turn's end opens the dialogue.
     CameraFollow::Instance->ToTurnState();
@@ -147,10 +170,19 @@ void GameManager::ShowStartDialog() {
     return;
   }
   GameData::Instance().SetIsPause(true);
-  // TODO(panels): DialogPanel with the lines, opened as PopUp; its end callback unpauses, sets the UI input layer to
-  // None and runs RoleFit. Until it exists the dialogue ends at once.
-  GameData::Instance().SetIsPause(false);
-  RoleFit();
+  if (!DialogPanel::Instance || !GameUIManager::Instance) {
+    GameData::Instance().SetIsPause(false);
+    RoleFit();
+    return;
+  }
+  Ref<GameManager> self(this);
+  DialogPanel::Instance->SetData(lines, [self] {
+    GameData::Instance().SetIsPause(false);
+    // No interface input while the hero fuses; the start of play gives it back.
+    EventLayerManager::Instance().SetEventLayer(PanelLayerType::None);
+    if (self) self->RoleFit();
+  });
+  GameUIManager::Instance->ShowPanel(PanelType::DialogPanel, PanelPopUpState::PopUp);
 }
 
 void GameManager::RoleFit() {
@@ -161,8 +193,9 @@ void GameManager::RoleFit() {
     RoleController::Instance->Fit();
     return;
   }
-  // A battle without its hero (the figure is missing) shows the mecha and starts.
+  // A battle without its hero (the figure is missing) shows the mecha and starts, and takes interface input again.
   if (PlayerController::Instance) PlayerController::Instance->MechaShow();
+  EventLayerManager::Instance().SetEventLayer(PanelLayerType::BaseUI);
   GameStart();
 }
 
@@ -207,13 +240,19 @@ void GameManager::GameEnd(bool isWin) {
   data.SetIsGameEnd(true);
   ActorManager::Instance().GameEnd(isWin);
   if (CameraController::Instance) CameraController::Instance->StopShake();
-  // TODO(panels): MoveManager::SetJoystickVisible(false).
+  MoveManager::Instance().SetJoystickVisible(false);
   data.SetIsPause(true);
   const std::vector<std::string> lines =
       LevelDialogData::Instance().GetLevelEndDialog(PlayerData::Instance().FullLevelId());
-  // TODO(panels): with lines, DialogPanel opens as PopUp with GameEndShowUI as its end callback.
-  (void)lines;
-  GameEndShowUI(isWin);
+  if (!lines.empty() && DialogPanel::Instance && GameUIManager::Instance) {
+    Ref<GameManager> self(this);
+    DialogPanel::Instance->SetData(lines, [self, isWin] {
+      if (self) self->GameEndShowUI(isWin);
+    });
+    GameUIManager::Instance->ShowPanel(PanelType::DialogPanel, PanelPopUpState::PopUp);
+  } else {
+    GameEndShowUI(isWin);
+  }
   ADInterface::Instance().SendADEvent(ADType::BannerEndAD, ADSpot::LevelStartBanner);
 }
 
@@ -257,7 +296,7 @@ void GameManager::GameReborn(std::string_view typeStr) {
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
   data.isGameEnd = false;
   data.SetIsPause(false);
-  // TODO(panels): the joystick.
+  MoveManager::Instance().SetJoystickVisible(true);
   if (BattlePanel::Instance) {
     BattlePanel::Instance->ResetSkillCDTime();
     const PlayerData& player = PlayerData::Instance();
@@ -267,7 +306,7 @@ void GameManager::GameReborn(std::string_view typeStr) {
 
 void GameManager::ShowBoss() {
   GameData::Instance().isShowBoss = true;
-  // TODO(panels): EventLayerManager::SetEventLayer(None).
+  EventLayerManager::Instance().SetEventLayer(PanelLayerType::None);
 }
 
 void GameManager::AddCombo() {

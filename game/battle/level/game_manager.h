@@ -60,6 +60,10 @@ class GameManager final : public MonoSingletonBase<GameManager> {
   void FixedUpdate() override;
   void LateUpdate() override;
 
+ private:
+  /// The fusion intro, or the mecha's entrance and play.
+  void StartIntro();
+
   REFLECT(GameManager, Component, FIELDS(isShowFit, comboTime),
           METHODS(LoadUIFinish, ShowStartDialog, RoleFit, GameStart, LoadingPanelHide, ShowBoss));
 };

@@ -54,7 +54,11 @@ void MonsterAnimatorManager::Move() {
 
 void MonsterAnimatorManager::Attack() {
   Reset();
-  if (anim) anim->SetTrigger("AttackTrigger");
+  if (!anim) return;
+  // The chase ends on an idle that is still latched when the strike begins; left standing, it would cut the strike
+  // off before its hit and its end, and the monster would wait for that end for ever.
+  anim->ResetTrigger("IdleTrigger");
+  anim->SetTrigger("AttackTrigger");
 }
 
 void MonsterAnimatorManager::Attack(bool isAttack) {

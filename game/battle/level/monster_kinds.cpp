@@ -62,7 +62,7 @@ void dujiaoguai::SetData(int id) {
 void dujiaoguai::AttackStart() {
   isAttacking = true;
   SetAttackBool(*this, true);
-  if (animManager && animManager->anim) animManager->anim->SetTrigger("AttackTrigger");
+  if (animManager) animManager->Attack();
   attackingTime = 0;
   attackPS = PlayEffect("FX_BuJiaGuai_attack_one", -1, node());
 }

@@ -13,6 +13,7 @@
 #include "game/screens/levels/level_rules.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/widgets.h"
 
 namespace zenth {
 namespace {
@@ -112,7 +113,10 @@ void StoryLevelInfoPart::Refresh() {
     if (!cell) continue;
     cell->SetActive(i < rewards.size());
     if (i >= rewards.size()) continue;
-    if (Node* icon = cell->Find("Icon")) {
+    // Pressed and held, a reward tells what it is.
+    if (auto* item = cell->GetComponent<PropShowItem>()) {
+      item->SetProp(rewards[i]);
+    } else if (Node* icon = cell->Find("Icon")) {
       if (auto* sprite = icon->GetComponent<Sprite>()) sprite->SetSprite(PropData::Instance().GetIconName(rewards[i]));
     }
   }

@@ -44,6 +44,14 @@ TEST(TextLayout, WrapsChineseByCharacterAndLatinByWord) {
   }
 }
 
+TEST(TextLayout, ATabIsFourSpacesWide) {
+  Font& font = Font::Named("body");
+  const TextLayout tab = TextLayout::Make("一\t二", TextStyle{}, font);
+  const TextLayout spaces = TextLayout::Make("一    二", TextStyle{}, font);
+  ASSERT_EQ(tab.lines.size(), 1u);
+  EXPECT_NEAR(tab.lines[0].width, spaces.lines[0].width, 0.01);
+}
+
 TEST(TextLayout, ColourTagsColourTheirCharactersAndAreNotDrawn) {
   TextStyle style;
   style.color = Rgb(0xF2F7FF);

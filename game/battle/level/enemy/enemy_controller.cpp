@@ -20,6 +20,7 @@
 #include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
+#include "game/screens/levels/battle/battle_panel.h"
 #include "game/ui/input_layers.h"
 
 namespace zenth {
@@ -120,7 +121,7 @@ void EnemyControllerBase::GameStartEvent() {
 void EnemyControllerBase::BossStateEnd() {
   if (Ref<EventLayerManager> layers = EventLayerManager::Existing()) layers->SetEventLayer(PanelLayerType::BaseUI);
   GameData::Instance().SetIsShowBoss(false);
-  // TODO(hud): BattlePanelInfo::SetBossData(this), the boss's hit-point bar.
+  if (BattlePanelInfo::Instance) BattlePanelInfo::Instance->SetBossData(*this);
 }
 
 void EnemyControllerBase::BossShowEffect() {

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/host/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/touch.h"
 #include "game/battle/actors/actor_manager.h"
 #include "game/battle/actors/actor_skills.h"
 #include "game/battle/actors/buff_manager.h"
+#include "game/battle/actors/joy_touch.h"
 #include "game/battle/actors/player_controller.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/game_manager.h"
@@ -156,6 +160,12 @@ void BattlePanel::Init() {
   if (coinText) coinText->SetText(std::to_string(curCoinValue));
   if (const auto grade = player.GetMechaGradeInfo(actorId)) {
     PanelManagerBase::SetStarGrade(grade->starGrade, mechaStarGradeTrans.get());
+  }
+  // The stick is the battle's own item; it binds itself to the player's moves when it shows.
+  if (leftContent && !leftContent->GetComponentInChildren<JoyTouch>(true)) {
+    if (Node* stick = Templates::Instantiate("UI/Item/Joystick", leftContent.get())) {
+      stick->SetLayerDeep(leftContent->layer);
+    }
   }
   BindSkills();
   ApplyAutoBattlePermission();
@@ -366,6 +376,27 @@ void BattlePanel::FixedUpdate() {
       DrawDial(SkillDial(slot), SkillCountdown(slot), *skillCTList[slot]);
   }
   if (dodgeCT && !dodgeCT->state) DrawDial(rollDial.get(), rollCoolTimeText.get(), *dodgeCT);
+}
+
+void BattlePanel::Update() {
+  for (const std::string& key : Input::keysDown()) {
+    const std::optional<InputType> command = BattleKeyCommand(key);
+    if (!command) continue;
+    Node* button = *command == InputType::Attack ? btnAttack.get()
+                   : *command == InputType::Roll ? rollBtn.get()
+                                                 : SkillButton(SkillSlotOf(*command));
+    PressIfReachable(button);
+  }
+}
+
+void BattlePanel::PressIfReachable(Node* button) {
+  TouchBox* box = button ? button->GetComponent<TouchBox>() : nullptr;
+  if (!box) return;
+  // A key is a tap on the button: only where a finger could reach it now, under the same input layers.
+  const std::vector<TouchBox*> reachable = UiSystem::Instance().TappableBoxes();
+  if (std::find(reachable.begin(), reachable.end(), box) == reachable.end()) return;
+  box->Press();
+  box->Lift(true, true);
 }
 
 void BattlePanel::ResetSkillCDTime() {

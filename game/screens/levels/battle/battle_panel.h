@@ -103,10 +103,13 @@ class BattlePanel final : public BasePanel {
   bool RollReady() const;
   bool AutoBattlePermitted() const { return autoBattlePermitted; }
 
+  /// The desktop's keys press the HUD's buttons (J, Space, 1-5), where a tap would reach them.
+  void Update() override;
   void FixedUpdate() override;
   void OnDestroy() override;
 
  private:
+  void PressIfReachable(Node* button);
   void OnSkillButtonClick(int slot);
   void BindSkills();
   void ApplyAutoBattlePermission();

@@ -1,10 +1,15 @@
 // The playtest's battle bot and the result of the last battle.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "engine/base/json.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/scene/node.h"
+#include "engine/ui/touch.h"
+#include "engine/ui/ui_system.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/monster_manager.h"
 #include "game/screens/levels/battle/battle_panel.h"
@@ -19,18 +24,40 @@ constexpr Vec2 kStickCentre{-690, -300};
 constexpr float kStickReach = 110;
 constexpr int kStickFinger = 1;
 
-/// The direction on the screen from the player to the nearest monster; the camera looks along +z from above.
+/// The stick's direction from the player to the nearest monster: the stick's x and y are the world's x and z.
 std::optional<Vec2> TowardsNearestMonster() {
   MonsterManager& monsters = MonsterManager::Instance();
   Node* player = monsters.playerTran.get();
   if (!player) return std::nullopt;
   Node* target = monsters.GetNearestMonster();
   if (!target) return std::nullopt;
-  const Vec3 delta = target->Position() - player->Position();
+  // Round walls by the level's ground: towards the first corner of the way there.
+  Vec3 goal = target->Position();
+  if (const NavMesh* ground = Navigation::Get().Mesh()) {
+    const NavPath path = ground->FindPath(player->Position(), goal);
+    for (const Vec3& corner : path.corners) {
+      const Vec3 step = corner - player->Position();
+      if (step.x * step.x + step.z * step.z > 0.05f * 0.05f) {
+        goal = corner;
+        break;
+      }
+    }
+  }
+  const Vec3 delta = goal - player->Position();
   const Vec2 flat{delta.x, delta.z};
   const float length = std::sqrt(flat.x * flat.x + flat.y * flat.y);
-  if (length < 0.35f) return Vec2{0, 0};
+  // Guide points and gates want to be stood on; monsters are struck from a step away.
+  const bool walkInto = target->tag == "PointArrow" || target->tag == "Transfer";
+  if (length < (walkInto ? 0.01f : 0.3f)) return Vec2{0, 0};
   return Vec2{flat.x / length, flat.y / length};
+}
+
+/// Whether a finger could tap the HUD's button now: shown, and under a layer that takes input.
+bool Reachable(Node* button) {
+  if (!button || !button->ActiveInHierarchy()) return false;
+  const TouchBox* box = button->GetComponent<TouchBox>();
+  const std::vector<TouchBox*> boxes = UiSystem::Instance().TappableBoxes();
+  return box && std::find(boxes.begin(), boxes.end(), box) != boxes.end();
 }
 
 void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
@@ -54,7 +81,11 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
       const std::optional<Vec2> way = TowardsNearestMonster();
       if (way && (way->x != 0 || way->y != 0)) {
         const Vec2 point{kStickCentre.x + way->x * kStickReach, kStickCentre.y + way->y * kStickReach};
-        if (!pressed) driver.Press(kStickFinger, kStickCentre);
+        if (!pressed) {
+          // The press lands on a frame of its own, so that the move after it is a drag of the knob.
+          driver.Press(kStickFinger, kStickCentre);
+          driver.Frame();
+        }
         pressed = true;
         driver.Move(kStickFinger, point);
       } else {
@@ -63,21 +94,23 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
         if (beat % 3 == 0) {
           for (int slot = 0; slot < 5; ++slot) {
             Node* skill = driver.FindNode("BattlePanel/RightContent/Skill" + std::to_string(slot + 1));
-            if (hud->SkillReady(slot) && skill && skill->ActiveInHierarchy()) {
+            if (hud->SkillReady(slot) && Reachable(skill)) {
               driver.Tap("BattlePanel/RightContent/Skill" + std::to_string(slot + 1));
               break;
             }
           }
         }
         Node* attack = driver.FindNode("BattlePanel/RightContent/Attack");
-        if (attack && attack->ActiveInHierarchy()) driver.Tap("BattlePanel/RightContent/Attack");
+        if (Reachable(attack)) driver.Tap("BattlePanel/RightContent/Attack");
       }
     } else {
       release();
     }
     ++beat;
-    driver.Wait(0.2f);
-    elapsed += 0.2f;
+    // A walking mecha covers a lot of ground in a beat: the stick is steered every frame.
+    const float step = pressed ? 1 / 30.f : 0.2f;
+    driver.Wait(step);
+    elapsed += step;
   }
   release();
 }

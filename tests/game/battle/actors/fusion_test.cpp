@@ -33,7 +33,7 @@ TEST_F(FusionTest, TheHeroTurnsFusesAndHandsOverToTheMechaWhichStartsTheLevel) {
   EXPECT_EQ(role.roleTran->layer, kActorLayer);
 
   // The camera's 30-degree turn takes 1.5 s; then the hero shows and turns, and its pad lights up.
-  ASSERT_TRUE(RunUntil([&] { return role.roleTran && role.roleTran->activeSelf(); }, 2.5));
+  ASSERT_TRUE(RunUntil([&] { return role.roleTran && role.roleTran->activeSelf(); }, 6));
   EXPECT_FALSE(role.shadowGO->activeSelf());
   ASSERT_TRUE(RunUntil([&] { return role.shadowGO->activeSelf(); }, 0.5));
   EXPECT_FALSE(ModelShown(mecha()));

@@ -19,12 +19,14 @@
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/level_manager.h"
 #include "game/battle/level/monster_manager.h"
+#include "game/ui/game_ui_manager.h"
+#include "game/ui/tip_panel.h"
 #include "tests/game/data/profile_fixture.h"
 
 namespace zenth::testing_support {
 
 /// The first story level loaded by name with a chosen mecha current at five stars, run without drawing up to the
-/// moment its battle UI has loaded.
+/// moment its scene has loaded; its own controller builds the battle and its interface.
 class SceneBattle : public ProfileTest {
  protected:
   void Load(int mechaId) {
@@ -38,22 +40,25 @@ class SceneBattle : public ProfileTest {
     player().UnLockMecha(mechaId)->starGrade = 5;
     player().SetCurrentMechaID(mechaId);
     Scenes::Load("Scene1111");
-    Frame();
-    // TODO(worlds): the scene's own "GameManager" node, once the level tests that load the scene set up without it.
-    Node::Create("GameManager")->AddComponent<GameManager>();
-    Frame();
+    RunUntil([] { return GameManager::Existing() && PlayerController::Instance; }, 1);
     manager = GameManager::Existing().get();
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(PlayerController::Instance);
-    // TODO(panels): the battle UI manager calls this once its panels are loaded.
-    manager->LoadUIFinish();
   }
   void TearDown() override {
     runtime.reset();
     ProfileTest::TearDown();
   }
 
-  void Frame() { runtime->Frame(1.0 / 30, false); }
+  /// One frame; an open dialogue is read on a line a frame.
+  void Frame() {
+    const GameUIManager* ui = GameUIManager::Instance.get();
+    if (ui && ui->curUIPanelType == PanelType::DialogPanel && DialogPanel::Instance &&
+        DialogPanel::Instance->node()->ActiveInHierarchy()) {
+      DialogPanel::Instance->OnClick();
+    }
+    runtime->Frame(1.0 / 30, false);
+  }
   /// Runs frames until `done` holds; false when `seconds` pass first.
   template <class F>
   bool RunUntil(F done, double seconds) {

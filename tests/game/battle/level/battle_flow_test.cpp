@@ -65,6 +65,8 @@ class BattleFlowTest : public ProfileTest {
         "Dodge,CoolTime,MoveSpeed,CoinCount\n1111,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n");
     Scenes::Load("Scene1111");
     runtime->Frame(1.0 / 30, false);
+    // This fixture builds the battle piece by piece: the scene's own controller stays off.
+    Node::FindGlobal("GameManager")->SetActive(false);
     for (const char* name : {"ItemPool", "PSPool", "CameraController"})
       Templates::Instantiate(std::string("Game/") + name);
     stand = Node::Create("Player");

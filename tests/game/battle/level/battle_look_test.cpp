@@ -35,6 +35,8 @@ class BattleLook : public testing::RenderTest {
     UiSystem::Instance().SetWindowSize(display->width(), display->height());
     Scenes::Load("Scene1111");
     runtime->Frame(1.0 / 30, false);
+    // This fixture builds the battle piece by piece: the scene's own controller stays off.
+    Node::FindGlobal("GameManager")->SetActive(false);
     GameData::Instance().Init();
     for (const char* name : {"ItemPool", "PSPool", "CameraController"})
       Templates::Instantiate(std::string("Game/") + name);

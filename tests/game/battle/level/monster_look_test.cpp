@@ -34,6 +34,8 @@ TEST_F(MonsterLook, EveryKindStandsInARoom) {
   Runtime runtime;
   Scenes::Load("Scene1111");
   runtime.Frame(1.0 / 30, false);
+  // This fixture builds the battle piece by piece: the scene's own controller stays off.
+  Node::FindGlobal("GameManager")->SetActive(false);
   GameData::Instance().Init();
 
   const Vec3 centre{2, 0, 6.3f};

@@ -21,6 +21,7 @@
 #include "game/core/save/file_tool.h"
 #include "game/data/player_data.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/game/battle/road/battle_start.h"
 
 namespace zenth {
 namespace {
@@ -51,10 +52,7 @@ class BossLook : public testing::RenderTest {
     UiSystem::Instance().SetWindowSize(display->width(), display->height());
     Scenes::Load("Scene1111");
     runtime->Frame(1.0 / 30, false);
-    // TODO(worlds): the scene's own "GameManager" node.
-    Node::Create("GameManager")->AddComponent<GameManager>();
-    runtime->Frame(1.0 / 30, false);
-    GameManager::Instance().LoadUIFinish();
+    ASSERT_TRUE(testing_support::StartBattle(*runtime)) << "play began";
   }
   void TearDown() override {
     runtime.reset();

@@ -11,6 +11,7 @@
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/level_manager.h"
 #include "game/battle/level/monster_manager.h"
+#include "tests/game/battle/road/battle_start.h"
 #include "tests/game/data/profile_fixture.h"
 
 namespace zenth {
@@ -33,14 +34,10 @@ class SceneRunTest : public ProfileTest {
     player().SetCurrentMechaID(1);
     Scenes::Load("Scene1111");
     runtime->Frame(1.0 / 30, false);
-    // TODO(worlds): the scene's own "GameManager" node, once the level tests that load the scene set up without it.
-    Node::Create("GameManager")->AddComponent<GameManager>();
-    runtime->Frame(1.0 / 30, false);
+    ASSERT_TRUE(testing_support::StartBattle(*runtime)) << "play began";
     manager = GameManager::Existing().get();
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(PlayerController::Instance);
-    // TODO(panels): the battle UI manager calls this once its panels are loaded.
-    manager->LoadUIFinish();
   }
   void TearDown() override {
     runtime.reset();
@@ -87,6 +84,7 @@ TEST_F(SceneRunTest, APlayerWhoAttacksWinsThroughEveryAreaAndTheBoss) {
   LevelManager& level = LevelManager::Instance();
   ASSERT_GE(level.areaCount, 4);
   Play(true, 600);
+  testing_support::ReadDialogue(*runtime);
   EXPECT_EQ(level.areaIndex, level.areaCount) << "every area opened";
   EXPECT_TRUE(GameData::Instance().IsGameEnd());
   EXPECT_FALSE(GameData::Instance().IsDead());
@@ -99,9 +97,6 @@ TEST_F(SceneRunTest, APlayerWhoAttacksWinsThroughEveryAreaAndTheBoss) {
 }
 
 TEST_F(SceneRunTest, APlayerWhoDoesNothingLoses) {
-  // TODO(levels): a monster that is never hit stays in its born state and never attacks; its animator now plays the
-  // model's clips from the first frame, so the cause lies further on.
-  GTEST_SKIP() << "monsters never leave their born state unless hit";
   Play(false, 600);
   EXPECT_TRUE(GameData::Instance().IsGameEnd());
   EXPECT_TRUE(GameData::Instance().IsDead());

@@ -218,6 +218,8 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
   text.Line(fmt::format("<!-- Baked from the level's description: {} ({}), {} areas. -->", level.name, level.look,
                         level.areas.size()));
   text.Open("Scene");
+  // The battle's controller, which builds the rest of the battle when the scene starts.
+  text.Line(R"(<GameManager name="GameManager"/>)");
   text.Line(fmt::format(R"(<LightSettings name="SceneLight" keyRotation="{}" keyColor="{}" keyIntensity="{}" )"
                         R"(skyColor="{}" groundColor="{}" rimColor="{}"/>)",
                         look.keyRotation, look.key, look.keyIntensity, look.sky, look.ground, look.rim));
