@@ -19,6 +19,7 @@
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/level_manager.h"
 #include "game/battle/level/monster_manager.h"
+#include "game/data/ids.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/tip_panel.h"
 #include "tests/game/data/profile_fixture.h"
@@ -38,6 +39,8 @@ class SceneBattle : public ProfileTest {
     player().SetCurLevelId(1);
     player().SetCurDifficulty(1);
     player().UnLockMecha(mechaId)->starGrade = 5;
+    // The battle reads the mecha's stars from its parts: five, so that every skill slot is open.
+    player().UnLockMechaParts(mechaId)->mechaPartsStarGradeArr.assign(kMechaPartsCount, 5);
     player().SetCurrentMechaID(mechaId);
     Scenes::Load("Scene1111");
     RunUntil([] { return GameManager::Existing() && PlayerController::Instance; }, 1);

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/base/enum.h"
+#include "game/battle/actors/actor_scriptable_data.h"
+#include "game/data/tables.h"
 #include "tests/game/battle/actors/scene_battle.h"
 
 namespace zenth {
@@ -146,6 +149,54 @@ std::string MechaName(const testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mechas, MechaBattleTest, testing::Values(1, 2, 4, 5, 7, 8), MechaName);
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+/// What sets the three kinds apart in a fight: strength hits hardest, agility moves and rolls fastest, energy reaches
+/// farthest; each kind shares its numbers between its two mechas.
+TEST(MechaKindsTest, StrengthHitsHardestAgilityIsQuickestEnergyReachesFarthest) {
+  ActorScriptableData::RefreshData();
+  const ActorScriptableData& config = ActorScriptableData::Instance();
+  struct Kind {
+    float chain = 0, reach = 0, walk = 0, roll = 0;
+  };
+  auto kindOf = [&](int id) {
+    Kind kind;
+    for (int swing = 1; swing <= 3; ++swing) {
+      float damage = 0, range = 0, angle = 0;
+      config.GetActorAttackData(std::to_string(id), swing, damage, range, angle);
+      kind.chain += damage;
+      kind.reach = std::max(kind.reach, range);
+    }
+    float time = 0, speed = 0;
+    config.GetActorDodgeData(id, time, speed);
+    kind.roll = speed;
+    kind.walk = MechaData::Instance().GetBaseMoveSpeed(id);
+    return kind;
+  };
+  const Kind strength[] = {kindOf(1), kindOf(2)}, agility[] = {kindOf(4), kindOf(5)}, energy[] = {kindOf(7), kindOf(8)};
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j < 2; ++j) {
+      EXPECT_GT(strength[i].chain, agility[j].chain);
+      EXPECT_GT(strength[i].chain, energy[j].chain);
+      EXPECT_GT(agility[i].walk, strength[j].walk);
+      EXPECT_GT(agility[i].walk, energy[j].walk);
+      EXPECT_GT(agility[i].roll, strength[j].roll);
+      EXPECT_GT(agility[i].roll, energy[j].roll);
+      EXPECT_GT(energy[i].reach, strength[j].reach);
+      EXPECT_GT(energy[i].reach, agility[j].reach);
+    }
+  }
+  // Every mecha outpaces the monsters a little, and none so much that the camera loses it.
+  for (int id : {1, 2, 4, 5, 7, 8}) {
+    EXPECT_GT(MechaData::Instance().GetBaseMoveSpeed(id), 0.4f) << id;
+    EXPECT_LT(MechaData::Instance().GetBaseMoveSpeed(id), 0.8f) << id;
+  }
+}
 
 }  // namespace
 }  // namespace zenth
