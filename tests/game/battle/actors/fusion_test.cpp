@@ -1,8 +1,10 @@
+#include "engine/pool/pool.h"
 #include "game/battle/actors/actor_buff_controller.h"
 #include "game/battle/actors/role_controller.h"
 #include "game/battle/level/camera_follow.h"
 #include "game/battle/level/popup_manager.h"
 #include "game/core/layers.h"
+#include "game/screens/levels/battle/battle_panel.h"
 #include "tests/game/battle/actors/scene_battle.h"
 
 namespace zenth {
@@ -84,6 +86,40 @@ TEST_F(FusionTest, BoxesGiveTheirBuffsWithAGreenLine) {
     if (tip.tip && tip.tip->type == PopTipType::ActorBuff) shown = true;
   }
   EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+class MechaTrialTest : public testing_support::SceneBattle {};
+
+TEST_F(MechaTrialTest, TheSwapBringsTheTrialMechaItsEffectsAndItsHudAndASecondOneKeepsTheHitPoints) {
+  Load(1);
+  ASSERT_TRUE(RunUntil([&] { return Started(); }, 10));
+  ASSERT_TRUE(BattlePanel::Instance);
+  EXPECT_EQ(Pool::Find("B1PSPool"), nullptr) << "only the battle's own mechas have their effects loaded";
+  Node* first = mecha().Model();
+
+  mecha().ChangeActor(4);
+  EXPECT_EQ(mecha().actorId, 4);
+  ASSERT_NE(mecha().Model(), nullptr);
+  EXPECT_NE(mecha().Model(), first);
+  EXPECT_NE(Pool::Find("B1PSPool"), nullptr) << "the trial mecha's effects";
+  EXPECT_EQ(BattlePanel::Instance->actorId, 4) << "the HUD follows the new mecha";
+  EXPECT_EQ(BattlePanel::Instance->actorMarkID, mecha().actorMarkID);
+  EXPECT_EQ(mecha().skillGradeState, std::vector<int>(5, 5));
+  EXPECT_FLOAT_EQ(mecha().hp, mecha().objectData.Hp);
+  EXPECT_FALSE(mecha().Model()->activeSelf()) << "hidden until the fusion shows it";
+
+  mecha().hp = mecha().objectData.Hp / 2;
+  const float hurt = mecha().hp;
+  Node* second = mecha().Model();
+  mecha().ChangeActor(4);
+  EXPECT_EQ(mecha().Model(), second) << "the same mecha stays";
+  EXPECT_FLOAT_EQ(mecha().hp, hurt);
 }
 
 }  // namespace
