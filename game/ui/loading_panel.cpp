@@ -12,6 +12,9 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/levels/chapter_panel.h"
+#include "game/screens/levels/instance_level_panel.h"
+#include "game/screens/levels/story_level_panel.h"
 #include "game/ui/input_layers.h"
 #include "game/ui/tween_widgets.h"
 #include "game/ui/ui_manager.h"
@@ -84,16 +87,15 @@ Routine LoadingPanel::IELoadUISceneProgress() {
 }
 
 void LoadingPanel::SetReturnPanelData(int levelType, int difficult, int chapterID, int) {
-  (void)difficult, (void)chapterID;
   switch (levelType) {
     case 1:
-      // TODO(levels): `StoryLevelPanel.Instance.SetData(1, difficult, chapterID)`.
+      if (StoryLevelPanel::Instance) StoryLevelPanel::Instance->InitData(1, difficult, chapterID);
       break;
     case 2:
-      // TODO(levels): `InstanceLevelPanel.Instance.SetData(2, difficult, chapterID)`.
+      if (InstanceLevelPanel::Instance) InstanceLevelPanel::Instance->InitData(2, difficult, chapterID);
       break;
     case 3:
-      // TODO(levels): `ChapterPanel.Instance.ChangeTab(2)`.
+      if (ChapterPanel::Instance) ChapterPanel::Instance->ChangeTab(2);
       break;
     default:
       break;

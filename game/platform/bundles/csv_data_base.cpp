@@ -18,7 +18,8 @@ std::string Key(std::string_view column, std::string_view id) {
   return std::string(column).append("_").append(Trim(id));
 }
 
-bool IsBlank(const std::vector<std::string>& row) { return row.size() == 1 && Trim(row[0]).empty(); }
+/// A row without an id holds nothing, whatever cells follow it (a spreadsheet writes empty rows as ",,,,").
+bool IsBlank(const std::vector<std::string>& row) { return Trim(row[0]).empty(); }
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 namespace zenth {
 
 /// The hot update's own small table: rows end in a carriage return, cells are split at "," without quoting or
-/// trimming, row 0 is the header, and column 0 holds the row id. Blank rows are skipped wherever they stand.
+/// trimming, row 0 is the header, and column 0 holds the row id. Rows without an id are skipped wherever they stand.
 class CsvDataBase {
  public:
   virtual ~CsvDataBase() = default;

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "game/platform/bundles/asset_bundle_file_path.h"
+#include "game/platform/bundles/csv_data_base.h"
 
 namespace zenth {
 
@@ -37,6 +38,11 @@ AssetBundle* LoadAssetsManager::GetAssetBundleByName(std::string_view name) {
 AssetBundle* LoadAssetsManager::GetAssetBundle(std::string_view name) {
   const std::string key(name);
   if (!bundleTag.insert(key).second) return nullptr;
+  // The manifest comes from the update server: its names reach no file outside the downloaded-data folder.
+  if (!ResourcesInfoData::IsPlainFileName(key)) {
+    Log::Error("the bundle name \"{}\" is not a file name", key);
+    return nullptr;
+  }
   if (const auto found = bundleDic.find(key); found != bundleDic.end()) return found->second.get();
   const std::string file = AssetBundleFilePath::ServerExtensionDataPath() + key;
   if (!std::filesystem::exists(file)) return nullptr;

@@ -26,7 +26,10 @@ void Loom::RunAsync(std::function<void()> action) {
 
 void Loom::Ensure() {
   if (current || !Runtime::Exists()) return;
-  current = Node::Create("Loom")->AddComponent<Loom>();
+  // The hot update lives on the persistent scene object and goes on across scenes, so its results must too.
+  Node* node = Node::Create("Loom");
+  Runtime::Current().Keep(node);
+  current = node->AddComponent<Loom>();
 }
 
 void Loom::Update() { Queue().Pump(Time::time()); }

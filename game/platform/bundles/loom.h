@@ -7,8 +7,8 @@
 
 namespace zenth::BundleHotFix {
 
-/// The hot update's worker queue in the scene: the node "Loom", made on first use, runs the workers' results on
-/// the main thread every frame.
+/// The hot update's worker queue in the scene: the node "Loom", made on first use and kept across scene swaps, runs
+/// the workers' results on the main thread every frame.
 class Loom final : public Component {
  public:
   static WorkerQueue& Queue();

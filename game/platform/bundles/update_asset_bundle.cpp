@@ -193,8 +193,16 @@ void UpdateAssetBundle::DownLoadNextFile() {
   Log::Info("downloading{}", url);
   ++downingFileCount;
   const fs::path file = Folder() + name + ".7z";
-  OnWorker<BundleDownload>([url, file](const std::atomic<bool>& stop) { return BundleDownload::Run(url, file, stop); },
-                           [this, name](BundleDownload result) { OnDownloaded(name, result); });
+  OnWorker<BundleDownload>(
+      [url, file](const std::atomic<bool>& stop) {
+        // Whatever goes wrong on the worker is one failed attempt, not a run that waits for ever.
+        try {
+          return BundleDownload::Run(url, file, stop);
+        } catch (const std::exception& error) {
+          return BundleDownload{BundleDownload::Outcome::Failed, error.what(), 0};
+        }
+      },
+      [this, name](BundleDownload result) { OnDownloaded(name, result); });
 }
 
 void UpdateAssetBundle::OnDownloaded(const std::string& name, const BundleDownload& result) {
@@ -229,7 +237,11 @@ void UpdateAssetBundle::FinishDownload(const std::string& name) {
   OnWorker<std::string>(
       [packed, unpacked](const std::atomic<bool>& stop) {
         Log::Info("DecompressFileLZMA {}", packed.string());
-        return LzmaAlone::Decompress(packed, unpacked, stop);
+        try {
+          return LzmaAlone::Decompress(packed, unpacked, stop);
+        } catch (const std::exception& error) {
+          return std::string(error.what());
+        }
       },
       [this, name, packed, unpacked](std::string error) {
         if (error.empty()) {

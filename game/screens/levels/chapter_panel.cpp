@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "game/core/public_scene_obj.h"
 #include "game/core/resources_manager.h"
 #include "game/core/util.h"
+#include "game/data/data_manager.h"
 #include "game/data/game_config_data.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/screens/levels/challenge_rules.h"
 #include "game/screens/levels/instance_item.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/ui/tip_panel.h"
@@ -122,9 +125,52 @@ void ChapterPanel::Init() {
       instanceItemList.push_back(item);
     }
   }
-  // TODO(instances): the boss list (`InitChallengePart`).
+  InitChallengePart();
   if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
   if (pvpTip) pvpTip->SetActive(HavePvpTickTip());
+}
+
+void ChapterPanel::InitChallengePart() {
+  if (!PlayerData::Instance().IsLoaded()) return;
+  const ChallengeLevelInfo& record = PlayerData::Instance().levelJson().challengeLevelInfo;
+  const int resets = record.ResetTimes;
+  if (resetChallengeBtn) resetChallengeBtn->SetActive(resets > 0);
+  if (cannotResetChallengeBtn) cannotResetChallengeBtn->SetActive(resets <= 0);
+  if (resetChallengeText) resetChallengeText->SetText(fmt::format("今日剩余刷新次数：{}", resets));
+  const bool tabOpen = IsUnLock(ChapterPanelType::Boss);
+  const std::vector<std::string>& rows = ChallengeLevelData::Instance().GetIDList();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i >= challengeLevelItemList.size()) {
+      Node* itemNode = ResourcesManager::Instance().LoadUIItem("ChallengeLevelItem");
+      if (!itemNode) break;
+      itemNode->name = fmt::format("Boss{}", rows[i]);
+      itemNode->SetParent(bossItemContainer ? bossItemContainer.get() : node(), false);
+      itemNode->SetLayerDeep(node()->layer);
+      itemNode->SetLocalPosition(Vec3(-723 + 205 * static_cast<float>(i), 53, 0));
+      auto* created = itemNode->GetComponent<ChallengeLevelItem>();
+      if (!created) break;
+      challengeLevelItemList.emplace_back(created);
+    }
+    ChallengeLevelItem* item = challengeLevelItemList[i].get();
+    const challenge_rules::LadderEntry entry =
+        challenge_rules::LadderEntryState(static_cast<int>(i), record.bossChallengeUnLockLevel, tabOpen);
+    item->Init(3, 0, 0, rows[i], entry.locked);
+    if (entry.beaten) item->SetAlreadyChallenge();
+  }
+  // TODO(tutorial): the first boss entry is the target of guide step 1003.
+  if (bossScroll) {
+    bossScroll->SetVisibleLength(1640);
+    bossScroll->SetContentLength(205 * static_cast<float>(rows.size()) + 50);
+  }
+  if (bossItemContainer && bossItemContainer->ActiveInHierarchy()) {
+    Tweens::Kill(bossItemContainer.get());
+    bossItemContainer->SetLocalPosition(Vec3(500, 0, 0.3f));
+    Tween::LocalMoveX(bossItemContainer.get(), 0, 0.5f);
+  }
+}
+
+void ChapterPanel::ResetChallenge() {
+  if (PlayerData::Instance().ResetChallengeData(1)) InitChallengePart();
 }
 
 void ChapterPanel::OnDestroy() {
@@ -162,8 +208,16 @@ void ChapterPanel::ChangeTab(int tabIndex) {
   for (int i = 0; i < 4; ++i) {
     if (pages[i]) pages[i]->SetActive(i == tabIndex);
   }
+  if (static_cast<ChapterPanelType>(tabIndex) == ChapterPanelType::Boss) {
+    PlayerData& data = PlayerData::Instance();
+    auto& today = data.levelJson().challengeLevelInfo.TodayMyProperty;
+    if (challenge_rules::NeedsFreshStats(today)) {
+      today = Nullable<MechaTotalProperty>(*DataManager::Instance().GetTotalProperty());
+      data.SaveData();
+    }
+  }
   // TODO(tutorial): `FirstDailyInstanceGuideCheck`, `FirstBossChallengeGuideCheck` and `PvpGuideCheck` on the
-  // open tabs; TODO(levels): the boss tab freezes today's stats (`ChallengeLevelInfo.TodayMyProperty`).
+  // open tabs.
 }
 
 void ChapterPanel::OnCloseButtonClick() {

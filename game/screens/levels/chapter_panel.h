@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "game/screens/levels/challenge_level_panel.h"
 #include "game/screens/levels/instance_item.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/ui/base_panel.h"
@@ -40,9 +41,11 @@ class ChapterPanel final : public BasePanel {
   Ref<Node> instanceTip, pvpTip;
   Ref<Node> tabContainer, chapterItemContainer, instanceItemContainer, bossItemContainer;
   Ref<ScrollArea> chapterScroll, bossScroll;
-  Ref<Text> titickCountText;
+  Ref<Text> titickCountText, resetChallengeText;
+  Ref<Node> resetChallengeBtn, cannotResetChallengeBtn;
   std::vector<Ref<ChapterItem>> chapterItemList;
   std::vector<Ref<InstanceItem>> instanceItemList;
+  std::vector<Ref<ChallengeLevelItem>> challengeLevelItemList;
 
   static bool IsUnLock(ChapterPanelType chapterPanelType);
   static bool ShowRedTip();
@@ -56,6 +59,10 @@ class ChapterPanel final : public BasePanel {
   void SetCurChapterPanelType(ChapterPanelType type);
   void OnCloseButtonClick();
   void EnterPvpOnClick();
+  /// Builds the boss ladder's entries once and refreshes them after.
+  void InitChallengePart();
+  /// Spends one of today's resets to start the ladder again.
+  void ResetChallenge();
 
   void OnDestroy() override;
 
@@ -65,8 +72,9 @@ class ChapterPanel final : public BasePanel {
 
   REFLECT(ChapterPanel, BasePanel,
           FIELDS(storyPage, instancePage, bossPage, pvpPage, instanceTip, pvpTip, tabContainer, chapterItemContainer,
-                 instanceItemContainer, bossItemContainer, chapterScroll, bossScroll, titickCountText),
-          METHODS(ChangeTab, OnCloseButtonClick, EnterPvpOnClick));
+                 instanceItemContainer, bossItemContainer, chapterScroll, bossScroll, titickCountText,
+                 resetChallengeText, resetChallengeBtn, cannotResetChallengeBtn),
+          METHODS(ChangeTab, OnCloseButtonClick, EnterPvpOnClick, ResetChallenge));
 };
 
 }  // namespace zenth

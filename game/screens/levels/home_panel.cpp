@@ -18,6 +18,7 @@
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
+#include "game/screens/missions/mission_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -91,13 +92,14 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
 
 void HomePanel::RefreshTipState() {
   if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
-  // TODO(missions): `achievementTipSprite` from `MissionPanel.IsHaveCanGetAwardItem()`.
   // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `shopTip` from `ShopPanel.CheckHasTips()`,
   // `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
   // TODO(development): `mechaTip` from `MechaPanel.GetCanImprovemtState()`.
   // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
-  for (Node* dot : {achievementTipSprite.get(), signTipSprite.get(), shopTip.get(), mechaTip.get(), rankTip.get(),
-                    mailTip.get(), activityTip.get(), characterTip.get()}) {
+  if (achievementTipSprite)
+    achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
+  for (Node* dot : {signTipSprite.get(), shopTip.get(), mechaTip.get(), rankTip.get(), mailTip.get(), activityTip.get(),
+                    characterTip.get()}) {
     if (dot) dot->SetActive(false);
   }
 }
@@ -177,7 +179,6 @@ void HomePanel::OnMechaButtonClick() {
 
 // TODO(development): the inventory.
 void HomePanel::OnKnapsackButtonClick() { Open(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp); }
-// TODO(missions): the missions panel.
 void HomePanel::OnAchievementButtonClick() { Open(PanelType::MissionPanel, PanelPopUpState::UnPopUp); }
 // TODO(shop): the shop.
 void HomePanel::OnStoreButtonClick() { Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp); }

@@ -5,6 +5,7 @@
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/screens/levels/chapter_panel.h"
+#include "game/screens/levels/instance_level_panel.h"
 #include "game/screens/levels/instance_rules.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/ui/tip_panel.h"
@@ -55,7 +56,8 @@ void InstanceItem::OnItemClick() {
   data.SetCurLevelType(levelType);
   data.SetCurDifficulty(difficulty);
   data.SetCurChapterId(chapterId);
-  // TODO(instances): show InstanceLevelPanel (20) as UnPopUp and call its `InitData(levelType, difficulty, chapterId)`.
+  if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelType::InstanceLevelPanel, PanelPopUpState::UnPopUp);
+  if (InstanceLevelPanel::Instance) InstanceLevelPanel::Instance->InitData(levelType, difficulty, chapterId);
 }
 
 }  // namespace zenth

@@ -177,7 +177,7 @@ TEST_F(ProfileTest, BossChallengesAndDailyInstances) {
   auto instance = player().GetInstanceLevelInfo(1);
   EXPECT_TRUE(player().GetInstanceLevelIsUnLock(1));
   player().SetCurLevelType(ToInt(LevelType::Transcript));
-  player().SetCurDifficulty(1);
+  player().SetCurDifficulty(0);
   player().SetCurChapterId(1);
   player().SetCurLevelId(1);
   player().RecordLevelWin();
@@ -202,7 +202,7 @@ TEST_F(ProfileTest, LevelRewards) {
   EXPECT_FALSE(UILevelData::Instance().GetMechaPlane(1111).has_value());
   EXPECT_EQ(player().GetLevelMechaPlanToday(1111), 3);
   EXPECT_TRUE(UILevelData::Instance().GetAward(4000).empty());
-  EXPECT_FALSE(UILevelData::Instance().GetMechaPlane(2111).has_value());
+  EXPECT_FALSE(UILevelData::Instance().GetMechaPlane(2011).has_value());
   EXPECT_EQ(UILevelData::Instance().GetLevelCount(1, 2, 3), 9);
   for (const PropItemParam& item : UILevelData::Instance().GetAward(3005)) EXPECT_GE(item.count, 0);
 }

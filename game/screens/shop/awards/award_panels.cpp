@@ -16,6 +16,7 @@
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/platform/platform_setting.h"
+#include "game/screens/levels/chapter_panel.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_effects.h"
@@ -224,7 +225,7 @@ void NotEnoughMoneyPanel::OnBuyButtonClick() {
       break;
     case ReChargeBoxType::ZentharToken:
       ShowPanelHere(PanelType::ChapterPanel, PanelPopUpState::UnPopUp);
-      // TODO(levels): ChapterPanel::ChangeTab(2), the boss-challenge tab.
+      if (ChapterPanel::Instance) ChapterPanel::Instance->ChangeTab(2);
       break;
     case ReChargeBoxType::End:
       break;

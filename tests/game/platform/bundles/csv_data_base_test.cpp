@@ -17,6 +17,7 @@ TEST(ResourceListTest, BlankRowsAndLineFeedsAreSkippedWhereverTheyStand) {
       {"carriage returns", kHeader + "\r1,Bundle,2,c1,h1\r2,tables,5,c2,h2\r3,ui,1,c3,h3"},
       {"a blank row in the middle", kHeader + "\r1,Bundle,2,c1,h1\r\r2,tables,5,c2,h2\r \r3,ui,1,c3,h3\r"},
       {"CR LF", kHeader + "\r\n1,Bundle,2,c1,h1\r\n2,tables,5,c2,h2\r\n\r\n3,ui,1,c3,h3\r\n"},
+      {"empty rows of a spreadsheet", kHeader + "\r1,Bundle,2,c1,h1\r,,,,\r2,tables,5,c2,h2\r3,ui,1,c3,h3\r,,,,\r,,,,"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);

@@ -12,6 +12,7 @@
 #include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "game/core/public_scene_obj.h"
 #include "game/core/resources_manager.h"
 #include "game/data/tables.h"
 #include "game/platform/bundles/asset_bundle_file_path.h"
@@ -272,6 +273,45 @@ TEST_F(HotUpdateTest, QuittingDuringADownloadIsQuickAndInstallsNothing) {
   EXPECT_EQ(AINameData::Instance().GetCNName(1), "新驾驶员");
 }
 
+TEST_F(HotUpdateTest, OnThePersistentObjectTheUpdateGoesOnAcrossScenesAndDoesNothingWhileSwitchedOff) {
+  Publish(6, "1.0.6", "新驾驶员");
+  const auto launch = [&] {
+    node = ResourcesManager::Instance().LoadGamePrefab("PublicSceneObj");
+    ASSERT_NE(node, nullptr);
+    runtime.Keep(node);
+    ASSERT_TRUE(UpdateAssetBundle::Instance);
+  };
+
+  // As shipped: the object lives through a scene swap and nothing is fetched or written.
+  PlatformSetting::isOpenUpdateAssets = false;
+  launch();
+  Frames([] { return false; }, 0.2);
+  runtime.ReplaceScene(std::make_unique<Scene>("UIScene"));
+  Frames([] { return false; }, 0.2);
+  EXPECT_TRUE(PublicSceneObj::Instance);
+  EXPECT_EQ(Logged("start update assets"), 0);
+  EXPECT_EQ(Logged("IECheckResVersionCode"), 0);
+  EXPECT_FALSE(fs::exists(Downloads()));
+  EXPECT_EQ(Mode(), ResType::Resources);
+  Destroy(node);
+  runtime.Frame(0.02, false);
+
+  // Switched on, a download under way when the scene changes still arrives and is installed.
+  PlatformSetting::isOpenUpdateAssets = true;
+  PlatformSetting::hotfixAssetServer = server.Url("cgi-bin/slow?");
+  launch();
+  const Path partial = Downloads() / (std::string(kTables) + ".7z");
+  Frames([&] { return fs::exists(partial) && fs::file_size(partial) > 0; }, 20);
+  ASSERT_TRUE(fs::exists(partial));
+  runtime.ReplaceScene(std::make_unique<Scene>("UIScene"));
+  Frames([] { return UpdateAssetBundle::Instance && UpdateAssetBundle::Instance->Ended(); }, 60);
+  ASSERT_TRUE(UpdateAssetBundle::Instance);
+  EXPECT_TRUE(UpdateAssetBundle::Instance->Ended());
+  EXPECT_EQ(Mode(), ResType::Assets);
+  AINameData::Forget();
+  EXPECT_EQ(AINameData::Instance().GetCNName(1), "新驾驶员");
+}
+
 class BundleLoaderTest : public HotUpdateTest {
  protected:
   void Bundle(const std::string& name, const std::map<std::string, std::string>& assets) {
@@ -313,6 +353,15 @@ TEST_F(BundleLoaderTest, WhatCannotBeHadIsNothingAndLogged) {
   EXPECT_EQ(Logged("not found LevelData in resources.data.csv.n"), 3);
   WriteFileSafely(Downloads() / "broken", "not a zip");
   EXPECT_EQ(loader.LoadAsset("broken", "a"), std::nullopt);
+
+  // A manifest from the server that names a file outside the folder.
+  WriteFileSafely(save / "outside", bake::ZipBundle({{"a", "b"}}));
+  Bundle("Bundle", {{"manifest.json", R"({"resources.data.csv.n": ["../outside"]})"}});
+  loader.UnLoadAllBundle();
+  EXPECT_EQ(loader.LoadAsset("../outside", "a"), std::nullopt);
+  EXPECT_EQ(loader.GetCSVData("PropData"), "Id\r1");
+  EXPECT_FALSE(loader.IsLoaded("../outside"));
+  EXPECT_EQ(Logged("the bundle name \"../outside\" is not a file name"), 2);
 
   // In the bundle mode, a table that the bundle lacks is the game's own.
   ResourcesManager::Instance().curResType = ResType::Assets;

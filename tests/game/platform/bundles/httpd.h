@@ -38,8 +38,8 @@ class Httpd {
     Script("slow", file +
                        "printf 'Content-Length: %s\\r\\n\\r\\n' \"$n\"\n"
                        "[ \"$REQUEST_METHOD\" = HEAD ] && exit 0\n"
-                       "i=0; while [ $((i * 256)) -lt \"$n\" ]; do dd if=\"$f\" bs=256 skip=$i count=1 2>/dev/null;"
-                       " sleep 0.2; i=$((i + 1)); done\n");
+                       "i=0; while [ $((i * 256)) -lt \"$n\" ]; do dd if=\"$f\" bs=256 skip=$i count=1 2>/dev/null"
+                       " || exit 0; sleep 0.2; i=$((i + 1)); done\n");
     port = FreePort();
     const std::string address = "127.0.0.1:" + std::to_string(port);
     const std::string root = folder.string();

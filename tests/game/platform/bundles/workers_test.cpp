@@ -1,6 +1,6 @@
 // The hot update's worker side: transfers, unpacking and the worker queue. These tests also build alone under the
-// thread checker: configure with -DZENTH_TSAN_WORKERS=ON and run `ctest -R bundle-workers-tsan`. The whole update,
-// main thread included, runs under it in a build of its own:
+// thread checker, in every ordinary build (the option ZENTH_TSAN_WORKERS): `ctest -R bundle-workers-tsan`. The whole
+// update, main thread included, runs under it in a build of its own:
 //   cmake -S . -B build/tsan -G Ninja -DZENTH_SANITIZE=thread && cmake --build build/tsan --target unit-tests
 //   build/tsan/unit-tests --gtest_filter='HotUpdate*:BundleLoader*:BundleWorker*'
 #include <gtest/gtest.h>

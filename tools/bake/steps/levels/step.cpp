@@ -314,10 +314,18 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     const float grow =
         (1 + 0.35f * float(chapter - 1) + 0.04f * float(number - 1)) * (1 + 0.6f * float(difficulty - 1));
     monsterRows += fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,1,1,1,1\n", full, grow, 0.8f + 0.2f * grow);
-    const std::string boss = fmt::format(
-        "{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},{}", level.boss.actorId, level.boss.starGrade,
-        Csv(level.boss.skillLock), Csv(level.boss.name), int(std::round(2400 * grow)), int(std::round(60 * grow)),
-        int(10 * grow), int(10 * grow), 5, 5, 2.0, 0.55, 0.45, int(std::round(40 * grow)), level.Type() == 3 ? 8 : 0);
+    std::string boss = fmt::format("{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},{}", level.boss.actorId,
+                                   level.boss.starGrade, Csv(level.boss.skillLock), Csv(level.boss.name),
+                                   int(std::round(2400 * grow)), int(std::round(60 * grow)), int(10 * grow),
+                                   int(10 * grow), 5, 5, 2.0, 0.55, 0.45, int(std::round(40 * grow)), 0);
+    // A challenge boss's row is a set of factors on the player's stats frozen for the day, so that it keeps pace
+    // with the player; its walk, swing and pause come out near a story boss's.
+    if (level.Type() == 3) {
+      const float step = float(level.id % 100 - 1);
+      boss = fmt::format("{},{},{},{},{:.2f},{:.2f},0.8,0.8,0.8,0.8,1.7,0.42,0.1,{},0.5", level.boss.actorId,
+                         level.boss.starGrade, Csv(level.boss.skillLock), Csv(level.boss.name), 3 + 0.35f * step,
+                         0.3f + 0.03f * step, int(std::round(40 * grow)));
+    }
     bossRows += fmt::format("{},{}\n", full, boss);
     // The boss challenge screen shows each challenge's boss by its own row, "Boss1" to "Boss10".
     if (level.Type() == 3) bossRows += fmt::format("Boss{},{}\n", level.id % 100, boss);
