@@ -302,7 +302,7 @@ RealityProperty DataManager::GetRealityProperty(const MechaTotalProperty& a, con
     result.attackType = attackType;
     const float base = attackType == AttackType::Energy ? energy : physical;
     const float factor = (p + 1.0f) + std::max(a.CritDamage - d.CritDefence, 0.0f) / 10000.0f;
-    result.Damage = static_cast<int>(std::floor(base * factor));
+    result.Damage = TruncateToInt(std::floor(base * factor));
     return result;
   }
   const float hit = std::pow(std::max(a.HitRate - d.Dodge, 0.0f) + 10000.0f, 0.7f) / 630.0f;
@@ -311,8 +311,8 @@ RealityProperty DataManager::GetRealityProperty(const MechaTotalProperty& a, con
     return result;
   }
   result.IsHitRate = true;
-  result.Damage = attackType == AttackType::Energy ? static_cast<int>(std::floor((p + 1.0f) * energy))
-                                                   : static_cast<int>(std::floor(physical));
+  result.Damage = attackType == AttackType::Energy ? TruncateToInt(std::floor((p + 1.0f) * energy))
+                                                   : TruncateToInt(std::floor(physical));
   return result;
 }
 
@@ -326,7 +326,7 @@ int DataManager::GetPlayerExpByLevel(int lv) {
   sum += 2.0f * std::pow(l, 2.0f);
   sum += 3.0f * l;
   sum += 5000.0f;
-  return static_cast<int>(sum);
+  return TruncateToInt(sum);
 }
 
 int DataManager::GetMaxVitality() const {
@@ -338,7 +338,7 @@ int DataManager::GetSkillCost(int skillID, int mechaID, int skillItemID) const {
   const float base = static_cast<float>(skills.GetBaseSkillConsumeCoinCount(skillID));
   const float growth = skills.GetSkillConsumeCoinGrowthPrecent(skillID);
   const int grade = PlayerData::Instance().GetMechaSkillGradeArr(mechaID).at(skillItemID - 1);
-  return static_cast<int>(std::floor(base * std::pow(growth, static_cast<float>(grade))));
+  return TruncateToInt(std::floor(base * std::pow(growth, static_cast<float>(grade))));
 }
 
 int DataManager::GetMaterialCount() const {
@@ -369,7 +369,9 @@ bool DataManager::CanStarUpgrade(int mechaPartsID) const {
   const int star = player.GetMechaPartsGrade(mecha, part, GradeType::StarGrade);
   const MechaPartsData& parts = MechaPartsData::Instance();
   const int plans = player.GetMechaPlanCount(mechaPartsID);
-  if (grade == 0 && star == 0) return plans >= parts.GetStarUpgradeNeedPropCount(mechaPartsID, 0);
+  // An unbuilt part is built from its own blueprints; on a mecha that counts as unlocked, the all-purpose ones
+  // may make up the rest as they do for any star.
+  if (grade == 0 && star == 0 && plans >= parts.GetStarUpgradeNeedPropCount(mechaPartsID, 0)) return true;
   return player.MechaIsUnLock(mecha) && star < kMaxPartStar && player.GetMechaGrade(mecha, GradeType::Grade) > 4 &&
          plans + player.PropInfo().mechaPlan_AllPowerful >= parts.GetStarUpgradeNeedPropCount(mechaPartsID, star);
 }

@@ -55,8 +55,7 @@ class DataManager {
   std::shared_ptr<MechaTotalProperty> GetTotalProperty() const;
   std::shared_ptr<MechaTotalProperty> GetMaxGradeMechaTotalProperty(int mechaID) const;
   void SaveTotalProperty() const;
-  // TODO(battle/level): the monster, level-multiplier and boss stat tables; until they exist the callers hand in
-  // their rows.
+  // The monster, level-multiplier and boss stat tables belong to the battle, which hands in their rows.
   /// One shared record per monster id for the level being played: its row times the level's multipliers.
   std::shared_ptr<MechaTotalProperty> GetMonsterTotalProperty(int monsterID, const MechaTotalProperty& monsterRow,
                                                               const MechaTotalProperty& levelRow);

@@ -22,12 +22,6 @@ struct GameConfigData {
   RECORD(GameConfigData, FIELDS(pvpHPMulti, isLimitLevel, currencyPassWord));
 };
 
-/// A named value of a monster, as the monster configuration lists them.
-struct ExtraConfigData {
-  std::string extraName;
-  std::string extraKey;
-  float extraValue = 0;
-  RECORD(ExtraConfigData, FIELDS(extraName, extraKey, extraValue));
-};
+// The named values of a monster (`ExtraConfigData`) belong to the monster configuration, beside the monster tables.
 
 }  // namespace zenth

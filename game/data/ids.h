@@ -61,6 +61,15 @@ inline int AddCounts(int a, int b) {
   return b > 0 ? INT32_MAX : INT32_MIN;
 }
 
+/// A float figure truncated toward zero and held within `int`, as damage, fight values and costs are: a figure past
+/// the ends of `int` (from a damaged profile or table) stops there, and one that is no number gives 0.
+inline int TruncateToInt(float value) {
+  if (value != value) return 0;
+  if (value >= 2147483648.0f) return INT32_MAX;
+  if (value < -2147483648.0f) return INT32_MIN;
+  return static_cast<int>(value);
+}
+
 /// Level ids that the rules name.
 namespace LevelId {
 /// Its first win ends the guide of the first chapter's opening.

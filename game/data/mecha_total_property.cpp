@@ -59,7 +59,7 @@ int MechaTotalProperty::GetFightValue() const {
   sum += 12.15f * CritDefence;
   sum += 12.15f * HitRate;
   sum += 12.15f * Dodge;
-  return static_cast<int>(sum);
+  return TruncateToInt(sum);
 }
 
 void MechaTotalProperty::AddChipData(const std::map<ChipPropertyType, int>& chips) {

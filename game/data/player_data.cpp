@@ -64,6 +64,14 @@ bool PlayerData::Repair(PlayerDataParam& d) {
       parts->mechaPartsExpArr.resize(kMechaPartsCount);
     }
   }
+  // So are the lists made at one length, which screens read by position.
+  auto pad = [](auto& list, size_t size) {
+    if (list && !list->empty() && list->size() < size) list->resize(size);
+  };
+  pad(d.shopData->summonLastTimeStameList, kSummonBoxCount);
+  pad(d.shopData->rechargeCoinBuyTimesList, kRechargeCoinPackCount);
+  pad(d.activityData->bigGiftBuyTimeStampList, kBigGiftCount);
+  pad(d.activityData->oneByOneGiftTimeStampList, kOneByOneGiftCount);
   // The records that only a document can give; without them it is not a profile.
   return d.playerInfo && d.characterInfo && d.propInfo && d.mechaPlanInfo && d.guideData && d.mechaInfo && d.chipInfo;
 }
@@ -416,7 +424,7 @@ int PlayerData::GetPropCount(int propID) const {
       case PropertyId::LegendSummonProp:
         return legendSummonProp();
       case PropertyId::RechargeMoney:
-        return static_cast<int>(rechargeMoney());
+        return TruncateToInt(rechargeMoney());
     }
     return 0;
   }
@@ -507,7 +515,7 @@ std::shared_ptr<CharacterGradeInfo> PlayerData::UnLockCharacter(int id) {
 void PlayerData::SetCharacterGradeInfoExp(int id, int expVal) {
   auto r = GetCharacterGradeInfo(id);
   auto need = [&] {
-    return static_cast<int>(
+    return TruncateToInt(
         DataManager::Instance().GetCharacterUpgradeExpValue(r->id, r->grade, CharacterPropertyType::GetExp));
   };
   auto atCap = [&] { return std::int64_t{r->grade} >= std::int64_t{r->starGrade} * 10; };

@@ -71,6 +71,12 @@ class PlayerData final : public IJsonData<PlayerData>, public CoreProfile {
   /// A downloaded profile replaced the document.
   Signal<> ProfileReplacedEvent;
 
+  /// The lengths at which the shop and activity lists are made.
+  static constexpr int kSummonBoxCount = 4;
+  static constexpr int kRechargeCoinPackCount = 6;
+  static constexpr int kBigGiftCount = 3;
+  static constexpr int kOneByOneGiftCount = 5;
+
   int MaxEquipChipCount = 8;
   static constexpr int maxTitickCount = 5;
   std::string userId;
@@ -107,6 +113,13 @@ class PlayerData final : public IJsonData<PlayerData>, public CoreProfile {
   void SetPropCount(int propID, int addValue);
   /// 0 for an id that names no count.
   int GetPropCount(int propID) const;
+  /// The account values of prop type 1 by their last digit.
+  int GetPropertyCount(int id) const { return GetPropCount(ToInt(PropType::Property) * 1000 + id % 10); }
+  void SetPropertyCount(int id, int addValue) { SetPropCount(ToInt(PropType::Property) * 1000 + id % 10, addValue); }
+  /// Loose chips, as `GetChipCount`.
+  int GetPropCount(int chipPropertyType, int chipQualityType) const {
+    return GetChipCount(chipPropertyType, chipQualityType);
+  }
   int GetExpCoreCount(int qualityType) const;
   int GetExpCorePropCount(int qualityType) const { return GetExpCoreCount(qualityType); }
   void SetExpCoreCount(int qualityType, int value);
@@ -218,6 +231,8 @@ class PlayerData final : public IJsonData<PlayerData>, public CoreProfile {
   void SetVipAdditionPropState(int level, bool isGet);
   bool GetVipGiftPropState(int level) const;
   void SetVipGiftPropState(int level, bool isGet);
+  bool HasGetSummerGift() const { return playerData.activityData->hasGetSummerGift; }
+  void SetHasGetSummerGift(bool value) { playerData.activityData->hasGetSummerGift = value; }
   bool IsEnablePlanMonthCard() const;
   bool IsEnableJewelMonthCard() const;
   int GetBigGiftBuyTimeStamp(int index) const;
@@ -233,6 +248,7 @@ class PlayerData final : public IJsonData<PlayerData>, public CoreProfile {
   bool OnlineGiftIsGet(int id) const;
   int GetMonthSignFirstUnSignID(const DateTime& curDateTime) const;
   void SetGuideState(bool state);
+  GuideDataParam& GuideData() const { return *playerData.guideData; }
 
   // ---- What the start-up and the daily reset change.
   bool IsFirstEnterGame() const override;

@@ -195,7 +195,7 @@ std::int64_t PlayerData::GetSummonLastTimeStamp(int id) const {
 }
 void PlayerData::SetSummonLastTimeStamp(int id, std::int64_t timeStamp) {
   auto& list = shopData().summonLastTimeStameList;
-  if (!list) list.Ensure().assign(4, 0);
+  if (!list) list.Ensure().assign(kSummonBoxCount, 0);
   list->at(id - 1) = timeStamp;
 }
 namespace {
@@ -238,7 +238,7 @@ int PlayerData::GetRechargeCoinBuyTimes(int id) const {
 int PlayerData::AddRechargeCoinBuyTimes(int id, int count) {
   ShopDataParam& s = shopData();
   if (!s.rechargeCoinBuyTimesList || !Util::IsSameDay(DateTime::FromUnix(s.rechargeCoinBuyTimeStamp), Clock::Now())) {
-    s.rechargeCoinBuyTimesList.Ensure().assign(6, 0);
+    s.rechargeCoinBuyTimesList.Ensure().assign(kRechargeCoinPackCount, 0);
     s.rechargeCoinBuyTimeStamp = Now();
   }
   int& times = s.rechargeCoinBuyTimesList->at(id - 1);
@@ -274,11 +274,11 @@ int PlayerData::GetBigGiftBuyTimeStamp(int index) const {
 }
 void PlayerData::SetBigGiftBuyTimeStamp(int index, int timeStamp) {
   auto& list = playerData.activityData->bigGiftBuyTimeStampList;
-  if (!list || list->empty()) list.Ensure().assign(3, 0);
+  if (!list || list->empty()) list.Ensure().assign(kBigGiftCount, 0);
   list->at(index) = timeStamp;
 }
 bool PlayerData::IsBigGiftTimeLeft() const {
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kBigGiftCount; ++i) {
     if (!Util::IsSameDay(DateTime::FromUnix(GetBigGiftBuyTimeStamp(i)), Clock::Now())) return true;
   }
   return false;
@@ -290,7 +290,7 @@ int PlayerData::GetOnebyOneBuyTimeStamp(int index) const {
 }
 void PlayerData::SetOnebyOneBuyTimeStamp(int index, int timeStamp) {
   auto& list = playerData.activityData->oneByOneGiftTimeStampList;
-  if (!list || list->empty()) list.Ensure().assign(5, 0);
+  if (!list || list->empty()) list.Ensure().assign(kOneByOneGiftCount, 0);
   list->at(index) = timeStamp;
 }
 

@@ -84,7 +84,7 @@ std::string PlayerIconData::GetUIIconName(int id) const {
 }
 
 int ChipData::GetCurAttrVal(int id, int level) const {
-  return static_cast<int>(GetBaseAttrVal(id) + static_cast<float>(level) * GetAddAttrVal(id));
+  return TruncateToInt(GetBaseAttrVal(id) + static_cast<float>(level) * GetAddAttrVal(id));
 }
 
 int ChipExpData::GetOfferExp(int level, ChipQualityType qualityType) const {

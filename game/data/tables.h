@@ -36,6 +36,20 @@ class PropertyData : public ICSVData<T> {
     p.CoinCount = this->GetPropertyToFloat("CoinCount", id);
     return p;
   }
+  float GetHp(std::string_view id) const { return this->GetPropertyToFloat("Hp", id); }
+  float GetAtk(std::string_view id) const { return this->GetPropertyToFloat("Damage", id); }
+  float GetPhysicalDefence(std::string_view id) const { return this->GetPropertyToFloat("PhysicsInjury", id); }
+  float GetEnergyDefence(std::string_view id) const { return this->GetPropertyToFloat("PowerInjury", id); }
+  float GetPhysicalPenetrate(std::string_view id) const { return this->GetPropertyToFloat("PhysicsPenetration", id); }
+  float GetEnergyPenetrate(std::string_view id) const { return this->GetPropertyToFloat("PowerPenetration", id); }
+  float GetCrit(std::string_view id) const { return this->GetPropertyToFloat("Crit", id); }
+  float GetCritDefence(std::string_view id) const { return this->GetPropertyToFloat("CritResist", id); }
+  float GetCritDamage(std::string_view id) const { return this->GetPropertyToFloat("CritDamage", id); }
+  float GetHitRate(std::string_view id) const { return this->GetPropertyToFloat("Hit", id); }
+  float GetDodge(std::string_view id) const { return this->GetPropertyToFloat("Dodge", id); }
+  float GetCoolTime(std::string_view id) const { return this->GetPropertyToFloat("CoolTime", id); }
+  float GetMoveSpeed(std::string_view id) const { return this->GetPropertyToFloat("MoveSpeed", id); }
+  float GetCoinCount(std::string_view id) const { return this->GetPropertyToFloat("CoinCount", id); }
   float GetExp(std::string_view id) const { return this->GetPropertyToFloat("Exp", id); }
 
  protected:
@@ -116,6 +130,9 @@ class MechaPartsData final : public ICSVData<MechaPartsData> {
   std::string GetMechaPlanIconName(int id) const { return GetProperty("MechaPlanIconName", id); }
   std::string GetUIIconName(int id) const { return GetProperty("UIIconName", id); }
   std::string GetUnEquipIconName(int id) const { return GetProperty("UnEquipUIIconName", id); }
+  std::optional<std::vector<int>> GetUpgradeNeedPropCountArr(int id) const {
+    return GetIntList("UpgradeNeedPropCountArr", id);
+  }
   std::string GetType(int id) const { return GetProperty("Type", id); }
   std::string GetQualityType(int id) const { return GetProperty("QualityType", id); }
   int GetStarUpgradeMechaPlanID(int id) const { return GetStrictInt("StarUpgradeMechaPlanID", id); }
@@ -300,12 +317,16 @@ class LocalLevelData final : public ICSVData<LocalLevelData> {
 
 class LevelDialogData final : public ICSVData<LevelDialogData> {
   CSV_TABLE(LevelDialogData);
-  std::vector<std::string> GetLevelStartDialog(int levelid) const {
+  std::vector<std::string> GetLevelStartDialog(std::string_view levelid) const {
     return GetTextList("LevelStartDialog", levelid).value_or(std::vector<std::string>{});
   }
-  std::vector<std::string> GetLevelEndDialog(int levelid) const {
+  std::vector<std::string> GetLevelStartDialog(int levelid) const {
+    return GetLevelStartDialog(std::to_string(levelid));
+  }
+  std::vector<std::string> GetLevelEndDialog(std::string_view levelid) const {
     return GetTextList("LevelEndDialog", levelid).value_or(std::vector<std::string>{});
   }
+  std::vector<std::string> GetLevelEndDialog(int levelid) const { return GetLevelEndDialog(std::to_string(levelid)); }
   std::string GetNote(int levelid) const { return GetProperty("Note", levelid); }
 };
 

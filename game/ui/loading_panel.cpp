@@ -143,7 +143,7 @@ void LoadingPanel::EndLoadGameScene() {
   if (!node()->activeSelf()) return;
   StopRoutine("IELoadGameSceneProgress");
   node()->SetActive(false);
-  // TODO(battle): `GameManager.LoadingPanelHide()` through this callback, which starts the battle.
+  // The battle's controller sets this: its `LoadingPanelHide` starts the battle's intro.
   if (loadingPanelHide) loadingPanelHide();
 }
 

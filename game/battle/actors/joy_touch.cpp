@@ -1,8 +1,11 @@
 #include "game/battle/actors/joy_touch.h"
 
+#include <algorithm>
+
 #include "engine/host/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/touch.h"
+#include "engine/ui/ui_system.h"
 #include "game/battle/actors/move_manager.h"
 
 namespace zenth {
@@ -57,7 +60,12 @@ void JoyTouch::ButtonRelease() {
 }
 
 void JoyTouch::Update() {
-  const Vec2 keys = KeyStickDirection();
+  // The keys push the stick only where a finger could reach it, under the same input layers.
+  Vec2 keys = KeyStickDirection();
+  if (keys != Vec2(0) && !heldByKeys && touchBox) {
+    const std::vector<TouchBox*> reachable = UiSystem::Instance().TappableBoxes();
+    if (std::find(reachable.begin(), reachable.end(), touchBox.get()) == reachable.end()) keys = Vec2(0);
+  }
   if (keys != Vec2(0)) {
     if (!isBtnActive) {
       ButtonDown();

@@ -11,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/render/components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
@@ -134,6 +135,15 @@ void GameManager::Init() {
   }
   GameData::Instance().GamePauseChangeEvent.Add(this, &GameManager::GamePause);
   if (CameraFollow::Instance) CameraFollow::Instance->Init();
+  // Under the loading face the world is not drawn: on a slow renderer its frames would hold the dial back.
+  if (LoadingPanel::Instance && LoadingPanel::Instance->node()->ActiveInHierarchy() && CameraFollow::Instance &&
+      CameraFollow::Instance->mCamera) {
+    Ref<Camera> camera = CameraFollow::Instance->mCamera;
+    camera->SetEnabled(false);
+    LoadingPanelHideEvent.Add(this, [camera] {
+      if (camera) camera->SetEnabled(true);
+    });
+  }
   isShowFit = UILevelData::Instance().IsShowFit(player.FullLevelId());
   if (isShowFit && Templates::Exists("Game/RoleController")) {
     if (Node* role = resources.LoadGamePrefab("RoleController")) {
@@ -296,6 +306,8 @@ void GameManager::GameReborn(std::string_view typeStr) {
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
   data.isGameEnd = false;
   data.SetIsPause(false);
+  // The fall is undone: the battle has no result until its next end.
+  SetLastBattleResult(std::nullopt);
   MoveManager::Instance().SetJoystickVisible(true);
   if (BattlePanel::Instance) {
     BattlePanel::Instance->ResetSkillCDTime();

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "game/battle/actors/joy_touch.h"
 #include "game/battle/level/enemy/enemy_controller.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/game_manager.h"
@@ -49,7 +50,7 @@ void LevelManager::GetPlayerData(Vec3& playerPos, Vec3& playerAngle) const {
 
 void LevelManager::AreaIndexChange(bool openDoor) {
   if (areaIndex == areaCount) return;
-  // TODO(panels): GuideEvent::FirstEnterAttackGuideCheck(areaIndex), which sets the tutorial's wave flags.
+  // TODO(guide): GuideEvent::FirstEnterAttackGuideCheck(areaIndex), which sets the tutorial's wave flags.
   if (areaIndex + 1 == areaCount) {
     if (Ref<GameManager> manager = GameManager::Existing()) {
       manager->ShowBoss();
@@ -124,14 +125,16 @@ void AreaManager::ShowAttackGuide() {
   GameData& data = GameData::Instance();
   data.SetIsPause(true);
   data.isShowAttackGuide = false;
-  // TODO(panels): JoyTouch::ButtonRelease and GuidePanel::ShowGuideBuyId(113).
+  if (JoyTouch::Instance && JoyTouch::Instance->isBtnActive) JoyTouch::Instance->ButtonRelease();
+  // TODO(guide): GuidePanel::ShowGuideBuyId(113).
 }
 
 void AreaManager::ShowSkillGuide() {
   GameData& data = GameData::Instance();
   data.SetIsPause(true);
   data.isShowSkillGuide = false;
-  // TODO(panels): JoyTouch::ButtonRelease and GuidePanel::ShowGuideBuyId(115).
+  if (JoyTouch::Instance && JoyTouch::Instance->isBtnActive) JoyTouch::Instance->ButtonRelease();
+  // TODO(guide): GuidePanel::ShowGuideBuyId(115).
 }
 
 void AreaManager::Recycle() {

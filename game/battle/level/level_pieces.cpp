@@ -179,7 +179,7 @@ void Transfer::OnTriggerEnter(Collider& other) {
   // The next area opens first; it may make a gate of its own, which keeps its own light and effects.
   GameData::Instance().AreaIndexChangeEvent(false);
   ActorManager::Instance().StopAllSkill();
-  if (JoyTouch::Instance) JoyTouch::Instance->ButtonRelease();
+  if (JoyTouch::Instance && JoyTouch::Instance->isBtnActive) JoyTouch::Instance->ButtonRelease();
   if (PlayerController::Instance) {
     PlayerController::Instance->ClearInputType();
     PlayerController::Instance->SetPlayerIdle();

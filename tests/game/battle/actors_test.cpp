@@ -3,6 +3,7 @@
 
 #include "engine/host/input.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/ui/ui_system.h"
 #include "game/battle/actors/actor_buff_controller.h"
 #include "game/battle/actors/actor_input_manager.h"
 #include "game/battle/actors/animator_manager.h"
@@ -334,6 +335,8 @@ class JoystickTest : public testing_support::BattleFixture {};
 TEST_F(JoystickTest, HidingAHeldStickLetsGoAndKeysPushItLikeAFinger) {
   PlayerController* player = testing_support::BattleFixture::MakePlayer();
   Node* stick = Templates::Instantiate("UI/Item/Joystick");
+  // A camera that takes touches, as the HUD's does: the keys push only a stick that a finger could reach.
+  Node::Create("UICamera")->AddComponent<UiCamera>();
   JoyTouch* joy = stick->GetComponent<JoyTouch>();
   ActorManager& actors = ActorManager::Instance();
   MoveManager::Instance().Init(player->actorMarkID);

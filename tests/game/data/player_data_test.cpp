@@ -288,3 +288,26 @@ TEST_F(ProfileTest, ANewDayStartsTheDailyCountsAgain) {
 
 }  // namespace
 }  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(ProfileTest, ListsMadeAtOneLengthAreBroughtBackToIt) {
+  Json json = Json::parse(ProfileText(player().playerData));
+  json["shopData"]["summonLastTimeStameList"] = Json::parse("[7]");
+  json["shopData"]["rechargeCoinBuyTimesList"] = Json::parse("[1,2]");
+  json["shopData"]["rechargeCoinBuyTimeStamp"] = static_cast<std::int64_t>(Clock::UnixSeconds());
+  json["activityData"]["bigGiftBuyTimeStampList"] = Json::parse("[5]");
+  json["activityData"]["oneByOneGiftTimeStampList"] = Json::array();
+  ASSERT_TRUE(player().ReplaceProfile(json.dump()));
+  EXPECT_EQ(player().GetSummonLastTimeStamp(1), 7);
+  EXPECT_EQ(player().GetSummonLastTimeStamp(4), 0);
+  EXPECT_EQ(player().GetRechargeCoinBuyTimes(2), 2);
+  EXPECT_EQ(player().GetRechargeCoinBuyTimes(6), 0);
+  EXPECT_EQ(player().GetBigGiftBuyTimeStamp(2), 0);
+  EXPECT_TRUE(player().IsBigGiftTimeLeft());
+  EXPECT_EQ(player().GetOnebyOneBuyTimeStamp(4), 0);
+}
+
+}  // namespace
+}  // namespace zenth

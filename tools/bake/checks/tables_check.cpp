@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/host/prefs.h"
+#include "game/battle/level/monster_data.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
 #include "game/data/data_manager.h"
@@ -77,7 +78,18 @@ void CheckItems() {
     const auto [last, middle, type] = PropertyTool::ResolvePropID(n);
     if (type == ToInt(PropType::Chip)) ChipData::Instance().GetAttributeType(n);
     if (type == ToInt(PropType::ExpCore)) ExpCoreData::Instance().GetAddExpValue(last);
-    (void)id;
+    // Blueprints are of a part that exists, so a mecha without rows (3, 6, 9, 10) has none to drop.
+    if (type == ToInt(PropType::MechaPlan) && middle <= kMechaTypeCount &&
+        MechaPartsData::Instance().LineOf(std::to_string(middle * 10 + last)) == 0) {
+      Log::Fault(Where(t, id),
+                 fmt::format("blueprint {} is of part {}, which MechaPartsData lacks", n, middle * 10 + last));
+    }
+    // The part upgrade page reads each mecha exp material's row.
+    if (type == ToInt(PropType::Material) && middle <= ToInt(MaterialType::MechaExpMaterial_AllPowerful) &&
+        MechaUpgradeMaterialData::Instance().LineOf(std::to_string(middle * 10 + last)) == 0) {
+      Log::Fault(Where(t, id),
+                 fmt::format("material {} has no MechaUpgradeMaterialData row {}", n, middle * 10 + last));
+    }
   });
   EachRow<ExpCoreData>([](const ExpCoreData& t, const std::string&, int n) { t.GetAddExpValue(n); });
   EachRow<ChipData>([&](const ChipData& t, const std::string& id, int n) {
@@ -90,6 +102,7 @@ void CheckItems() {
     for (ChipQualityType q : EnumValues<ChipQualityType>()) t.GetStrictInt(EnumName(q), n);
   });
   EachRow<ChipExploreData>([](const ChipExploreData& t, const std::string&, int n) {
+    t.GetStrictInt("Weight", n);
     int total = 0;
     if (t.GetProductTypeList(n).size() != t.GetProductWightList(n, total).size()) {
       t.Fail("ProductWeight", std::to_string(n), "not one weight for each quality");
@@ -97,25 +110,44 @@ void CheckItems() {
     t.GetCostCoin(n);
     t.GetCostJewel(n);
   });
-  EachRow<MechaUpgradeMaterialData>(
-      [](const MechaUpgradeMaterialData& t, const std::string&, int n) { t.GetBaseExpValue(n); });
+  EachRow<MechaUpgradeMaterialData>([](const MechaUpgradeMaterialData& t, const std::string& id, int n) {
+    t.GetBaseExpValue(n);
+    const std::optional<MaterialType> kind = ParseEnum<MaterialType>(t.GetMaterialType(n));
+    if (!kind || ToInt(*kind) != n / 10) t.Fail("MechaKindType", id, "not the material type of the row's id");
+  });
 }
 
 void CheckUnits() {
   const std::set<int> props = PropIds();
   std::set<int> mechas;
-  EachRow<MechaData>([&](const MechaData& t, const std::string&, int n) {
+  std::vector<int> order;
+  EachRow<MechaData>([&](const MechaData& t, const std::string& id, int n) {
+    mechas.insert(n);
+    order.push_back(n);
     t.GetMechaKindType(n);
     t.GetQualityType(n);
-    mechas.insert(n);
+    for (int slot = 1; slot <= kMechaPartsCount; ++slot) {
+      if (MechaPartsData::Instance().LineOf(std::to_string(n * 10 + slot)) == 0)
+        Log::Fault(Where(t, id), fmt::format("mecha {} has no part {} in MechaPartsData", n, n * 10 + slot));
+      if (MechaSkillData::Instance().LineOf(std::to_string(n * 10 + slot)) == 0)
+        Log::Fault(Where(t, id), fmt::format("mecha {} has no skill {} in MechaSkillData", n, n * 10 + slot));
+    }
+    // The part upgrade page sorts its materials by this one.
+    if (!ParseEnum<MaterialType>(t.GetMechaMaterialType(n))) {
+      t.Fail("MechaMaterialType", id, fmt::format("\"{}\" is not a material type", t.GetMechaMaterialType(n)));
+    }
   });
-  for (MechaType m : kBuiltMechas) {
-    if (!mechas.contains(ToInt(m))) Log::Fault("Data/CSV/MechaData.csv", fmt::format("mecha {} has no row", m));
-  }
+  // The mechas that are built, in their order; the other types stay in the enum and the count lists only.
+  std::vector<int> built;
+  for (MechaType m : kBuiltMechas) built.push_back(ToInt(m));
+  if (order != built) Log::Fault("Data/CSV/MechaData.csv", "the rows are not the mechas 1, 2, 4, 5, 7, 8 in order");
   EachRow<MechaPartsData>([&](const MechaPartsData& t, const std::string& id, int n) {
     if (!mechas.contains(n / 10)) Log::Fault(Where(t, id), fmt::format("part {} of a mecha without a row", n));
     for (int star = 0; star <= 4; ++star) t.GetStarUpgradeNeedPropCount(n, star);
     for (int band = 0; band <= 4; ++band) t.GetStrictInt(fmt::format("Grade{}UpgradeConsumeCoin", band), n);
+    t.GetIntList("UpgradeNeedPropCountArr", id);
+    // The costs, the largest stats and the part screens all stop at grade 50.
+    if (t.GetMaxGrade(n) != kMaxPartGrade) t.Fail("MaxGrade", id, fmt::format("a part has {} grades", kMaxPartGrade));
     Names(t, id, "StarUpgradeMechaPlanID", {t.GetStarUpgradeMechaPlanID(n)}, props, false);
     for (int grade = 0; grade <= t.GetMaxGrade(n); ++grade) {
       if (MechaPartLevelData::Instance().LineOf(MechaPartLevelData::GetId(n / 10, n % 10, grade)) == 0) {
@@ -132,8 +164,9 @@ void CheckUnits() {
     if (!mechas.contains(n / 10)) Log::Fault(Where(t, id), fmt::format("skill {} of a mecha without a row", n));
   });
   std::set<int> heroes;
-  EachRow<CharacterData>([&](const CharacterData& t, const std::string&, int n) {
-    t.GetMaxStarGrade(n);
+  EachRow<CharacterData>([&](const CharacterData& t, const std::string& id, int n) {
+    if (t.GetMaxStarGrade(n) < 1 || t.GetMaxStarGrade(n) > kMaxPartStar)
+      t.Fail("MaxStarGrade", id, "a hero has one to five stars");
     t.GetMaxGrade(n);
     t.GetBaseGrade(n);
     t.GetBaseStarGrade(n);
@@ -145,9 +178,22 @@ void CheckUnits() {
         Log::Fault(Where(t, std::to_string(n)), fmt::format("hero {} has no CharacterLevelData row {}", n, lv));
       }
     }
+    for (int star = 0; star <= t.GetMaxStarGrade(n); ++star) {
+      if (CharacterStarData::Instance().LineOf(CharacterStarData::GetId(n, star)) == 0) {
+        Log::Fault(Where(t, std::to_string(n)), fmt::format("hero {} has no CharacterStarData row {}", n, star));
+      }
+    }
+    if (CharacterUpgradeData::Instance().LineOf(std::to_string(n)) == 0)
+      Log::Fault(Where(t, std::to_string(n)), fmt::format("hero {} has no CharacterUpgradeData row", n));
+    for (int slot = 1; slot <= kSkillSlotCount; ++slot) {
+      if (CharacterSkillData::Instance().LineOf(std::to_string(n * 10 + slot)) == 0)
+        Log::Fault(Where(t, std::to_string(n)), fmt::format("hero {} has no skill {}", n, n * 10 + slot));
+    }
   });
   EachRow<CharacterUpgradeData>([&](const CharacterUpgradeData& t, const std::string& id, int n) {
     if (!heroes.contains(n)) Log::Fault(Where(t, id), fmt::format("hero {} has no CharacterData row", n));
+    t.GetStrictInt("BaseUpgradeExp", id);
+    t.GetStrictFloat("UpgradeExpGrowthPercent", id);
     for (int star = 0; star <= 4; ++star) {
       if (star >= 1) Names(t, id, "StarUpgradeMaterialID", {t.GetStarUpgradeMaterialId(n, star)}, props, false);
       t.GetStarUpgradeMaterialCount(n, star);
@@ -155,6 +201,7 @@ void CheckUnits() {
     }
   });
   EachRow<CharacterSkillData>([&](const CharacterSkillData& t, const std::string& id, int n) {
+    if (!heroes.contains(n / 10)) Log::Fault(Where(t, id), fmt::format("skill {} of a hero without a row", n));
     t.GetBaseSkillMaxGrade(n);
     for (int grade = 1; grade <= t.GetBaseSkillMaxGrade(n); ++grade) {
       const auto items = Ints(t, fmt::format("UpgradeSkill{}MaterialArr", grade), id);
@@ -176,6 +223,23 @@ void CheckUnits() {
   });
 }
 
+/// Every chance and range of a story level's rewards, whether or not a roll would reach it.
+void StoryRewards(const UILevelData& t, const std::string& id, int n) {
+  const std::vector<int> rewards = t.GetRewardPropId(n);
+  const std::vector<int> chances = Ints(t, "RewardProbality", id);
+  const std::vector<std::string> counts = t.GetRewardPropCount(n);
+  if (chances.size() != rewards.size()) t.Fail("RewardProbality", id, "not one chance for each reward");
+  if (counts.size() != rewards.size()) t.Fail("RewardPropCount", id, "not one count for each reward");
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    if (chances[i] < 0 || chances[i] > 100) t.Fail("RewardProbality", id, "a chance is not a percent");
+    const std::vector<std::string_view> range = Split(counts[i], '-');
+    const std::optional<int> low = range.size() == 2 ? ParseNumber<int>(range[0]) : std::nullopt;
+    const std::optional<int> high = range.size() == 2 ? ParseNumber<int>(range[1]) : std::nullopt;
+    if (!low || !high || *low > *high || *low < 0)
+      t.Fail("RewardPropCount", id, fmt::format("\"{}\" is not a range such as 1-3", counts[i]));
+  }
+}
+
 void CheckLevels() {
   const std::set<int> props = PropIds();
   const UILevelData& levels = UILevelData::Instance();
@@ -188,8 +252,20 @@ void CheckLevels() {
   }
   EachRow<UILevelData>([&](const UILevelData& t, const std::string& id, int n) {
     const LevelType type = IDTool::GetLevelTypeById(n);
+    const auto [kind, difficulty, chapter, level] = PropertyTool::ResolveLevelID(n);
     Names(t, id, "RewardPropID", t.GetRewardPropId(n), props, true);
     Names(t, id, "MechaPlanID", {t.GetMechaPlanID(n)}, props, false);
+    if (t.GetMechaPlanID(n) / 1000 != ToInt(PropType::MechaPlan)) t.Fail("MechaPlanID", id, "not a blueprint");
+    if (type == LevelType::Story) {
+      StoryRewards(t, id, n);
+      if (StoryChapterData::Instance().LineOf(std::to_string(chapter)) == 0)
+        Log::Fault(Where(t, id), fmt::format("chapter {} has no StoryChapterData row", chapter));
+    }
+    if (type == LevelType::Transcript && InstanceData::Instance().LineOf(std::to_string(chapter)) == 0)
+      Log::Fault(Where(t, id), fmt::format("instance {} has no InstanceData row", chapter));
+    (void)kind;
+    (void)difficulty;
+    (void)level;
     t.GetMechaPlanDailyCount(n);
     t.GetMechaPlanProbility(n);
     t.GetCharacterExp(n);
@@ -198,10 +274,17 @@ void CheckLevels() {
     t.IsShowFit(n);
     if (type != LevelType::PVP) t.GetAward(n);
   });
+  // The first battle's award always holds the blueprint that the part guide then builds.
+  constexpr int kFirstLevel = 1111;
+  if (levels.GetMechaPlanProbility(kFirstLevel) < 100 || levels.GetMechaPlanDailyCount(kFirstLevel) < 1)
+    Log::Fault(Where(levels, std::to_string(kFirstLevel)), "the first level does not always drop its blueprint");
   EachRow<LevelDialogData>([&](const LevelDialogData& t, const std::string& id, int n) {
     if (levels.LineOf(id) == 0) Log::Fault(Where(t, id), fmt::format("level {} has no UILevelData row", n));
     for (const std::string& line : t.GetLevelStartDialog(n)) {
       if (Split(line, '&').size() != 3) t.Fail("LevelStartDialog", id, "a line is not icon&side&text");
+    }
+    for (const std::string& line : t.GetLevelEndDialog(n)) {
+      if (Split(line, '&').size() != 3) t.Fail("LevelEndDialog", id, "a line is not icon&side&text");
     }
   });
   EachRow<ChallengeLevelData>([&](const ChallengeLevelData& t, const std::string& id, int n) {
@@ -217,17 +300,61 @@ void CheckLevels() {
   });
 }
 
+/// The reward lists of the missions pair each id with a count: a count that is missing or no number would be
+/// dropped without a word when the reward is paid.
+void Counts(const CsvTable& t, const std::string& id, size_t rewards) {
+  if (Ints(t, "RewardCountArr", id).size() != rewards) t.Fail("RewardCountArr", id, "not one count for each reward");
+}
+
+/// A multiplier that is left empty reads as 0 and wipes out the stat it scales.
+void CheckMultipliers() {
+  static const char* const kStats[] = {"Hp",
+                                       "Damage",
+                                       "PhysicsInjury",
+                                       "PowerInjury",
+                                       "PhysicsPenetration",
+                                       "PowerPenetration",
+                                       "Crit",
+                                       "CritResist",
+                                       "CritDamage",
+                                       "Hit",
+                                       "Dodge",
+                                       "CoolTime",
+                                       "MoveSpeed",
+                                       "CoinCount"};
+  const LevelMonsterData& monsters = LevelMonsterData::Instance();
+  for (const std::string& id : monsters.GetIDList()) {
+    for (const char* column : kStats) {
+      if (Trim(monsters.GetProperty(column, id)).empty())
+        Log::Fault(Where(monsters, id), fmt::format("the multiplier {} of level {} is empty", column, id));
+    }
+  }
+  // In a boss challenge the boss's row multiplies the player's stats of the day.
+  const LevelBossData& bosses = LevelBossData::Instance();
+  for (const std::string& id : bosses.GetIDList()) {
+    if (ParseNumber<int>(id).value_or(0) / 1000 != ToInt(LevelType::Challenge)) continue;
+    for (const std::string& column : bosses.Columns()) {
+      if (std::ranges::find(kStats, column) != std::end(kStats) && Trim(bosses.GetProperty(column, id)).empty())
+        Log::Fault(Where(bosses, id), fmt::format("the multiplier {} of challenge {} is empty", column, id));
+    }
+  }
+}
+
 void CheckMissionsAndVip() {
   const std::set<int> props = PropIds();
   EachRow<MissionData>([&](const MissionData& t, const std::string& id, int n) {
     if (ToInt(t.GetMissionType(n)) != n) t.Fail("MissionType", id, "a daily mission's row is its type's number");
     t.GetTargetCount(n);
     Names(t, id, "RewardIdArr", Ints(t, "RewardIdArr", id), props, true);
+    Counts(t, id, Ints(t, "RewardIdArr", id).size());
   });
   EachRow<GuideMissionData>([&](const GuideMissionData& t, const std::string& id, int n) {
     t.GetGuideMissionType(n);
     t.GetTargetCount(n);
-    for (std::string_view group : Split(t.GetProperty("RewardIdArr", n), '*')) {
+    const std::string groups = t.GetProperty("RewardIdArr", n);
+    if (Split(groups, '*').size() != std::size(kStarterMechas))
+      t.Fail("RewardIdArr", id, "not one reward group for each starting mecha");
+    for (std::string_view group : Split(groups, '*')) {
       std::vector<int> ids;
       for (std::string_view piece : Split(group, '|')) {
         if (const auto prop = ParseNumber<int>(piece))
@@ -236,6 +363,7 @@ void CheckMissionsAndVip() {
           t.Fail("RewardIdArr", id, fmt::format("\"{}\" is not an item", piece));
       }
       Names(t, id, "RewardIdArr", ids, props, true);
+      Counts(t, id, ids.size());
     }
   });
   EachRow<AchievementData>([&](const AchievementData& t, const std::string& id, int n) {
@@ -244,13 +372,20 @@ void CheckMissionsAndVip() {
     t.GetIsCumulative(n);
     t.GetTargetCount(n);
     Names(t, id, "RewardIdArr", Ints(t, "RewardIdArr", id), props, true);
+    Counts(t, id, Ints(t, "RewardIdArr", id).size());
   });
   EachRow<VipData>([&](const VipData& t, const std::string& id, int n) {
     if (n != static_cast<int>(t.LineOf(id)) - 1) t.Fail("Id", id, "VIP levels run 1 to N without gaps");
     Names(t, id, "AddPropId", Ints(t, "AddPropId", id), props, true);
     Names(t, id, "GiftPropId", Ints(t, "GiftPropId", id), props, true);
+    t.GetMoney(n);
+    if (n > 1 && t.GetMoney(n) <= t.GetMoney(n - 1))
+      t.Fail("Money", id, "a VIP level costs no more than the one before");
     t.GetAddProp(n);
     t.GetGiftProp(n);
+    t.GetAddPvpTimes(n);
+    t.GetAddOnlineEarn(n);
+    t.GetAddSignDouble(n);
     t.GetGiftDiscount(n);
     t.GetGiftCost(n);
     t.GetAddStrengh(n);
@@ -298,6 +433,7 @@ const Check tables("tables", [] {
   CheckItems();
   CheckUnits();
   CheckLevels();
+  CheckMultipliers();
   CheckMissionsAndVip();
 });
 

@@ -10,6 +10,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/touch.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/actors/joy_touch.h"
+#include "game/battle/level/camera_follow.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/monster_manager.h"
 #include "game/screens/levels/battle/battle_panel.h"
@@ -24,8 +26,16 @@ constexpr Vec2 kStickCentre{-690, -300};
 constexpr float kStickReach = 110;
 constexpr int kStickFinger = 1;
 
-/// The stick's direction from the player to the nearest monster: the stick's x and y are the world's x and z.
-std::optional<Vec2> TowardsNearestMonster() {
+/// The stick's direction from the player to the nearest monster, round the walls.
+/// Where the bot's mecha goes next: the stick towards the nearest target (round the walls), and whether it is there.
+struct Steer {
+  Vec2 stick{0, 0};
+  bool arrived = false;
+  /// Arrived, but not yet facing the target: a touch of the stick turns it.
+  bool turn = false;
+};
+
+std::optional<Steer> TowardsNearestMonster() {
   MonsterManager& monsters = MonsterManager::Instance();
   Node* player = monsters.playerTran.get();
   if (!player) return std::nullopt;
@@ -46,10 +56,25 @@ std::optional<Vec2> TowardsNearestMonster() {
   const Vec3 delta = goal - player->Position();
   const Vec2 flat{delta.x, delta.z};
   const float length = std::sqrt(flat.x * flat.x + flat.y * flat.y);
-  // Guide points and gates want to be stood on; monsters are struck from a step away.
+  if (length < 1e-4f) return Steer{{0, 0}, true, false};
+  const Vec2 world{flat.x / length, flat.y / length};
+  // The stick steers as the screen shows it: its up is the camera's forward on the ground.
+  Vec2 up{0, 1};
+  if (CameraFollow::Instance) {
+    const Vec3 forward = CameraFollow::Instance->node()->Forward();
+    if (const float f = std::sqrt(forward.x * forward.x + forward.z * forward.z); f > 1e-4f) {
+      up = {forward.x / f, forward.z / f};
+    }
+  }
+  const Vec2 right{up.y, -up.x};
+  Steer steer;
+  steer.stick = {world.x * right.x + world.y * right.y, world.x * up.x + world.y * up.y};
+  // Guide points and gates want to be stood on; monsters are struck from a step away, face to face.
   const bool walkInto = target->tag == "PointArrow" || target->tag == "Transfer";
-  if (length < (walkInto ? 0.01f : 0.3f)) return Vec2{0, 0};
-  return Vec2{flat.x / length, flat.y / length};
+  steer.arrived = length < (walkInto ? 0.01f : 0.3f);
+  const Vec3 facing = player->Forward();
+  steer.turn = steer.arrived && !walkInto && facing.x * world.x + facing.z * world.y < 0.85f;
+  return steer;
 }
 
 /// Whether a finger could tap the HUD's button now: shown, and under a layer that takes input.
@@ -65,6 +90,10 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
   bool pressed = false;
   float elapsed = 0;
   int beat = 0;
+  // A walk that makes no way (a body or a corner in the way) turns aside for a moment.
+  Vec3 lastPosition{0};
+  int stuckFrames = 0, asideFrames = 0;
+  Vec2 heldPoint{0};
   const auto release = [&] {
     if (pressed) driver.Release(kStickFinger, kStickCentre);
     pressed = false;
@@ -78,9 +107,29 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
     const bool playing =
         hud && hud->node()->ActiveInHierarchy() && !GameData::Instance().IsPause() && !GameData::Instance().IsGameEnd();
     if (playing) {
-      const std::optional<Vec2> way = TowardsNearestMonster();
-      if (way && (way->x != 0 || way->y != 0)) {
-        const Vec2 point{kStickCentre.x + way->x * kStickReach, kStickCentre.y + way->y * kStickReach};
+      const std::optional<Steer> steer = TowardsNearestMonster();
+      // The battle lets go of the stick by itself at times (a gate, a hidden HUD): the finger is lifted too.
+      if (pressed && !(JoyTouch::Instance && JoyTouch::Instance->isBtnActive)) release();
+      if (steer && steer->turn) {
+        // A short push turns the mecha to its target without walking it off.
+        release();
+        const Vec2 point{kStickCentre.x + steer->stick.x * kStickReach, kStickCentre.y + steer->stick.y * kStickReach};
+        driver.Press(kStickFinger, kStickCentre);
+        driver.Frame();
+        driver.Move(kStickFinger, point);
+        driver.Frame();
+        driver.Release(kStickFinger, point);
+      } else if (steer && !steer->arrived) {
+        const Vec2* way = &steer->stick;
+        const Node* player = MonsterManager::Instance().playerTran.get();
+        const Vec3 position = player ? player->Position() : Vec3(0);
+        stuckFrames = pressed && glm::length(position - lastPosition) < 0.002f ? stuckFrames + 1 : 0;
+        lastPosition = position;
+        if (stuckFrames > 20) asideFrames = 12, stuckFrames = 0;
+        Vec2 heading = *way;
+        if (asideFrames > 0) --asideFrames, heading = Vec2{-way->y, way->x};
+        const Vec2 point{kStickCentre.x + heading.x * kStickReach, kStickCentre.y + heading.y * kStickReach};
+        heldPoint = point;
         if (!pressed) {
           // The press lands on a frame of its own, so that the move after it is a drag of the knob.
           driver.Press(kStickFinger, kStickCentre);
@@ -91,7 +140,7 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
       } else {
         release();
         // Close enough, or nothing to walk to: strike, and use what is ready.
-        if (beat % 3 == 0) {
+        {
           for (int slot = 0; slot < 5; ++slot) {
             Node* skill = driver.FindNode("BattlePanel/RightContent/Skill" + std::to_string(slot + 1));
             if (hud->SkillReady(slot) && Reachable(skill)) {

@@ -83,22 +83,7 @@ class BattleFlowTest : public ProfileTest {
     TimeManage::Instance().Init();
     ObjectManager::Instance().Init();
     MonsterManager::Instance().Init();
-    // TODO(worlds): the scene's own nodes carry these components once the bake writes them.
     const XmlElement look = XmlElement::Load("Levels/Level1111.xml");
-    Node::FindGlobal("ModelManager")->AddComponent<ModelManager>();
-    Node* doors = Node::FindGlobal("DoorManager");
-    for (int i = 0; i < doors->Find("DoorContainer")->ChildCount(); ++i) {
-      doors->Find("DoorContainer")->Child(i)->AddComponent<BlueDoor>();
-    }
-    doors->AddComponent<DoorManager>();
-    Node* boxes = Node::FindGlobal("BoxManager");
-    BoxManager* boxManager = boxes->AddComponent<BoxManager>();
-    for (int i = 0; i < boxes->Find("BoxContainer")->ChildCount(); ++i) {
-      boxes->Find("BoxContainer")->Child(i)->AddComponent<BoxBase>();
-    }
-    const std::string buffs(look.Require("boxBuffs")), areas(look.Require("boxAreas"));
-    for (std::string_view word : Words(buffs)) boxManager->buffIdList.push_back(*ParseNumber<int>(word));
-    for (std::string_view word : Words(areas)) boxManager->areaIndexList.push_back(*ParseNumber<int>(word));
     ModelManager::Instance().Init();
     DoorManager::Instance().Init();
     BoxManager::Instance().Init();

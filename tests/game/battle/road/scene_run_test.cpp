@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/host/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/level_manager.h"
 #include "game/battle/level/monster_manager.h"
+#include "game/ui/input_layers.h"
 #include "tests/game/battle/road/battle_start.h"
 #include "tests/game/data/profile_fixture.h"
 
@@ -94,6 +96,40 @@ TEST_F(SceneRunTest, APlayerWhoAttacksWinsThroughEveryAreaAndTheBoss) {
   EXPECT_FALSE(boss->GetComponent<BossController>()->isActive) << "the boss's death won";
   ASSERT_TRUE(player().GetStoryLevelInfo(1));
   EXPECT_EQ(player().GetStoryLevelInfo(1)->unLockLevelID, 2) << "the win moved the frontier";
+}
+
+TEST_F(SceneRunTest, TheKeysPressTheHudsButtonsOnlyWhereAFingerWould) {
+  PlayerController& mecha = *PlayerController::Instance;
+  ActorManager& actors = ActorManager::Instance();
+  // A key goes down as the host delivers it, at the start of a frame; the HUD's button queues what it stands for.
+  const auto press = [&](std::string_view key) {
+    Input::PressKey(key);
+    Input::BeginFrame();
+    runtime->Frame(1.0 / 30, false);
+    Input::ReleaseKey(key);
+    Input::BeginFrame();
+    const InputType queued = actors.PeekInputType(mecha.actorMarkID);
+    runtime->Frame(1.0 / 30, false);
+    return queued;
+  };
+  // No input layer takes touches (the boss's entrance): the key does nothing either.
+  EventLayerManager::Instance().SetEventLayer(PanelLayerType::None);
+  EXPECT_EQ(press("J"), InputType::Null);
+  const auto walk = [&] {
+    Input::PressKey("W");
+    Input::BeginFrame();
+    runtime->Frame(1.0 / 30, false);
+    const bool moving = actors.GetInputMove(mecha.actorMarkID);
+    Input::ReleaseKey("W");
+    Input::BeginFrame();
+    runtime->Frame(1.0 / 30, false);
+    return moving;
+  };
+  EXPECT_FALSE(walk()) << "the stick takes no keys while no finger could reach it";
+  EventLayerManager::Instance().SetEventLayer(PanelLayerType::BaseUI);
+  EXPECT_EQ(press("J"), InputType::Attack);
+  for (int frame = 0; frame < 30; ++frame) runtime->Frame(1.0 / 30, false);
+  EXPECT_TRUE(walk());
 }
 
 TEST_F(SceneRunTest, APlayerWhoDoesNothingLoses) {

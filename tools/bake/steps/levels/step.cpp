@@ -313,10 +313,14 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     // Monsters and the boss grow over the chapters, the levels and the difficulties.
     const float grow =
         (1 + 0.35f * float(chapter - 1) + 0.04f * float(number - 1)) * (1 + 0.6f * float(difficulty - 1));
-    monsterRows += fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,1,1,1,1\n", full, grow, 0.8f + 0.2f * grow);
+    // The first story chapter teaches: its enemies start at half strength and reach full strength at its end, so
+    // that a new mecha wins the first level without an upgrade.
+    const float ease = level.Type() == 1 && chapter == 1 ? 0.5f + 0.0625f * float(number - 1) : 1.0f;
+    monsterRows += fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,1,1,1,1\n", full, grow * ease,
+                               (0.8f + 0.2f * grow) * ease);
     std::string boss = fmt::format("{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},{}", level.boss.actorId,
                                    level.boss.starGrade, Csv(level.boss.skillLock), Csv(level.boss.name),
-                                   int(std::round(2400 * grow)), int(std::round(60 * grow)), int(10 * grow),
+                                   int(std::round(2400 * grow * ease)), int(std::round(60 * grow * ease)), int(10 * grow),
                                    int(10 * grow), 5, 5, 2.0, 0.55, 0.45, int(std::round(40 * grow)), 0);
     // A challenge boss's row is a set of factors on the player's stats frozen for the day, so that it keeps pace
     // with the player; its walk, swing and pause come out near a story boss's.

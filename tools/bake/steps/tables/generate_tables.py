@@ -55,8 +55,7 @@ def mecha_tables():
     for m in MECHAS:
         mid, code, name, kind, quality, desc, cool, atk_speed, move = m
         data_rows.append([mid, "mecha_" + code, name, f"{name}：{desc}。", kind, quality, "Mecha_" + code, 5000,
-                          cool, atk_speed, move, {"Strength": "Strength", "Agility": "Agility",
-                                                  "Energy": "Energy"}[kind]])
+                          cool, atk_speed, move, "MechaExpMaterial_" + kind])
         for pid, ptype, pname in PARTS:
             part_id = mid * 10 + pid
             parts_rows.append([part_id, f"{name}·{pname}", f"{name}的{pname}，升级可提升{ {1: '生命值', 2: '双防', 3: '攻击力', 4: '物理穿透', 5: '能量穿透'}[pid]}。",
