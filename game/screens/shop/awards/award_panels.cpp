@@ -4,11 +4,11 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "game/core/audio_manager.h"
 #include "game/core/public_scene_obj.h"
-#include "game/core/save/key_value_tool_data.h"
 #include "game/core/udebug.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
@@ -170,9 +170,8 @@ void SummonAwardPanel::ContinueOnClick() {
     // TODO(data): the advert document's summonAwardSuccessCount; every third continue asks for the scene video.
   }
   // A 1 left by an earlier run is cleared at launch; here it means the exit dialog's reward was shown.
-  KeyValueToolData& prefs = KeyValueToolData::Instance();
-  if (prefs.GetInt("Exit") == 1) {
-    prefs.SetInt("Exit", 0);
+  if (Prefs::GetInt("Exit", 0) == 1) {
+    Prefs::SetInt("Exit", 0);
     PlatformSetting::Instance().ExitGame();
   }
 }
