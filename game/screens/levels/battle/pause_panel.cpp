@@ -30,12 +30,10 @@ void PausePanel::Init() {
   itemSpriteList.clear();
   if (!itemContainer) return;
   for (int i = 0; i < itemContainer->ChildCount(); ++i) {
+    // A cell's own sprite is its frame; the prop's icon is its child "Icon".
     Node* child = itemContainer->Child(i);
-    Sprite* sprite = child->GetComponent<Sprite>();
-    if (!sprite) {
-      if (Node* icon = child->Find("Icon")) sprite = icon->GetComponent<Sprite>();
-    }
-    itemSpriteList.push_back(sprite);
+    Node* icon = child->Find("Icon");
+    itemSpriteList.push_back(icon ? icon->GetComponent<Sprite>() : child->GetComponent<Sprite>());
   }
 }
 
