@@ -121,12 +121,7 @@ bool RebornPanel::IsUnlockRebornSkill() {
 
 void RebornPanel::Show() {
   BasePanel::Show();
-  ShowLevelRewardIcons(itemSpriteList);
-  // A cell without a prop goes with its icon, as on the pause screen.
-  for (std::size_t i = 0; itemContainer && i < itemSpriteList.size(); ++i) {
-    if (itemSpriteList[i] && itemSpriteList[i]->node() != itemContainer->Child(static_cast<int>(i)))
-      itemContainer->Child(static_cast<int>(i))->SetActive(itemSpriteList[i]->node()->activeSelf());
-  }
+  ShowLevelRewardIcons(itemContainer.get(), itemSpriteList);
   rebornCost = UILevelData::Instance().GetRebornGem(PlayerData::Instance().FullLevelId());
   UDebug::LogInfo(fmt::format("reborn cost {}", rebornCost));
   if (gemCostText) gemCostText->SetText(std::to_string(rebornCost));
