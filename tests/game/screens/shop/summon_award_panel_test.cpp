@@ -4,6 +4,7 @@
 
 #include "engine/base/files.h"
 #include "engine/host/host_calls.h"
+#include "engine/ui/touch.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -63,6 +64,29 @@ TEST_F(SummonAwardPanelTest, MoreAwardsThanSlotsShowTheFirstSlotsWorth) {
   ShowAwards(awards);
   EXPECT_EQ(VisibleSlots(), panel().awardContainer->ChildCount());
   EXPECT_GT(VisibleSlots(), 5);
+}
+
+TEST_F(SummonAwardPanelTest, TheOfferToDrawAgainCanBeDeclined) {
+  EnterMenu();
+  int draws = 0, continued = 0;
+  panel().SetData({{1001, 100}});
+  panel().SetContinueCallBack([&continued] { ++continued; });
+  panel().SetAdCallBack([&draws] { ++draws; }, 3);
+  manager()->ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::TopSide);
+  Settle();
+  ASSERT_TRUE(Shown(panel().adPart));
+  EXPECT_FALSE(Shown(panel().screenContinue));
+  EXPECT_EQ(panel().adTimesText->content(), "今日再抽一次还剩3次");
+  // The offer's own way out is the plain continue.
+  Node* decline = panel().adPart->Find("Decline");
+  ASSERT_NE(decline, nullptr);
+  ASSERT_NE(decline->GetComponent<TouchBox>(), nullptr);
+  decline->GetComponent<TouchBox>()->Press();
+  decline->GetComponent<TouchBox>()->Lift(true, true);
+  Settle();
+  EXPECT_EQ(continued, 1);
+  EXPECT_EQ(draws, 0);
+  EXPECT_FALSE(panel().node()->activeSelf());
 }
 
 TEST_F(SummonAwardPanelTest, OnlyTheExitDialogsOwnRewardEndsTheGame) {
