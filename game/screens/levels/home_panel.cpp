@@ -241,7 +241,7 @@ void HomePanel::OnFreePropClick() {
 
 void HomePanel::AdCallBack(bool success) {
   if (!success) return;
-  // TODO(shop): the row of `FreePropAwardData` at the advert document's `freePropIndex` (`AdvertAwardRow`), the
+  // TODO(data): the row of `FreePropAwardData` at the advert document's `freePropIndex` (`AdvertAwardRow`), the
   // grant with the stamina cap lifted, `SummonAwardPanel`, `AD_Freeitems` and the save of the advert counters.
 }
 
