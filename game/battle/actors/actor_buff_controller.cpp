@@ -4,7 +4,9 @@
 
 #include "engine/base/random.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/scene/node.h"
 #include "game/battle/actors/controller_base.h"
+#include "game/battle/level/popup_manager.h"
 #include "game/data/mecha_total_property.h"
 #include "game/platform/collect_info_event.h"
 
@@ -86,8 +88,10 @@ void ActorBuffController::FollowMoveSpeed(BuffType type) {
 }
 
 void ActorBuffController::ShowDesc(int buffId) {
-  // TODO(level): the green popup text above the mecha (PopupManager.ShowTip).
-  (void)buffId;
+  if (!controllerBase) return;
+  Node* mecha = controllerBase->node();
+  PopupManager::Instance().ShowTip(BuffData::Instance().GetDesc(buffId), mecha->Position() + Vec3(0, 0.2f, 0), mecha,
+                                   Rgb(0x5BE58A), PopTipType::ActorBuff, false, 0.5f);
 }
 
 void ActorBuffController::ApplyBuff(const BuffParam& buff) {

@@ -1,10 +1,15 @@
 #include "game/battle/actors/animator_manager.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/model_clips.h"
 #include "engine/render/components.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "game/battle/actors/controller_base.h"
+#include "game/battle/actors/role_controller.h"
 
 namespace zenth {
 
@@ -166,6 +171,68 @@ void AnimatorEventMnager::DodgeAfterEndCB() {
 }
 void AnimatorEventMnager::TurnEndCB() {
   if (animManager) animManager->Show();
+}
+
+void CharacterAnimatorManager::Init() {
+  animator = node()->GetComponent<Animator>();
+  ModelRenderer* renderer = node()->GetComponent<ModelRenderer>();
+  if (animator && renderer) AddModelClips(*animator, renderer->model());
+}
+void CharacterAnimatorManager::Trigger(std::string_view name) {
+  if (animator) animator->SetTrigger(name);
+}
+void CharacterAnimatorManager::Show() { Trigger("ShowTrigger"); }
+void CharacterAnimatorManager::Get() { Trigger("GetTrigger"); }
+void CharacterAnimatorManager::Win() { Trigger("WinTrigger"); }
+void CharacterAnimatorManager::Turn() { Trigger("TurnTrigger"); }
+void CharacterAnimatorManager::Fit() { Trigger("FitTrigger"); }
+bool CharacterAnimatorManager::IsIdelNow() const { return animator && animator->IsInState("idle"); }
+
+void CharacterAnimatorEventManager::Init(RoleController* value) { controller = value; }
+void CharacterAnimatorEventManager::TurnEndCB() {
+  if (controller) controller->TurnEnd();
+  if (animManager) animManager->Show();
+}
+void CharacterAnimatorEventManager::FitEndCB() {
+  if (controller) controller->FitEnd();
+}
+
+void ActorUpgradePartManager::WriteDissolve(float value) {
+  for (ModelRenderer* renderer : node()->GetComponentsInChildren<ModelRenderer>(false)) {
+    for (Material* material : renderer->Materials()) {
+      if (material) material->SetFloat("_DissolveProcess", value);
+    }
+  }
+}
+
+void ActorUpgradePartManager::AnimToShow(Callback completeAction) {
+  WriteDissolve(1);
+  dissolveValue = 1;
+  Tweens::Kill("AnimToShow");
+  Tween::Value(this, 1.f, 0.f, 1,
+               [this](float value) {
+                 dissolveValue = value;
+                 WriteDissolve(value);
+               })
+      .SetId("AnimToShow")
+      .OnComplete([this, action = std::move(completeAction)] {
+        WriteDissolve(0);
+        if (action) action();
+      });
+}
+
+std::vector<Material*> ActorUpgradePartManager::GetMaterialList() {
+  std::vector<Material*> list;
+  std::vector<std::string> names;
+  for (ModelRenderer* renderer : node()->GetComponentsInChildren<ModelRenderer>(false)) {
+    for (int i = 0; i < renderer->materialCount(); ++i) {
+      Material& own = renderer->MaterialAt(i);
+      if (std::find(names.begin(), names.end(), own.name) != names.end()) continue;
+      names.push_back(own.name);
+      list.push_back(&own);
+    }
+  }
+  return list;
 }
 
 void ActorUpgradePartManager::ShowStarGradePart(int stargrade, bool isboss, bool) {

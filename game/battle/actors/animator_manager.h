@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
@@ -10,6 +12,8 @@ namespace zenth {
 
 class Animator;
 class ControllerBase;
+class Material;
+class RoleController;
 
 /// Sets the named parameters of a mecha model's animator; the only way game code makes a mecha play something.
 class AnimatorManager final : public Component {
@@ -111,14 +115,62 @@ class AnimatorEventMnager final : public Component {
                   DodgeBeforeEndCB, DodgeAfterEndCB, TurnEndCB));
 };
 
+/// Sets the named parameters of a hero model's animator, as `AnimatorManager` does for a mecha.
+class CharacterAnimatorManager final : public Component {
+ public:
+  void Init();
+  void Show();
+  void Get();
+  void Win();
+  void Turn();
+  void Fit();
+  bool IsIdelNow() const;
+  Animator* anim() const { return animator.get(); }
+
+ private:
+  void Trigger(std::string_view name);
+
+  Ref<Animator> animator;
+
+  REFLECT(CharacterAnimatorManager, Component, METHODS(Show, Get, Win, Turn, Fit));
+};
+
+/// Receives the events of a hero model's clips: the end of the turn and of the fusion.
+class CharacterAnimatorEventManager final : public Component {
+ public:
+  Ref<RoleController> controller;
+  Ref<CharacterAnimatorManager> animManager;
+
+  void Init(RoleController* value);
+  void Init(CharacterAnimatorManager* value) { animManager = value; }
+
+  void TurnEndCB();
+  void FitEndCB();
+
+ private:
+  REFLECT(CharacterAnimatorEventManager, Component, METHODS(TurnEndCB, FitEndCB));
+};
+
 /// Shows the armour of a star grade: nodes named "<joint>_Star<k>" show from grade k on; grade 0 (not owned) shows
 /// everything in the "locked" look, a boss its "boss" look.
 class ActorUpgradePartManager final : public Component {
  public:
+  /// The value of the dissolve-in, 1 gone to 0 whole.
+  float dissolveValue = 1;
+
   void ShowStarGradePart(int stargrade, bool isboss, bool isUISceneShowEffect);
   int shownLevel() const { return level; }
+  /// The dissolve-in after a star-up, over 1 s on the shared materials; `completeAction` runs when it is whole. A
+  /// new start stops the running one without its action.
+  void AnimToShow(Callback completeAction);
+  /// The model's own material instances, one a distinct name.
+  std::vector<Material*> GetMaterialList();
+  /// TODO(render): a mask drawn before the parts' own materials; the renderer draws one material a slot.
+  void AddMaskMaterial(const std::shared_ptr<Material>& maskMaterial) { (void)maskMaterial; }
 
  private:
+  void WriteDissolve(float value);
+
   int level = 0;
 
   REFLECT(ActorUpgradePartManager, Component);

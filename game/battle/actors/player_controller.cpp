@@ -1,30 +1,63 @@
 #include "game/battle/actors/player_controller.h"
 
+#include "engine/base/log.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
+#include "engine/scene/templates.h"
+#include "engine/tween/tween.h"
 #include "game/battle/actors/actor_buff_controller.h"
 #include "game/battle/actors/actor_manager.h"
+#include "game/battle/actors/animator_manager.h"
 #include "game/battle/actors/move_manager.h"
 #include "game/battle/actors/player_states.h"
+#include "game/battle/actors/role_controller.h"
+#include "game/battle/level/effects.h"
+#include "game/battle/level/level_manager.h"
+#include "game/battle/level/popup_manager.h"
+#include "game/battle/skills/game_ps_pool.h"
+#include "game/core/resources_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
+#include "game/data/tables.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/levels/battle/battle_panel.h"
+#include "game/ui/input_layers.h"
 
 namespace zenth {
+namespace {
+
+/// The bond of the hero and the mecha at these grades adds its stats.
+void AddBond(MechaTotalProperty& stats, int characterId, int characterStar, int mechaId, int mechaStar) {
+  const CharacterRelateMechaData& bonds = CharacterRelateMechaData::Instance();
+  const std::string key = CharacterRelateMechaData::GetId(characterId, characterStar, mechaId, mechaStar);
+  if (!bonds.CheckRelate(key)) return;
+  stats = stats + bonds.GetPropertyBase(key);
+  Log::Info("增加连协属性 ：{}", key);
+}
+
+}  // namespace
 
 void PlayerController::Init() {
   PlayerData& profile = PlayerData::Instance();
   actorId = profile.CurrentMechaID();
   characterId = profile.CurrentCharacterId();
   objectData = *DataManager::Instance().GetTotalProperty();
-  // TODO(level): the arena's mecha choice, kind bonus and hit-point multiplier, and the hero-mecha bond.
+  // TODO(online): the arena's mecha and hero choice, the kind bonus against the opponent and the hit-point factor.
   starGrade = profile.GetMechaGrade(actorId, GradeType::StarGrade);
   skillLockStr = ActorManager::GetSkillUnlockConfig(starGrade);
+  AddBond(objectData, characterId, profile.GetCharacterGrade(characterId, GradeType::StarGrade), actorId, starGrade);
   if (!Init(actorId, RoleType::Player, false)) return;
   GameData::Instance().AutoBattleChangeEvent.RemoveAll(this);
   GameData::Instance().AutoBattleChangeEvent.Add(this, &PlayerController::AutoBattleChange);
   MoveManager::Instance().Init(actorMarkID);
-  // TODO(level): the aim arrow, and the spawn point of the area (SendPlayerToArea).
+  if (Templates::Exists("Game/ArrowManager")) {
+    if (Node* arrow = ResourcesManager::Instance().LoadGamePrefab("ArrowManager")) {
+      arrowManager = arrow->GetComponent<ArrowManager>();
+      if (arrowManager) arrowManager->Init();
+    }
+  }
+  SendPlayerToArea();
   if (actor) skillGradeState = profile.GetMechaSkillGradeArr(actor->m_actorName);
   SetActive(false);
 }
@@ -71,7 +104,8 @@ bool PlayerController::DealBeAttack(const RealityProperty& rp) {
 
 void PlayerController::BeAttack(const RealityProperty& rp) {
   if (DealBeAttack(rp)) return;
-  // TODO(level): the damage popup above the player.
+  PopupManager::Instance().ShowTip(std::to_string(static_cast<int>(rp.Damage)), node()->Position() + Vec3(0, 0.2f, 0),
+                                   node(), TipColor(), PopTipType::PlayerBeAttack, false, 0.5f);
   ControllerBase::BeAttack(rp);
 }
 
@@ -79,6 +113,7 @@ void PlayerController::OnLateUpdate(float deltaTime) {
   if (GameData::Instance().IsPause()) return;
   ControllerBase::OnLateUpdate(deltaTime);
   if (buffController) buffController->OnLateUpdate(deltaTime);
+  if (arrowManager) arrowManager->OnLateUpdate(deltaTime);
 }
 
 void PlayerController::Dead() {
@@ -144,6 +179,57 @@ void PlayerController::Reborn() {
 
 void PlayerController::SetActive(bool active) {
   for (int i = 0; i < node()->ChildCount(); ++i) node()->Child(i)->SetActive(active);
+  if (arrowManager) arrowManager->node()->SetActive(active);
+}
+
+void PlayerController::SendPlayerToArea() {
+  if (agent) agent->SetEnabled(false);
+  Vec3 position{0}, angles{0};
+  LevelManager::Instance().GetPlayerData(position, angles);
+  node()->SetPosition(position);
+  node()->SetEulerAngles(angles);
+  if (CameraFollow::Instance) CameraFollow::Instance->SetCameraPos(position);
+  if (agent) {
+    agent->SetEnabled(true);
+    agent->Warp(position);
+  }
+}
+
+void PlayerController::MechaShow() {
+  SetActive(true);
+  if (actor && actor->m_ActorUpgradePartMrg) actor->m_ActorUpgradePartMrg->AddMaskMaterial(maskMaterial);
+}
+
+void PlayerController::MechaDissolve() {
+  PlayEffect("FX_Fit_role_BD", 2, node());
+  PlayEffect("FX_Fit_jijia", 3, node());
+  SetActive(true);
+  if (actor && actor->m_ActorUpgradePartMrg) {
+    std::vector<Material*> materials = actor->m_ActorUpgradePartMrg->GetMaterialList();
+    for (Material* material : materials) {
+      material->SetFloat("_DissolveProcess", 1);
+      // The mecha forms out of the hero's light, so its edge takes that light's colour.
+      material->SetColor("_DissolveEdgeColor", Rgb(0x3FD4FF));
+    }
+    Ref<Node> model = Model();
+    // The materials belong to the model, so the tween ends with it.
+    Tween::Value(model.get(), 1.f, 0.f, 0.5f, [model, materials](float value) {
+      if (!model) return;
+      for (Material* material : materials) material->SetFloat("_DissolveProcess", value);
+    }).SetEase(Ease::Linear);
+  }
+  Invoke("Fit", 0.8f);
+}
+
+void PlayerController::Fit() {
+  if (actor && actor->m_ActorUpgradePartMrg) actor->m_ActorUpgradePartMrg->AddMaskMaterial(maskMaterial);
+  if (CameraFollow::Instance) {
+    CameraFollow::Instance->ToOutState([] {
+      if (Ref<GameManager> manager = GameManager::Existing()) manager->GameStart();
+    });
+  }
+  ActorManager::Instance().Fit(actorMarkID);
+  EventLayerManager::Instance().SetEventLayer(PanelLayerType::BaseUI);
 }
 
 void PlayerController::ChangeActor(int mechaId) {
@@ -157,16 +243,18 @@ void PlayerController::ChangeActor(int mechaId) {
   starGrade = 5;
   skillLockStr = ActorManager::GetSkillUnlockConfig(5);
   objectData = *DataManager::Instance().GetMaxGradeMechaTotalProperty(actorId);
+  AddBond(objectData, characterId, 5, actorId, 5);
   if (changed) {
     Init(actorId, RoleType::Player, false);
-    // TODO(level): the mecha's effect pool and the HUD's rebinding (BattlePanel.ChangeActor).
+    if (GamePSPool::Instance && actor) GamePSPool::Instance->AddActorPSPool(actor->m_actorName);
+    if (BattlePanel::Instance) BattlePanel::Instance->ChangeActor();
   } else if (actor) {
     // The lock text is read only when an actor is made, so the same mecha is unlocked here.
-    // TODO(screens): the HUD's UnLockAllSkill, which also marks the five buttons unlocked.
     for (int slot = 0; slot < 5; ++slot) {
       if (SkillCoolTime* record = actor->m_ActorSkillStateMrg->GetSkillCoolTime(slot)) record->lockState = true;
     }
     ActorManager::Instance().UnlockAllAutoSkill(actorMarkID);
+    if (BattlePanel::Instance) BattlePanel::Instance->UnLockAllSkill();
   }
   skillGradeState.assign(5, 5);
   SetActive(false);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/ref.h"
 #include "game/battle/actors/controller_base.h"
 
 namespace zenth {
+
+class ArrowManager;
+class Material;
 
 /// The controller of the player's mecha: built from the profile at battle set-up, with the thirteen player states,
 /// hits, death, revive and the switch between automatic and manual fighting.
@@ -12,6 +17,9 @@ class PlayerController final : public ControllerBase {
   static inline Ref<PlayerController> Instance;
 
   int characterId = 0;
+  /// Put before the mecha's own materials once it has formed in the opening.
+  std::shared_ptr<Material> maskMaterial;
+  Ref<ArrowManager> arrowManager;
 
   /// Battle set-up from the profile; the player stays inactive when the mecha cannot be made.
   void Init() override;
@@ -28,6 +36,7 @@ class PlayerController final : public ControllerBase {
   void SkillEnd(int skillIndex) override;
   void DodgeAfterEnd() override { SetPlayerIdle(); }
   PlayerStateType IdleState() const override;
+  Color TipColor() const override { return Color(1, 1, 1, 1); }
 
   void AutoBattleChange(bool isAutoBattle);
   bool IsFreeState() const;
@@ -36,14 +45,21 @@ class PlayerController final : public ControllerBase {
   void Reborn();
   /// Shows or hides the mecha model.
   void SetActive(bool active);
-  void MechaShow() { SetActive(true); }
+  /// Puts the mecha at the spawn point of the current area and the camera behind it.
+  void SendPlayerToArea();
+  /// Levels without the opening: the mecha is simply there.
+  void MechaShow();
+  /// The opening: the mecha forms out of the hero's light.
+  void MechaDissolve();
+  /// The opening ends: the camera pulls back and the level starts.
+  void Fit();
   /// The trial swap. To the mecha already in use it keeps the actor but unlocks all five slots.
   void ChangeActor(int mechaId);
 
   void Awake() override { Instance = this; }
 
  private:
-  REFLECT(PlayerController, ControllerBase);
+  REFLECT(PlayerController, ControllerBase, METHODS(Fit));
 };
 
 /// The double that a skill summons: the caster's mecha fighting beside the player on its own.

@@ -4,6 +4,7 @@
 #include "engine/pool/pool.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "game/battle/actors/player_controller.h"
 #include "game/battle/level/effects.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/object_base.h"
@@ -37,8 +38,8 @@ void BulletBase::OnTriggerEnter(Collider& other) {
     ObjectBase* player = hit->GetComponentInParent<ObjectBase>();
     if (!player) return;
     if (BulletHurts(GameData::Instance().IsGameEnd())) {
-      // TODO(actors): the hit goes to `PlayerController::Instance->BeAttack` even when the summoned double was
-      // touched; until then the touched actor takes it.
+      // The player takes the hit even when it was the summoned double that was touched.
+      if (PlayerController::Instance) player = PlayerController::Instance.get();
       player->BeAttack(DataManager::Instance().GetRealityProperty(damage, player->objectData, AttackType::Physical, 1));
     }
     Recycle();

@@ -19,6 +19,7 @@
 #include "game/battle/actors/actor_scriptable_data.h"
 #include "game/battle/actors/move_manager.h"
 #include "game/battle/actors/player_controller.h"
+#include "game/battle/actors/role_controller.h"
 #include "game/battle/level/bullet_manager.h"
 #include "game/battle/level/camera_follow.h"
 #include "game/battle/level/effects.h"
@@ -113,12 +114,6 @@ void GameManager::Init() {
   ActorManager::Instance().Init();
   if (PlayerController::Instance) {
     PlayerController::Instance->Init();
-    // TODO(actors): PlayerController::SendPlayerToArea; the first area's spawn point until then.
-    Vec3 position, angles;
-    LevelManager::Instance().GetPlayerData(position, angles);
-    PlayerController::Instance->node()->SetPosition(position);
-    if (PlayerController::Instance->agent) PlayerController::Instance->agent->Warp(position);
-    PlayerController::Instance->node()->SetEulerAngles(angles);
   }
   if (GameUIManager::Instance) {
     Ref<GameManager> self(this);
@@ -150,8 +145,10 @@ void GameManager::Init() {
     });
   }
   isShowFit = UILevelData::Instance().IsShowFit(player.FullLevelId());
-  if (isShowFit) {
-    // TODO(actors): the template "RoleController" and RoleController::Init, which waits at the spawn point.
+  if (isShowFit && Templates::Exists("Game/RoleController")) {
+    if (Node* role = resources.LoadGamePrefab("RoleController")) {
+      if (RoleController* controller = role->GetComponent<RoleController>()) controller->Init();
+    }
   }
   if (FogMaterialManager::Instance) FogMaterialManager::Instance->ApplyFog();
 }
@@ -169,11 +166,9 @@ void GameManager::LoadUIFinish() {
 }
 
 void GameManager::StartIntro() {
-  if (isShowFit) {
-    // TODO(actors): the camera turns around the hero (CameraFollow::ToTurnState), whose end calls ShowStartDialog.
-    // Until the hero exists, the mecha shows and the dialogue follows at once.
-    if (PlayerController::Instance) PlayerController::Instance->MechaShow();
-    ShowStartDialog();
+  if (isShowFit && RoleController::Instance && RoleController::Instance->roleTran && CameraFollow::Instance) {
+    // The camera turns round the hero, which then turns itself; its turn's end opens the dialogue.
+    CameraFollow::Instance->ToTurnState();
     return;
   }
   if (PlayerController::Instance) PlayerController::Instance->MechaShow();
@@ -205,8 +200,14 @@ void GameManager::ShowStartDialog() {
 
 void GameManager::RoleFit() {
   if (!isShowFit) return;
-  // TODO(actors): the mecha trial offer of levels 1114, 1116, 1118 (pay package A) or RoleController::Fit, whose
-  // camera back-off calls GameStart. Without the hero the battle starts here, and takes interface input again.
+  // TODO(shop): the mecha trial offer (`MechaTestPanel`) of the story levels 1114, 1116 and 1118 at their frontier
+  // while the pay record's package A is on; that record does not exist yet, so the fusion always starts here.
+  if (RoleController::Instance && RoleController::Instance->roleTran) {
+    RoleController::Instance->Fit();
+    return;
+  }
+  // A battle without its hero (the figure is missing) shows the mecha and starts, and takes interface input again.
+  if (PlayerController::Instance) PlayerController::Instance->MechaShow();
   EventLayerManager::Instance().SetEventLayer(PanelLayerType::BaseUI);
   GameStart();
 }

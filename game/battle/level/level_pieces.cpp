@@ -7,7 +7,10 @@
 #include "engine/pool/pool.h"
 #include "engine/render/components.h"
 #include "engine/scene/node.h"
+#include "game/battle/actors/actor_buff_controller.h"
+#include "game/battle/actors/actor_manager.h"
 #include "game/battle/actors/joy_touch.h"
+#include "game/battle/actors/player_controller.h"
 #include "game/battle/level/camera_follow.h"
 #include "game/battle/level/effects.h"
 #include "game/battle/level/game_data.h"
@@ -120,7 +123,9 @@ void BoxBase::BeAttack(const RealityProperty&) {
   PlayEffectAt("FX_Box_BD", 0.5f, node()->Position());
   if (hitCount <= 0) {
     Dead();
-    // TODO(actors): PlayerController::Instance->buffController.AddBuff(buffId).
+    if (PlayerController::Instance && PlayerController::Instance->buffController) {
+      PlayerController::Instance->buffController->AddBuff(buffId);
+    }
     AudioManager::Instance().PlaySound(SoundName::GetProp);
   }
 }
@@ -173,11 +178,14 @@ void Transfer::OnTriggerEnter(Collider& other) {
   ModelManager::Instance().Show();
   // The next area opens first; it may make a gate of its own, which keeps its own light and effects.
   GameData::Instance().AreaIndexChangeEvent(false);
-  // TODO(actors): ActorManager::StopAllSkill.
+  ActorManager::Instance().StopAllSkill();
   if (JoyTouch::Instance && JoyTouch::Instance->isBtnActive) JoyTouch::Instance->ButtonRelease();
-  // TODO(actors): PlayerController::ClearInputType, SetPlayerIdle and SendPlayerToArea; until then the player's node
-  // is placed at the new area's spawn point here.
-  if (Node* player = PlayerTransform()) {
+  if (PlayerController::Instance) {
+    PlayerController::Instance->ClearInputType();
+    PlayerController::Instance->SetPlayerIdle();
+    PlayerController::Instance->SendPlayerToArea();
+  } else if (Node* player = PlayerTransform()) {
+    // A level run without the player's controller (a test's stand-in) still moves its mecha.
     Vec3 position{0}, angles{0};
     LevelManager::Instance().GetPlayerData(position, angles);
     player->SetPosition(position);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/sprite_sheet.h"
 #include "game/battle/actors/player_controller.h"
+#include "game/battle/actors/role_controller.h"
 #include "game/core/audio_manager.h"
 #include "game/data/player_data.h"
 #include "game/ui/game_ui_manager.h"
@@ -46,7 +47,7 @@ void MechaTestPanel::SureOnClick() {
   AudioManager::Instance().PlaySound(SoundName::Click);
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
   if (PlayerController::Instance) PlayerController::Instance->ChangeActor(mechaId);
-  // TODO(actors): `RoleController.Fit()` starts the hero's fusion, which goes on with the level's opening.
+  if (RoleController::Instance) RoleController::Instance->Fit();
 }
 
 }  // namespace zenth

@@ -165,12 +165,13 @@ void MechaShowArea::MechaStarGradeChangeEvent(int mechaid, int stargrade) {
       UpgradePS->SetActive(true);
       for (ParticleSystem* effect : UpgradePS->GetComponentsInChildren<ParticleSystem>(true)) effect->Play();
     }
-    // TODO(actors): the dissolve-in `ActorUpgradePartManager.AnimToShow`, which on completion leaves the grey pose
-    // (`Inactive(false)`) and plays the show animation; until then both run at once.
-    if (mechaAnimtorList[i]) {
-      mechaAnimtorList[i]->Inactive(false);
-      mechaAnimtorList[i]->Show();
-    }
+    // The new armour dissolves in; then the mecha leaves its grey pose and shows itself off.
+    Ref<AnimatorManager> animator = i < mechaAnimtorList.size() ? mechaAnimtorList[i] : Ref<AnimatorManager>();
+    parts->AnimToShow([animator] {
+      if (!animator) return;
+      animator->Inactive(false);
+      animator->Show();
+    });
     return;
   }
 }

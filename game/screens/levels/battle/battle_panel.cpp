@@ -10,6 +10,7 @@
 #include "engine/ui/touch.h"
 #include "game/battle/actors/actor_manager.h"
 #include "game/battle/actors/actor_skills.h"
+#include "game/battle/actors/buff_manager.h"
 #include "game/battle/actors/joy_touch.h"
 #include "game/battle/actors/player_controller.h"
 #include "game/battle/level/game_data.h"
@@ -136,7 +137,7 @@ Text* BattlePanel::SkillCountdown(int slot) const {
 void BattlePanel::Init() {
   BasePanel::Init();
   if (info) info->Init();
-  // TODO(actors): the buff row's initialisation.
+  if (buffManager) buffManager->Init();
   if (!Instance) Instance = this;
   if (Ref<GameManager> manager = GameManager::Existing()) {
     manager->PlayerCritAction.Add(this, &BattlePanel::SetCritEffect);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/battle/actors/buff_manager.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/tween_widgets.h"
 
@@ -51,6 +52,8 @@ class BattlePanel final : public BasePanel {
   static inline Ref<BattlePanel> Instance;
 
   Ref<BattlePanelInfo> info;
+  /// The row of running buffs.
+  Ref<BuffManager> buffManager;
   std::string actorMarkID;
   int actorId = 0;
 
@@ -123,12 +126,13 @@ class BattlePanel final : public BasePanel {
   Text* SkillCountdown(int slot) const;
 
   REFLECT(BattlePanel, BasePanel,
-          FIELDS(info, attackBtn, btnAttack, btnSkill1, leftContent, rightContent, topContent, bottomContent, skill1,
-                 skill2, skill3, skill4, skill5, rollBtn, skill1Dial, skill2Dial, skill3Dial, skill4Dial, skill5Dial,
-                 rollDial, skill1Icon, skill2Icon, skill3Icon, skill4Icon, skill5Icon, skill1CTText, skill2CTText,
-                 skill3CTText, skill4CTText, skill5CTText, rollCoolTimeText, coinText, mechaNameText, characterNameText,
-                 autoBattleTipText, comboCountText, skillLockTxt, mechaStarGradeTrans, comboEffect, critEffect,
-                 autoBattlePsOn, autoBattleTip, pauseBtn, fxECG, fxECGEnd, moreGameA, skillLockTipGO, autoBattleSprite),
+          FIELDS(info, buffManager, attackBtn, btnAttack, btnSkill1, leftContent, rightContent, topContent,
+                 bottomContent, skill1, skill2, skill3, skill4, skill5, rollBtn, skill1Dial, skill2Dial, skill3Dial,
+                 skill4Dial, skill5Dial, rollDial, skill1Icon, skill2Icon, skill3Icon, skill4Icon, skill5Icon,
+                 skill1CTText, skill2CTText, skill3CTText, skill4CTText, skill5CTText, rollCoolTimeText, coinText,
+                 mechaNameText, characterNameText, autoBattleTipText, comboCountText, skillLockTxt, mechaStarGradeTrans,
+                 comboEffect, critEffect, autoBattlePsOn, autoBattleTip, pauseBtn, fxECG, fxECGEnd, moreGameA,
+                 skillLockTipGO, autoBattleSprite),
           METHODS(OnAttackButtonClick, OnSkill1ButtonClick, OnSkill2ButtonClick, OnSkill3ButtonClick,
                   OnSkill4ButtonClick, OnSkill5ButtonClick, OnRollBtnClick, PauseButtonClick, OnSettingBtnClick,
                   MoreGameAOnclick, OnAutoBattleSwitchClick, SetContentVisible));

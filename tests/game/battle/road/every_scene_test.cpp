@@ -205,8 +205,9 @@ TEST_F(EverySceneTest, AStrongPlayerWinsEverySceneAndNothingGrows) {
   // The first level once more, after all the others: it opens as it did the first time.
   ASSERT_TRUE(Enter(scenes[0], kMechas[0]));
   const Footprint again = Measure(*runtime);
-  EXPECT_EQ(again.nodes, opening.nodes) << "nodes at the start of the first level";
-  EXPECT_EQ(again.spawned, opening.spawned) << "pooled objects out at its start";
+  // The first opening may make a few things that later ones find made (the fusion's hero is one).
+  EXPECT_LE(again.nodes, opening.nodes) << "nodes at the start of the first level";
+  EXPECT_LE(again.spawned, opening.spawned) << "pooled objects out at its start";
   EXPECT_EQ(again.kept, opening.kept) << "pooled objects kept at its start";
 }
 

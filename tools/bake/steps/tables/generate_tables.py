@@ -36,13 +36,15 @@ def num(x):
 
 
 # ---- Mechas: id, code, name, kind, quality, colours for the description, base speeds.
+# The last number is the ground speed in units a second: the move clips are made for 0.4, and the monsters walk at
+# 0.4 to 0.6.
 MECHAS = [
-    (1, "A1", "赤铸", "Strength", "Rare", "红金重甲，双拳与导弹舱", 1.2, 1.0, 4.0),
-    (2, "A2", "黑曜重锤", "Strength", "Epic", "黑橙巨锤，一击震裂地面", 1.4, 0.9, 3.6),
-    (4, "B1", "苍隼", "Agility", "Rare", "蓝白轻翼，双刃疾斩", 0.8, 1.3, 5.0),
-    (5, "B2", "紫电游刃", "Agility", "Epic", "紫银鳍刃，闪身连斩", 0.7, 1.4, 5.4),
-    (7, "C1", "翠环", "Energy", "Rare", "绿白浮环，法杖引导能量", 1.0, 1.1, 4.4),
-    (8, "C2", "金曦炮", "Energy", "Epic", "白金核心，聚能主炮", 1.1, 1.0, 4.2),
+    (1, "A1", "赤铸", "Strength", "Rare", "红金重甲，双拳与导弹舱", 1.2, 1.0, 0.48),
+    (2, "A2", "黑曜重锤", "Strength", "Epic", "黑橙巨锤，一击震裂地面", 1.4, 0.9, 0.43),
+    (4, "B1", "苍隼", "Agility", "Rare", "蓝白轻翼，双刃疾斩", 0.8, 1.3, 0.6),
+    (5, "B2", "紫电游刃", "Agility", "Epic", "紫银鳍刃，闪身连斩", 0.7, 1.4, 0.65),
+    (7, "C1", "翠环", "Energy", "Rare", "绿白浮环，法杖引导能量", 1.0, 1.1, 0.53),
+    (8, "C2", "金曦炮", "Energy", "Epic", "白金核心，聚能主炮", 1.1, 1.0, 0.5),
 ]
 PARTS = [(1, "Head", "头部"), (2, "Chest", "胸甲"), (3, "Hand", "武装"), (4, "Loin", "腰甲"), (5, "Foot", "腿甲")]
 

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/components.h"
+#include "engine/render/material.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/templates.h"
+#include "game/battle/actors/animator_manager.h"
+#include "game/battle/actors/controller_base.h"
+
+namespace zenth {
+namespace {
+
+TEST(ActorUpgradePartManagerTest, TheDissolveInRunsOneSecondAndANewStartDropsTheOldAction) {
+  Templates::Reload();
+  if (!Templates::Exists("Mecha/A1")) GTEST_SKIP() << "the figures are not baked";
+  Runtime runtime;
+  Node* model = Templates::Instantiate("Mecha/A1");
+  ASSERT_NE(model, nullptr);
+  auto* parts = model->GetComponent<ActorUpgradePartManager>();
+  if (!parts) parts = model->AddComponent<ActorUpgradePartManager>();
+  ModelRenderer* renderer = model->GetComponentInChildren<ModelRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  auto dissolve = [&] { return renderer->Materials().front()->GetFloat("_DissolveProcess", -1); };
+  int first = 0, second = 0;
+  parts->AnimToShow([&] { ++first; });
+  EXPECT_FLOAT_EQ(dissolve(), 1) << "gone at the start";
+  for (int i = 0; i < 15; ++i) runtime.Frame(1 / 30.0, false);
+  EXPECT_GT(dissolve(), 0.05f);
+  EXPECT_LT(dissolve(), 0.95f);
+  parts->AnimToShow([&] { ++second; });
+  EXPECT_FLOAT_EQ(dissolve(), 1) << "a new start begins again";
+  for (int i = 0; i < 40; ++i) runtime.Frame(1 / 30.0, false);
+  EXPECT_FLOAT_EQ(dissolve(), 0) << "whole at the end";
+  EXPECT_FLOAT_EQ(parts->dissolveValue, 0);
+  EXPECT_EQ(first, 0) << "the stopped one never completes";
+  EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+}  // namespace zenth
