@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/host/prefs.h"
@@ -235,6 +236,13 @@ void NotEnoughMoneyPanel::OnCloseButtonClick() { HideTopPanel(); }
 
 // ---- OpenTreasureBoxPanel
 
+namespace {
+
+// The box model's animator, under the tap area.
+Animator* TreasureBoxAnimator(Node* box) { return box ? box->GetComponentInChildren<Animator>(true) : nullptr; }
+
+}  // namespace
+
 void OpenTreasureBoxPanel::Init() {
   BasePanel::Init();
   SetShown(psObj.get(), false);
@@ -243,13 +251,16 @@ void OpenTreasureBoxPanel::Init() {
 void OpenTreasureBoxPanel::Show() {
   BasePanel::Show();
   SetShown(ClickBoxCollider.get(), true);
-  if (box) box->SetLocalScale(Vec3(1));
+  // A second pass (the double award) finds the lid open: it shuts again for the next tap.
+  if (Animator* animator = TreasureBoxAnimator(box.get())) {
+    animator->ResetTrigger("OpenBox");
+    animator->Play("closed");
+  }
 }
 
 void OpenTreasureBoxPanel::OnContinueClick() {
   AudioManager::Instance().PlaySound("BreakBox");
-  // TODO(figures): the box model's "OpenBox" trigger; until then the box itself bursts.
-  if (box) Tween::PunchScale(box.get(), Vec3(0.3f), 0.4f);
+  if (Animator* animator = TreasureBoxAnimator(box.get())) animator->SetTrigger("OpenBox");
   if (UIParticleController::Existing()) {
     UIParticleController::Instance().PlayEffect(UIParticleType::OpenTreasureBox, node(), true, false);
   }
