@@ -79,7 +79,7 @@ void UIManager::Init() {
   SetCurrent(PanelType::HomePanel);
   if (mechaShowArea) mechaShowArea->Init();
   if (characterShowArea) characterShowArea->Init();
-  // TODO(levels): `Init` the boss show area.
+  // The boss challenge panel holds its own boss stage and sets it up when it loads.
   TranslucentUIMaskManager::Instance().Init();
   EventLayerManager::Instance().Init();
   UIParticleController::Instance().Init();
