@@ -28,12 +28,14 @@ namespace zenth {
 namespace {
 
 /// How a cast is brought to its end.
-enum class Cut { None, Pause, Death, Gate };
+enum class Cut { None, Stagger, Pause, Death, Gate };
 
 std::string CutName(Cut cut) {
   switch (cut) {
     case Cut::None:
       return "played out";
+    case Cut::Stagger:
+      return "cut by a stagger";
     case Cut::Pause:
       return "paused and resumed";
     case Cut::Death:
@@ -183,6 +185,15 @@ class SkillCutTest : public ProfileTest, public testing::WithParamInterface<int>
     switch (cut) {
       case Cut::None:
         break;
+      case Cut::Stagger:
+        RunUntil([] { return false; }, 0.3);
+        // A skill that cannot be controlled plays on; the others end with the hit reaction.
+        RunUntil([&] { return !mecha().isInvincible; }, 5);
+        if (mecha().isCanBeControl) {
+          mecha().Rigidity();
+          EXPECT_EQ(mecha().curStateType, PlayerStateType::Control) << "the stagger cut the skill";
+        }
+        break;
       case Cut::Pause:
         RunUntil([] { return false; }, 0.3);
         data.SetIsPause(true);
@@ -224,9 +235,7 @@ class SkillCutTest : public ProfileTest, public testing::WithParamInterface<int>
     }
     EXPECT_TRUE(RunUntil([&] { return rest(), !InSkill() && !Clip().starts_with(clip); }, 15))
         << "the clip and the skill state ended; now " << Clip() << " in " << EnumName(mecha().curStateType);
-    // TODO(actors): B1's and B2's third skills strike nothing yet; their wedge strike comes with the fusion work.
-    const bool strikes = slot != 3 || (GetParam() != 4 && GetParam() != 5);
-    if ((cut == Cut::None || cut == Cut::Pause) && strikes) {
+    if (cut == Cut::None || cut == Cut::Pause) {
       // Mines and doubles may land a little after the caster is done.
       EXPECT_TRUE(RunUntil([&] { return rest(), Hurt(before); }, 3)) << "damage landed";
     }
@@ -266,7 +275,7 @@ class SkillCutTest : public ProfileTest, public testing::WithParamInterface<int>
 };
 
 TEST_P(SkillCutTest, EverySkillHurtsEndsAndLeavesNothingBehindPlayedOutOrCutShort) {
-  for (Cut cut : {Cut::None, Cut::Pause, Cut::Death, Cut::Gate}) {
+  for (Cut cut : {Cut::None, Cut::Stagger, Cut::Pause, Cut::Death, Cut::Gate}) {
     for (int slot = 1; slot <= 5; ++slot) {
       SCOPED_TRACE(fmt::format("mecha {} skill {} {}", GetParam(), GetParam() * 10 + slot, CutName(cut)));
       // The gate's room leads to more monsters, not to the boss, whose own skills would mix with the mecha's.

@@ -5,6 +5,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "game/battle/actors/role_controller.h"
+#include "game/battle/level/monster_item.h"
 #include "tests/game/battle/actors/scene_battle.h"
 
 namespace zenth {
@@ -34,22 +35,23 @@ class MechaSkillsLookTest : public SceneBattle, public testing::WithParamInterfa
     display->ReadPixels().SavePng("build/look-" + name + ".png");
   }
 
+  /// The nearest monster, walking on to the next way-point or gate while none is out; boxes are passed by, so that
+  /// each skill is seen against enemies.
   Node* Monster() {
     Node* found = nullptr;
     RunUntil(
         [&] {
-          MonsterManager& monsters = MonsterManager::Instance();
-          Node* near = monsters.GetNearestMonster();
-          if (near && (near->tag == "PointArrow" || near->tag == "Transfer")) {
-            Place(near->Position());
-            return false;
-          }
           float best = 1e9f;
-          for (const QuickSortStruct& entry : monsters.GetAllDataList()) {
-            if (!entry.monsterTran || entry.monsterTran->tag != "Monster" || entry.distance >= best) continue;
+          Node* way = nullptr;
+          for (const QuickSortStruct& entry : MonsterManager::Instance().GetAllDataList()) {
+            Node* target = entry.monsterTran.get();
+            if (!target) continue;
+            if (target->tag == "PointArrow" || target->tag == "Transfer") way = target;
+            if (target->tag != "Monster" || !target->GetComponent<MonsterItem>() || entry.distance >= best) continue;
             best = entry.distance;
-            found = entry.monsterTran.get();
+            found = target;
           }
+          if (!found && way) Place(way->Position());
           return found != nullptr;
         },
         60);
