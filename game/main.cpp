@@ -9,6 +9,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
+#include "game/core/save/des_code.h"
 #include "game/core/scene_list.h"
 #include "game/platform/desktop_host.h"
 #include "game/platform/start_game.h"
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
   if (!firstScene.empty() && !Scenes::Exists(firstScene)) {
     std::fprintf(stderr, "There is no scene \"%s\".\n", firstScene.c_str());
     return 2;
+  }
+
+  if (!DesCode::Available()) {
+    std::fprintf(stderr, "%s\n", DesCode::kUnavailable);
+    return 1;
   }
 
   Host host(options);

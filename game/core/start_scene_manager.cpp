@@ -61,7 +61,7 @@ void StartSceneManager::Start() {
     // The new object makes itself the instance while it is built.
     if (Node* made = ResourcesManager::Instance().LoadGamePrefab("PublicSceneObj")) Runtime::Current().Keep(made);
   }
-  // TODO(ui): fit the scene's layout to the screen (`Util.AutoLayout`).
+  // The scene's layout fits the screen by itself (`Util.AutoLayout`): its ground covers every window shape.
   SendFirstRunEvent(CollectEventType::FirstPlayGameStartLogin, IsFirstEnterGame());
   AndroidLogin();
   AndroidManager::Instance().ShowGame();

@@ -15,7 +15,8 @@ class Node;
 /// Small helpers the whole game shares: time stamps and day tests, time texts, node trees and layers, vector texts,
 /// MD5 texts and new account ids. Time stamps are Unix seconds of a local date-time.
 ///
-/// TODO(ui): `AutoLayout` (fit a layout component to the UI camera's screen) once engine/ui has layout components.
+/// There is no `AutoLayout`: UI space is at least 1920 x 1080 and grows with the window, and the templates' backdrops
+/// and anchors fit each screen to it, also when the window changes later.
 class Util {
  public:
   static std::int64_t DateTime2TimeStamp(const DateTime& time);

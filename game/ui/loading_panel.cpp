@@ -45,7 +45,7 @@ void LoadingPanel::StartLoadUISceneProgress() {
   ShowAd();
   if (UIManager::Instance) UIManager::Instance->Init();
   StartRoutine(IELoadUISceneProgress(), "IELoadUISceneProgress");
-  // TODO(ui): fit the screen to the UI camera (`Util.AutoLayout`); the anchors of the template do it for now.
+  // The template fits the screen to the window (`Util.AutoLayout`): its ground covers every shape from 4:3 to 21:9.
 }
 
 void LoadingPanel::ShowUIProgress(float progressVal) {

@@ -16,6 +16,7 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/development/show/mecha_show_area.h"
+#include "game/screens/levels/story_level_panel.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/information_panel.h"
 #include "game/ui/input_layers.h"
@@ -78,7 +79,7 @@ void UIManager::Init() {
   SetCurrent(PanelType::HomePanel);
   if (mechaShowArea) mechaShowArea->Init();
   if (characterShowArea) characterShowArea->Init();
-  // TODO(levels): `Init` the boss show area.
+  // The boss challenge panel holds its own boss stage and sets it up when it loads.
   TranslucentUIMaskManager::Instance().Init();
   EventLayerManager::Instance().Init();
   UIParticleController::Instance().Init();
@@ -297,7 +298,7 @@ bool UIManager::ShowReturnShowPanel() {
         profile.SetCurLevelType(levelType);
         profile.SetCurDifficulty(level[1]);
         profile.SetCurChapterId(next);
-        // TODO(levels): `StoryLevelPanel.Instance.InitData(type, difficulty, chapter + 1)`.
+        if (StoryLevelPanel::Instance) StoryLevelPanel::Instance->InitData(levelType, level[1], next);
       }
     }
     scene.returnLevelID = 0;

@@ -8,6 +8,7 @@
 #include "game/ui/input_layers.h"
 #include "game/ui/loading_panel.h"
 #include "game/ui/tip_panel.h"
+#include "game/ui/ui_effects.h"
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -129,6 +130,8 @@ void GameManager::Init() {
     GameUIManager::Instance->Init();
   }
   PopupManager::Instance().Init();
+  // The result screens' effects come from this scene's pool, not the menu's.
+  UIParticleController::Instance().Init();
   Time::SetTargetFrameRate(30);
 
   PlayerData& player = PlayerData::Instance();

@@ -101,6 +101,8 @@ std::string DesCode::PassWord() {
   return password;
 }
 
+bool DesCode::Available() { return DesCbc() != nullptr; }
+
 std::optional<std::string> DesCode::EncryptDES(std::string_view encryptString, std::string_view password) {
   std::optional<std::string> bytes = Run(true, encryptString, password);
   if (!bytes) return std::nullopt;

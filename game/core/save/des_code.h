@@ -17,6 +17,13 @@ class DesCode {
   /// Nothing for a text that is not Base64, a wrong password or bad padding.
   static std::optional<std::string> DecryptDES(std::string_view decryptString, std::string_view password);
 
+  /// Whether this machine's cryptography library offers DES. Without it no save can be read or written, so the game
+  /// stops at start-up with `kUnavailable` rather than take its saves for damaged.
+  static bool Available();
+  static constexpr const char* kUnavailable =
+      "The DES cipher is unavailable (the cryptography library's legacy provider cannot be loaded): the game cannot "
+      "read or write its saves and stops.";
+
   /// The device's identifier, as the `--device-id` option sets it.
   static void SetDeviceIdentifier(std::string identifier);
   static std::string DeviceIdentifier();

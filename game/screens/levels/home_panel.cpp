@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -12,6 +13,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/mecha_panel.h"
@@ -206,6 +208,42 @@ void HomePanel::OnMailButtonClick() {
 
 // TODO(online): the web activity page.
 void HomePanel::OnWebActivityClick() { Open(PanelType::WebActivityPanel, PanelPopUpState::PopUp); }
+
+void HomePanel::FirstRechargeClick() {
+  Open(PanelType::FirstRechargeGiftPanel, PanelPopUpState::Tip);
+  CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_FirstPay, GiftEventType::Activate);
+}
+
+void HomePanel::BuyOneByOneClick() {
+  OnActivityClick();
+  // TODO(shop): the activity window switches to its tab 4 (`OneByOneGift`).
+}
+
+void HomePanel::MechaGiftClick() {
+  Log::Info("curMechaSuperGiftID {}", curMechaSuperGiftID);
+  // TODO(shop): `MechaSuperGiftPanel.SetData` with mecha 2, 5 or 8 for the picture 1, 2 or 3 shown.
+  Open(PanelType::MechaSuperGiftPanel, PanelPopUpState::PopUp);
+}
+
+void HomePanel::MonthCardOnClick() {
+  Open(PanelType::ActivityPanel, PanelPopUpState::UnPopUp);
+  // TODO(shop): the activity window switches to its tab 0 (`MonthCard`).
+}
+
+void HomePanel::SummerGiftOnClick() { Open(PanelType::SummerGiftPanel, PanelPopUpState::PopUp); }
+
+void HomePanel::OnFreePropClick() {
+  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::FreeProp,
+                                           [self = Ref<HomePanel>(this)](bool success) {
+                                             if (self) self->AdCallBack(success);
+                                           });
+}
+
+void HomePanel::AdCallBack(bool success) {
+  if (!success) return;
+  // TODO(data): the row of `FreePropAwardData` at the advert document's `freePropIndex` (`AdvertAwardRow`), the
+  // grant with the stamina cap lifted, `SummonAwardPanel`, `AD_Freeitems` and the save of the advert counters.
+}
 
 void HomePanel::Show() {
   BasePanel::Show();

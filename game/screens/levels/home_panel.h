@@ -57,6 +57,14 @@ class HomePanel final : public BasePanel {
   void OnMailButtonClick();
   void OnWebActivityClick();
   void OnVIPButtonClick() {}
+  // The paid offers and the free props; their buttons come with the shop's screens.
+  void FirstRechargeClick();
+  void BuyOneByOneClick();
+  void MechaGiftClick();
+  void MonthCardOnClick();
+  void SummerGiftOnClick();
+  void OnFreePropClick();
+  void AdCallBack(bool success);
 
  private:
   Routine MechaSuperGiftRefresh();
@@ -75,7 +83,8 @@ class HomePanel final : public BasePanel {
           METHODS(CheckAndShowOrder, OnLeftCharacterButtonClick, OnRightCharacterButtonClick, OnBuyCharacterClick,
                   OnLevelButtonClick, OnCharacterButtonClick, OnMechaButtonClick, OnKnapsackButtonClick,
                   OnAchievementButtonClick, OnStoreButtonClick, OnSignButtonClick, OnActivityClick, OnRankButtonClick,
-                  OnMailButtonClick, OnWebActivityClick, OnVIPButtonClick));
+                  OnMailButtonClick, OnWebActivityClick, OnVIPButtonClick, FirstRechargeClick, BuyOneByOneClick,
+                  MechaGiftClick, MonthCardOnClick, SummerGiftOnClick, OnFreePropClick));
 };
 
 }  // namespace zenth

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/host/input.h"
 #include "engine/host/prefs.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/sprite.h"
 #include "game/core/public_scene_obj.h"
 #include "game/data/data_manager.h"
@@ -196,6 +199,51 @@ TEST_F(UIManagerTest, TheBackKeyAsksToLeaveOnlyOnTheHomeScreen) {
   Prefs::SetInt("Exit", 0);
 }
 
+TEST_F(UIManagerTest, TheBackKeyWaitsForTheFirstScreen) {
+  Prefs::SetInt("Exit", 0);
+  const UIManager* before = manager();
+  Scenes::Load("UIScene");
+  for (int frame = 0; frame < 10 && manager() == before; ++frame) Frame();
+  ASSERT_TRUE(manager() && manager() != before);
+  ASSERT_TRUE(manager()->Stack().empty());
+  int pressed = 0;
+  for (int frame = 0; frame < 200 && manager()->Stack().empty(); ++frame) {
+    Input::PressKey("Escape");
+    Input::BeginFrame();
+    Frame();
+    Input::ReleaseKey("Escape");
+    Input::BeginFrame();
+    Frame();
+    ++pressed;
+    EXPECT_EQ(Prefs::GetInt("Exit"), 0) << "frame " << frame;
+  }
+  Input::Reset();
+  EXPECT_GT(pressed, 1);
+  Settle();
+  EXPECT_EQ(manager()->curUIPanelType, P::HomePanel);
+  PressBack();
+  EXPECT_EQ(Prefs::GetInt("Exit"), 1) << "the home screen is open now";
+  Prefs::SetInt("Exit", 0);
+}
+
+class ExitKeyTest : public testing_support::MenuFixture {};
+
+TEST_F(ExitKeyTest, AnExitLeftFromTheLastRunIsClearedOncePerLaunch) {
+  // A launch of its own: a fresh process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Prefs::SetInt("Exit", 1);
+        EnterMenu();
+        const bool cleared = Prefs::GetInt("Exit") == 0;
+        Prefs::SetInt("Exit", 1);
+        EnterMenu();
+        const bool kept = Prefs::GetInt("Exit") == 1;
+        std::_Exit(cleared && kept ? 0 : 4);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST_F(UIManagerTest, TheGuideOverlayNeverTouchesTheStack) {
   Open(P::GuidePanel, S::PopUp);
   EXPECT_EQ(manager()->Stack().size(), 1u);
@@ -243,6 +291,27 @@ TEST_F(UIManagerTest, TheReturnFromABattleOpensItsPanelAndForgetsTheLevel) {
 
 namespace zenth {
 namespace {
+
+TEST_F(UIManagerTest, TheLastLevelOfAChapterSelectsTheNextOnlyWhenItIsOpen) {
+  ASSERT_TRUE(PublicSceneObj::Instance);
+  PublicSceneObj& scene = *PublicSceneObj::Instance;
+  PlayerData& profile = PlayerData::Instance();
+  ASSERT_FALSE(profile.GetStoryLevelIsUnLock(2));
+  profile.SetCurChapterId(1);
+  scene.ReturnShowPanel = P::StoryLevelPanel;
+  scene.returnLevelID = 1119;
+  manager()->ShowReturnShowPanel();
+  EXPECT_EQ(profile.CurChapterId(), 1);
+  EXPECT_EQ(scene.returnLevelID, 0);
+
+  profile.UnLockStoryChapter(2);
+  ASSERT_TRUE(profile.GetStoryLevelIsUnLock(2));
+  scene.returnLevelID = 1119;
+  manager()->ShowReturnShowPanel();
+  EXPECT_EQ(profile.CurChapterId(), 2);
+  EXPECT_EQ(scene.returnLevelID, 0);
+  scene.ReturnShowPanel = P::None;
+}
 
 TEST_F(UIManagerTest, TheTopBarCountsCurrencyChangesFromWhatItShows) {
   InformationPanel& bar = *InformationPanel::Instance;

@@ -6,6 +6,8 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "game/core/resources_manager.h"
+#include "game/data/player_data.h"
 #include "game/ui/setting_panels.h"
 #include "game/ui/tween_widgets.h"
 #include "game/ui/widgets.h"
@@ -226,6 +228,23 @@ TEST_F(WidgetsTest, ANicknameIsCheckedHereFirst) {
   panel->nickNameText->value = "  马雷克  ";
   panel->NickNameChange();
   EXPECT_EQ(panel->nickNameStr, "马雷克");
+}
+
+TEST_F(WidgetsTest, AnIconIdTheTableLacksIsNoChoice) {
+  Node* root = ResourcesManager::Instance().LoadUIPanel("SelectPlayerIconPanel");
+  ASSERT_TRUE(root);
+  auto* dialog = root->GetComponent<SelectPlayerIconPanel>();
+  ASSERT_TRUE(dialog);
+  dialog->Init();
+  ASSERT_GT(dialog->itemList.size(), 1u);
+  const int count = static_cast<int>(dialog->itemList.size());
+  const struct { int stored, chosen; } cases[] = {{-1, 0}, {0, 0}, {count + 1, 0}, {99, 0}, {1, 1}, {count, count}};
+  for (const auto& c : cases) {
+    PlayerData::Instance().playerInfo().playerIconId = c.stored;
+    dialog->Show();
+    EXPECT_EQ(dialog->curPlayerIconID, c.chosen) << c.stored;
+    EXPECT_EQ(dialog->selectIconTran->activeSelf(), c.chosen != 0) << c.stored;
+  }
 }
 
 TEST_F(WidgetsTest, TheMusicIconMutesAndUnmutesToEightTenths) {

@@ -86,6 +86,8 @@ class EffectSheets : public RenderTest {
         if (const int64_t light = Brightness(display->ReadPixels()); light > brightest) brightest = light, peak = frame;
       }
       Destroy(trial);
+      // EFFECT_SHEET_FRAME=n draws every effect at its n-th frame (30 a second) instead, to see how it unfolds.
+      if (const char* at = std::getenv("EFFECT_SHEET_FRAME")) peak = std::max(1, std::atoi(at));
       runtime.Frame(1 / 30.0, false);
       Node* effect = place(asset, name);
       for (int frame = 1; frame <= peak; ++frame) Advance(effect, name, frame, frame == peak);

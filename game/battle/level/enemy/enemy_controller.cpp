@@ -1,5 +1,8 @@
 #include "game/battle/level/enemy/enemy_controller.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/scene/node.h"
@@ -14,6 +17,7 @@
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/monster_data.h"
 #include "game/battle/level/popup_manager.h"
+#include "game/battle/skills/game_ps_pool.h"
 #include "game/core/audio_manager.h"
 #include "game/core/convert_tool.h"
 #include "game/core/layers.h"
@@ -127,7 +131,9 @@ void EnemyControllerBase::BossStateEnd() {
 void EnemyControllerBase::BossShowEffect() {
   for (const zenth::BossShowEffect& effect : BossShowEffects(actor ? actor->m_actorName : "")) {
     Node* anchor = effect.bone.empty() ? node() : Util::GetTransform(node(), effect.bone);
-    if (anchor) PlayEffect(effect.name, effect.seconds, anchor);
+    // The intro's effects belong to the boss's mecha: its own pool holds them, not the common one.
+    if (anchor && GamePSPool::Instance)
+      GamePSPool::Instance->PlayPS(std::make_shared<GamePSParam>(std::string(effect.name), effect.seconds, anchor));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/kit.h"
 #include "game/battle/level/game_data.h"
 #include "game/core/public_scene_obj.h"
 #include "game/data/player_data.h"
@@ -15,14 +16,20 @@
 
 namespace zenth {
 
-void ShowLevelRewardIcons(const std::vector<Ref<Sprite>>& sprites) {
+void ShowLevelRewardIcons(Node* container, const std::vector<Ref<Sprite>>& sprites) {
   const std::vector<int> ids = UILevelData::Instance().GetRewardPropId(PlayerData::Instance().FullLevelId());
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     if (!sprites[i]) continue;
     const bool shown = i < ids.size();
     sprites[i]->node()->SetActive(shown);
     if (shown) sprites[i]->SetSprite(PropData::Instance().GetIconName(ids[i]));
+    // A cell without a prop goes with its icon.
+    Node* cell =
+        container && static_cast<int>(i) < container->ChildCount() ? container->Child(static_cast<int>(i)) : nullptr;
+    if (cell && cell != sprites[i]->node()) cell->SetActive(shown);
   }
+  // The shown cells stand centred.
+  if (RowLayout* row = container ? container->GetComponent<RowLayout>() : nullptr) row->Layout();
 }
 
 void PausePanel::Init() {
@@ -30,12 +37,10 @@ void PausePanel::Init() {
   itemSpriteList.clear();
   if (!itemContainer) return;
   for (int i = 0; i < itemContainer->ChildCount(); ++i) {
+    // A cell's own sprite is its frame; the prop's icon is its child "Icon".
     Node* child = itemContainer->Child(i);
-    Sprite* sprite = child->GetComponent<Sprite>();
-    if (!sprite) {
-      if (Node* icon = child->Find("Icon")) sprite = icon->GetComponent<Sprite>();
-    }
-    itemSpriteList.push_back(sprite);
+    Node* icon = child->Find("Icon");
+    itemSpriteList.push_back(icon ? icon->GetComponent<Sprite>() : child->GetComponent<Sprite>());
   }
 }
 
@@ -50,15 +55,7 @@ void PausePanel::Show() {
     ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::CPAD_PausePanel);
 }
 
-void PausePanel::SetItem() {
-  // The cells hold the icons; a cell is shown or hidden with its icon.
-  std::vector<Ref<Sprite>> icons = itemSpriteList;
-  ShowLevelRewardIcons(icons);
-  for (std::size_t i = 0; itemContainer && i < itemSpriteList.size(); ++i) {
-    if (itemSpriteList[i])
-      itemContainer->Child(static_cast<int>(i))->SetActive(itemSpriteList[i]->node()->activeSelf());
-  }
-}
+void PausePanel::SetItem() { ShowLevelRewardIcons(itemContainer.get(), itemSpriteList); }
 
 void PausePanel::Hide() {
   BasePanel::Hide();

@@ -7,8 +7,9 @@
 
 namespace zenth {
 
-/// Fills reward icon sprites with the running level's reward items, hiding the spare ones.
-void ShowLevelRewardIcons(const std::vector<Ref<Sprite>>& sprites);
+/// Fills the icon sprites of the cells under `container` with the running level's reward items; the spare cells
+/// hide, and a row layout of the container centres the rest.
+void ShowLevelRewardIcons(Node* container, const std::vector<Ref<Sprite>>& sprites);
 
 /// The pause screen over a paused battle: the level's rewards, back to the fight or quit to the menu.
 class PausePanel final : public BasePanel {

@@ -18,6 +18,8 @@
 #include "game/screens/levels/battle/pause_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/game_ui_manager.h"
+#include "game/ui/ui_effects.h"
+#include "game/ui/widgets.h"
 
 namespace zenth {
 
@@ -25,6 +27,11 @@ namespace {
 
 void ShowBattlePanel(PanelType type) {
   if (GameUIManager::Instance) GameUIManager::Instance->ShowPanel(type, PanelPopUpState::PopUp);
+}
+
+void PlayTitleEffect(UIParticleType type, Node* parent) {
+  if (parent && UIParticleController::Existing())
+    UIParticleController::Instance().PlayEffect(type, parent, true, false);
 }
 
 std::vector<Ref<Sprite>> CollectIcons(Node* container) {
@@ -73,9 +80,24 @@ void GameWinPanel::Show() {
   if (!player.playerData.guideData->firstBattleGuide && full == 1111) {
     // TODO(guide): GuidePanel::ShowGuideBuyId(117), which taps this panel.
   }
+  PlayTitleEffect(UIParticleType::GameWinText, titleTrans.get());
   CollectInfoEvent::SendEvent(CollectEventType::Level_End, {"State", std::to_string(full)});
-  if (BuildSetting::Instance().IsAdVersion) {
+  const BuildSetting& build = BuildSetting::Instance();
+  if (build.IsAdVersion) {
     ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::GameWinPanelBanner);
+    CollectInfoEvent::SendEvent(CollectEventType::AD_GameWinBanner, {"State", "弹出"});
+    // TODO(data): the advert document's enterGameWinPanelCount: on an odd count on OPPO the scene video
+    // (GameWinPanelVideo, AD_GameWinVideo); then the count + 1, saved.
+    if (build.adChannel == AdChannelsType::VIVO) {
+      ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::CPAD_GameWinPanelVideo);
+    }
+  }
+}
+
+void GameWinPanel::Hide() {
+  BasePanel::Hide();
+  if (BuildSetting::Instance().IsAdVersion) {
+    ADInterface::Instance().SendADEvent(ADType::BannerEndAD, ADSpot::GameWinPanelBanner);
   }
 }
 
@@ -99,15 +121,22 @@ bool RebornPanel::IsUnlockRebornSkill() {
 
 void RebornPanel::Show() {
   BasePanel::Show();
-  ShowLevelRewardIcons(itemSpriteList);
+  ShowLevelRewardIcons(itemContainer.get(), itemSpriteList);
   rebornCost = UILevelData::Instance().GetRebornGem(PlayerData::Instance().FullLevelId());
   UDebug::LogInfo(fmt::format("reborn cost {}", rebornCost));
   if (gemCostText) gemCostText->SetText(std::to_string(rebornCost));
   if (advertGemCostText) advertGemCostText->SetText(std::to_string(rebornCost));
+  PlayTitleEffect(UIParticleType::RebornText, titleTextTrans.get());
   const bool adVersion = BuildSetting::Instance().IsAdVersion;
   if (jewelVersion) jewelVersion->SetActive(!adVersion);
   if (advertVersion) advertVersion->SetActive(adVersion);
-  StartRoutine(IEDownTime(), "IEDownTime");
+  // Back from the shortage dialog, which hid the offer, the countdown stays where it stopped.
+  if (waitsForChoice) {
+    waitsForChoice = false;
+    if (downTimeText) downTimeText->SetText(std::to_string(acculTime));
+  } else {
+    StartRoutine(IEDownTime(), "IEDownTime");
+  }
   if (storyRebornTipTxt) storyRebornTipTxt->SetActive(IsUnlockRebornSkill());
   if (adVersion) {
     ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::RebornPanelBanner);
@@ -138,6 +167,7 @@ void RebornPanel::OnRebornButtonClick() {
   PlayerData& player = PlayerData::Instance();
   if (player.Jewel() < rebornCost) {
     // The offer waits under the dialog, its countdown stopped.
+    waitsForChoice = true;
     if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Jewel);
     ShowBattlePanel(PanelType::NotEnoughMoneyPanel);
     return;
@@ -172,6 +202,8 @@ void GameLosePanel::Init() { BasePanel::Init(); }
 
 void GameLosePanel::Show() {
   BasePanel::Show();
+  if (material) material->SetGray(true);
+  PlayTitleEffect(UIParticleType::GameLoseText, titleTrans.get());
   const int full = PlayerData::Instance().FullLevelId();
   CollectInfoEvent::SendEvent(CollectEventType::Level_End, {"State", std::to_string(full)});
   const BuildSetting& build = BuildSetting::Instance();

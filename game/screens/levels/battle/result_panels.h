@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/data/ids.h"
 #include "game/ui/base_panel.h"
+#include "game/ui/widgets.h"
 
 namespace zenth {
 
@@ -19,6 +20,7 @@ class GameWinPanel final : public BasePanel {
 
   void Init() override;
   void Show() override;
+  void Hide() override;
   void OnClickScreen();
 
  private:
@@ -51,6 +53,8 @@ class RebornPanel final : public BasePanel {
  private:
   Routine IEDownTime();
   std::vector<Ref<Sprite>> itemSpriteList;
+  /// The jewels were too few: the next show is the return from the shortage dialog.
+  bool waitsForChoice = false;
 
   REFLECT(RebornPanel, BasePanel,
           FIELDS(downTimeText, gemCostText, advertGemCostText, storyRebornTipTxt, itemContainer, titleTextTrans,
@@ -62,6 +66,8 @@ class RebornPanel final : public BasePanel {
 class GameLosePanel final : public BasePanel {
  public:
   Ref<Node> titleTrans;
+  /// Turns grey as the defeat shows.
+  Ref<ChangeToGrayMaterial> material;
 
   void Init() override;
   void Show() override;
@@ -76,7 +82,7 @@ class GameLosePanel final : public BasePanel {
  private:
   void LoadScene(PanelType returnPanel);
 
-  REFLECT(GameLosePanel, BasePanel, FIELDS(titleTrans),
+  REFLECT(GameLosePanel, BasePanel, FIELDS(titleTrans, material),
           METHODS(OnSummonMechaButtonClick, OnImprovementChatacterButtonClick, OnImprovementMechaButtonClick,
                   OnGetChipButtonClick, OnCloseButtonClick, OnReplayButtonClick));
 };

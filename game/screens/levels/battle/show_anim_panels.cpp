@@ -85,10 +85,10 @@ void GameWinShowAnimPanel::PlaySound() {
 }
 
 void GameWinShowAnimPanel::SetData(bool mechaGift, bool monthCardGift) {
-  // TODO(shop): cleared when the payment configuration's packageA or packageB is off, or the plan month card is
-  // bought.
+  // TODO(shop): also cleared when the payment configuration's packageA (the mecha gift) or packageB (the month
+  // card) is off.
   isShowMechaGift = mechaGift;
-  isShowMonthCardGift = monthCardGift;
+  isShowMonthCardGift = monthCardGift && !PlayerData::Instance().IsEnablePlanMonthCard();
 }
 
 void GameWinShowAnimPanel::ShowEnterPanel() {

@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "game/core/audio_manager.h"
 #include "game/core/public_scene_obj.h"
-#include "game/core/save/key_value_tool_data.h"
 #include "game/core/udebug.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
@@ -170,9 +171,8 @@ void SummonAwardPanel::ContinueOnClick() {
     // TODO(data): the advert document's summonAwardSuccessCount; every third continue asks for the scene video.
   }
   // A 1 left by an earlier run is cleared at launch; here it means the exit dialog's reward was shown.
-  KeyValueToolData& prefs = KeyValueToolData::Instance();
-  if (prefs.GetInt("Exit") == 1) {
-    prefs.SetInt("Exit", 0);
+  if (Prefs::GetInt("Exit", 0) == 1) {
+    Prefs::SetInt("Exit", 0);
     PlatformSetting::Instance().ExitGame();
   }
 }
@@ -236,6 +236,13 @@ void NotEnoughMoneyPanel::OnCloseButtonClick() { HideTopPanel(); }
 
 // ---- OpenTreasureBoxPanel
 
+namespace {
+
+// The box model's animator, under the tap area.
+Animator* TreasureBoxAnimator(Node* box) { return box ? box->GetComponentInChildren<Animator>(true) : nullptr; }
+
+}  // namespace
+
 void OpenTreasureBoxPanel::Init() {
   BasePanel::Init();
   SetShown(psObj.get(), false);
@@ -244,13 +251,16 @@ void OpenTreasureBoxPanel::Init() {
 void OpenTreasureBoxPanel::Show() {
   BasePanel::Show();
   SetShown(ClickBoxCollider.get(), true);
-  if (box) box->SetLocalScale(Vec3(1));
+  // A second pass (the double award) finds the lid open: it shuts again for the next tap.
+  if (Animator* animator = TreasureBoxAnimator(box.get())) {
+    animator->ResetTrigger("OpenBox");
+    animator->Play("closed");
+  }
 }
 
 void OpenTreasureBoxPanel::OnContinueClick() {
   AudioManager::Instance().PlaySound("BreakBox");
-  // TODO(figures): the box model's "OpenBox" trigger; until then the box itself bursts.
-  if (box) Tween::PunchScale(box.get(), Vec3(0.3f), 0.4f);
+  if (Animator* animator = TreasureBoxAnimator(box.get())) animator->SetTrigger("OpenBox");
   if (UIParticleController::Existing()) {
     UIParticleController::Instance().PlayEffect(UIParticleType::OpenTreasureBox, node(), true, false);
   }

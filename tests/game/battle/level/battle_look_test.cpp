@@ -121,5 +121,31 @@ TEST_F(BattleLook, TheGateOpens) {
   EXPECT_TRUE(TransferManager::Instance().itemTran);
 }
 
+/// The three monsters' shots in flight and the tutorial's guide point, each the pooled template with its figure: the
+/// guide point's ring turns and its chevron bobs.
+TEST_F(BattleLook, TheShotsAndTheGuidePointShowTheirFigures) {
+  const Vec3 spot{4.2f, 0, 6.3f};
+  player->SetPosition(spot + Vec3(0, 0, -0.6f));
+  const char* shots[] = {"BallBullet", "LightBullet", "LineBullet"};
+  for (int i = 0; i < 3; ++i) {
+    Node* shot = Templates::Instantiate(std::string("Battle/Items/") + shots[i]);
+    shot->SetPosition(spot + Vec3(-0.35f + 0.35f * static_cast<float>(i), 0.18f, 0.3f));
+    shot->SetEulerAngles({0, 150, 0});
+    EXPECT_TRUE(shot->GetComponentInChildren<ModelRenderer>()) << shots[i];
+  }
+  Node* guide = Templates::Instantiate("Battle/Items/GuidePoint");
+  guide->SetPosition(spot + Vec3(0.1f, 0, -0.2f));
+  Node* ring = guide->FindDeep("Ring");
+  Node* arrow = guide->FindDeep("Arrow");
+  ASSERT_TRUE(ring && arrow) << "the guide point's figure is in its template";
+  Frames(3, spot);
+  const Quat ringBefore = ring->LocalRotation();
+  const Vec3 arrowBefore = arrow->LocalPosition();
+  Frames(9, spot);
+  Shoot("battle_shots.png");
+  EXPECT_GT(1 - std::abs(glm::dot(ring->LocalRotation(), ringBefore)), 1e-4f) << "the ring turns";
+  EXPECT_GT(glm::length(arrow->LocalPosition() - arrowBefore), 1e-4f) << "the chevron bobs";
+}
+
 }  // namespace
 }  // namespace zenth

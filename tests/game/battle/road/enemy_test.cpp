@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "game/battle/level/enemy/enemy_controller.h"
 #include "game/battle/level/enemy/enemy_states.h"
 #include "game/battle/level/monster_data.h"
 #include "game/battle/level/player_seam.h"
+#include "game/battle/skills/game_ps_pool.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace zenth {
@@ -63,6 +67,19 @@ TEST_F(EnemyTest, TheBossWaitsForItsIntroAndForALivingPlayer) {
   GameData::Instance().SetIsDead(false);
   Frames(3);
   EXPECT_EQ(State(), T::Attack);
+}
+
+TEST_F(EnemyTest, TheIntroPlaysTheBossMechasOwnEffects) {
+  // A story boss's intro starts with its set-up; its effects are in the mecha's own pool, not the common one. (The
+  // stand-in mecha has no left hand for the second one.)
+  std::vector<std::string> playing;
+  for (const auto& record : GamePSPool::Instance->Playing()) playing.push_back(record->psName);
+  EXPECT_EQ(playing, (std::vector<std::string>{"FX_A1Boos02"}));
+  Frames(2);
+  ASSERT_EQ(GamePSPool::Instance->PlayingCount(), 1u);
+  const Node* effect = GamePSPool::Instance->Playing()[0]->psTrans.get();
+  ASSERT_TRUE(effect && effect->ActiveInHierarchy());
+  EXPECT_EQ(effect->Parent(), boss->node());
 }
 
 TEST_F(EnemyTest, FollowChasesUntilInRangeAndTheComboRunsOneTwoNought) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -61,6 +62,38 @@ TEST(DesCode, OpensslReadsWhatItWrites) {
   EXPECT_EQ(plain, "泽恩 Zenth 150.0");
 }
 
+TEST(DesCode, ReadsWhatOpensslWrites) {
+  const std::string text = "泽恩 Zenth 150.0, a text longer than one block";
+  const Path file = std::filesystem::temp_directory_path() / ("zenth-des-plain-" + std::to_string(::getpid()));
+  std::ofstream(file, std::ios::binary) << text;
+  const std::string command =
+      "openssl enc -e -des-cbc -provider legacy -provider default -a -A "
+      "-K 746f7672656c6b35 -iv 3C9A41D70B6EF285 -in " +
+      file.string() + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string cipher;
+  char buffer[256];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) cipher.append(buffer, n);
+  pclose(pipe);
+  std::filesystem::remove(file);
+  ASSERT_FALSE(cipher.empty());
+  EXPECT_EQ(cipher, DesCode::EncryptDES(text, "tovrelk5"));
+  EXPECT_EQ(DesCode::DecryptDES(cipher, "tovrelk5"), text);
+}
+
+TEST(DesCode, KnowsWhenTheCipherIsMissing) {
+  // A fresh process whose cryptography library finds no legacy provider.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("OPENSSL_MODULES", "/nonexistent", 1);
+        std::_Exit(DesCode::Available() ? 0 : 3);
+      },
+      testing::ExitedWithCode(3), "");
+  EXPECT_TRUE(DesCode::Available());
+}
+
 TEST_F(SaveFolder, ThePasswordIsMadeOnceFromTheDevice) {
   EXPECT_EQ(DesCode::PassWord(), "a1b2c3d4");
   DesCode::SetDeviceIdentifier("zzzzzzzzzz");
@@ -96,6 +129,15 @@ TEST_F(SaveFolder, SettingsFallBackToDefaultsAndKeepABrokenFile) {
   SettingData::Instance().Reload();
   EXPECT_EQ(SettingData::Instance().settingData.musicVol, 100);
   EXPECT_EQ(Read("SettingJsonData.broken"), "{\"musicVol\":\"loud\"\n");
+  // An empty document, or one that is no object, leaves the default record too.
+  for (const char* text : {"", "[40, 100]", "40", "null"}) {
+    SettingData::Instance().settingData.musicVol = 7;
+    FileTool::createORwriteFile(SettingData::kFileName, text);
+    SettingData::Instance().Reload();
+    EXPECT_EQ(SettingData::Instance().settingData.musicVol, 100) << text;
+    EXPECT_EQ(Read(SettingData::kFileName), "{\"musicVol\":100,\"soundVol\":100,\"opMode\":0,\"restoreState\":false}\n")
+        << text;
+  }
 }
 
 TEST_F(SaveFolder, AFailedWriteLeavesTheLastFile) {

@@ -41,7 +41,9 @@ View Framing(const Figure& figure, float yaw, float pitch) {
   if (low.x > high.x) low = high = glm::vec3(0);
   const glm::vec3 size = high - low;
   View view{yaw, pitch, (low + high) * 0.5f, std::max({size.y, size.x, size.z}) * 0.62f};
-  view.centre.y = std::max(view.centre.y, view.halfHeight * 0.9f);
+  // A figure on the ground stands on the picture's floor; one that reaches below it (a pedestal, whose top is the
+  // origin) is framed where it is.
+  if (low.y > -0.01f * size.y) view.centre.y = std::max(view.centre.y, view.halfHeight * 0.9f);
   return view;
 }
 

@@ -162,6 +162,9 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
     const glm::ivec2 c = edge.cell;
     const glm::ivec2 ends[2] = {c + glm::ivec2(edge.side == 0, edge.side == 1),
                                 c + glm::ivec2(edge.side != 2, edge.side != 3)};
+    // Bit 8: the corner stands on the camera's side of the room, between it and the fight.
+    if (edge.side == 0 || edge.side == 3)
+      for (const glm::ivec2& end : ends) corners[{end.x, end.y}] |= 8;
     if (edge.door >= 0) {
       for (const glm::ivec2& end : ends) corners[{end.x, end.y}] |= 4;
       continue;
@@ -181,12 +184,28 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
     }
   }
   const glm::vec2 origin = floor.Centre({0, 0}) - kCell * 0.5f;
+  // On the camera's side a post as tall as the far ones would hide a player who stands beside it: there it is
+  // squashed to the height of the wall.
+  const Mesh& post = kit.Piece("post");
+  Mesh lowPost = post;
+  {
+    auto top = [](const Mesh& mesh) {
+      float high = 0;
+      for (const Mesh::Triangle& triangle : mesh.triangles)
+        for (const glm::vec3& corner : triangle.corners) high = std::max(high, corner.y);
+      return high;
+    };
+    const float postTop = top(post), wallTop = top(kit.Piece("wall"));
+    const float squash = postTop > wallTop && postTop > 0 ? wallTop / postTop : 1;
+    for (Mesh::Triangle& triangle : lowPost.triangles)
+      for (glm::vec3& corner : triangle.corners) corner.y *= squash;
+  }
   for (const auto& [corner, kinds] : corners) {
     const bool turn = (kinds & 3) == 3, door = (kinds & 4) != 0;
     if (!turn && !door && (corner.first + corner.second) % 6 != 0) continue;
     if ((kinds & 3) == 0) continue;
     const glm::vec2 at = origin + glm::vec2(corner.first, corner.second) * kCell;
-    Put(scenery.walls, kit.Piece("post"), glm::vec3(at.x, 0, at.y), 0);
+    Put(scenery.walls, (kinds & 8) ? lowPost : post, glm::vec3(at.x, 0, at.y), 0);
   }
   for (auto& [key, positions] : runs) {
     const auto [axis, line] = key;

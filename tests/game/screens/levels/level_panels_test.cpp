@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+#include "engine/host/input.h"
+#include "engine/ui/ui_system.h"
+#include "game/screens/levels/boss_show_area.h"
+#include "game/screens/levels/challenge_level_panel.h"
+#include "game/screens/levels/instance_level_panel.h"
+#include "game/screens/levels/story_level_panel.h"
+#include "tests/game/ui/menu_fixture.h"
+
+namespace zenth {
+namespace {
+
+using P = PanelType;
+using S = PanelPopUpState;
+
+/// The menu as it ships, with the level screens among its panels.
+class LevelPanelsTest : public testing_support::MenuFixture {
+ protected:
+  LevelPanelsTest() {
+    content.Write("Config/UIPanelData.xml", ReadFile("content/config/UIPanelData.xml").value());
+    UIPanelData::RefreshData();
+  }
+
+  PlayerData& player() { return PlayerData::Instance(); }
+  void Open(PanelType type) {
+    manager()->ShowPanel(type, S::UnPopUp);
+    Settle();
+  }
+  void Back() {
+    manager()->HidePanel();
+    Settle();
+  }
+};
+
+TEST_F(LevelPanelsTest, ALowerDifficultyChosenStaysChosenAfterAnotherPanel) {
+  // Chapter 1 reached Normal.
+  player().UnLockStoryChapter(1)->difficultType = 2;
+  player().UnLockStoryChapter(2);
+  EnterMenu();
+  StoryLevelPanel& story = *StoryLevelPanel::Instance;
+  player().SetCurChapterId(1);
+  story.InitData(1, 2, 1);
+  Open(P::StoryLevelPanel);
+  ASSERT_TRUE(story.difficultySelectPart && story.difficultySelectPart->node()->activeSelf());
+  const auto& items = story.difficultySelectPart->itemList;
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_TRUE(items[1]->select->activeSelf());
+
+  items[0]->SelectDifficult();
+  EXPECT_EQ(story.difficulty, 1);
+  // The level information panel over it, and back: selector, list and entry agree on the chosen difficulty.
+  Open(P::LevelInformationPanel);
+  Back();
+  ASSERT_TRUE(Shown(P::StoryLevelPanel));
+  EXPECT_EQ(story.difficulty, 1);
+  EXPECT_EQ(player().CurDifficulty(), 1);
+  EXPECT_TRUE(items[0]->select->activeSelf());
+  EXPECT_FALSE(items[1]->select->activeSelf());
+  EXPECT_EQ(story.infoPart->difficulty, 1);
+
+  // Another chapter filled anew marks its own highest difficulty.
+  player().UnLockStoryChapter(2)->difficultType = 2;
+  player().SetCurChapterId(2);
+  Back();
+  story.InitData(1, 2, 2);
+  Open(P::StoryLevelPanel);
+  EXPECT_TRUE(items[1]->select->activeSelf());
+  EXPECT_EQ(player().CurDifficulty(), 2);
+}
+
+TEST_F(LevelPanelsTest, TheBossChallengeFightsWithThePicksItShows) {
+  player().UnLockMecha(1);
+  player().UnLockMecha(4);
+  EnterMenu();
+  ChallengeLevelPanel& boss = *ChallengeLevelPanel::Instance;
+  Open(P::ChallengeLevelPanel);
+  CharacterInfoItem* four = nullptr;
+  for (const Ref<CharacterInfoItem>& item : boss.choseMechaInfoList)
+    if (item && item->mechaGradeInfo && item->mechaGradeInfo->id == 4) four = item.get();
+  ASSERT_TRUE(four);
+  four->OnClick();
+  EXPECT_EQ(player().CurrentMechaID(), 4);
+  const int hero = player().CurrentCharacterId();
+  Back();
+
+  // Another screen changes the current mecha and hero; the panel shows its saved picks and makes them current.
+  player().SetCurrentMechaID(1);
+  player().UnLockCharacter(2);
+  player().SetCurrentCharacterId(2);
+  Open(P::ChallengeLevelPanel);
+  ASSERT_TRUE(boss.choseMechaGradeInfo && boss.choseCharacterGradeInfo);
+  EXPECT_EQ(boss.choseMechaGradeInfo->id, 4);
+  EXPECT_EQ(player().CurrentMechaID(), 4);
+  EXPECT_EQ(boss.choseCharacterGradeInfo->id, hero);
+  EXPECT_EQ(player().CurrentCharacterId(), hero);
+}
+
+TEST_F(LevelPanelsTest, NoBossDragWhileNoBossIsShown) {
+  EnterMenu();
+  ChallengeLevelPanel::Instance->InitData(3, 0, 0, 1);
+  Open(P::ChallengeLevelPanel);
+  ASSERT_TRUE(BossShowArea::Instance);
+  BossShowArea& stage = *BossShowArea::Instance;
+  // Where the stage's drag catcher lies: a press there starts a drag of the boss shown.
+  const Vec2 onStage{-500, 0};
+  ASSERT_TRUE(stage.curSelectTransform);
+  stage.StartTouch(onStage);
+  ASSERT_TRUE(stage.isDown);
+  stage.EndTouch();
+
+  // A ladder row without a boss model leaves the stage empty.
+  stage.curSelectTransform = nullptr;
+  stage.Show(P::ChallengeLevelPanel, "");
+  ASSERT_FALSE(stage.curSelectTransform);
+  stage.StartTouch(onStage);
+  stage.MoveTouch(onStage + Vec2(50, 0));
+  EXPECT_FALSE(stage.isDown);
+}
+
+TEST_F(LevelPanelsTest, TheInstancePanelWaitsForItsFirstFill) {
+  EnterMenu();
+  UiSystem::Instance().SetWindowSize(1920, 1080);
+  InstanceLevelPanel& instance = *InstanceLevelPanel::Instance;
+  // A swipe over the carousel, in window pixels from the lower left.
+  auto swipe = [this] {
+    auto finger = [this](void (*touch)(int, Vec2), Vec2 ui) {
+      touch(0, ui + Vec2(960, 540));
+      Input::BeginFrame();
+      Frame();
+    };
+    finger(&Input::PressTouch, {300, 60});
+    finger(&Input::MoveTouch, {0, 60});
+    finger(&Input::MoveTouch, {-300, 60});
+    finger(&Input::ReleaseTouch, {-300, 60});
+    Input::Reset();
+    Settle();
+  };
+  // Shown before its data, as after a battle: nothing turns until the first fill.
+  Open(P::InstanceLevelPanel);
+  swipe();
+  EXPECT_EQ(instance.CurLevelID(), 1);
+  Back();
+
+  instance.InitData(2, 0, 1);
+  Open(P::InstanceLevelPanel);
+  swipe();
+  EXPECT_NE(instance.CurLevelID(), 1);
+}
+
+}  // namespace
+}  // namespace zenth
