@@ -11,6 +11,7 @@
 #include "game/platform/android_manager.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/platform/pay_json_data.h"
 #include "game/core/save/key_value_tool_data.h"
 
 namespace zenth {
@@ -46,7 +47,7 @@ bool StartSceneManager::IsFirstEnterGame() {
 
 void StartSceneManager::Awake() {
   AndroidManager::Instance().Init();
-  // TODO(pay): open the pay configuration document (`PayJsonData`) once it is built.
+  PayJsonData::Instance();
   SendFirstRunEvent(CollectEventType::FirstPlayGameAndStart, IsFirstEnterGame());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/platform/build_setting.h"
+#include "game/platform/pay_json_data.h"
 #include "game/platform/platform_call.h"
 
 namespace zenth {
@@ -13,11 +14,11 @@ void StoreBool(bool& field, std::string_view text) {
   if (const std::optional<bool> value = PlatformSetting::ParseBool(text)) field = *value;
 }
 
-void SetPackage(std::string_view log, std::string_view text) {
+void SetPackage(bool& flag, std::string_view log, std::string_view text) {
   const std::optional<bool> value = PlatformSetting::ParseBool(text);
   if (!value) return;
   Log::Info("{}{}", log, *value ? "True" : "False");
-  // TODO(pay): store it as the pay configuration's package flag once the pay configuration is built.
+  flag = *value;
 }
 
 }  // namespace
@@ -73,9 +74,15 @@ void PlatformSetting::SetZoneId(std::string text) {
   zoneId = text;
 }
 
-void PlatformSetting::SetPackageAState(std::string text) { SetPackage("AType: ", text); }
-void PlatformSetting::SetPackageBState(std::string text) { SetPackage("BType: ", text); }
-void PlatformSetting::SetPackageCState(std::string text) { SetPackage("CType: ", text); }
+void PlatformSetting::SetPackageAState(std::string text) {
+  SetPackage(PayJsonData::Instance().payJsonData.packageA, "AType: ", text);
+}
+void PlatformSetting::SetPackageBState(std::string text) {
+  SetPackage(PayJsonData::Instance().payJsonData.packageB, "BType: ", text);
+}
+void PlatformSetting::SetPackageCState(std::string text) {
+  SetPackage(PayJsonData::Instance().payJsonData.packageC, "CType: ", text);
+}
 
 void PlatformSetting::SetShowMoreGame(std::string text) {
   StoreBool(BuildSetting::Instance().IsShowSettingMoreGame, text);

@@ -3,6 +3,7 @@
 #include "game/screens/levels/battle/battle_rules.h"
 #include "game/screens/levels/battle/pause_panel.h"
 #include "game/screens/levels/battle/show_anim_panels.h"
+#include "game/screens/levels/mecha_test_panel.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/input_layers.h"
 #include "game/ui/loading_panel.h"
@@ -40,6 +41,7 @@
 #include "game/core/time_manage.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/platform/pay_json_data.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/collect_info_event.h"
 
@@ -203,8 +205,15 @@ void GameManager::ShowStartDialog() {
 
 void GameManager::RoleFit() {
   if (!isShowFit) return;
-  // TODO(shop): the mecha trial offer (`MechaTestPanel`) of the story levels 1114, 1116 and 1118 at their frontier
-  // while the pay record's package A is on; that record does not exist yet, so the fusion always starts here.
+  // The trial offer's confirm starts the fusion itself.
+  const PlayerData& player = PlayerData::Instance();
+  if (PayJsonData::Instance().payJsonData.packageA && player.CurLevelType() == static_cast<int>(LevelType::Story) &&
+      player.GetIsNewLevelInStoryLevel(player.FullLevelId()) &&
+      MechaTestPanel::OfferOf(player.FullLevelId()).mechaId != 0 && GameUIManager::Instance) {
+    GameUIManager::Instance->ShowPanel(PanelType::MechaTestPanel, PanelPopUpState::PopUp);
+    if (MechaTestPanel::Instance) MechaTestPanel::Instance->InitData();
+    return;
+  }
   if (RoleController::Instance && RoleController::Instance->roleTran) {
     RoleController::Instance->Fit();
     return;

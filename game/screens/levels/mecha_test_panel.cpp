@@ -5,6 +5,7 @@
 #include "game/battle/actors/role_controller.h"
 #include "game/core/audio_manager.h"
 #include "game/data/player_data.h"
+#include "game/data/tables.h"
 #include "game/ui/game_ui_manager.h"
 
 namespace zenth {
@@ -38,8 +39,12 @@ void MechaTestPanel::InitData() {
   for (const int level : {1118, 1116, 1114}) {
     const Offer known = OfferOf(level);
     if (known.mechaId != mechaId || !bgSprite) continue;
-    // TODO(icons): the three offer pictures; until they are drawn the template's picture stays.
-    if (SpriteSheet::Find(known.picture)) bgSprite->SetSprite(known.picture);
+    // TODO(icons): the three offer pictures; until they are drawn the offered mecha's own portrait stands in.
+    if (SpriteSheet::Find(known.picture)) {
+      bgSprite->SetSprite(known.picture);
+    } else if (const std::string portrait = MechaData::Instance().GetUIIconName(mechaId); SpriteSheet::Find(portrait)) {
+      bgSprite->SetSprite(portrait);
+    }
   }
 }
 

@@ -33,6 +33,8 @@ struct Steer {
   bool arrived = false;
   /// Arrived, but not yet facing the target: a touch of the stick turns it.
   bool turn = false;
+  /// A monster within a body or two: a walk that is blocked there has reached it (big mechas stop further off).
+  bool near = false;
 };
 
 std::optional<Steer> TowardsNearestMonster() {
@@ -74,6 +76,8 @@ std::optional<Steer> TowardsNearestMonster() {
   steer.arrived = length < (walkInto ? 0.01f : 0.3f);
   const Vec3 facing = player->Forward();
   steer.turn = steer.arrived && !walkInto && facing.x * world.x + facing.z * world.y < 0.85f;
+  const Vec3 away = target->Position() - player->Position();
+  steer.near = !walkInto && away.x * away.x + away.z * away.z < 1.5f * 1.5f;
   return steer;
 }
 
@@ -95,6 +99,11 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
   // A walk that makes no way (a body or a corner in the way) turns aside for a moment.
   Vec3 lastPosition{0};
   int stuckFrames = 0, asideFrames = 0;
+  // A walk blocked at a monster's body strikes from there for a few beats before it walks again.
+  int strikeBeats = 0, blockedNear = 0;
+  // Pushes that did not turn the mecha to its target; past a few it strikes as it stands (a target under its feet,
+  // or a mecha that turns slowly, would otherwise be pushed at for ever).
+  int turnTries = 0;
   Vec2 heldPoint{0};
   const auto release = [&] {
     if (pressed) driver.Release(kStickFinger, kStickCentre);
@@ -113,6 +122,7 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
       const std::optional<Steer> steer = TowardsNearestMonster();
       // The battle lets go of the stick by itself at times (a gate, a hidden HUD): the finger is lifted too.
       if (pressed && !(JoyTouch::Instance && JoyTouch::Instance->isBtnActive)) release();
+      turnTries = steer && steer->turn ? turnTries + 1 : 0;
       if (steer && steer->turn) {
         // A short push turns the mecha to its target without walking it off.
         release();
@@ -122,13 +132,21 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
         driver.Move(kStickFinger, point);
         driver.Frame();
         driver.Release(kStickFinger, point);
-      } else if (steer && !steer->arrived) {
+      } else if (steer && !steer->arrived && (strikeBeats == 0 || !steer->near)) {
         const Vec2* way = &steer->stick;
         const Node* player = MonsterManager::Instance().playerTran.get();
         const Vec3 position = player ? player->Position() : Vec3(0);
         stuckFrames = pressed && glm::length(position - lastPosition) < 0.002f ? stuckFrames + 1 : 0;
         lastPosition = position;
-        if (stuckFrames > 20) asideFrames = 12, stuckFrames = 0;
+        if (stuckFrames > 20) {
+          stuckFrames = 0;
+          // Turning aside twice did not get round the body: the mecha is as close as it gets.
+          if (steer->near && ++blockedNear > 2) {
+            strikeBeats = 10, blockedNear = 0;
+          } else {
+            asideFrames = 12;
+          }
+        }
         Vec2 heading = *way;
         if (asideFrames > 0) --asideFrames, heading = Vec2{-way->y, way->x};
         const Vec2 point{kStickCentre.x + heading.x * kStickReach, kStickCentre.y + heading.y * kStickReach};
@@ -142,6 +160,8 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
         driver.Move(kStickFinger, point);
       } else {
         release();
+        if (strikeBeats > 0) --strikeBeats;
+        if (steer && steer->arrived) blockedNear = 0;
         // Close enough, or nothing to walk to: strike, and use what is ready.
         {
           for (int slot = 0; slot < 5; ++slot) {
