@@ -119,21 +119,16 @@ for _ in $(seq 20); do
   sleep 1
   click "${dialog[@]}"
 done
-if has_log "analytics Level_Start State-1111"; then
-  sleep 1
-  hold_key w 0.8
-  hold_key d 0.6
-  for _ in 1 2 3 4; do
-    hold_key j 0.15
-    sleep 0.25
-  done
-  hold_key s 0.5
-  hold_key a 0.5
-else
-  # TODO(battle): in the real window the opening lines of the first level take no mouse click (the same taps pass
-  # in the playtest); make this a failure once they do.
-  echo "road window test: KNOWN FAULT: the opening lines took no click in the window; no moves were tried"
-fi
+has_log "analytics Level_Start State-1111" || fail "the opening lines took no click in the window"
+sleep 1
+hold_key w 0.8
+hold_key d 0.6
+for _ in 1 2 3 4; do
+  hold_key j 0.15
+  sleep 0.25
+done
+hold_key s 0.5
+hold_key a 0.5
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended in the battle"
 
 # The window system's quit in the middle of the battle: the game saves and ends cleanly.
