@@ -334,7 +334,20 @@ void ParticleSystem::Simulate(float seconds) { emitter.Simulate(seconds, node()-
 
 void ParticleSystem::Draw(DrawList& list, const Quat& facing, Vec3) {
   if (!material) Configure();
-  emitter.Draw(list, *material, facing, node()->layer, sortingOrder);
+  const int layer = node()->layer;
+  const int view = RenderSystem::Instance().InterfaceView(layer);
+  if (view < 0) {
+    emitter.Draw(list, *material, facing, layer, sortingOrder);
+    return;
+  }
+  // Among the panels only the sorting order counts: the figure of a stage, nearer in depth, must not hide an effect
+  // that sorts over it.
+  if (!interfaceMaterial || interfaceMaterial->state.blend != material->state.blend) {
+    interfaceMaterial = std::make_shared<Material>(*material);
+    interfaceMaterial->state.depthTest = gpu::DepthTest::Off;
+    interfaceMaterial->state.depthWrite = false;
+  }
+  emitter.Draw(list, *interfaceMaterial, facing, layer, sortingOrder, view);
 }
 
 // TrailRenderer

@@ -216,6 +216,7 @@ class ParticleSystem : public Component, public RenderDrawable {
 
   ParticleEmitter emitter;
   std::shared_ptr<Material> material;
+  std::shared_ptr<Material> interfaceMaterial;  // `material` without depth, for interface layers.
 
   REFLECT(ParticleSystem, Component,
           FIELDS(playOnAwake, duration, looping, startDelay, rate, burst, maxParticles, lifetime, speed, size,

@@ -127,8 +127,8 @@ void ParticleEmitter::Simulate(float dt, const Mat4& emitter) {
   }
 }
 
-void ParticleEmitter::Draw(DrawList& list, const Material& material, const Quat& facing, int layer,
-                           int sortingOrder) const {
+void ParticleEmitter::Draw(DrawList& list, const Material& material, const Quat& facing, int layer, int sortingOrder,
+                           int camera) const {
   if (particles.empty()) return;
   const Vec3 right = facing * kRight, up = facing * kUp;
   const Mat4 place = settings.worldSpace ? Mat4(1) : lastEmitter;
@@ -155,7 +155,7 @@ void ParticleEmitter::Draw(DrawList& list, const Material& material, const Quat&
     }
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  list.AddFlat(material, vertices, indices, layer, sortingOrder);
+  list.AddFlat(material, vertices, indices, layer, sortingOrder, camera);
 }
 
 void Trail::Update(float dt, Vec3 head) {

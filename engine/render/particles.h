@@ -84,8 +84,10 @@ class ParticleEmitter {
   /// Advances by `dt` seconds with the emitter at `emitter` (its world matrix).
   void Simulate(float dt, const Mat4& emitter);
 
-  /// Adds the live particles as quads facing `facing` (the camera's rotation; none for UI layers).
-  void Draw(DrawList& list, const Material& material, const Quat& facing, int layer, int sortingOrder = 0) const;
+  /// Adds the live particles as quads facing `facing` (the camera's rotation; none for UI layers), for every camera
+  /// that shows the layer or for the one with the id `camera`.
+  void Draw(DrawList& list, const Material& material, const Quat& facing, int layer, int sortingOrder = 0,
+            int camera = -1) const;
 
  private:
   struct Particle {

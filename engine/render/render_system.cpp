@@ -72,14 +72,20 @@ void RenderSystem::Collect(DrawList& frame, std::vector<CameraView>& cameraViews
   UiSystem& ui = UiSystem::Instance();
   ui.drawsItself = false;
   ui.AddTo(frame, cameraViews);
+  interfaceViews.clear();
+  for (size_t i = live.size(); i < cameraViews.size(); ++i) {
+    interfaceViews.emplace_back(cameraViews[i].cullingMask, cameraViews[i].id);
+  }
   std::erase_if(drawables, [](const Drawn& drawn) { return !drawn.component; });
   for (const Drawn& drawn : drawables) {
     Component& component = *drawn.component;
     if (!component.IsActiveAndEnabled()) continue;
-    // What turns to the camera turns to the first one that shows it.
+    // What turns to the camera turns to the first one that shows it; the interface's cameras come first, as a
+    // world camera that shows every layer sees the interface's layers edge-on.
     const int layer = component.node()->layer;
-    const auto shower = std::find_if(cameraViews.begin(), cameraViews.end(),
-                                     [layer](const CameraView& view) { return view.Shows(layer); });
+    const auto shows = [layer](const CameraView& view) { return view.Shows(layer); };
+    auto shower = std::find_if(cameraViews.begin() + std::ptrdiff_t(live.size()), cameraViews.end(), shows);
+    if (shower == cameraViews.end()) shower = std::find_if(cameraViews.begin(), cameraViews.end(), shows);
     if (shower == cameraViews.end()) continue;
     try {
       drawn.drawable->Draw(frame, shower->rotation, shower->position);
@@ -98,6 +104,14 @@ void RenderSystem::Draw() {
   if (!renderer) renderer = std::make_unique<Renderer>();
   Collect(list, views);
   renderer->Render(views, list, display->width(), display->height());
+}
+
+int RenderSystem::InterfaceView(int layer) const {
+  if (layer < 0 || layer >= 32) return -1;
+  for (const auto& [mask, id] : interfaceViews) {
+    if (mask >> layer & 1u) return id;
+  }
+  return -1;
 }
 
 void RenderSystem::AddContributor(const Object* owner, std::function<void(DrawList&)> contribute) {

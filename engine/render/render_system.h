@@ -48,6 +48,10 @@ class RenderSystem : public Object {
   /// Collects and draws; does nothing without a display.
   void Draw();
 
+  /// The id of the interface camera's view that shows `layer` in the frame being collected, or -1. What lies on such
+  /// a layer is interface: it is ordered among the sprites by sorting order alone, and drawn by that view only.
+  int InterfaceView(int layer) const;
+
   /// Lets another module add items to each frame's list (sprites among models) for as long as `owner` lives.
   void AddContributor(const Object* owner, std::function<void(DrawList&)> contribute);
 
@@ -80,6 +84,7 @@ class RenderSystem : public Object {
   Ref<LightSettings> light;
   DrawList list;
   std::vector<CameraView> views;
+  std::vector<std::pair<uint32_t, int>> interfaceViews;  // Culling mask and id.
   std::unique_ptr<Renderer> renderer;
 };
 

@@ -5,11 +5,19 @@
 #include "engine/render/components.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "game/core/resources_manager.h"
 #include "game/core/time_manage.h"
 
 namespace zenth {
 
-void UIParticleController::Init() { particlePool = Pool::Find("UIParticlePool"); }
+void UIParticleController::Init() {
+  particlePool = Pool::Find("UIParticlePool");
+  // A battle brings the pool with its managers; the menus' scene has none of its own.
+  if (!particlePool) {
+    if (Node* made = ResourcesManager::Instance().LoadGamePrefab("UIParticlePool"))
+      particlePool = made->GetComponent<Pool>();
+  }
+}
 
 std::optional<std::string_view> UIParticleController::GetPsName(UIParticleType particleType) {
   switch (particleType) {
@@ -70,7 +78,9 @@ Node* UIParticleController::PlayEffect(UIParticleType particleType, Node* parent
                                        bool loop) {
   Node* effect = Spawn(particleType);
   if (!effect) return nullptr;
+  // It shows among the panels only on the layer of the one it is played on; the pool keeps it on its own.
   effect->SetParent(parent, true);
+  effect->SetLayerDeep(parent->layer);
   if (resetPos) effect->SetLocalPosition(Vec3(0));
   if (resetScale) effect->SetLocalScale(Vec3(1));
   PlayAll(effect);
@@ -81,7 +91,10 @@ Node* UIParticleController::PlayEffect(UIParticleType particleType, Node* parent
 Node* UIParticleController::PlayEffect(UIParticleType particleType, Vec3 pos, Node* parent) {
   Node* effect = Spawn(particleType);
   if (!effect) return nullptr;
-  if (parent) effect->SetParent(parent, true);
+  if (parent) {
+    effect->SetParent(parent, true);
+    effect->SetLayerDeep(parent->layer);
+  }
   effect->SetPosition(pos);
   effect->SetLocalScale(Vec3(1));
   PlayAll(effect);

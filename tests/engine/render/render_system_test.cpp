@@ -119,3 +119,67 @@ TEST_F(RenderSystemTest, AModelOnAUiLayerSitsBetweenTheBackdropAndThePanel) {
 
 }  // namespace
 }  // namespace zenth::testing
+
+namespace zenth::testing {
+namespace {
+
+// A menu's effect played over a stage: the figure stands nearer in depth, yet the effect sorts over it. A battle's
+// camera that shows every layer looks on at an angle.
+TEST_F(RenderSystemTest, AnEffectOnAUiLayerShowsOverAFigureThatSortsBelowIt) {
+  constexpr int kUi = 8;
+  UiSystem::Instance().SetWindowSize(display->width(), display->height());
+  Node* eye = Node::Create("Eye");
+  eye->SetLocalEulerAngles({45, -45, 0});
+  eye->AddComponent<Camera>()->cullingMask = -1;
+  Node* canvas = Node::Create("Canvas");
+  canvas->layer = kUi;
+  canvas->AddComponent<UiCamera>()->drawMask = 1 << kUi;
+  Node* backdrop = Node::Create("Backdrop", canvas);
+  backdrop->layer = kUi;
+  Sprite* sprite = backdrop->AddComponent<Sprite>();
+  sprite->SetSprite("white");
+  sprite->size = {4000, 2000};
+  sprite->color = Rgb(0x1030A0);
+  sprite->sortingOrder = -10;
+  Node* figure = Templates::Build(
+      XmlElement::Parse(R"(<Model src="Mecha/A1" pos="0 -450 -1000" rot="0 180 0" scale="2500 2500 2500"/>)",
+                        "test.xml"),
+      canvas);
+  figure->SetLayerDeep(kUi);
+  figure->GetComponent<ModelRenderer>()->shadowRadius = 0;
+  Node* glow = Node::Create("Glow", canvas);
+  glow->layer = kUi;
+  ParticleSystem* particles = glow->AddComponent<ParticleSystem>();
+  particles->speed = {0, 0};
+  particles->size = {240, 240};
+  particles->endSize = 1;
+  particles->startColor = particles->endColor = Rgb(0x40FF40);
+  particles->additive = false;
+  particles->rate = 120;
+  particles->sortingOrder = 100;
+  particles->Play();
+  runtime.Frame(1 / 30.0, true);
+
+  for (const DrawItem& item : RenderSystem::Instance().lastList().items()) {
+    if (item.sortingOrder == 100) {
+      EXPECT_EQ(item.camera, RenderSystem::Instance().InterfaceView(kUi)) << "the world's camera draws none of it";
+    }
+  }
+  EXPECT_EQ(RenderSystem::Instance().InterfaceView(3), -1);
+  const PixelImage image = display->ReadPixels();
+  image.SavePng("build/render_ui_effect.png");
+  const UiFit fit = UiFit::For(size());
+  const auto at = [&](Vec2 ui) {
+    const Vec2 pixel = fit.ToScreen(ui, size());
+    const uint32_t value = image.At(int(pixel.x), image.height - 1 - int(pixel.y));
+    return Vec3(value >> 24, value >> 16 & 0xFF, value >> 8 & 0xFF);
+  };
+  const Vec3 centre = at({0, 0});
+  EXPECT_GT(centre.y, 200) << "the glow over the figure";
+  EXPECT_LT(centre.x, 120);
+  const Vec3 aside = at({0, 60});
+  EXPECT_GT(aside.y, 150) << "a whole round glow, facing the interface's camera";
+}
+
+}  // namespace
+}  // namespace zenth::testing
