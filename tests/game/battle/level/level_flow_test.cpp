@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/pool/pool.h"
+#include "engine/render/components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/battle/level/game_data.h"
@@ -11,6 +12,7 @@
 #include "game/battle/level/monster_data.h"
 #include "game/battle/level/monster_manager.h"
 #include "game/battle/level/player_seam.h"
+#include "game/battle/skills/game_ps_pool.h"
 #include "game/core/time_manage.h"
 #include "tests/game/shipped_content.h"
 
@@ -28,6 +30,7 @@ class LevelFlowTest : public testing::Test {
     content.Write("Battle/Blue_TransferLight.xml",
                   R"(<Node name="Blue_TransferLight" component="TransferLight" lightPos="0 0.2 0"/>)");
     content.Write("Battle/FX.xml", R"(<Node name="FX"/>)");
+    content.Write("Battle/Sparks.xml", R"(<Node name="Sparks" component="ParticleSystem"/>)");
     content.Write("Battle/Monster.xml", R"(<Node name="Monster" tag="Monster"/>)");
     Templates::Reload();
     Pool* items = Pool::Create("ItemPool");
@@ -36,6 +39,7 @@ class LevelFlowTest : public testing::Test {
     items->Add("xiaoguai6", "Battle/Monster");
     Pool* effects = Pool::Create("GamePSPool");
     for (const char* name : {"FX_ChuanSongMen", "FX_ChuanSongMen_two"}) effects->Add(name, "Battle/FX");
+    effects->Add("FX_Box_BD", "Battle/Sparks");
     GameData::Instance().Init();
     ObjectManager::Instance().Init();
     player->tag = "Player";
@@ -170,6 +174,49 @@ TEST_F(LevelFlowTest, AWaitTimeWaveReleasesTheNextByTimeOrByTheLastDeath) {
   EXPECT_EQ(released, 1);
   data.SetMonsterCount(0);
   EXPECT_EQ(released, 2) << "a kill-all wave waits for every live monster of the level";
+}
+
+TEST_F(LevelFlowTest, ALevelPiecesEffectStandsStillWhileTheBattleIsPaused) {
+  // The battle's effect pool, paused and driven as the battle drives it.
+  Node* battle = Node::Create("Battle");
+  GamePSPool* battleEffects = battle->AddComponent<GamePSPool>();
+  battleEffects->Init();
+  GameData& data = GameData::Instance();
+  data.GamePauseChangeEvent.Add(battle, [battleEffects](bool paused) { battleEffects->GamePause(paused); });
+  runtime.Hook(Phase::EndOfFrame, battle, [battleEffects](float) {
+    if (!GameData::Instance().IsPause()) battleEffects->FrameUpdate();
+  });
+  auto frames = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) runtime.Frame(1.0 / 30, false);
+  };
+
+  Node* crate = Node::Create("box0");
+  crate->SetPosition({2, 0, 3});
+  BoxBase* box = crate->AddComponent<BoxBase>();
+  box->SetActive(true);
+  box->BeAttack({});
+  ASSERT_EQ(battleEffects->PlayingCount(), 1u) << "the hit plays through the battle's pool";
+  const Ref<Node> sparks = battleEffects->Playing().front()->psTrans;
+  EXPECT_FALSE(sparks->activeSelf()) << "shown in the pool's next pass";
+  frames(0.1f);
+  ASSERT_TRUE(sparks->activeSelf());
+  EXPECT_EQ(sparks->Position(), Vec3(2, 0, 3));
+  ParticleSystem* system = sparks->GetComponent<ParticleSystem>();
+  EXPECT_FALSE(system->state().paused());
+
+  data.SetIsPause(true);
+  EXPECT_TRUE(system->state().paused());
+  frames(1);
+  EXPECT_EQ(battleEffects->PlayingCount(), 1u) << "paused time does not count toward its half second";
+  EXPECT_TRUE(Pool::Find("GamePSPool")->IsSpawned(sparks.get()));
+
+  data.SetIsPause(false);
+  EXPECT_FALSE(system->state().paused());
+  frames(0.2f);
+  EXPECT_EQ(battleEffects->PlayingCount(), 1u);
+  frames(0.4f);
+  EXPECT_EQ(battleEffects->PlayingCount(), 0u);
+  EXPECT_FALSE(Pool::Find("GamePSPool")->IsSpawned(sparks.get())) << "back in the pool once its time is up";
 }
 
 TEST(ArrowLineTest, SegmentsByDistance) {

@@ -265,10 +265,18 @@ class SkillCutTest : public ProfileTest, public testing::WithParamInterface<int>
                                                      [](const auto& effect) { return effect->recycleTime < 0; }));
   }
 
-  /// The effects that stay by design: the gate's, and whatever the room shows of its own.
+  /// What plays besides the gate's effects, which stay by design and grow by one when a skill clears the room.
+  static size_t PlayingOffTheGate() {
+    if (!GamePSPool::Instance) return 0;
+    return static_cast<size_t>(std::ranges::count_if(GamePSPool::Instance->Playing(), [](const auto& effect) {
+      return !effect->psParent || effect->psParent->tag != "Transfer";
+    }));
+  }
+
+  /// The effects that stay by design besides the gate's: whatever the room shows of its own.
   size_t LastingEffects() {
     RunUntil([] { return false; }, 3);
-    return GamePSPool::Instance ? GamePSPool::Instance->PlayingCount() : 0;
+    return PlayingOffTheGate();
   }
 
   std::unique_ptr<Runtime> runtime;
@@ -291,7 +299,7 @@ TEST_P(SkillCutTest, EverySkillHurtsEndsAndLeavesNothingBehindPlayedOutOrCutShor
       if (cut == Cut::Death) {
         EXPECT_LE(KeptEffects(), keptBefore) << "effects kept: " << Playing() << "; before: " << before;
       } else {
-        EXPECT_TRUE(RunUntil([&] { return GamePSPool::Instance->PlayingCount() <= lasting; }, 8))
+        EXPECT_TRUE(RunUntil([&] { return PlayingOffTheGate() <= lasting; }, 8))
             << "effects left playing: " << Playing() << "; before: " << before;
       }
     }
