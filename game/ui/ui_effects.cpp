@@ -1,12 +1,17 @@
 #include "game/ui/ui_effects.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/random.h"
 #include "engine/pool/pool.h"
 #include "engine/render/components.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/resources_manager.h"
 #include "game/core/time_manage.h"
+#include "game/ui/base_panel.h"
 
 namespace zenth {
 
@@ -67,6 +72,20 @@ Node* UIParticleController::Spawn(UIParticleType particleType) {
 
 namespace {
 
+/// The highest sorting order that the interface draws at and below `node`, hidden parts aside.
+std::optional<int> TopSortingOrder(Node& node) {
+  std::optional<int> top;
+  node.Walk([&](Node& each) {
+    if (!each.ActiveInHierarchy()) return;
+    for (const auto& component : each.Components()) {
+      if (const auto* drawn = dynamic_cast<const UiDrawable*>(component.get())) {
+        top = std::max(top.value_or(drawn->SortingOrder()), drawn->SortingOrder());
+      }
+    }
+  });
+  return top;
+}
+
 void PlayAll(Node* effect) {
   effect->SetActive(true);
   for (ParticleSystem* system : effect->GetComponentsInChildren<ParticleSystem>()) system->Play();
@@ -74,13 +93,31 @@ void PlayAll(Node* effect) {
 
 }  // namespace
 
+// An effect sorts just over the panel that holds its parent, since a panel raised over another one would cover it
+// otherwise, and never under its own orders (over a stage's figure); its systems keep their order among themselves.
+// The pool hands out the same object again, so the orders are set from those of the template, never added to.
+void UIParticleController::PlaceAmongPanels(Node* effect, Node* parent) {
+  Node* panel = parent;
+  while (panel && !panel->GetComponent<BasePanel>()) panel = panel->Parent();
+  const std::optional<int> top = TopSortingOrder(panel ? *panel : *parent);
+  effect->SetParent(parent, true);
+  effect->SetLayerDeep(parent->layer);
+  const std::vector<ParticleSystem*> systems = effect->GetComponentsInChildren<ParticleSystem>(true);
+  if (systems.empty()) return;
+  int lowest = std::numeric_limits<int>::max();
+  for (const ParticleSystem* system : systems) {
+    lowest = std::min(lowest, templateOrders.try_emplace(system->InstanceId(), system->sortingOrder).first->second);
+  }
+  const int base = top ? std::max(*top + 1, lowest) : lowest;
+  for (ParticleSystem* system : systems) system->sortingOrder = base + templateOrders[system->InstanceId()] - lowest;
+}
+
 Node* UIParticleController::PlayEffect(UIParticleType particleType, Node* parent, bool resetPos, bool resetScale,
                                        bool loop) {
   Node* effect = Spawn(particleType);
   if (!effect) return nullptr;
   // It shows among the panels only on the layer of the one it is played on; the pool keeps it on its own.
-  effect->SetParent(parent, true);
-  effect->SetLayerDeep(parent->layer);
+  PlaceAmongPanels(effect, parent);
   if (resetPos) effect->SetLocalPosition(Vec3(0));
   if (resetScale) effect->SetLocalScale(Vec3(1));
   PlayAll(effect);
@@ -91,10 +128,7 @@ Node* UIParticleController::PlayEffect(UIParticleType particleType, Node* parent
 Node* UIParticleController::PlayEffect(UIParticleType particleType, Vec3 pos, Node* parent) {
   Node* effect = Spawn(particleType);
   if (!effect) return nullptr;
-  if (parent) {
-    effect->SetParent(parent, true);
-    effect->SetLayerDeep(parent->layer);
-  }
+  if (parent) PlaceAmongPanels(effect, parent);
   effect->SetPosition(pos);
   effect->SetLocalScale(Vec3(1));
   PlayAll(effect);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/base/enum.h"
 #include "engine/pool/pool.h"
@@ -34,7 +35,10 @@ class UIParticleController final : public MonoSingletonBase<UIParticleController
 
  private:
   Node* Spawn(UIParticleType particleType);
+  void PlaceAmongPanels(Node* effect, Node* parent);
   Routine StopEffect(Ref<Node> effect);
+
+  std::unordered_map<int, int> templateOrders;  // By particle system.
 
   REFLECT(UIParticleController, Component);
 };
