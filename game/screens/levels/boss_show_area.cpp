@@ -102,26 +102,8 @@ void BossShowArea::Update() {
 }
 
 void BossShowArea::MobileInput() {
-  if (Input::touchCount() == 0) {
-    isDown = false;
-    return;
-  }
-  const Touch& first = Input::GetTouch(0);
-  const Vec2 point = TouchToUi(first.position);
-  switch (first.phase) {
-    case TouchPhase::Began:
-      StartTouch(point);
-      break;
-    case TouchPhase::Moved:
-      MoveTouch(point);
-      break;
-    case TouchPhase::Ended:
-    case TouchPhase::Canceled:
-      isDown = false;
-      break;
-    default:
-      break;
-  }
+  FollowFirstTouch({[this](Vec2 point) { StartTouch(point); }, [this](Vec2 point) { MoveTouch(point); },
+                    [this] { isDown = false; }});
 }
 
 void BossShowArea::StartTouch(Vec2 point) {

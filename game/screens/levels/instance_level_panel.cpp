@@ -174,26 +174,8 @@ void InstanceLevelPanel::Update() {
 }
 
 void InstanceLevelPanel::MobileInput() {
-  if (Input::touchCount() == 0) {
-    EndTouch();
-    return;
-  }
-  const Touch& first = Input::GetTouch(0);
-  const Vec2 point = TouchToUi(first.position);
-  switch (first.phase) {
-    case TouchPhase::Began:
-      StartTouch(point);
-      break;
-    case TouchPhase::Moved:
-      MoveTouch(point);
-      break;
-    case TouchPhase::Ended:
-    case TouchPhase::Canceled:
-      EndTouch();
-      break;
-    default:
-      break;
-  }
+  FollowFirstTouch(
+      {[this](Vec2 point) { StartTouch(point); }, [this](Vec2 point) { MoveTouch(point); }, [this] { EndTouch(); }});
 }
 
 void InstanceLevelPanel::StartTouch(Vec2 point) {

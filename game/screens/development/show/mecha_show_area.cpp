@@ -38,6 +38,29 @@ Vec2 TouchToUi(Vec2 pixel) {
   return space.FromWindow(Vec2(pixel.x, space.window.y - pixel.y));
 }
 
+void FollowFirstTouch(const DragHandlers& handlers) {
+  if (Input::touchCount() == 0) {
+    handlers.ended();
+    return;
+  }
+  const Touch& first = Input::GetTouch(0);
+  const Vec2 point = TouchToUi(first.position);
+  switch (first.phase) {
+    case TouchPhase::Began:
+      handlers.began(point);
+      break;
+    case TouchPhase::Moved:
+      handlers.moved(point);
+      break;
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled:
+      handlers.ended();
+      break;
+    default:
+      break;
+  }
+}
+
 bool HitsShowTouch(Vec2 point) {
   return Physics::Get().Raycast(Vec3(point.x, point.y, -100000), Vec3(0, 0, 1), 1e9f, kShowTouchMask).has_value();
 }
@@ -203,26 +226,8 @@ void MechaShowArea::Update() {
 }
 
 void MechaShowArea::MobileInput() {
-  if (Input::touchCount() == 0) {
-    isDown = false;
-    return;
-  }
-  const Touch& first = Input::GetTouch(0);
-  const Vec2 point = TouchToUi(first.position);
-  switch (first.phase) {
-    case TouchPhase::Began:
-      StartTouch(point);
-      break;
-    case TouchPhase::Moved:
-      MoveTouch(point);
-      break;
-    case TouchPhase::Ended:
-    case TouchPhase::Canceled:
-      isDown = false;
-      break;
-    default:
-      break;
-  }
+  FollowFirstTouch({[this](Vec2 point) { StartTouch(point); }, [this](Vec2 point) { MoveTouch(point); },
+                    [this] { isDown = false; }});
 }
 
 // The mouse is touch 0 already, so the pointer drag is the touch drag.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,14 @@ void PutOnStage(Node& model, int layer);
 
 /// A touch's pixel (from the lower left, y up) in UI space.
 Vec2 TouchToUi(Vec2 pixel);
+
+/// What a drag on a stage or a carousel does with the first finger, in UI space.
+struct DragHandlers {
+  std::function<void(Vec2)> began, moved;
+  std::function<void()> ended;
+};
+/// Hands this frame's first touch to `handlers`; no touch at all counts as its end.
+void FollowFirstTouch(const DragHandlers& handlers);
 /// Whether the ray from the menu's cameras through a UI point hits the stage's drag catcher (engine layer 13); the
 /// cameras look along +z in UI space, so the ray runs straight into the screen.
 bool HitsShowTouch(Vec2 point);
