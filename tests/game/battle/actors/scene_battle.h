@@ -90,4 +90,22 @@ class SceneBattle : public ProfileTest {
   GameManager* manager = nullptr;
 };
 
+/// The figure name of a mecha id, for test names.
+inline std::string MechaName(int id) {
+  switch (id) {
+    case 1:
+      return "A1";
+    case 2:
+      return "A2";
+    case 4:
+      return "B1";
+    case 5:
+      return "B2";
+    case 7:
+      return "C1";
+    default:
+      return "C2";
+  }
+}
+
 }  // namespace zenth::testing_support

@@ -12,6 +12,7 @@
 namespace zenth {
 namespace {
 
+using testing_support::MechaName;
 using testing_support::SceneBattle;
 
 /// Each of the six mechas through the first level: the attack chain and the five skills against its monsters.
@@ -133,24 +134,8 @@ TEST_P(MechaBattleTest, EverySkillPlaysItsClipToTheEndAndHurtsAMonster) {
   }
 }
 
-std::string MechaName(const testing::TestParamInfo<int>& info) {
-  switch (info.param) {
-    case 1:
-      return "A1";
-    case 2:
-      return "A2";
-    case 4:
-      return "B1";
-    case 5:
-      return "B2";
-    case 7:
-      return "C1";
-    default:
-      return "C2";
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Mechas, MechaBattleTest, testing::Values(1, 2, 4, 5, 7, 8), MechaName);
+INSTANTIATE_TEST_SUITE_P(Mechas, MechaBattleTest, testing::Values(1, 2, 4, 5, 7, 8),
+                         [](const testing::TestParamInfo<int>& info) { return MechaName(info.param); });
 
 }  // namespace
 }  // namespace zenth

@@ -11,6 +11,7 @@
 namespace zenth {
 namespace {
 
+using testing_support::MechaName;
 using testing_support::SceneBattle;
 
 /// The six mechas in the first level at 1280 x 720, to be looked at: the opening (build/look-fusion-*.png) and each
@@ -61,23 +62,6 @@ class MechaSkillsLookTest : public SceneBattle, public testing::WithParamInterfa
   static inline Display* display = nullptr;
   static inline Renderer* renderer = nullptr;
 };
-
-std::string MechaName(int id) {
-  switch (id) {
-    case 1:
-      return "A1";
-    case 2:
-      return "A2";
-    case 4:
-      return "B1";
-    case 5:
-      return "B2";
-    case 7:
-      return "C1";
-    default:
-      return "C2";
-  }
-}
 
 TEST_P(MechaSkillsLookTest, TheOpeningAndEachSkill) {
   if (!display) GTEST_SKIP() << "no display";
