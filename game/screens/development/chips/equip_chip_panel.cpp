@@ -82,7 +82,7 @@ void ChipExploreItem::Init(int itemId) {
   if (costCoinTxt) costCoinTxt->SetText(std::to_string(table.GetCostCoin(id)));
   if (descTxt) descTxt->SetText(table.GetDesc(id));
   SetSelect(Player().playerData.chipInfo->curExploreId == id);
-  if (bgSprite) bgSprite->SetSprite(fmt::format("level5-{}", id));
+  if (bgSprite) bgSprite->SetSprite(fmt::format("level_5_{}", id));
 }
 
 void ChipExploreItem::SetSelect(bool isSelect) {
@@ -144,7 +144,7 @@ void EquipChipPanel::RebuildList(std::vector<Ref<ChipEquipItem>>& list, const ch
     if (!cellNode) break;
     cellNode->SetLayerDeep(node()->layer);
     cellNode->SetActive(true);
-    cellNode->name = fmt::format("Chip{}", i + 1);
+    cellNode->name = (equiped ? "Worn" : "Chip") + std::to_string(i + 1);
     auto* cell = cellNode->GetComponent<ChipEquipItem>();
     if (!cell) continue;
     // A pooled cell comes back with its orders already shifted.
@@ -187,7 +187,10 @@ void EquipChipPanel::SetItemSelect(int index, bool isEquip) {
 
 void EquipChipPanel::SetCurChipItemInfo() {
   ChipEquipItem* selected = selectChipEquipItem.get();
-  if (!selected || !selected->chipItemData) {
+  const bool chosen = selected && selected->chipItemData;
+  if (chipInfoIcon) chipInfoIcon->node()->SetActive(chosen);
+  if (chipEmptyHint) chipEmptyHint->node()->SetActive(!chosen);
+  if (!chosen) {
     if (chipNameText) chipNameText->SetText("");
     if (chipDescText) chipDescText->SetText("");
     if (chipPropValueText) chipPropValueText->SetText("");
@@ -196,6 +199,7 @@ void EquipChipPanel::SetCurChipItemInfo() {
   selected->SetSelect(true);
   const ChipItemDataParam& chip = *selected->chipItemData;
   const ChipData& table = ChipData::Instance();
+  if (chipInfoIcon) chipInfoIcon->SetSprite(table.GetUIIconName(chip.itemId));
   if (chipNameText) chipNameText->SetText(table.GetName(chip.itemId));
   if (chipDescText) chipDescText->SetText(table.GetDesc(chip.itemId));
   if (chipPropValueText) chipPropValueText->SetText(std::to_string(table.GetCurAttrVal(chip.itemId, chip.level)));

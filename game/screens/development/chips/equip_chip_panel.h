@@ -60,6 +60,9 @@ class EquipChipPanel final : public BasePanel {
   Ref<Node> chipItemPackageContainer, equipChipItemContainer;
   Ref<ScrollArea> itemPackageUiScollArea;
   Ref<Text> chipNameText, chipDescText, chipPropValueText, chipIsLockText, equipText;
+  /// The chosen chip's picture, and the hint shown while none is chosen.
+  Ref<Sprite> chipInfoIcon;
+  Ref<Text> chipEmptyHint;
   Ref<Node> exploreItemContainer;
   Ref<Text> exploreCoinText, exploreJewelText;
   Ref<Node> coinTipGo, selectItemEffectTran;
@@ -116,9 +119,9 @@ class EquipChipPanel final : public BasePanel {
 
   REFLECT(EquipChipPanel, BasePanel,
           FIELDS(leftContent, rightContent, chipItemPackageContainer, equipChipItemContainer, itemPackageUiScollArea,
-                 chipNameText, chipDescText, chipPropValueText, chipIsLockText, equipText, exploreItemContainer,
-                 exploreCoinText, exploreJewelText, coinTipGo, selectItemEffectTran, firstChipItemPos,
-                 firstEquipedChipItemPos),
+                 chipNameText, chipDescText, chipPropValueText, chipIsLockText, equipText, chipInfoIcon, chipEmptyHint,
+                 exploreItemContainer, exploreCoinText, exploreJewelText, coinTipGo, selectItemEffectTran,
+                 firstChipItemPos, firstEquipedChipItemPos),
           METHODS(OnLockButtonClick, OnEquipChipButtonClick, OnOneButtonUpgradeButtonClick,
                   OnOneButtonCombineButtonClick, OnUpgradeButtonClick, OnCloseButtonClick, OnCoinExploreButtonClick,
                   OnJewelExploreButtonClick, DelayRefresh, RefreshExplore));
