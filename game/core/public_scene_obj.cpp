@@ -53,6 +53,7 @@ void PublicSceneObj::ClearTimeDate() {
   }
   const DailyResetPlan plan = PlanDailyReset(profile->GetDates(), curDateTime, stamina.defaultRecoverTime);
   ApplyDailyReset(plan, curDateTime, *profile);
+  if (plan.newLoginDay) AdvertData::Instance().ResetAdTimes();
 }
 
 int PublicSceneObj::PopReturnShowPanelTabIndex() {
@@ -113,6 +114,7 @@ void PublicSceneObj::SaveOnLeaving() {
   profile->AddOnlineTime(onlineTime);
   onlineTime = 0;
   profile->Save();
+  AdvertData::Instance().SaveData();
 }
 
 }  // namespace zenth
