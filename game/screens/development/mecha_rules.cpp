@@ -2,6 +2,11 @@
 
 #include "engine/scene/node.h"
 #include "game/data/data_manager.h"
+#include "game/screens/levels/level_rules.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/strings.h"
 
 namespace zenth::mecha_rules {
 
@@ -47,5 +52,46 @@ int FallbackMecha(int current, int preUnlock, const std::vector<int>& ids, const
 }
 
 std::string PropertyText(MechaKindType kind) { return "属性:" + DataManager::GetPropertyChinese(kind); }
+
+int StepMecha(const std::vector<int>& ids, int current, int step) {
+  if (ids.empty()) return current;
+  const int n = static_cast<int>(ids.size());
+  const auto it = std::find(ids.begin(), ids.end(), current);
+  const int at = it == ids.end() ? 0 : static_cast<int>(it - ids.begin());
+  return ids[static_cast<size_t>(((at + step) % n + n) % n)];
+}
+
+std::string StatText(float own, float others) {
+  if (others == 0) return level_rules::PlainDecimal(own);
+  return fmt::format("{} (+{})", level_rules::PlainDecimal(own), level_rules::PlainDecimal(others));
+}
+
+int GetLockStar(int slot) {
+  switch (slot) {
+    case 3:
+      return 2;
+    case 4:
+      return 3;
+    case 5:
+      return 4;
+    default:
+      return 1;
+  }
+}
+
+bool SkillLocked(bool owned, int slot, int starGrade) { return !owned || slot < 1 || slot > 5 || starGrade + 1 < slot; }
+
+std::string SkillDamageText(std::string_view desc, const std::vector<float>* damages) {
+  std::vector<std::string> pieces;
+  for (std::string_view piece : Split(desc, '*')) pieces.emplace_back(piece);
+  if (damages) {
+    if (pieces.size() < damages->size()) pieces.resize(damages->size());
+    for (size_t i = 0; i < damages->size(); ++i)
+      pieces[i] = fmt::format("{} {} ", pieces[i], level_rules::PlainDecimal((*damages)[i]));
+  }
+  std::string text;
+  for (const std::string& piece : pieces) text += piece;
+  return text;
+}
 
 }  // namespace zenth::mecha_rules

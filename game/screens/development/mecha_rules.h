@@ -34,5 +34,21 @@ constexpr int PartId(int mechaId, int part) { return mechaId * 10 + part; }
 /// The kind name of a summary line, "属性:力量"; all-powerful mechas name no kind.
 std::string PropertyText(MechaKindType kind);
 
+/// The mecha `step` places after `current` in the table's order, wrapping at both ends; an unknown current mecha
+/// counts as the first.
+int StepMecha(const std::vector<int>& ids, int current, int step);
+/// A stat of the detail screen: this mecha's value, and what the other owned mechas add when they add anything,
+/// "120 (+30)".
+std::string StatText(float own, float others);
+
+/// The star a skill slot opens at, as its lock text names it.
+int GetLockStar(int slot);
+/// Slot 1..5 of an owned mecha opens at the star before the one its lock text names.
+bool SkillLocked(bool owned, int slot, int starGrade);
+/// The damage text of a skill: each '*'-separated piece of the description followed by its damage value, for as
+/// many values as the skill's settings have; without settings the pieces alone. A value without its piece follows
+/// the empty text.
+std::string SkillDamageText(std::string_view desc, const std::vector<float>* damages);
+
 }  // namespace mecha_rules
 }  // namespace zenth
