@@ -93,11 +93,11 @@ void HomePanel::RefreshTipState() {
   if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
   // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `shopTip` from `ShopPanel.CheckHasTips()`,
   // `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
-  // TODO(development): `mechaTip` from `MechaPanel.GetCanImprovemtState()`.
+  if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
   // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot : {signTipSprite.get(), shopTip.get(), mechaTip.get(), rankTip.get(), mailTip.get(), activityTip.get(),
+  for (Node* dot : {signTipSprite.get(), shopTip.get(), rankTip.get(), mailTip.get(), activityTip.get(),
                     characterTip.get()}) {
     if (dot) dot->SetActive(false);
   }
@@ -171,7 +171,6 @@ void HomePanel::OnCharacterButtonClick() {
 }
 
 void HomePanel::OnMechaButtonClick() {
-  // TODO(development): the mecha list screen.
   Open(PanelType::MechaPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Mecha);
 }
