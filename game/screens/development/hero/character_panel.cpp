@@ -118,6 +118,7 @@ void CharacterPanel::Init() {
   for (int slot = 1; slot <= 5 && skillItemContainer; ++slot) {
     Node* row = ResourcesManager::Instance().LoadUIItem("CharacterSkillItem");
     if (!row) break;
+    row->name = fmt::format("Skill{}", slot);
     row->SetParent(skillItemContainer.get(), false);
     row->SetLocalPosition(Vec3(0, 277 - 140 * (slot - 1), 0));
     hero_screens::SortWithPanel(node(), row);

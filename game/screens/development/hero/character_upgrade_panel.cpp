@@ -108,6 +108,7 @@ void CharacterUpgradePanel::Init() {
   for (int i = 0; i < rows && itemContainer; ++i) {
     Node* entry = ResourcesManager::Instance().LoadUIItem("ExpCoreItem");
     if (!entry) break;
+    entry->name = fmt::format("ExpCore{}", i + 1);
     entry->SetParent(itemContainer.get(), false);
     entry->SetLocalPosition(Vec3(350.f * static_cast<float>(i) - 723.f, 0, 0));
     hero_screens::SortWithPanel(node(), entry);
