@@ -1,22 +1,39 @@
 #include "game/screens/development/blueprints/all_powerful_plan_exchange_panel.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/platform/collect_info_event.h"
 #include "game/ui/ui_manager.h"
+#include "tools/playtest/registry.h"
 
 namespace zenth {
 namespace {
 
 constexpr int kAllPowerfulPlan = 4111;
 
+/// "exchange 11": opens the exchange for a parts id as the part screen's exchange button does.
+/// TODO(development): taps on the part screen's exchange button (`MechaPartsImprovementPage`) once it is there.
+void OpenExchange(PlaytestDriver&, std::span<const std::string> words) {
+  if (words.size() != 1) throw PlaytestFailure("usage: exchange PARTSID");
+  const int id = ParseNumber<int>(words[0]).value_or(0);
+  if (id < 11 || id % 10 < 1 || id % 10 > 5)
+    throw PlaytestFailure(fmt::format("exchange: \"{}\" is no parts id", words[0]));
+  if (!UIManager::Instance || !AllPowerfulPlanExchangePanel::Instance)
+    throw PlaytestFailure("exchange: the menu's exchange panel is not loaded");
+  UIManager::Instance->ShowPanel(PanelType::AllPowerfulPlanExchangePanel, PanelPopUpState::PopUp);
+  AllPowerfulPlanExchangePanel::Instance->InitData(id);
+}
+
 }  // namespace
 
 void AllPowerfulPlanExchangePanel::Init() {
   BasePanel::Init();
   Instance = this;
+  PlaytestRegistry::AddCommand("exchange", "exchange PARTSID", OpenExchange);
   if (mechaPlanSelectCount && !subscribed) {
     subscribed = true;
     mechaPlanSelectCount->changed.Add(this, &AllPowerfulPlanExchangePanel::OnInputSubmit);

@@ -67,7 +67,7 @@ void UpgradeCharacterSkillPanel::InitData(int id) {
     row->SetLayerDeep(node()->layer);
     line->sortedWithPanel = true;
     skillConsumeMaterialItemList.emplace_back(line);
-    row->SetLocalPosition(Vec3(0, -245, 0));
+    row->SetLocalPosition(Vec3(0));
     row->SetActive(true);
   }
   if (materialItemContainer) materialItemContainer->ApplySortEffect();
