@@ -51,6 +51,26 @@ void ADInterface::ShowToast(std::string_view info) {
   Log::Info("toast: {}", info);
 }
 
+AdvertData::AdvertData() { Reload(); }
+
+void AdvertData::Reload() {
+  // A missing file reads as "" (there is no shipped default); one that cannot be read as nothing.
+  std::optional<std::string> text = InitData(kFileName, true, false, false);
+  if (text && text->empty()) text.reset();
+  advertData = Load(text, SummonLimit());
+  InitData(kFileName, Text(advertData), false);
+}
+
+void AdvertData::CheckData() {
+  CheckData(advertData, SummonLimit());
+  SaveData();
+}
+
+int AdvertData::SummonLimit() {
+  // TODO(shop): `SummonBoxData.GetAdvertMaxTimes(1)`, once the summon box table is there.
+  return 5;
+}
+
 AdvertDataParam AdvertData::Defaults(int summonLimit) {
   AdvertDataParam data;
   data.dailyNormalSummonPropTimes = summonLimit;

@@ -23,6 +23,7 @@
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/missions/mission_panel.h"
+#include "game/screens/shop/awards/advert_award_data.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -243,8 +244,8 @@ void HomePanel::OnFreePropClick() {
 
 void HomePanel::AdCallBack(bool success) {
   if (!success) return;
-  // TODO(data): the row of `FreePropAwardData` at the advert document's `freePropIndex` (`AdvertAwardRow`), the
-  // grant with the stamina cap lifted, `SummonAwardPanel`, `AD_Freeitems` and the save of the advert counters.
+  FreePropAwardData::Instance().PayAt(AdvertData::Instance().advertData.freePropIndex);
+  CollectInfoEvent::SendEvent(CollectEventType::AD_Freeitems, {});
 }
 
 void HomePanel::Show() {
@@ -275,7 +276,14 @@ void HomePanel::Show() {
   StopAllRoutines();
   StartRoutine(MechaSuperGiftRefresh(), "MechaSuperGiftRefresh");
   if (webActivityBtn) webActivityBtn->SetActive(build.IsShowWebActivity);
-  // TODO(online): the advert build's interstitial on every fourth Show (`AdvertDataParam.enterHomePanelCount`).
+  if (build.IsAdVersion) {
+    AdvertData& advert = AdvertData::Instance();
+    if (AdvertData::CountVisit(advert.advertData.enterHomePanelCount, 4)) {
+      ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::HomePanelInterstitial);
+      CollectInfoEvent::SendEvent(CollectEventType::AD_HomePanelInterstitial, {"State", "弹出"});
+    }
+    advert.SaveData();
+  }
   Invoke("CheckAndShowOrder", 0.1f);
   if (summerGiftBtn) summerGiftBtn->SetActive(false);
   StopRoutine("PlayXinshouEffect");
