@@ -16,6 +16,8 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/development/hero/buy_confirm_panel.h"
+#include "game/screens/development/hero/character_panel.h"
 #include "game/screens/development/mecha_panel.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_playtest.h"
@@ -85,7 +87,7 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
       if (info) Tween::ScaleY(info.get(), 1, 0.1f);
     });
   }
-  // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
+  if (characterTip) characterTip->SetActive(owned && CharacterPanel::IsShowImproveTips());
   if (CharacterShowArea::Instance) CharacterShowArea::Instance->CharacterIDChangeEvent(curCharacterID);
 }
 
@@ -97,8 +99,7 @@ void HomePanel::RefreshTipState() {
   // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot : {signTipSprite.get(), shopTip.get(), rankTip.get(), mailTip.get(), activityTip.get(),
-                    characterTip.get()}) {
+  for (Node* dot : {signTipSprite.get(), shopTip.get(), rankTip.get(), mailTip.get(), activityTip.get()}) {
     if (dot) dot->SetActive(false);
   }
 }
@@ -157,7 +158,7 @@ void HomePanel::Open(PanelType type, PanelPopUpState state) {
 
 void HomePanel::OnLevelButtonClick() {
   if (!PlayerData::Instance().CharacterIsUnLock(curCharacterID)) {
-    // TODO(development): `BuyConfirmPanel.InitData(curCharacterID)` before it opens.
+    if (BuyConfirmPanel::Instance) BuyConfirmPanel::Instance->InitData(curCharacterID);
     Open(PanelType::BuyConfirmPanel, PanelPopUpState::PopUp);
     return;
   }
@@ -165,7 +166,7 @@ void HomePanel::OnLevelButtonClick() {
 }
 
 void HomePanel::OnCharacterButtonClick() {
-  // TODO(development): the hero screen on the current hero.
+  if (CharacterPanel::Instance) CharacterPanel::Instance->InitData(PlayerData::Instance().CurrentCharacterId());
   Open(PanelType::CharacterPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Role);
 }
