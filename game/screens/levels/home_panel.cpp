@@ -176,7 +176,6 @@ void HomePanel::OnMechaButtonClick() {
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Mecha);
 }
 
-// TODO(development): the inventory.
 void HomePanel::OnKnapsackButtonClick() { Open(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp); }
 void HomePanel::OnAchievementButtonClick() { Open(PanelType::MissionPanel, PanelPopUpState::UnPopUp); }
 // TODO(shop): the shop.
