@@ -22,15 +22,6 @@ namespace rules = parts_upgrade_rules;
 // Ticket entries three to a row.
 constexpr float kCellSize = 250;
 
-int ParseCount(const Ref<Text>& text) {
-  if (!text) return 0;
-  try {
-    return std::stoi(text->content());
-  } catch (...) {
-    return 0;
-  }
-}
-
 }  // namespace
 
 // ---- Entries.
@@ -237,74 +228,6 @@ void RemouldTicketPanel::OnConfirmButtonClick() {
   if (MechaPartsUpgradePanel::Instance && MechaPartsUpgradePanel::Instance->mechaPartsImprovementPage)
     MechaPartsUpgradePanel::Instance->mechaPartsImprovementPage->SetImprovementTicketInfo(ticket);
   dev_ui::Close();
-}
-
-// ---- Exp cores.
-
-ExpCoreHost* ExpCoreItem::Host() const { return host ? dynamic_cast<ExpCoreHost*>(host.get()) : nullptr; }
-
-void ExpCoreItem::Init(int id) {
-  const int quality = id + 1;
-  qualityType = static_cast<QualityType>(quality);
-  expCoreItemID = quality;
-  expCorePropID = id + 2001;
-  const int propId = PropertyTool::ConsitutePropID(PropType::ExpCore, qualityType);
-  const int chosen = ParseCount(selectCountText);
-  haveCount = PlayerData::Instance().GetPropCount(propId);
-  // Cores sold meanwhile: the choice left standing is lowered to what is owned, and the host's preview follows.
-  const int kept = rules::ClampChosen(chosen, haveCount);
-  selectCount = kept;
-  if (selectCountText) selectCountText->SetText(std::to_string(kept));
-  SetButtonState(kept > 0);
-  addExpValue = ExpCoreData::Instance().GetAddExpValue(quality);
-  if (addExpValueText) addExpValueText->SetText(fmt::format("增加经验值:<color=#FCB318>{}</color>", addExpValue));
-  if (expCoreNameText) expCoreNameText->SetText(ExpCoreData::Instance().GetName(quality));
-  if (haveCountText) haveCountText->SetText(std::to_string(haveCount));
-  if (propIconItem) propIconItem->SetProp(propId);
-  if (kept != chosen) {
-    if (ExpCoreHost* h = Host()) h->SetProgressValue();
-  }
-}
-
-void ExpCoreItem::SetSelectCount(int value) {
-  selectCount = value;
-  if (selectCountText) selectCountText->SetText(std::to_string(value));
-  if (haveCountText) haveCountText->SetText(std::to_string(haveCount - value));
-  SetButtonState(value > 0);
-}
-
-void ExpCoreItem::SetHaveCount(int value) {
-  haveCount = value;
-  if (haveCountText) haveCountText->SetText(std::to_string(value));
-}
-
-void ExpCoreItem::SetButtonState(bool isHaveCount) {
-  if (maxButton) maxButton->SetLocalPosition(isHaveCount ? maxButtonaftPos : maxButtonOriPos);
-  if (clearButton) clearButton->SetActive(isHaveCount);
-}
-
-void ExpCoreItem::OnReduceButtonClick() {
-  if (selectCount <= 0) return;
-  SetSelectCount(selectCount - 1);
-  if (ExpCoreHost* h = Host()) h->SetProgressValue();
-}
-
-void ExpCoreItem::OnAddButtonClick() {
-  if (selectCount >= haveCount) return;
-  SetSelectCount(selectCount + 1);
-  if (ExpCoreHost* h = Host()) h->SetProgressValue();
-}
-
-void ExpCoreItem::OnMaxButtonClick() {
-  ExpCoreHost* h = Host();
-  const int capacity = h ? h->CalculateMaxExpCoreCapacity(*this) : haveCount;
-  SetSelectCount(rules::MaxChosen(selectCount, capacity, haveCount));
-  if (h) h->SetProgressValue();
-}
-
-void ExpCoreItem::OnClearButtonClick() {
-  SetSelectCount(0);
-  if (ExpCoreHost* h = Host()) h->SetProgressValue();
 }
 
 }  // namespace zenth
