@@ -98,7 +98,7 @@ class AdvertData {
   static void ResetAdTimes(AdvertDataParam& data, int summonLimit);
   static std::string Text(const AdvertDataParam& data);
   // TODO(data): the document itself (the file "AdvertData" in the save folder, saved on every load and change)
-  // comes with the JSON document base; TODO(shop): the limit from the summon box table.
+  // comes with the JSON document base. The summon limit is `AdvertTimes` of the first summon box.
 };
 
 }  // namespace zenth

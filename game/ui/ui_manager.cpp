@@ -17,6 +17,8 @@
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/development/show/mecha_show_area.h"
 #include "game/screens/levels/story_level_panel.h"
+#include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/gift_offer_panels.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/information_panel.h"
 #include "game/ui/input_layers.h"
@@ -85,7 +87,7 @@ void UIManager::Init() {
   UIParticleController::Instance().Init();
   TimeTaskManager::Instance().Init();
   // TODO(battle): `ActorScriptableData.RefreshData()`.
-  // TODO(shop): `GiftCheckManager.Instance.Init()`.
+  GiftCheckManager::Instance().Init();
   loadingPanelIndex = 0;
   loadingPanelCount = static_cast<int>(UIPanelData::Instance().MainSceneUIList.size());
   StartRoutine(IELoadPanel(), "IELoadPanel");
@@ -157,7 +159,7 @@ void UIManager::ShowPanel(PanelType panelType, PanelPopUpState state) {
   }
   EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   if (LoaderFinished()) AudioManager::Instance().PlaySound(SoundName::Click);
-  // TODO(shop): `GiftCheckManager.Instance.Show(PanelLayerType.None, panelType)`.
+  GiftCheckManager::Instance().Show(PanelLayerType::None, panelType);
 }
 
 void UIManager::HidePanel() {
@@ -182,7 +184,7 @@ void UIManager::HidePanel() {
   }
   EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   AudioManager::Instance().PlaySound(SoundName::Close);
-  // TODO(shop): `GiftCheckManager.Instance.Show(closedLayer, curUIPanelType)`.
+  GiftCheckManager::Instance().Show(closedLayer, curUIPanelType);
 }
 
 void UIManager::PushPanel(PanelType panelType) {
@@ -234,7 +236,8 @@ void UIManager::ShowPropAwardPanel(int propID, int Count) {
   PlayerData::cancelMaxVatility = true;
   PlayerData::Instance().SetPropCount(propID, Count);
   PlayerData::cancelMaxVatility = false;
-  // TODO(shop): `SummonAwardPanel.Instance.SetData({propID, Count})`, then open `SummonAwardPanel` as `PopUp`.
+  if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData({{propID, Count}});
+  ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
 }
 
 bool UIManager::CheckNetConnect() {
