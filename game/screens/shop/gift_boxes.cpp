@@ -66,6 +66,12 @@ void SuperGiftBox::RefreshData() {
     spawned->SetLocalPosition(fisrtPos + Vec3(static_cast<float>(k) * len, 0, 0));
     spawned->SetActive(true);
     if (SuperGiftBoxItem* item = spawned->GetComponent<SuperGiftBoxItem>()) {
+      if (!item->sortedWithPanel) {
+        // A pooled item is made outside the panel: it takes the panel's layer and sorting orders once.
+        Util::ChangeLayer(spawned, node()->layer);
+        if (auto* sorter = node()->GetComponentInParent<ChangeSortLayer>()) sorter->ChangeSort(spawned);
+        item->sortedWithPanel = true;
+      }
       item->SetData(ids[k]);
       itemList.push_back(item);
     }

@@ -26,6 +26,8 @@ class SuperGiftBoxItem final : public Component {
   int costCount = 0;
   int payCode = 0;
   bool isRmbCost = false;
+  /// Set once the page has moved the item's sorting orders above its window; a pooled item keeps them.
+  bool sortedWithPanel = false;
 
   void SetData(int id);
   void OnClick();
