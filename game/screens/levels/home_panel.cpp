@@ -18,12 +18,16 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/hero/buy_confirm_panel.h"
 #include "game/screens/development/hero/character_panel.h"
+#include "game/platform/pay_success.h"
 #include "game/screens/development/mecha_panel.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/missions/mission_panel.h"
 #include "game/screens/shop/awards/advert_award_data.h"
+#include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/gift_offer_panels.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -93,15 +97,15 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
 
 void HomePanel::RefreshTipState() {
   if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
-  // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `shopTip` from `ShopPanel.CheckHasTips()`,
-  // `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
+  // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
   if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
   // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot : {signTipSprite.get(), shopTip.get(), rankTip.get(), mailTip.get(), activityTip.get()}) {
+  for (Node* dot : {signTipSprite.get(), rankTip.get(), mailTip.get(), activityTip.get()}) {
     if (dot) dot->SetActive(false);
   }
+  if (shopTip) shopTip->SetActive(ShopPanel::Instance && ShopPanel::Instance->CheckHasTips());
 }
 
 void HomePanel::PlayFlashImageEffect() {
@@ -138,7 +142,7 @@ void HomePanel::OnBuyCharacterClick() {
   PlayerData& data = PlayerData::Instance();
   const int price = CharacterData::Instance().GetCharacterUnLockPrice(curCharacterID);
   if (data.Jewel() < price) {
-    // TODO(shop): `NotEnoughMoneyPanel.SetData(Jewel)` before it opens.
+    if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Jewel);
     Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
     return;
   }
@@ -178,7 +182,6 @@ void HomePanel::OnMechaButtonClick() {
 
 void HomePanel::OnKnapsackButtonClick() { Open(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp); }
 void HomePanel::OnAchievementButtonClick() { Open(PanelType::MissionPanel, PanelPopUpState::UnPopUp); }
-// TODO(shop): the shop.
 void HomePanel::OnStoreButtonClick() { Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp); }
 
 void HomePanel::OnSignButtonClick() {
@@ -221,7 +224,9 @@ void HomePanel::BuyOneByOneClick() {
 
 void HomePanel::MechaGiftClick() {
   Log::Info("curMechaSuperGiftID {}", curMechaSuperGiftID);
-  // TODO(shop): `MechaSuperGiftPanel.SetData` with mecha 2, 5 or 8 for the picture 1, 2 or 3 shown.
+  static constexpr int kGiftMechas[] = {2, 5, 8};
+  if (MechaSuperGiftPanel::Instance && curMechaSuperGiftID >= 1 && curMechaSuperGiftID <= 3)
+    MechaSuperGiftPanel::Instance->SetData(kGiftMechas[curMechaSuperGiftID - 1]);
   Open(PanelType::MechaSuperGiftPanel, PanelPopUpState::PopUp);
 }
 
@@ -308,8 +313,7 @@ void HomePanel::Hide() {
   }
 }
 
-// TODO(online): `PaySuccess.CheckAndShowOrder()` delivers an order that was paid but not delivered.
-void HomePanel::CheckAndShowOrder() {}
+void HomePanel::CheckAndShowOrder() { PaySuccess::Instance().CheckAndShowOrder(); }
 
 Routine HomePanel::MechaSuperGiftRefresh() {
   while (true) {
