@@ -17,6 +17,7 @@
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/development/show/mecha_show_area.h"
 #include "game/screens/levels/story_level_panel.h"
+#include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/information_panel.h"
 #include "game/ui/input_layers.h"
@@ -234,7 +235,10 @@ void UIManager::ShowPropAwardPanel(int propID, int Count) {
   PlayerData::cancelMaxVatility = true;
   PlayerData::Instance().SetPropCount(propID, Count);
   PlayerData::cancelMaxVatility = false;
-  // TODO(shop): `SummonAwardPanel.Instance.SetData({propID, Count})`, then open `SummonAwardPanel` as `PopUp`.
+  if (SummonAwardPanel::Instance && GetPanel(PanelType::SummonAwardPanel)) {
+    SummonAwardPanel::Instance->SetData({{propID, Count}});
+    ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
+  }
 }
 
 bool UIManager::CheckNetConnect() {
