@@ -21,6 +21,8 @@
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/missions/mission_panel.h"
+#include "game/screens/shop/activity/activity_panel.h"
+#include "game/screens/shop/sign/sign_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -90,15 +92,20 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
 
 void HomePanel::RefreshTipState() {
   if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
-  // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `shopTip` from `ShopPanel.CheckHasTips()`,
-  // `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
+  // TODO(shop): `shopTip` from `ShopPanel.CheckHasTips()`.
   // TODO(development): `mechaTip` from `MechaPanel.GetCanImprovemtState()`.
   // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot : {signTipSprite.get(), shopTip.get(), mechaTip.get(), rankTip.get(), mailTip.get(), activityTip.get(),
-                    characterTip.get()}) {
+  for (Node* dot : {shopTip.get(), mechaTip.get(), rankTip.get(), mailTip.get(), characterTip.get()}) {
     if (dot) dot->SetActive(false);
+  }
+  if (signTipSprite) signTipSprite->SetActive(SignPanel::Instance && SignPanel::Instance->GetTipState());
+  if (activityTip) activityTip->SetActive(false);
+  if (ActivityMonthCardBox::Instance) {
+    ActivityMonthCardBox::Instance->IsShowCanGet([tip = activityTip](bool canGet) {
+      if (tip) tip->SetActive(canGet);
+    });
   }
 }
 
@@ -182,13 +189,11 @@ void HomePanel::OnAchievementButtonClick() { Open(PanelType::MissionPanel, Panel
 void HomePanel::OnStoreButtonClick() { Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp); }
 
 void HomePanel::OnSignButtonClick() {
-  // TODO(shop): the sign-in panel.
   Open(PanelType::SignPanel, PanelPopUpState::PopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Sign);
 }
 
 void HomePanel::OnActivityClick() {
-  // TODO(shop): the activities.
   if (Manager() && Manager()->CheckNickName()) Open(PanelType::ActivityPanel, PanelPopUpState::PopUp);
 }
 
@@ -216,7 +221,7 @@ void HomePanel::FirstRechargeClick() {
 
 void HomePanel::BuyOneByOneClick() {
   OnActivityClick();
-  // TODO(shop): the activity window switches to its tab 4 (`OneByOneGift`).
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::OneByOneGift));
 }
 
 void HomePanel::MechaGiftClick() {
@@ -227,7 +232,7 @@ void HomePanel::MechaGiftClick() {
 
 void HomePanel::MonthCardOnClick() {
   Open(PanelType::ActivityPanel, PanelPopUpState::UnPopUp);
-  // TODO(shop): the activity window switches to its tab 0 (`MonthCard`).
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::MonthCard));
 }
 
 void HomePanel::SummerGiftOnClick() { Open(PanelType::SummerGiftPanel, PanelPopUpState::PopUp); }
@@ -255,8 +260,7 @@ void HomePanel::Show() {
   const BuildSetting& build = BuildSetting::Instance();
   if (firstRechargeBtn) firstRechargeBtn->SetActive(!data.playerInfo().isGetFirstRechargeAward);
   if (firRechargeTip) firRechargeTip->SetActive(data.playerInfo().isFirstRecharge);
-  // TODO(shop): also hidden while both month cards are held (`ActivityMonthCardBox.IsBuyAllMonthCard`).
-  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet);
+  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet && !ActivityMonthCardBox::IsBuyAllMonthCard());
   if (build.HideAllPayAndGift) {
     for (Node* button : {firstRechargeBtn.get(), activityBtn.get(), buyOneByOneBtn.get()}) {
       if (button) button->SetActive(false);
