@@ -269,8 +269,10 @@ void UIManager::ShowPropAwardPanel(int propID, int Count) {
   PlayerData::cancelMaxVatility = true;
   PlayerData::Instance().SetPropCount(propID, Count);
   PlayerData::cancelMaxVatility = false;
-  if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData({{propID, Count}});
-  ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
+  if (SummonAwardPanel::Instance && GetPanel(PanelType::SummonAwardPanel)) {
+    SummonAwardPanel::Instance->SetData({{propID, Count}});
+    ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
+  }
 }
 
 bool UIManager::CheckNetConnect() {

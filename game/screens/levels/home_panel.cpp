@@ -28,6 +28,8 @@
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/gift_offer_panels.h"
 #include "game/screens/shop/shop_panel.h"
+#include "game/screens/shop/activity/activity_panel.h"
+#include "game/screens/shop/sign/sign_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -97,15 +99,21 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
 
 void HomePanel::RefreshTipState() {
   if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
-  // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
   if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
   // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot : {signTipSprite.get(), rankTip.get(), mailTip.get(), activityTip.get()}) {
+  for (Node* dot : {rankTip.get(), mailTip.get()}) {
     if (dot) dot->SetActive(false);
   }
   if (shopTip) shopTip->SetActive(ShopPanel::Instance && ShopPanel::Instance->CheckHasTips());
+  if (signTipSprite) signTipSprite->SetActive(SignPanel::Instance && SignPanel::Instance->GetTipState());
+  if (activityTip) activityTip->SetActive(false);
+  if (ActivityMonthCardBox::Instance) {
+    ActivityMonthCardBox::Instance->IsShowCanGet([tip = activityTip](bool canGet) {
+      if (tip) tip->SetActive(canGet);
+    });
+  }
 }
 
 void HomePanel::PlayFlashImageEffect() {
@@ -185,13 +193,11 @@ void HomePanel::OnAchievementButtonClick() { Open(PanelType::MissionPanel, Panel
 void HomePanel::OnStoreButtonClick() { Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp); }
 
 void HomePanel::OnSignButtonClick() {
-  // TODO(shop): the sign-in panel.
   Open(PanelType::SignPanel, PanelPopUpState::PopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Sign);
 }
 
 void HomePanel::OnActivityClick() {
-  // TODO(shop): the activities.
   if (Manager() && Manager()->CheckNickName()) Open(PanelType::ActivityPanel, PanelPopUpState::PopUp);
 }
 
@@ -219,7 +225,7 @@ void HomePanel::FirstRechargeClick() {
 
 void HomePanel::BuyOneByOneClick() {
   OnActivityClick();
-  // TODO(shop): the activity window switches to its tab 4 (`OneByOneGift`).
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::OneByOneGift));
 }
 
 void HomePanel::MechaGiftClick() {
@@ -232,7 +238,7 @@ void HomePanel::MechaGiftClick() {
 
 void HomePanel::MonthCardOnClick() {
   Open(PanelType::ActivityPanel, PanelPopUpState::UnPopUp);
-  // TODO(shop): the activity window switches to its tab 0 (`MonthCard`).
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::MonthCard));
 }
 
 void HomePanel::SummerGiftOnClick() { Open(PanelType::SummerGiftPanel, PanelPopUpState::PopUp); }
@@ -260,8 +266,7 @@ void HomePanel::Show() {
   const BuildSetting& build = BuildSetting::Instance();
   if (firstRechargeBtn) firstRechargeBtn->SetActive(!data.playerInfo().isGetFirstRechargeAward);
   if (firRechargeTip) firRechargeTip->SetActive(data.playerInfo().isFirstRecharge);
-  // TODO(shop): also hidden while both month cards are held (`ActivityMonthCardBox.IsBuyAllMonthCard`).
-  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet);
+  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet && !ActivityMonthCardBox::IsBuyAllMonthCard());
   if (build.HideAllPayAndGift) {
     for (Node* button : {firstRechargeBtn.get(), activityBtn.get(), buyOneByOneBtn.get()}) {
       if (button) button->SetActive(false);
