@@ -169,6 +169,7 @@ void EquipChipPanel::RefreshChipItem() {
     itemPackageUiScollArea->SetContentLength(
         chip_rules::ContentLength(static_cast<int>(packageChipItemList.size()), kPackageColumns, kPackageRow, true));
   }
+  if (packageEmptyTip) packageEmptyTip->SetActive(packageChipItemList.empty());
   isGoingToRefreshChipItem = false;
 }
 
