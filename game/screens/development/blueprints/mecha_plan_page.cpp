@@ -5,6 +5,8 @@
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/screens/development/blueprints/blueprint_rules.h"
+#include "game/screens/development/inventory/knapsack_panel.h"
+#include "game/screens/development/inventory/sell_panels.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -72,12 +74,14 @@ void MechaPlanItem::OnItemClick() {
   MechaPlanPage* page = MechaPlanPage::Instance.get();
   if (page && page->sellType == MechaPlanPage::MechaPlanSellType::Sell) {
     page->sellType = MechaPlanPage::MechaPlanSellType::NotSell;
-    // TODO(development): `SellPropPanel.InitData(mechaPlanPropId)` before it opens.
-    if (UIManager::Instance && UIManager::Instance->GetPanel(PanelType::SellPropPanel))
+    if (SellPropPanel::Instance) SellPropPanel::Instance->InitData(mechaPlanItemParam.mechaPlanPropId);
+    if (SellPropPanel::Instance && UIManager::Instance && UIManager::Instance->GetPanel(PanelType::SellPropPanel))
       UIManager::Instance->ShowPanel(PanelType::SellPropPanel, PanelPopUpState::PopUp);
     return;
   }
-  // TODO(development): `KnapsackPanel.SetSelectTrans(this cell)` and `SetInformationShow(mechaPlanPropId)`.
+  if (!KnapsackPanel::Instance) return;
+  KnapsackPanel::Instance->SetSelectTrans(node());
+  KnapsackPanel::Instance->SetInformationShow(mechaPlanItemParam.mechaPlanPropId);
 }
 
 void MechaPlanPage::Init() {
@@ -115,7 +119,7 @@ void MechaPlanPage::RefreshKnapsack() {
 
 void MechaPlanPage::SelectFirstItem() {
   if (mechaPlanItemList.empty() || !mechaPlanItemList.front()) {
-    // TODO(development): `KnapsackPanel.SelectNothing()`.
+    if (KnapsackPanel::Instance) KnapsackPanel::Instance->SelectNothing();
     return;
   }
   // Selecting is not a tap: the sell mode waits for the player's own.
@@ -143,7 +147,9 @@ void TreasureBoxItem::Init(int propID, int count) {
 }
 
 void TreasureBoxItem::OnItemClick() {
-  // TODO(development): `KnapsackPanel.SetSelectTrans(this cell)` and `SetInformationShow(treasureBoxId)`.
+  if (!KnapsackPanel::Instance) return;
+  KnapsackPanel::Instance->SetSelectTrans(node());
+  KnapsackPanel::Instance->SetInformationShow(treasureBoxItemParam.treasureBoxId);
 }
 
 void TreasureBoxPage::Init() {

@@ -14,10 +14,16 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/development/blueprints/mecha_plan_page.h"
 #include "game/screens/development/chips/chip_rules.h"
+#include "game/screens/development/hero/character_improvement_panel.h"
+#include "game/screens/development/hero/character_upgrade_panel.h"
 #include "game/screens/development/inventory/inventory_rules.h"
 #include "game/screens/development/inventory/sell_panels.h"
+#include "game/screens/development/mecha_parts_compound_panel.h"
+#include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/levels/chapter_panel.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -285,7 +291,7 @@ void ChipPage::OnManageButtonClick() { Open(PanelType::EquipChipPanel, PanelPopU
 void PropEvent::Init() { node()->name = "PropEvent"; }
 
 void PropEvent::EnterCharacterUpgradePanel() {
-  // TODO(development): `CharacterUpgradePanel.InitData(current hero)` before it opens.
+  if (CharacterUpgradePanel::Instance) CharacterUpgradePanel::Instance->InitData(Player().CurrentCharacterId());
   Open(PanelType::CharacterUpgradePanel, PanelPopUpState::PopUp);
 }
 
@@ -296,12 +302,12 @@ void PropEvent::EnterPvpPage() {
 
 void PropEvent::EnterMechaUpgradePage() {
   Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
-  // TODO(development): `MechaPartsUpgradePanel.InitData(current mecha × 10 + 1)`.
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->InitData(Player().CurrentMechaID() * 10 + 1);
 }
 
 void PropEvent::EnterMechaImprovementPage() {
   EnterMechaUpgradePage();
-  // TODO(development): `MechaPartsUpgradePanel.ChangeTab(1)`.
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->ChangeTab(1);
 }
 
 void PropEvent::EnterCharacterImprovementPanel() {
@@ -311,19 +317,24 @@ void PropEvent::EnterCharacterImprovementPanel() {
     return;
   }
   Open(PanelType::CharacterImprovementPanel, PanelPopUpState::PopUp);
-  // TODO(development): `CharacterImprovementPanel.InitData(current hero)`.
+  if (CharacterImprovementPanel::Instance) CharacterImprovementPanel::Instance->InitData(player.CurrentCharacterId());
 }
 
 void PropEvent::MechaPlanPropClick() {
   if (curSelectID == 0) return;
   const inventory_rules::PlanPart part = inventory_rules::PartOfPlan(curSelectID);
-  if (Player().GetMechaPartsGrade(part.mecha, part.part, GradeType::StarGrade) > 0) {
+  PlayerData& player = Player();
+  if (player.GetMechaPartsGrade(part.mecha, part.part, GradeType::StarGrade) > 0) {
     Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
-    // TODO(development): `MechaPartsUpgradePanel.InitData(part.PartId())` and `ChangeTab(1)`.
+    if (MechaPartsUpgradePanel::Instance) {
+      MechaPartsUpgradePanel::Instance->InitData(part.PartId());
+      MechaPartsUpgradePanel::Instance->ChangeTab(1);
+    }
     return;
   }
   Open(PanelType::MechaPartsCompoundPanel, PanelPopUpState::UnPopUp);
-  // TODO(development): `MechaPartsCompoundPanel.InitData(part.PartId(), part's level above 0)`.
+  const bool built = player.GetMechaPartsGrade(part.mecha, part.part, GradeType::Grade) > 0;
+  if (MechaPartsCompoundPanel::Instance) MechaPartsCompoundPanel::Instance->InitData(part.PartId(), built);
 }
 
 void PropEvent::EnterMechaContentPanel() { Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp); }
@@ -332,7 +343,7 @@ void PropEvent::EnterVitalityRecoverPanel() { Open(PanelType::VitalityRecoverPan
 
 void PropEvent::EnterShopPanel() {
   Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
-  // TODO(shop): `ShopPanel.ChangeTab(0)`, the summon tab.
+  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(0);
 }
 
 // ---- The panel
@@ -342,9 +353,10 @@ void KnapsackPanel::Init() {
   Instance = this;
   if (leftContent) leftShown = leftContent->LocalPosition();
   if (rightContent) rightShown = rightContent->LocalPosition();
-  // TODO(development): `MechaPlanPage.Init()` before the prop page, and `TreasureBoxPage.Init()` after the chips.
+  if (mechaPlanPage) mechaPlanPage->Init();
   if (propPage) propPage->Init();
   if (chipPage) chipPage->Init();
+  if (treasureBoxPage) treasureBoxPage->Init();
   for (int i = 0; i < 4; ++i) {
     const auto type = static_cast<PackagePanelType>(i);
     Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
@@ -357,8 +369,8 @@ void KnapsackPanel::Init() {
   curPackagePanelType = PackagePanelType::MechaPlan;
   if (tabDict.contains(curPackagePanelType)) tabDict[curPackagePanelType]->SetTabState(true);
   if (capacityText) capacityText->SetText(inventory_rules::CapacityText(GetCurCapacity(), maxCapacity));
-  // TODO(development): `MechaPlanPage.SelectFirstItem()`.
   SelectNothing();
+  if (mechaPlanPage) mechaPlanPage->SelectFirstItem();
 }
 
 void KnapsackPanel::OnDestroy() {
@@ -401,15 +413,16 @@ void KnapsackPanel::ChangeTab(int tabIndex) {
   if (tabIndex < 0 || tabIndex > 3) return;
   const auto type = static_cast<PackagePanelType>(tabIndex);
   SetCurPackagePanelType(type);
-  if (mechaPlanPage) mechaPlanPage->SetActive(type == PackagePanelType::MechaPlan);
+  if (mechaPlanPage) mechaPlanPage->node()->SetActive(type == PackagePanelType::MechaPlan);
   if (propPage) propPage->node()->SetActive(type == PackagePanelType::Prop);
   if (chipPage) chipPage->node()->SetActive(type == PackagePanelType::Chip);
-  if (treasureBoxPage) treasureBoxPage->SetActive(type == PackagePanelType::TreasureBox);
+  if (treasureBoxPage) treasureBoxPage->node()->SetActive(type == PackagePanelType::TreasureBox);
   switch (type) {
     case PackagePanelType::MechaPlan:
-      // TODO(development): `MechaPlanPage.RefreshKnapsack()` and `SelectFirstItem()`.
-      SelectNothing();
-      CloseSelectIcon();
+      if (mechaPlanPage) {
+        mechaPlanPage->RefreshKnapsack();
+        mechaPlanPage->SelectFirstItem();
+      }
       CollectInfoEvent::SendEvent(CollectEventType::Ui_Backpack);
       break;
     case PackagePanelType::Prop:
@@ -427,7 +440,7 @@ void KnapsackPanel::ChangeTab(int tabIndex) {
       CollectInfoEvent::SendEvent(CollectEventType::Ui_Chip);
       break;
     case PackagePanelType::TreasureBox:
-      // TODO(development): `TreasureBoxPage.RefreshKnapsack()`.
+      if (treasureBoxPage) treasureBoxPage->RefreshKnapsack();
       break;
   }
   // The manage button belongs to the blueprint and prop pages; the chip page has its own.
@@ -467,7 +480,8 @@ void KnapsackPanel::CloseSelectIcon() {
 
 int KnapsackPanel::GetCurCapacity() const {
   int count = 0;
-  // TODO(development): the entries of the blueprint and treasure-box pages.
+  if (mechaPlanPage) count += static_cast<int>(mechaPlanPage->mechaPlanItemList.size());
+  if (treasureBoxPage) count += static_cast<int>(treasureBoxPage->treasureBoxItemList.size());
   if (propPage) count += static_cast<int>(propPage->propItemList.size());
   if (chipPage) count += static_cast<int>(chipPage->chipItemList.size());
   return count;

@@ -11,6 +11,7 @@
 #include "game/core/singleton.h"
 #include "game/data/ids.h"
 #include "game/data/profile.h"
+#include "game/screens/development/blueprints/mecha_plan_page.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
 
@@ -162,7 +163,8 @@ class KnapsackPanel final : public BasePanel {
   using PackagePanelType = zenth::PackagePanelType;
   static inline Ref<KnapsackPanel> Instance;
 
-  Ref<Node> mechaPlanPage, treasureBoxPage;
+  Ref<MechaPlanPage> mechaPlanPage;
+  Ref<TreasureBoxPage> treasureBoxPage;
   Ref<PropPage> propPage;
   Ref<ChipPage> chipPage;
   Ref<Node> tabContainer, leftContent, rightContent;
