@@ -200,6 +200,30 @@ TEST_F(ActorsTest, FreeOperationSwingsOnePressAtATimeWithoutATarget) {
   EXPECT_EQ(player->curStateType, T::DeathFree);
 }
 
+TEST_F(ActorsTest, FreeOperationCastsWhereItStandsAndAutoBattleWaitsForTheSkillsEnd) {
+  GameData::Instance().SetCurOperationMode(OperationMode::Free);
+  PlayerController* player = MakePlayer();
+  GameData::Instance().AutoBattleChangeEvent.Add(player, &PlayerController::AutoBattleChange);
+  ASSERT_EQ(player->curStateType, T::IdleFree);
+  actors.EnqueueInputType(player->actorMarkID, InputType::Skill2);
+  Frames(1);
+  EXPECT_EQ(player->curStateType, T::SkillFree) << "no target needed";
+  EXPECT_FALSE(actors.GetSkillCoolTime(player->actorMarkID, 1)->state);
+  Events(player).Skill2EndCB();
+  EXPECT_EQ(player->curStateType, T::IdleFree);
+
+  actors.EnqueueInputType(player->actorMarkID, InputType::Skill1);
+  Frames(1);
+  ASSERT_EQ(player->curStateType, T::SkillFree);
+  GameData::Instance().SetIsAutoBattle(true);
+  EXPECT_EQ(player->curStateType, T::SkillFree) << "the running skill finishes first";
+  Events(player).Skill1EndCB();
+  EXPECT_EQ(player->curStateType, T::Idle) << "its end picks the family of auto battle";
+  GameData::Instance().SetIsAutoBattle(false);
+  EXPECT_EQ(player->curStateType, T::IdleFree);
+  GameData::Instance().AutoBattleChangeEvent.RemoveAll(player);
+}
+
 TEST_F(ActorsTest, OnlyAChangeOfPauseSavesOrRestoresTheSpeeds) {
   PlayerController* player = MakePlayer();
   player->pauseAnimSpeed = 7;  // What a resume without a pause would wrongly restore.
