@@ -89,6 +89,24 @@ TEST_F(ActorsTest, AStateWhoseEntryMovesOnLeavesTheRealStateCurrent) {
   EXPECT_EQ(player->curStateType, T::Idle);
 }
 
+TEST_F(ActorsTest, ASwingHitsInsideItsWedgeAndAtMostTenTargets) {
+  PlayerController* player = MakePlayer();  // At the origin, facing +z.
+  const auto at = [](float degrees, float distance) {
+    const float r = glm::radians(degrees);
+    return Vec3(std::sin(r) * distance, 0, std::cos(r) * distance);
+  };
+  TargetDummy* inside = MakeEnemy(at(54, 0.3f));
+  TargetDummy* outside = MakeEnemy(at(-56, 0.3f));
+  TargetDummy* behind = MakeEnemy(at(180, 0.2f));
+  EXPECT_EQ(player->DetectEnemy(0.5f, 55, 1, 1), 1);
+  EXPECT_EQ(inside->hits, 1);
+  EXPECT_EQ(inside->staggers, 1) << "a monster hit by a swing staggers";
+  EXPECT_EQ(outside->hits + behind->hits, 0);
+  EXPECT_EQ(player->Attack(0), 0) << "no such swing: no range, no wedge";
+  for (int i = 0; i < 9; ++i) MakeEnemy(at(-40.f + 10.f * static_cast<float>(i), 0.25f));
+  EXPECT_EQ(player->DetectEnemy(0.5f, 181, 1, 1), 10) << "twelve in reach, ten looked at";
+}
+
 TEST_F(ActorsTest, TheComboRunsOnSwingEndEventsAndRestartsAfterAPause) {
   PlayerController* player = MakePlayer();
   MakeEnemy({0, 0, 0.3f});
