@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -32,9 +34,16 @@ constexpr const char* kProtocolVersion = "0.3.0";
 
 }  // namespace
 
-void SocketClient::AddTrustedCertificate(const std::string& pemFile) {
+bool SocketClient::AddTrustedCertificate(const std::string& pemFile) {
+  std::ifstream in(pemFile, std::ios::binary);
+  std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in || pem.find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
+    Log::Error("cannot read the trusted certificate {}", pemFile);
+    return false;
+  }
   std::lock_guard lock(trustedLock);
-  trusted.push_back(pemFile);
+  trusted.push_back(std::move(pem));
+  return true;
 }
 
 // Everything below runs on the connection's own thread, but for the calls that post onto it.
@@ -49,6 +58,7 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   asio::steady_timer deadline{io};
   asio::steady_timer heartbeat{io};
   std::thread thread;
+  std::atomic<Clock::time_point> giveUpAt{Clock::time_point{}};
 
   std::mutex stateLock;
   StateHandler stateHandler;
@@ -86,7 +96,7 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     try {
       tls.set_default_verify_paths();
       std::lock_guard lock(trustedLock);
-      for (const std::string& file : trusted) tls.load_verify_file(file);
+      for (const std::string& pem : trusted) tls.add_certificate_authority(asio::buffer(pem));
     } catch (const std::exception& error) {
       Log::Error("cannot read a trusted certificate: {}", error.what());
       Fail(SocketState::ERROR);
@@ -126,7 +136,9 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   }
 
   void SetUpFailed(const char* step, const asio::error_code& error) {
-    Log::Warning("socket {} failed: {}", step, error.message());
+    const long verified = stream ? SSL_get_verify_result(stream->native_handle()) : X509_V_OK;
+    Log::Warning("socket {} failed: {}{}", step, error.message(),
+                 verified == X509_V_OK ? "" : fmt::format(" ({})", X509_verify_cert_error_string(verified)));
     Fail(SocketState::ERROR);
   }
 
@@ -338,7 +350,11 @@ SocketClient::SocketClient() : connection(std::make_shared<Connection>()) {
   connection->thread = std::thread([connection = connection.get()] {
     for (;;) {
       try {
-        connection->io.run();
+        // Runs until the connection has nothing left to do, or until a close that takes too long is cut short.
+        while (connection->io.run_one_for(std::chrono::milliseconds(50)) || !connection->io.stopped()) {
+          const auto limit = connection->giveUpAt.load();
+          if (limit != Clock::time_point{} && Clock::now() > limit) connection->io.stop();
+        }
         return;
       } catch (const std::exception& error) {
         Log::Error("socket thread: {}", error.what());
@@ -349,12 +365,8 @@ SocketClient::SocketClient() : connection(std::make_shared<Connection>()) {
 
 SocketClient::~SocketClient() {
   Close();
-  // A gentle close that the server does not let finish is cut short.
   Connection* self = connection.get();
-  asio::post(self->io, [self] {
-    auto timer = std::make_shared<asio::steady_timer>(self->io, std::chrono::seconds(1));
-    timer->async_wait([self, timer](const asio::error_code&) { self->io.stop(); });
-  });
+  self->giveUpAt = Clock::now() + std::chrono::seconds(1);
   if (self->thread.joinable()) self->thread.join();
   SetStateHandler({});
   // The thread has ended: what its handlers still hold is let go here, so that none keeps the connection alive.

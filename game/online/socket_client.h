@@ -19,8 +19,9 @@ class SocketClient {
   using ReplyHandler = std::function<void(const Json& reply)>;
   using StateHandler = std::function<void(SocketState state)>;
 
-  /// Also trusts the certificates in this PEM file, besides the system's (the stand-in server makes its own).
-  static void AddTrustedCertificate(const std::string& pemFile);
+  /// Also trusts the certificate in this PEM file, besides the system's (the stand-in server makes its own). Read
+  /// at once; says whether it could be.
+  static bool AddTrustedCertificate(const std::string& pemFile);
 
   SocketClient();
   /// Closes the connection and waits for the client's thread.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "tools/server/game_server.h"
 
@@ -55,8 +56,11 @@ void EnsureCertificate(const std::string& certificateFile, const std::string& ke
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 10L * 365 * 24 * 3600);
   X509_set_pubkey(certificate.get(), key.get());
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("zenth local server"), -1,
-                             -1, 0);
+  // Each server's name is its own, so that a client trusting several finds the right one by name.
+  std::string common = "zenth local server ";
+  for (int i = 0; i < 8; ++i) common += "0123456789abcdef"[serial[i] & 0xf];
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(common.c_str()), -1, -1,
+                             0);
   X509_set_issuer_name(certificate.get(), name);
   Extend(certificate.get(), NID_basic_constraints, "critical,CA:TRUE");
   Extend(certificate.get(), NID_key_usage, "critical,digitalSignature,keyCertSign");
