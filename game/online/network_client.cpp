@@ -1,6 +1,8 @@
 #include "game/online/network_client.h"
 
 #include <charconv>
+#include <optional>
+#include <utility>
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -27,6 +29,8 @@ bool SplitServer(const std::string& text, std::string& host, int& port) {
   port = value;
   return true;
 }
+
+std::optional<std::pair<std::string, int>> givenGate;
 
 }  // namespace
 
@@ -56,6 +60,18 @@ void NetworkClient::Init() {
       Log::Error("--server wants HOST:PORT, not {}", options.server);
     }
     if (!options.caFile.empty()) SocketClient::AddTrustedCertificate(options.caFile);
+  }
+  if (givenGate) {
+    gateHost = givenGate->first;
+    gatePort = givenGate->second;
+  }
+}
+
+void NetworkClient::UseGate(const std::string& host, int port) {
+  givenGate = {host, port};
+  if (Ref<NetworkClient> client = Existing(); client && client->isInit) {
+    client->gateHost = host;
+    client->gatePort = port;
   }
 }
 

@@ -85,6 +85,11 @@ PlayerDataState PlayerNetClient::playerDataState() const {
 
 void PlayerNetClient::SetPlayerDataState(PlayerDataState state) { Prefs::SetInt(kStateKey, static_cast<int>(state)); }
 
+void PlayerNetClient::Awake() {
+  // Work queued for the login must outlive the scene that queued it.
+  Runtime::Current().Keep(node());
+}
+
 void PlayerNetClient::Init() {
   if (isInit) return;
   NetworkClient& network = NetworkClient::Instance();

@@ -1,4 +1,5 @@
 #include "game/ui/setting_panels.h"
+#include "game/online/player_net_client.h"
 
 #include <algorithm>
 
@@ -183,17 +184,31 @@ bool NickNamePanel::NickNameChange() {
   return true;
 }
 
-void NickNamePanel::CheckServerNickName(const std::string&, Callback) {
-  // TODO(online): `PlayerNetClient.CheckSensitiveString` ("不能输入敏感字符串", and the input is emptied), then
-  // `IsExistNickName` ("昵称已经存在"), then `SetUserNickName(nickNameStr, callback)`; a failed request calls
-  // nothing back and the dialog stays as it is.
+void NickNamePanel::CheckServerNickName(const std::string& name, Callback callback) {
+  // A request that fails calls nothing back: the dialog stays as it is.
+  PlayerNetClient::Instance().CheckSensitiveString(name, Bind(this, [this, name, callback](bool sensitive) {
+                                                     if (sensitive) {
+                                                       if (tipsText) tipsText->SetText("不能输入敏感字符串");
+                                                       if (nickNameText) nickNameText->SetValue("");
+                                                       return;
+                                                     }
+                                                     PlayerNetClient::Instance().IsExistNickName(
+                                                         name, Bind(this, [this, name, callback](bool exists) {
+                                                           if (exists) {
+                                                             if (tipsText) tipsText->SetText("昵称已经存在");
+                                                             return;
+                                                           }
+                                                           PlayerNetClient::Instance().SetUserNickName(
+                                                               name, Action(callback));
+                                                         }));
+                                                   }));
 }
 
 void NickNamePanel::SureOnClick() {
   if (!NickNameChange()) return;
   CheckServerNickName(nickNameStr, [] {
     if (UIManager::Instance) UIManager::Instance->HidePanel();
-    // TODO(online): `PlayerNetClient.SaveAllPlayerData`.
+    PlayerNetClient::Instance().SaveAllPlayerData();
   });
 }
 

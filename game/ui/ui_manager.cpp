@@ -1,4 +1,6 @@
 #include "game/ui/ui_manager.h"
+#include "game/online/network_client.h"
+#include "game/online/player_net_client.h"
 
 #include "engine/host/input.h"
 #include "engine/host/prefs.h"
@@ -90,7 +92,7 @@ void UIManager::Init() {
   loadingPanelCount = static_cast<int>(UIPanelData::Instance().MainSceneUIList.size());
   StartRoutine(IELoadPanel(), "IELoadPanel");
   if (!PublicSceneObj::Instance) ResourcesManager::Instance().LoadGamePrefab("PublicSceneObj");
-  // TODO(online): `PlayerNetClient.Instance.Init()`.
+  PlayerNetClient::Instance().Init();
   unLockMechaAndCharacter = false;
 }
 
@@ -238,8 +240,8 @@ void UIManager::ShowPropAwardPanel(int propID, int Count) {
 }
 
 bool UIManager::CheckNetConnect() {
-  // TODO(online): `NetworkClient.Instance.IsConnect()`; until the client exists there is no connection.
-  const bool connected = false;
+  const Ref<NetworkClient> network = NetworkClient::Existing();
+  const bool connected = network && network->IsConnect();
   if (!connected && TipPanel::Instance) {
     TipPanel::Instance->SetTipText("连接不到Zenth星球\n请开启网络连接!");
     ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
