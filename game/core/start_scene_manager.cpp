@@ -1,6 +1,4 @@
 #include "game/core/start_scene_manager.h"
-#include "game/online/network_client.h"
-#include "game/online/player_net_client.h"
 
 #include "engine/base/log.h"
 #include "engine/host/device.h"
@@ -11,6 +9,8 @@
 #include "game/core/resources_manager.h"
 #include "game/core/save/key_value_tool_data.h"
 #include "game/core/udebug.h"
+#include "game/online/network_client.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/android_manager.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"

@@ -7,9 +7,9 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
-#include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "game/core/save/key_value_tool_data.h"
 #include "game/core/util.h"
 #include "game/online/loom.h"
 #include "game/online/net_work_config_data.h"
@@ -77,12 +77,12 @@ void NetworkClient::UseGate(const std::string& host, int port) {
 
 const std::string& NetworkClient::uid() {
   if (!robotUid.empty()) return robotUid;
-  if (cachedUid.empty()) cachedUid = Prefs::GetString("uid");
+  if (cachedUid.empty()) cachedUid = KeyValueToolData::Instance().GetString("uid");
   if (cachedUid.empty()) {
     cachedUid = Util::GetUniqueIdentifier();
     // The id is the account's password as well: the log says only that one was made.
     Log::Info("generate new uid");
-    Prefs::SetString("uid", cachedUid);
+    KeyValueToolData::Instance().SetString("uid", cachedUid);
   }
   return cachedUid;
 }

@@ -1,5 +1,4 @@
 #include "game/ui/setting_panels.h"
-#include "game/online/player_net_client.h"
 
 #include <algorithm>
 
@@ -15,6 +14,7 @@
 #include "game/core/resources_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"

@@ -1,6 +1,4 @@
 #include "game/ui/ui_manager.h"
-#include "game/online/network_client.h"
-#include "game/online/player_net_client.h"
 
 #include "engine/host/input.h"
 #include "engine/host/prefs.h"
@@ -14,6 +12,8 @@
 #include "game/data/player_data.h"
 #include "game/data/property_tool.h"
 #include "game/data/tables.h"
+#include "game/online/network_client.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/show/character_show_area.h"
