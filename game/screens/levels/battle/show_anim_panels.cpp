@@ -6,6 +6,7 @@
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/platform/build_setting.h"
+#include "game/screens/online/pvp_result_panels.h"
 #include "game/ui/game_ui_manager.h"
 
 namespace zenth {
@@ -103,7 +104,8 @@ void GameWinShowAnimPanel::ShowEnterPanel() {
 
 void GameWinShowAnimPanel::ShowWinPanel() {
   if (PlayerData::Instance().GetLevelType() == LevelType::PVP) {
-    // TODO(online): PvpGameEndPanel::SetData(true) and the arena's end panel as PopUp.
+    if (PvpGameEndPanel::Instance) PvpGameEndPanel::Instance->SetData(true);
+    ShowBattlePanel(PanelType::PvpGameEndPanel);
     return;
   }
   ShowBattlePanel(PanelType::GameWinPanel);
@@ -117,7 +119,8 @@ void GameLoseShowAnimPanel::ShowEnterPanel() {
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
   const PlayerData& player = PlayerData::Instance();
   if (player.GetLevelType() == LevelType::PVP) {
-    // TODO(online): PvpGameEndPanel::SetData(false) and the arena's end panel as PopUp.
+    if (PvpGameEndPanel::Instance) PvpGameEndPanel::Instance->SetData(false);
+    ShowBattlePanel(PanelType::PvpGameEndPanel);
     return;
   }
   ShowBattlePanel(UILevelData::Instance().IsCanReborn(player.FullLevelId()) ? PanelType::RebornPanel
