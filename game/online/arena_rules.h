@@ -27,6 +27,8 @@ constexpr int kMaxAdChgTimes = 10;
 int DayCount(int count, std::int64_t stamp, std::int64_t now);
 
 // ---- The entry.
+/// The arena ticket that pays for a run.
+constexpr int kPvpTicketPropId = 7011;
 /// A paid run lasts this long; entering again within it costs nothing.
 constexpr std::int64_t kRunSeconds = 7200;
 enum class EntryOutcome { NeedTicket, Free };

@@ -11,6 +11,9 @@
 #include "game/data/game_config_data.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/arena_rules.h"
+#include "game/online/pvp_net_client.h"
+#include "game/online/pvp_records.h"
 #include "game/screens/levels/challenge_rules.h"
 #include "game/screens/levels/instance_item.h"
 #include "game/screens/levels/story_level_panel.h"
@@ -184,7 +187,10 @@ void ChapterPanel::Show() {
   const PlayerData& data = PlayerData::Instance();
   if (titickCountText)
     titickCountText->SetText(fmt::format("{}/{}", data.PropInfo().pvpTicket, PlayerData::maxTitickCount));
-  // TODO(online): the arena ticket countdown, the weekly score and the advert build's banner and interstitial.
+  // TODO(online): the arena ticket countdown and the advert build's banner and interstitial.
+  PvpNetClient::Instance().GetScoreCache([self = Ref<ChapterPanel>(this)](int score) {
+    if (self && self->pvpScoreText) self->pvpScoreText->SetText(std::to_string(score));
+  });
   for (const Ref<InstanceItem>& item : instanceItemList)
     if (item) item->Show();
   if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
@@ -229,7 +235,28 @@ void ChapterPanel::EnterPvpOnClick() {
     SayLocked(level_rules::TabLockedText(ChapterPanelType::PVP));
     return;
   }
-  // TODO(online): the arena panel.
+  if (!UIManager::Instance || !UIManager::Instance->CheckNetConnect() || !UIManager::Instance->CheckNickName()) return;
+  const std::shared_ptr<PvpDataParam>& run = PvpRecords::Instance().pvpData;
+  if (!run) return;
+  // TODO(online): `PlayerNetClient.GetTimeStamp` answers with the server's time, which goes to `EnterPvpAt`.
+}
+
+void ChapterPanel::EnterPvpAt(std::int64_t serverTime) {
+  const std::shared_ptr<PvpDataParam> run = PvpRecords::Instance().pvpData;
+  if (!run || !UIManager::Instance) return;
+  if (arena_rules::Enter(*run, serverTime) == arena_rules::EntryOutcome::Free) {
+    UIManager::Instance->ShowPanel(PanelType::PvpPanel, PanelPopUpState::UnPopUp);
+    return;
+  }
+  PlayerData& data = PlayerData::Instance();
+  if (data.PropInfo().pvpTicket <= 0) {
+    SayLocked("入场券数量不足");
+    return;
+  }
+  data.SetPropCount(arena_rules::kPvpTicketPropId, -1);
+  arena_rules::PayEntry(*run, serverTime);
+  UIManager::Instance->ShowPanel(PanelType::PvpPanel, PanelPopUpState::UnPopUp);
+  PvpNetClient::Instance().SetPvpData(nullptr);
 }
 
 }  // namespace zenth

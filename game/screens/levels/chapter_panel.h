@@ -42,6 +42,8 @@ class ChapterPanel final : public BasePanel {
   Ref<Node> tabContainer, chapterItemContainer, instanceItemContainer, bossItemContainer;
   Ref<ScrollArea> chapterScroll, bossScroll;
   Ref<Text> titickCountText, resetChallengeText;
+  /// The arena tab's weekly score.
+  Ref<Text> pvpScoreText;
   Ref<Node> resetChallengeBtn, cannotResetChallengeBtn;
   std::vector<Ref<ChapterItem>> chapterItemList;
   std::vector<Ref<InstanceItem>> instanceItemList;
@@ -59,6 +61,8 @@ class ChapterPanel final : public BasePanel {
   void SetCurChapterPanelType(ChapterPanelType type);
   void OnCloseButtonClick();
   void EnterPvpOnClick();
+  /// The arena entry once the server's time is known: a ticket for a new run, none within a paid one.
+  void EnterPvpAt(std::int64_t serverTime);
   /// Builds the boss ladder's entries once and refreshes them after.
   void InitChallengePart();
   /// Spends one of today's resets to start the ladder again.
@@ -72,7 +76,7 @@ class ChapterPanel final : public BasePanel {
 
   REFLECT(ChapterPanel, BasePanel,
           FIELDS(storyPage, instancePage, bossPage, pvpPage, instanceTip, pvpTip, tabContainer, chapterItemContainer,
-                 instanceItemContainer, bossItemContainer, chapterScroll, bossScroll, titickCountText,
+                 instanceItemContainer, bossItemContainer, chapterScroll, bossScroll, titickCountText, pvpScoreText,
                  resetChallengeText, resetChallengeBtn, cannotResetChallengeBtn),
           METHODS(ChangeTab, OnCloseButtonClick, EnterPvpOnClick, ResetChallenge));
 };
