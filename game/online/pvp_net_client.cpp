@@ -6,6 +6,8 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "game/data/profile_json.h"
+#include "game/online/network_client.h"
+#include "game/online/route_request.h"
 
 namespace zenth {
 namespace {
@@ -33,16 +35,13 @@ std::optional<T> Read(const Json& value) {
 }  // namespace
 
 void PvpNetClient::Init() {
-  Runtime::Current().Keep(node());
-  // TODO(online): sit under the connection's object.
+  NetworkClient& network = NetworkClient::Instance();
+  node()->name = "PvpNetClient";
+  node()->SetParent(network.node(), false);
 }
 
 void PvpNetClient::Send(std::string_view route, Json body, std::function<void(const Json&)> onReply) {
-  // TODO(online): the shared connection's request, its answer posted to the main thread. Until it exists every
-  // request is dropped, as without a connection, and nothing is called back.
-  (void)route;
-  (void)body;
-  (void)onReply;
+  SendRoute(std::string(route), body, std::move(onReply));
 }
 
 void PvpNetClient::GetPvpData(Callback callback) {
