@@ -40,6 +40,19 @@ EntryOutcome Enter(PvpDataParam& data, std::int64_t serverNow) {
 
 void PayEntry(PvpDataParam& data, std::int64_t serverNow) { data.enterTS = static_cast<int>(serverNow); }
 
+bool TicketStep(int& pvpTicket, int& tickReTS, std::int64_t& targetTimeStamp, double now) {
+  if (now < static_cast<double>(targetTimeStamp)) return true;
+  if (pvpTicket + 1 >= kMaxTickets) {
+    pvpTicket = kMaxTickets;
+    tickReTS = 0;
+    return false;
+  }
+  pvpTicket += 1;
+  tickReTS = static_cast<int>(targetTimeStamp);
+  targetTimeStamp += kRunSeconds;
+  return true;
+}
+
 int ShownRound(int round) { return std::min(round, 5); }
 
 void StartRound(PvpDataParam& data) {

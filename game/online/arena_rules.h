@@ -37,6 +37,11 @@ EntryOutcome Enter(PvpDataParam& data, std::int64_t serverNow);
 /// A ticket was spent for the run starting now.
 void PayEntry(PvpDataParam& data, std::int64_t serverNow);
 
+/// The arena tickets grow back one per run's length up to this many.
+constexpr int kMaxTickets = 5;
+/// One frame of the ticket countdown: at most one ticket comes back. False once the tickets are full.
+bool TicketStep(int& pvpTicket, int& tickReTS, std::int64_t& targetTimeStamp, double now);
+
 // ---- A round.
 /// What one round brings.
 struct RoundAward {

@@ -12,6 +12,7 @@
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/online/arena_rules.h"
+#include "game/online/player_net_client.h"
 #include "game/online/pvp_net_client.h"
 #include "game/online/pvp_records.h"
 #include "game/screens/levels/challenge_rules.h"
@@ -187,7 +188,8 @@ void ChapterPanel::Show() {
   const PlayerData& data = PlayerData::Instance();
   if (titickCountText)
     titickCountText->SetText(fmt::format("{}/{}", data.PropInfo().pvpTicket, PlayerData::maxTitickCount));
-  // TODO(online): the arena ticket countdown and the advert build's banner and interstitial.
+  // TODO(online): the advert build's banner and interstitial.
+  StartUpdateTitickRe();
   PvpNetClient::Instance().GetScoreCache([self = Ref<ChapterPanel>(this)](int score) {
     if (self && self->pvpScoreText) self->pvpScoreText->SetText(std::to_string(score));
   });
@@ -238,7 +240,41 @@ void ChapterPanel::EnterPvpOnClick() {
   if (!UIManager::Instance || !UIManager::Instance->CheckNetConnect() || !UIManager::Instance->CheckNickName()) return;
   const std::shared_ptr<PvpDataParam>& run = PvpRecords::Instance().pvpData;
   if (!run) return;
-  // TODO(online): `PlayerNetClient.GetTimeStamp` answers with the server's time, which goes to `EnterPvpAt`.
+  if (run->isFight) arena_rules::Enter(*run, 0);
+  PlayerNetClient::Instance().GetTimeStamp([self = Ref<ChapterPanel>(this)](int64_t seconds) {
+    if (self) self->EnterPvpAt(seconds);
+  });
+}
+
+void ChapterPanel::StartUpdateTitickRe() {
+  isUpdateTitickRe = false;
+  const PropInfoParam& props = PlayerData::Instance().PropInfo();
+  if (props.pvpTicket >= arena_rules::kMaxTickets || props.tickReTS == 0) {
+    if (titickRecoveryTime) titickRecoveryTime->node()->SetActive(false);
+    return;
+  }
+  targetTimeStamp = props.tickReTS + arena_rules::kRunSeconds;
+  PlayerNetClient::Instance().GetTimeStamp([self = Ref<ChapterPanel>(this)](int64_t seconds) {
+    if (!self) return;
+    self->curTimeStamp = static_cast<double>(seconds);
+    self->calTimeStamp = 0;
+    self->isUpdateTitickRe = true;
+    if (self->titickRecoveryTime) self->titickRecoveryTime->node()->SetActive(true);
+  });
+}
+
+void ChapterPanel::Update() {
+  if (!isUpdateTitickRe) return;
+  calTimeStamp += Time::unscaledDeltaTime();
+  PropInfoParam& props = PlayerData::Instance().PropInfo();
+  if (!arena_rules::TicketStep(props.pvpTicket, props.tickReTS, targetTimeStamp, curTimeStamp + calTimeStamp)) {
+    isUpdateTitickRe = false;
+    if (titickRecoveryTime) titickRecoveryTime->node()->SetActive(false);
+    return;
+  }
+  if (titickRecoveryTime)
+    titickRecoveryTime->SetText(Util::SecondsToTimeStr(
+        static_cast<int>(targetTimeStamp - static_cast<std::int64_t>(curTimeStamp + calTimeStamp))));
 }
 
 void ChapterPanel::EnterPvpAt(std::int64_t serverTime) {
@@ -254,6 +290,7 @@ void ChapterPanel::EnterPvpAt(std::int64_t serverTime) {
     return;
   }
   data.SetPropCount(arena_rules::kPvpTicketPropId, -1);
+  if (data.PropInfo().tickReTS == 0) data.PropInfo().tickReTS = static_cast<int>(serverTime);
   arena_rules::PayEntry(*run, serverTime);
   UIManager::Instance->ShowPanel(PanelType::PvpPanel, PanelPopUpState::UnPopUp);
   PvpNetClient::Instance().SetPvpData(nullptr);

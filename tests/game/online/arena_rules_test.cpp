@@ -63,6 +63,22 @@ TEST(ArenaRules, EntryDropsAnUnsettledRunAndChargesOncePerTwoHours) {
   EXPECT_FALSE(data.isFight);
 }
 
+TEST(ArenaRules, TicketsComeBackOneAFrameUpToFive) {
+  int tickets = 2, stamp = 1000;
+  std::int64_t target = stamp + kRunSeconds;
+  EXPECT_TRUE(TicketStep(tickets, stamp, target, 1000 + 7199));
+  EXPECT_EQ(tickets, 2);
+  // A long absence is caught up one ticket a frame.
+  EXPECT_TRUE(TicketStep(tickets, stamp, target, 1000 + 30000));
+  EXPECT_EQ(tickets, 3);
+  EXPECT_EQ(stamp, 1000 + 7200);
+  EXPECT_TRUE(TicketStep(tickets, stamp, target, 1000 + 30000));
+  EXPECT_EQ(tickets, 4);
+  EXPECT_FALSE(TicketStep(tickets, stamp, target, 1000 + 30000));
+  EXPECT_EQ(tickets, 5);
+  EXPECT_EQ(stamp, 0);
+}
+
 TEST(ArenaRules, ARoundSettlesTheRecordAndItsAward) {
   const AwardRow row{30, 5, 40, -20};
   PvpDataParam data;
