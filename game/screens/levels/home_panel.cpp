@@ -13,6 +13,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/message_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
@@ -21,6 +22,7 @@
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/missions/mission_panel.h"
+#include "game/screens/online/rank_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -93,11 +95,16 @@ void HomePanel::RefreshTipState() {
   // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `shopTip` from `ShopPanel.CheckHasTips()`,
   // `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
   // TODO(development): `mechaTip` from `MechaPanel.GetCanImprovemtState()`.
-  // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
+  if (rankTip) rankTip->SetActive(RankPanel::CanWorship());
+  if (mailTip) {
+    mailTip->SetActive(false);
+    MessageNetClient::Instance().HaveEMail([tip = mailTip](bool has) {
+      if (tip) tip->SetActive(has);
+    });
+  }
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot : {signTipSprite.get(), shopTip.get(), mechaTip.get(), rankTip.get(), mailTip.get(), activityTip.get(),
-                    characterTip.get()}) {
+  for (Node* dot : {signTipSprite.get(), shopTip.get(), mechaTip.get(), activityTip.get(), characterTip.get()}) {
     if (dot) dot->SetActive(false);
   }
 }
@@ -194,19 +201,16 @@ void HomePanel::OnActivityClick() {
 
 void HomePanel::OnRankButtonClick() {
   if (!Manager() || !Manager()->CheckNetConnect() || !Manager()->CheckNickName()) return;
-  // TODO(online): the leaderboards.
   Open(PanelType::RankPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Rank);
 }
 
 void HomePanel::OnMailButtonClick() {
   if (!Manager() || !Manager()->CheckNetConnect() || !Manager()->CheckNickName()) return;
-  // TODO(online): the mailbox.
   Open(PanelType::MailBoxPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Email);
 }
 
-// TODO(online): the web activity page.
 void HomePanel::OnWebActivityClick() { Open(PanelType::WebActivityPanel, PanelPopUpState::PopUp); }
 
 void HomePanel::FirstRechargeClick() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/widgets.h"
 #include "game/data/profile.h"
 #include "game/online/board_records.h"
 #include "game/ui/base_panel.h"
@@ -11,7 +12,6 @@
 namespace zenth {
 
 class Pool;
-class ScrollArea;
 
 /// One mail of the mailbox: its picture, title, date and the button that collects or opens it.
 class MailBoxItem final : public Component {

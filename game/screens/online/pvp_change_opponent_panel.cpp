@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "game/data/player_data.h"
 #include "game/online/arena_rules.h"
+#include "game/online/player_net_client.h"
 #include "game/online/pvp_records.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
@@ -20,8 +21,12 @@ using namespace online_screens;
 
 constexpr const char* kLimitText = "已经超出最大刷新次数了!";
 
-// TODO(online): `PlayerNetClient.GetCurTime`, which answers at once with the device's time.
-std::int64_t CurTime() { return static_cast<std::int64_t>(Clock::UnixSeconds()); }
+/// The account client's time, which is the device's, at once.
+std::int64_t CurTime() {
+  std::int64_t now = 0;
+  PlayerNetClient::Instance().GetCurTime([&now](DateTime time) { now = time.ToUnix(); });
+  return now;
+}
 
 PvpDataParam* Run() { return PvpRecords::Instance().pvpData.get(); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/widgets.h"
 #include "game/online/pvp_records.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
@@ -12,7 +13,6 @@
 namespace zenth {
 
 class Pool;
-class ScrollArea;
 
 /// A place of the arena leaderboard.
 class PvpRankPanelRankBoxItem final : public Component {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/widgets.h"
 #include "game/online/board_records.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
@@ -11,7 +12,7 @@
 namespace zenth {
 
 class Pool;
-class ScrollArea;
+
 class RankPanel;
 
 /// One place of a leaderboard.
