@@ -19,6 +19,7 @@
 #include "game/screens/development/hero/upgrade_character_skill_panel.h"
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/levels/level_rules.h"
+#include "game/screens/shop/awards/advert_award_data.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -326,9 +327,8 @@ void CharacterPanel::OnAdvertAwardClick() {
 
 void CharacterPanel::AdCallBack(bool success) {
   if (!success) return;
-  // TODO(data): the row of `CharacterAdvertAwardData` at the advert document's `characterPropAwardIndex`
-  // (`AdvertAwardRow`), the grant with the stamina cap lifted, `SummonAwardPanel`, `AD_RedPacket` and the save of the
-  // advert counters.
+  CharacterAdvertAwardData::Instance().PayAt(AdvertData::Instance().advertData.characterPropAwardIndex);
+  CollectInfoEvent::SendEvent(CollectEventType::AD_RedPacket, {});
 }
 
 }  // namespace zenth
