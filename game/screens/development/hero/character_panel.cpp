@@ -75,6 +75,7 @@ void CharacterSkillItem::SetIsLock(bool value) {
 void CharacterSkillItem::RefreshSkillInformation(int id) {
   skillID = id;
   SetIsLock(JudgeSkillLockState(PlayerData::Instance().CurrentCharacterId()));
+  if (skillItemID >= 3 && skillItemID <= 5) SetText(lockText, fmt::format("{}星解锁", skillItemID));
   const CharacterSkillData& table = CharacterSkillData::Instance();
   SetText(skillNameText, table.GetSkillName(id));
   SetText(skillDescText, table.GetSkillDesc(id));
