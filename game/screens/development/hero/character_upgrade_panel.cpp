@@ -42,6 +42,9 @@ void ExpCoreItem::Init(int id) {
   SetText(addExpValueText, fmt::format("增加经验值:<color=#FCB318>{}</color>", addExpValue));
   SetText(expCoreNameText, table.GetName(quality));
   if (propIconItem) propIconItem->SetProp(expCorePropID);
+  if (Node* frame = node()->Find("Cell/Quality")) {
+    if (Sprite* sprite = frame->GetComponent<Sprite>()) sprite->SetSprite(fmt::format("quality_{}", quality));
+  }
   // Cores sold since the choice was made cannot be fed.
   if (selectCount > haveCount || selectCount < 0) {
     SetSelectCount(std::clamp(selectCount, 0, std::max(haveCount, 0)));
