@@ -315,8 +315,9 @@ void CharacterPanel::OnImprovementButtonClick() {
 }
 
 void CharacterPanel::OnSelectButtonClick() {
-  // The hero choice screen has no behaviour of its own; until it can bring the player back, it stays closed.
-  // TODO(development): `ChangeCharacterPanel` as `UnPopUp`, once it has a way back.
+  // The hero choice screen has no behaviour of its own and the menu does not load it, so that no player is left in
+  // it; the screen offers no button for it.
+  hero_screens::Open(PanelType::ChangeCharacterPanel, PanelPopUpState::UnPopUp);
 }
 
 void CharacterPanel::OnAdvertAwardClick() {
