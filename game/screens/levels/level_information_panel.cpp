@@ -254,8 +254,7 @@ void StoryLevelInformationPanel::RefreshMechaInformation(int mechaId) {
 }
 
 void StoryLevelInformationPanel::RefreshTipState() {
-  // TODO(development): `mechaTip` from `MechaPanel.GetCanImprovemtState()`.
-  if (mechaTip) mechaTip->SetActive(false);
+  if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
   if (characterTip) characterTip->SetActive(CharacterPanel::IsShowImproveTips());
 }
 
