@@ -119,6 +119,7 @@ void MechaPlanPage::RefreshKnapsack() {
   }
   add(kAllPowerfulPlan, data.GetPropCount(kAllPowerfulPlan));
   LayOut(itemContainer.get(), uiScrollableArea.get(), static_cast<int>(mechaPlanItemList.size()), 190);
+  if (emptyTip) emptyTip->SetActive(mechaPlanItemList.empty());
 }
 
 void MechaPlanPage::SelectFirstItem() {
@@ -183,6 +184,7 @@ void TreasureBoxPage::RefreshKnapsack() {
     cell->SetActive(true);
   }
   LayOut(itemContainer.get(), ScrollableArea.get(), static_cast<int>(treasureBoxItemList.size()), 180);
+  if (emptyTip) emptyTip->SetActive(treasureBoxItemList.empty());
 }
 
 void TreasureBoxPage::OnManageButtonClick() {
