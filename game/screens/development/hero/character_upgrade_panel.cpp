@@ -162,6 +162,7 @@ void CharacterUpgradePanel::SetProgressValue() {
   upgradeLevel = preview.levels;
   totalExpValue = preview.remaining;
   SetText(expPrecentText, fmt::format("{}%", preview.percent));
+  if (expPreviewBar) expPreviewBar->SetProgress(static_cast<float>(preview.percent) / 100.f);
   SetText(upgradeLevelCountText, fmt::format("+{}", upgradeLevel));
 }
 
