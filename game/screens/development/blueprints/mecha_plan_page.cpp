@@ -1,5 +1,7 @@
 #include "game/screens/development/blueprints/mecha_plan_page.h"
 
+#include <fmt/format.h>
+
 #include "engine/pool/pool.h"
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
@@ -73,15 +75,16 @@ void MechaPlanItem::Init(int propID, int count) {
 void MechaPlanItem::OnItemClick() {
   MechaPlanPage* page = MechaPlanPage::Instance.get();
   if (page && page->sellType == MechaPlanPage::MechaPlanSellType::Sell) {
-    page->sellType = MechaPlanPage::MechaPlanSellType::NotSell;
     if (SellPropPanel::Instance) SellPropPanel::Instance->InitData(mechaPlanItemParam.mechaPlanPropId);
-    if (SellPropPanel::Instance && UIManager::Instance && UIManager::Instance->GetPanel(PanelType::SellPropPanel))
+    page->sellType = MechaPlanPage::MechaPlanSellType::NotSell;
+    if (UIManager::Instance && UIManager::Instance->GetPanel(PanelType::SellPropPanel))
       UIManager::Instance->ShowPanel(PanelType::SellPropPanel, PanelPopUpState::PopUp);
     return;
   }
-  if (!KnapsackPanel::Instance) return;
-  KnapsackPanel::Instance->SetSelectTrans(node());
-  KnapsackPanel::Instance->SetInformationShow(mechaPlanItemParam.mechaPlanPropId);
+  if (KnapsackPanel* inventory = KnapsackPanel::Instance.get()) {
+    inventory->SetSelectTrans(node());
+    inventory->SetInformationShow(mechaPlanItemParam.mechaPlanPropId);
+  }
 }
 
 void MechaPlanPage::Init() {
@@ -105,6 +108,7 @@ void MechaPlanPage::RefreshKnapsack() {
     MechaPlanItem* item = cell ? cell->GetComponent<MechaPlanItem>() : nullptr;
     if (!item) return;
     item->Init(propID, count);
+    cell->name = fmt::format("Plan{}", propID);
     if (!item->sortedWithPanel) SortWithPanel(node(), cell);
     item->sortedWithPanel = true;
     mechaPlanItemList.emplace_back(item);
@@ -115,6 +119,7 @@ void MechaPlanPage::RefreshKnapsack() {
   }
   add(kAllPowerfulPlan, data.GetPropCount(kAllPowerfulPlan));
   LayOut(itemContainer.get(), uiScrollableArea.get(), static_cast<int>(mechaPlanItemList.size()), 190);
+  if (emptyTip) emptyTip->SetActive(mechaPlanItemList.empty());
 }
 
 void MechaPlanPage::SelectFirstItem() {
@@ -147,9 +152,10 @@ void TreasureBoxItem::Init(int propID, int count) {
 }
 
 void TreasureBoxItem::OnItemClick() {
-  if (!KnapsackPanel::Instance) return;
-  KnapsackPanel::Instance->SetSelectTrans(node());
-  KnapsackPanel::Instance->SetInformationShow(treasureBoxItemParam.treasureBoxId);
+  if (KnapsackPanel* inventory = KnapsackPanel::Instance.get()) {
+    inventory->SetSelectTrans(node());
+    inventory->SetInformationShow(treasureBoxItemParam.treasureBoxId);
+  }
 }
 
 void TreasureBoxPage::Init() {
@@ -171,12 +177,14 @@ void TreasureBoxPage::RefreshKnapsack() {
     TreasureBoxItem* item = cell ? cell->GetComponent<TreasureBoxItem>() : nullptr;
     if (!item) continue;
     item->Init(id, count);
+    cell->name = fmt::format("Box{}", id);
     if (!item->sortedWithPanel) SortWithPanel(node(), cell);
     item->sortedWithPanel = true;
     treasureBoxItemList.push_back(item->treasureBoxItemParam);
     cell->SetActive(true);
   }
   LayOut(itemContainer.get(), ScrollableArea.get(), static_cast<int>(treasureBoxItemList.size()), 180);
+  if (emptyTip) emptyTip->SetActive(treasureBoxItemList.empty());
 }
 
 void TreasureBoxPage::OnManageButtonClick() {

@@ -353,10 +353,10 @@ void KnapsackPanel::Init() {
   Instance = this;
   if (leftContent) leftShown = leftContent->LocalPosition();
   if (rightContent) rightShown = rightContent->LocalPosition();
-  if (mechaPlanPage) mechaPlanPage->Init();
+  if (MechaPlanPage* plans = PlanPage()) plans->Init();
   if (propPage) propPage->Init();
   if (chipPage) chipPage->Init();
-  if (treasureBoxPage) treasureBoxPage->Init();
+  if (TreasureBoxPage* boxes = BoxPage()) boxes->Init();
   for (int i = 0; i < 4; ++i) {
     const auto type = static_cast<PackagePanelType>(i);
     Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
@@ -370,7 +370,7 @@ void KnapsackPanel::Init() {
   if (tabDict.contains(curPackagePanelType)) tabDict[curPackagePanelType]->SetTabState(true);
   if (capacityText) capacityText->SetText(inventory_rules::CapacityText(GetCurCapacity(), maxCapacity));
   SelectNothing();
-  if (mechaPlanPage) mechaPlanPage->SelectFirstItem();
+  if (MechaPlanPage* plans = PlanPage()) plans->SelectFirstItem();
 }
 
 void KnapsackPanel::OnDestroy() {
@@ -413,15 +413,16 @@ void KnapsackPanel::ChangeTab(int tabIndex) {
   if (tabIndex < 0 || tabIndex > 3) return;
   const auto type = static_cast<PackagePanelType>(tabIndex);
   SetCurPackagePanelType(type);
-  if (mechaPlanPage) mechaPlanPage->node()->SetActive(type == PackagePanelType::MechaPlan);
+  if (mechaPlanPage) mechaPlanPage->SetActive(type == PackagePanelType::MechaPlan);
   if (propPage) propPage->node()->SetActive(type == PackagePanelType::Prop);
   if (chipPage) chipPage->node()->SetActive(type == PackagePanelType::Chip);
-  if (treasureBoxPage) treasureBoxPage->node()->SetActive(type == PackagePanelType::TreasureBox);
+  if (treasureBoxPage) treasureBoxPage->SetActive(type == PackagePanelType::TreasureBox);
   switch (type) {
     case PackagePanelType::MechaPlan:
-      if (mechaPlanPage) {
-        mechaPlanPage->RefreshKnapsack();
-        mechaPlanPage->SelectFirstItem();
+      SelectNothing();
+      if (MechaPlanPage* plans = PlanPage()) {
+        plans->RefreshKnapsack();
+        plans->SelectFirstItem();
       }
       CollectInfoEvent::SendEvent(CollectEventType::Ui_Backpack);
       break;
@@ -440,7 +441,8 @@ void KnapsackPanel::ChangeTab(int tabIndex) {
       CollectInfoEvent::SendEvent(CollectEventType::Ui_Chip);
       break;
     case PackagePanelType::TreasureBox:
-      if (treasureBoxPage) treasureBoxPage->RefreshKnapsack();
+      SelectNothing();
+      if (TreasureBoxPage* boxes = BoxPage()) boxes->RefreshKnapsack();
       break;
   }
   // The manage button belongs to the blueprint and prop pages; the chip page has its own.
@@ -478,10 +480,18 @@ void KnapsackPanel::CloseSelectIcon() {
   selectMark->SetParent(node(), false);
 }
 
+MechaPlanPage* KnapsackPanel::PlanPage() const {
+  return mechaPlanPage ? mechaPlanPage->GetComponent<MechaPlanPage>() : nullptr;
+}
+
+TreasureBoxPage* KnapsackPanel::BoxPage() const {
+  return treasureBoxPage ? treasureBoxPage->GetComponent<TreasureBoxPage>() : nullptr;
+}
+
 int KnapsackPanel::GetCurCapacity() const {
   int count = 0;
-  if (mechaPlanPage) count += static_cast<int>(mechaPlanPage->mechaPlanItemList.size());
-  if (treasureBoxPage) count += static_cast<int>(treasureBoxPage->treasureBoxItemList.size());
+  if (const MechaPlanPage* plans = PlanPage()) count += static_cast<int>(plans->mechaPlanItemList.size());
+  if (const TreasureBoxPage* boxes = BoxPage()) count += static_cast<int>(boxes->treasureBoxItemList.size());
   if (propPage) count += static_cast<int>(propPage->propItemList.size());
   if (chipPage) count += static_cast<int>(chipPage->chipItemList.size());
   return count;

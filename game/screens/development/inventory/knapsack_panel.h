@@ -11,13 +11,14 @@
 #include "game/core/singleton.h"
 #include "game/data/ids.h"
 #include "game/data/profile.h"
-#include "game/screens/development/blueprints/mecha_plan_page.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
 
 namespace zenth {
 
+class MechaPlanPage;
 class Pool;
+class TreasureBoxPage;
 
 /// A stack of one item on the inventory's prop page.
 class PropItem final : public BaseItem {
@@ -163,8 +164,7 @@ class KnapsackPanel final : public BasePanel {
   using PackagePanelType = zenth::PackagePanelType;
   static inline Ref<KnapsackPanel> Instance;
 
-  Ref<MechaPlanPage> mechaPlanPage;
-  Ref<TreasureBoxPage> treasureBoxPage;
+  Ref<Node> mechaPlanPage, treasureBoxPage;
   Ref<PropPage> propPage;
   Ref<ChipPage> chipPage;
   Ref<Node> tabContainer, leftContent, rightContent;
@@ -192,6 +192,9 @@ class KnapsackPanel final : public BasePanel {
   void SelectNothing();
   void CloseSelectIcon();
   int GetCurCapacity() const;
+  /// The blueprint and treasure-box pages on their nodes, if the template has them.
+  MechaPlanPage* PlanPage() const;
+  TreasureBoxPage* BoxPage() const;
 
   void OnCloseButtonClick();
   void OnManageButtonClick();
