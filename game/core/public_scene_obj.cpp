@@ -1,6 +1,9 @@
 #include "game/core/public_scene_obj.h"
 
+#include "game/platform/pay_build_pay_manage.h"
+
 #include "engine/base/log.h"
+#include "engine/render/display.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/core/udebug.h"
@@ -23,11 +26,11 @@ void PublicSceneObj::Awake() {
 void PublicSceneObj::Init() {
   if (isInit) return;
   isInit = true;
-  // TODO(host): keep the screen from sleeping.
+  if (Display* display = Display::Current()) display->KeepAwake();
   node()->name = "PublicSceneObj";
   Runtime::Current().Keep(node());
   stamina.vitalityRocoverTime = stamina.defaultRecoverTime;
-  // TODO(pay): the payment bridge comes first, once it is built.
+  PayBuildPayManage::Instance().Init();
   IOSManager::Instance().Init();
   AndroidManager::Instance().Init();
   ADInterface::Instance().Init();
@@ -53,6 +56,7 @@ void PublicSceneObj::ClearTimeDate() {
   }
   const DailyResetPlan plan = PlanDailyReset(profile->GetDates(), curDateTime, stamina.defaultRecoverTime);
   ApplyDailyReset(plan, curDateTime, *profile);
+  if (plan.newLoginDay) AdvertData::Instance().ResetAdTimes();
 }
 
 int PublicSceneObj::PopReturnShowPanelTabIndex() {
@@ -113,6 +117,7 @@ void PublicSceneObj::SaveOnLeaving() {
   profile->AddOnlineTime(onlineTime);
   onlineTime = 0;
   profile->Save();
+  AdvertData::Instance().SaveData();
 }
 
 }  // namespace zenth

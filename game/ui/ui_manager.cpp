@@ -4,6 +4,7 @@
 #include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/actors/actor_scriptable_data.h"
 #include "game/core/audio_manager.h"
 #include "game/core/public_scene_obj.h"
 #include "game/core/resources_manager.h"
@@ -18,6 +19,7 @@
 #include "game/screens/development/show/mecha_show_area.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/gift_offer_panels.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/information_panel.h"
 #include "game/ui/input_layers.h"
@@ -71,10 +73,36 @@ void UIManager::Start() {
   }
 }
 
+void UIManager::UnLockEveryLevel() {
+  PlayerData& player = PlayerData::Instance();
+  for (int chapter = 1; chapter <= 5; ++chapter) {
+    if (auto record = player.UnLockStoryChapter(chapter)) record->unLockLevelID = 9;
+  }
+  player.levelJson().challengeLevelInfo.bossChallengeUnLockLevel = 10;
+}
+
+void UIManager::UnLockEveryMechaAndHero() {
+  PlayerData& player = PlayerData::Instance();
+  for (const std::string& text : MechaData::Instance().GetIDList()) {
+    UDebug::LogInfo(text);
+    const int id = std::stoi(text);
+    if (auto mecha = player.UnLockMecha(id)) mecha->starGrade = 5;
+    for (int part = 1; part <= 5; ++part) {
+      player.AddMechaPartsGrade(id, part, 5, GradeType::StarGrade);
+      player.AddMechaPartsGrade(id, part, 50, GradeType::Grade);
+    }
+  }
+  for (const std::string& text : CharacterData::Instance().GetIDList()) {
+    if (auto hero = player.UnLockCharacter(std::stoi(text))) {
+      hero->starGrade = 5;
+      hero->grade = 5;
+    }
+  }
+}
+
 void UIManager::Init() {
   PlayerData::Instance().UnLockStoryChapter(1);
-  // TODO(data): the development switches `unLockAllLevel` and `unLockMechaAndCharacter` (every level, mecha and
-  // hero unlocked; 999999 coins and jewels); off in every shipped scene.
+  if (unLockAllLevel) UnLockEveryLevel();
   unLockAllLevel = false;
   panelStack.clear();
   SetCurrent(PanelType::HomePanel);
@@ -85,13 +113,19 @@ void UIManager::Init() {
   EventLayerManager::Instance().Init();
   UIParticleController::Instance().Init();
   TimeTaskManager::Instance().Init();
-  // TODO(battle): `ActorScriptableData.RefreshData()`.
-  // TODO(shop): `GiftCheckManager.Instance.Init()`.
+  ActorScriptableData::RefreshData();
+  GiftCheckManager::Instance().Init();
   loadingPanelIndex = 0;
   loadingPanelCount = static_cast<int>(UIPanelData::Instance().MainSceneUIList.size());
   StartRoutine(IELoadPanel(), "IELoadPanel");
   if (!PublicSceneObj::Instance) ResourcesManager::Instance().LoadGamePrefab("PublicSceneObj");
   // TODO(online): `PlayerNetClient.Instance.Init()`.
+  if (unLockMechaAndCharacter) {
+    PlayerData::Instance().playerInfo().isFirstEnterGame = false;
+    UnLockEveryMechaAndHero();
+    PlayerData::Instance().SetCoin(999999);
+    PlayerData::Instance().SetJewel(999999);
+  }
   unLockMechaAndCharacter = false;
 }
 
@@ -158,7 +192,7 @@ void UIManager::ShowPanel(PanelType panelType, PanelPopUpState state) {
   }
   EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   if (LoaderFinished()) AudioManager::Instance().PlaySound(SoundName::Click);
-  // TODO(shop): `GiftCheckManager.Instance.Show(PanelLayerType.None, panelType)`.
+  GiftCheckManager::Instance().Show(PanelLayerType::None, panelType);
 }
 
 void UIManager::HidePanel() {
@@ -183,7 +217,7 @@ void UIManager::HidePanel() {
   }
   EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   AudioManager::Instance().PlaySound(SoundName::Close);
-  // TODO(shop): `GiftCheckManager.Instance.Show(closedLayer, curUIPanelType)`.
+  GiftCheckManager::Instance().Show(closedLayer, curUIPanelType);
 }
 
 void UIManager::PushPanel(PanelType panelType) {

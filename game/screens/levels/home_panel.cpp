@@ -16,11 +16,18 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/development/hero/buy_confirm_panel.h"
+#include "game/screens/development/hero/character_panel.h"
+#include "game/platform/pay_success.h"
 #include "game/screens/development/mecha_panel.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/missions/mission_panel.h"
+#include "game/screens/shop/awards/advert_award_data.h"
+#include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/gift_offer_panels.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/screens/shop/activity/activity_panel.h"
 #include "game/screens/shop/sign/sign_panel.h"
 #include "game/ui/ui_effects.h"
@@ -86,20 +93,20 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
       if (info) Tween::ScaleY(info.get(), 1, 0.1f);
     });
   }
-  // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
+  if (characterTip) characterTip->SetActive(owned && CharacterPanel::IsShowImproveTips());
   if (CharacterShowArea::Instance) CharacterShowArea::Instance->CharacterIDChangeEvent(curCharacterID);
 }
 
 void HomePanel::RefreshTipState() {
   if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
-  // TODO(shop): `shopTip` from `ShopPanel.CheckHasTips()`.
-  // TODO(development): `mechaTip` from `MechaPanel.GetCanImprovemtState()`.
+  if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
   // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot : {shopTip.get(), mechaTip.get(), rankTip.get(), mailTip.get(), characterTip.get()}) {
+  for (Node* dot : {rankTip.get(), mailTip.get()}) {
     if (dot) dot->SetActive(false);
   }
+  if (shopTip) shopTip->SetActive(ShopPanel::Instance && ShopPanel::Instance->CheckHasTips());
   if (signTipSprite) signTipSprite->SetActive(SignPanel::Instance && SignPanel::Instance->GetTipState());
   if (activityTip) activityTip->SetActive(false);
   if (ActivityMonthCardBox::Instance) {
@@ -143,7 +150,7 @@ void HomePanel::OnBuyCharacterClick() {
   PlayerData& data = PlayerData::Instance();
   const int price = CharacterData::Instance().GetCharacterUnLockPrice(curCharacterID);
   if (data.Jewel() < price) {
-    // TODO(shop): `NotEnoughMoneyPanel.SetData(Jewel)` before it opens.
+    if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Jewel);
     Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
     return;
   }
@@ -163,7 +170,7 @@ void HomePanel::Open(PanelType type, PanelPopUpState state) {
 
 void HomePanel::OnLevelButtonClick() {
   if (!PlayerData::Instance().CharacterIsUnLock(curCharacterID)) {
-    // TODO(development): `BuyConfirmPanel.InitData(curCharacterID)` before it opens.
+    if (BuyConfirmPanel::Instance) BuyConfirmPanel::Instance->InitData(curCharacterID);
     Open(PanelType::BuyConfirmPanel, PanelPopUpState::PopUp);
     return;
   }
@@ -171,21 +178,18 @@ void HomePanel::OnLevelButtonClick() {
 }
 
 void HomePanel::OnCharacterButtonClick() {
-  // TODO(development): the hero screen on the current hero.
+  if (CharacterPanel::Instance) CharacterPanel::Instance->InitData(PlayerData::Instance().CurrentCharacterId());
   Open(PanelType::CharacterPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Role);
 }
 
 void HomePanel::OnMechaButtonClick() {
-  // TODO(development): the mecha list screen.
   Open(PanelType::MechaPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Mecha);
 }
 
-// TODO(development): the inventory.
 void HomePanel::OnKnapsackButtonClick() { Open(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp); }
 void HomePanel::OnAchievementButtonClick() { Open(PanelType::MissionPanel, PanelPopUpState::UnPopUp); }
-// TODO(shop): the shop.
 void HomePanel::OnStoreButtonClick() { Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp); }
 
 void HomePanel::OnSignButtonClick() {
@@ -226,7 +230,9 @@ void HomePanel::BuyOneByOneClick() {
 
 void HomePanel::MechaGiftClick() {
   Log::Info("curMechaSuperGiftID {}", curMechaSuperGiftID);
-  // TODO(shop): `MechaSuperGiftPanel.SetData` with mecha 2, 5 or 8 for the picture 1, 2 or 3 shown.
+  static constexpr int kGiftMechas[] = {2, 5, 8};
+  if (MechaSuperGiftPanel::Instance && curMechaSuperGiftID >= 1 && curMechaSuperGiftID <= 3)
+    MechaSuperGiftPanel::Instance->SetData(kGiftMechas[curMechaSuperGiftID - 1]);
   Open(PanelType::MechaSuperGiftPanel, PanelPopUpState::PopUp);
 }
 
@@ -246,8 +252,8 @@ void HomePanel::OnFreePropClick() {
 
 void HomePanel::AdCallBack(bool success) {
   if (!success) return;
-  // TODO(data): the row of `FreePropAwardData` at the advert document's `freePropIndex` (`AdvertAwardRow`), the
-  // grant with the stamina cap lifted, `SummonAwardPanel`, `AD_Freeitems` and the save of the advert counters.
+  FreePropAwardData::Instance().PayAt(AdvertData::Instance().advertData.freePropIndex);
+  CollectInfoEvent::SendEvent(CollectEventType::AD_Freeitems, {});
 }
 
 void HomePanel::Show() {
@@ -277,7 +283,14 @@ void HomePanel::Show() {
   StopAllRoutines();
   StartRoutine(MechaSuperGiftRefresh(), "MechaSuperGiftRefresh");
   if (webActivityBtn) webActivityBtn->SetActive(build.IsShowWebActivity);
-  // TODO(online): the advert build's interstitial on every fourth Show (`AdvertDataParam.enterHomePanelCount`).
+  if (build.IsAdVersion) {
+    AdvertData& advert = AdvertData::Instance();
+    if (AdvertData::CountVisit(advert.advertData.enterHomePanelCount, 4)) {
+      ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::HomePanelInterstitial);
+      CollectInfoEvent::SendEvent(CollectEventType::AD_HomePanelInterstitial, {"State", "弹出"});
+    }
+    advert.SaveData();
+  }
   Invoke("CheckAndShowOrder", 0.1f);
   if (summerGiftBtn) summerGiftBtn->SetActive(false);
   StopRoutine("PlayXinshouEffect");
@@ -305,8 +318,7 @@ void HomePanel::Hide() {
   }
 }
 
-// TODO(online): `PaySuccess.CheckAndShowOrder()` delivers an order that was paid but not delivered.
-void HomePanel::CheckAndShowOrder() {}
+void HomePanel::CheckAndShowOrder() { PaySuccess::Instance().CheckAndShowOrder(); }
 
 Routine HomePanel::MechaSuperGiftRefresh() {
   while (true) {

@@ -172,7 +172,12 @@ void SummonAwardPanel::ContinueOnClick() {
   adSuccessCallBack = {};
   const BuildSetting& build = BuildSetting::Instance();
   if (build.IsAdVersion && build.adChannel == AdChannelsType::OPPO) {
-    // TODO(data): the advert document's summonAwardSuccessCount; every third continue asks for the scene video.
+    AdvertData& advert = AdvertData::Instance();
+    if (AdvertData::CountVisit(advert.advertData.summonAwardSuccessCount, 3)) {
+      ADInterface::Instance().SendADEvent(ADType::SceneVideoAD, ADSpot::SummonAwardSuccessVideo);
+      CollectInfoEvent::SendEvent(CollectEventType::AD_SummonAwardSuccessVideo, {"State", "弹出"});
+    }
+    advert.SaveData();
   }
   // A 1 left by an earlier run is cleared at launch; here it means the exit dialog's reward was shown.
   if (Prefs::GetInt("Exit", 0) == 1) {
@@ -302,7 +307,6 @@ void AwardPanel::Show() {
     // TODO(guide): GuidePanel::ShowGuideBuyId(118).
   }
   levelType = static_cast<LevelType>(full / 1000);
-  // TODO(data): the advert document's day counters; until it is live DealAdTimes reads none.
   const bool offer = OffersDoubleAward(full / 1000, isAdDoubleAward, BuildSetting::Instance().IsAdVersion,
                                        DealAdTimes(0), Random::Value());
   SetShown(screenContinue.get(), !offer);
@@ -332,9 +336,24 @@ void AwardPanel::InitLevelAward() {
   }
 }
 
-int AwardPanel::DealAdTimes(int) {
-  // TODO(data): subtract from the level type's counter of the advert document and return it.
-  return 0;
+int AwardPanel::DealAdTimes(int reduce) {
+  AdvertDataParam& advert = AdvertData::Instance().advertData;
+  int* counter = nullptr;
+  switch (levelType) {
+    case LevelType::Story:
+      counter = &advert.StoryLevelEndRewardTimes;
+      break;
+    case LevelType::Transcript:
+      counter = &advert.TranscriptEndRewardTimes;
+      break;
+    case LevelType::Challenge:
+      counter = &advert.ChallengeEndRewardTimes;
+      break;
+    default:
+      return 0;
+  }
+  *counter -= reduce;
+  return *counter;
 }
 
 void AwardPanel::SendEvent(int propId, int propCount) {
