@@ -7,6 +7,7 @@
 #include "game/data/offer_tables.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/platform/pay_data.h"
 #include "game/screens/shop/sign/sign_rules.h"
 #include "tools/bake/checks/check.h"
 
@@ -44,6 +45,29 @@ void Prop(const CsvTable& table, int id, int prop, const std::set<int>& known) {
   if (!known.contains(prop)) Log::Fault(Where(table, id), fmt::format("names item {}, which PropData lacks", prop));
 }
 
+/// The pay table books the pay id for this row and charges the price the row shows.
+void Paid(const CsvTable& table, int id, int payId, PayKind kind, float shownPrice) {
+  const PayData& pay = PayData::Instance();
+  if (!pay.HasRow(payId)) {
+    Log::Fault(Where(table, id), fmt::format("pay id {} has no row in PayData", payId));
+    return;
+  }
+  if (PayData::KindOf(payId) != kind || pay.GetContentId(payId) != id) {
+    Log::Fault(Where(table, id), fmt::format("PayData books pay id {} for row {}", payId, pay.GetContentId(payId)));
+  }
+  if (pay.GetCost(payId) != shownPrice) {
+    Log::Fault(Where(table, id),
+               fmt::format("shows the price {} but pay id {} charges {}", shownPrice, payId, pay.GetCost(payId)));
+  }
+}
+
+/// The leading number of a button text such as "30元购买".
+float PriceOf(std::string_view text) {
+  size_t digits = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  return static_cast<float>(ParseNumber<int>(text.substr(0, digits)).value_or(-1));
+}
+
 void Count(const CsvTable& table, int id, const char* name, int rows, int least, int most) {
   if (rows < least || rows > most) {
     Log::Fault(fmt::format("{}{}.csv", CsvTable::path, table.Name()),
@@ -62,6 +86,7 @@ void CheckOffers() {
     t.GetJewelCount(id);
     t.GetRMBCost(id);
     if (t.GetPayId(id) != id) Log::Fault(Where(t, id), fmt::format("jewel pack {} has pay id {}", id, t.GetPayId(id)));
+    Paid(t, id, t.GetPayId(id), PayKind::JewelPack, static_cast<float>(t.GetRMBCost(id)));
   });
   const RechargeCoinData& coins = RechargeCoinData::Instance();
   Count(coins, 0, "the coin page", coins.GetDataRow(), 1, PlayerData::kRechargeCoinPackCount);
@@ -76,6 +101,7 @@ void CheckOffers() {
     if (t.GetPayId(id) != coinPay) {
       Log::Fault(Where(t, id), fmt::format("money-priced coin pack has pay id {}, not {}", t.GetPayId(id), coinPay));
     }
+    Paid(t, id, t.GetPayId(id), PayKind::CoinPack, static_cast<float>(t.GetRMBCost(id)));
     ++coinPay;
   });
 
@@ -109,6 +135,14 @@ void CheckOffers() {
       Log::Fault(Where(t, id),
                  fmt::format("a {} has pay id {}, not {} to {}", EnumName(*type), t.GetPayId(id), low, high));
     }
+    const std::map<ActivityBoxType, PayKind> kinds = {{ActivityBoxType::UpgradeGift, PayKind::UpgradeGift},
+                                                      {ActivityBoxType::BigGift, PayKind::BigGift},
+                                                      {ActivityBoxType::TuPoGift, PayKind::BreakthroughGift},
+                                                      {ActivityBoxType::OneByOneGift, PayKind::OneByOneGift}};
+    const PayKind kind = *type == ActivityBoxType::MonthCard
+                             ? (id == 1 ? PayKind::PlanMonthCard : PayKind::JewelMonthCard)
+                             : kinds.at(*type);
+    Paid(t, id, t.GetPayId(id), kind, PriceOf(t.GetBtnText(id)));
     if (*type == ActivityBoxType::MonthCard) {
       Prop(t, id, t.GetProp(id).propId, props);
       Prop(t, id, t.GetNowProp(id).propId, props);

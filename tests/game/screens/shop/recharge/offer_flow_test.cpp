@@ -7,6 +7,7 @@
 #include "engine/scene/runtime.h"
 #include "game/data/offer_tables.h"
 #include "game/data/tables.h"
+#include "game/platform/pay_build_pay_manage.h"
 #include "game/screens/shop/recharge/recharge_panel.h"
 #include "tests/game/data/profile_fixture.h"
 
@@ -20,17 +21,12 @@ class OfferFlowTest : public ProfileTest {
     ProfileTest::SetUp();
     HostCalls::Clear();
     HostCalls::Define("Pay", [this](const HostCalls::Arguments& arguments) { paid.push_back(arguments); });
-    ShopPayAnswer::Instance = nullptr;
   }
   void TearDown() override {
     HostCalls::Clear();
-    ShopPayAnswer::Instance = nullptr;
     ProfileTest::TearDown();
   }
-  void Answer(const std::string& result) {
-    ASSERT_TRUE(ShopPayAnswer::Instance);
-    ShopPayAnswer::Instance->CallBack(result);
-  }
+  void Answer(const std::string& result) { PayBuildPayManage::Instance().CallBack(result); }
 
   Runtime runtime;
   std::vector<HostCalls::Arguments> paid;
@@ -40,7 +36,7 @@ TEST_F(OfferFlowTest, TheHandlerHearsEachAnswerOnceAndALateOneIsNotBooked) {
   std::vector<std::string> heard;
   offer_flow::Pay(3, [&heard](const std::string& result) { heard.push_back(result); });
   ASSERT_EQ(paid.size(), 1u);
-  EXPECT_EQ(paid[0][1], ShopPayAnswer::kNodeName);
+  EXPECT_EQ(paid[0][1], PayBuildPayManage::kNodeName);
   EXPECT_EQ(paid[0][2], "CallBack");
   Answer("Cancel");
   // The platform answering twice, or with no purchase pending, reaches no handler.
@@ -49,12 +45,13 @@ TEST_F(OfferFlowTest, TheHandlerHearsEachAnswerOnceAndALateOneIsNotBooked) {
 }
 
 TEST_F(OfferFlowTest, AFailingPlatformCallAnswersAsARefusal) {
+  PayBuildPayManage::Instance();
   HostCalls::Clear();
   std::vector<std::string> heard;
   offer_flow::Pay(3, [&heard](const std::string& result) { heard.push_back(result); });
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_NE(heard[0], offer_flow::kSuccess);
-  EXPECT_EQ(ShopPayAnswer::Instance->payIndex, 0) << "nothing stays pending";
+  EXPECT_FALSE(PayBuildPayManage::Instance().IsPaying()) << "nothing stays pending";
 }
 
 TEST_F(OfferFlowTest, AJewelPackIsGrantedOnSuccessAloneAndAlsoAfterItsCellIsGone) {
