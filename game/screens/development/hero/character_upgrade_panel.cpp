@@ -15,6 +15,7 @@
 #include "game/screens/development/hero/hero_screens.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
+#include "game/screens/shop/activity/activity_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -217,8 +218,8 @@ void CharacterUpgradePanel::GotoGift(int newLevel) {
   const PlayerData& data = PlayerData::Instance();
   if (curCharacterID == 1 || newLevel != 10 || !data.GuideData().firstCharacterImprovement) return;
   if (data.playerData.activityData->isBuyTupoGift || BuildSetting::Instance().HideAllPayAndGift) return;
-  // TODO(shop): the activity window's breakthrough gift page (`ActivityPanel` as `UnPopUp`, `ChangeTab(3)`).
   hero_screens::Open(PanelType::ActivityPanel, PanelPopUpState::UnPopUp);
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::TuPoGift));
 }
 
 void CharacterUpgradePanel::OnCloseButtonClick() {
