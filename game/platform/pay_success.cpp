@@ -102,7 +102,11 @@ std::vector<PropItemParam> PaySuccess::Grant(int payId) {
       const bool plan = kind == PayKind::PlanMonthCard;
       (plan ? record.planMonthCardGetTimes : record.jewelMonthCardGetTimes) = 0;
       (plan ? record.planMonthCardBuyTimeStamp : record.jewelMonthCardBuyTimeStamp) = Clock::Now().ToUnix();
-      // TODO(online): the server's time replaces the purchase stamp when it answers.
+      PlayerNetClient::Instance().GetTimeStamp([plan](std::int64_t seconds) {
+        ActivityDataParam& card = *PlayerData::Instance().playerData.activityData;
+        std::int64_t& stamp = plan ? card.planMonthCardBuyTimeStamp : card.jewelMonthCardBuyTimeStamp;
+        if (stamp != 0) stamp = seconds;
+      });
       list = {ActivityMonthCardData::Instance().GetNowProp(contentId)};
       GrantList(list);
       break;
