@@ -252,6 +252,7 @@ void DailyGiftItem::Init(int id, bool state) {
   if (propIcon) propIcon->SetSprite(table.GetAwardIconName(id));
   if (propCount) propCount->SetText(std::to_string(awardPropCount));
   if (tipText) tipText->SetText("领取时间:<color=#FFD526>" + startTime + "-" + endTime + "</color>");
+  if (bg) bg->SetSprite(id == 1 ? "meirifuli-box1" : "meirifuli-box2");
   if (titleText) {
     titleText->SetText(table.GeTitle(id));
     titleText->gradientBottom = id == 1 ? Color(241 / 255.0f, 197 / 255.0f, 124 / 255.0f, 1)
