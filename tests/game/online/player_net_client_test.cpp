@@ -175,6 +175,20 @@ TEST_F(PlayerNetClientTest, AnOfflineProfileOfAKnownAccountIsAConflictAndStaysLo
   EXPECT_EQ(StoredBackup(server).find("单机"), std::string::npos);
 }
 
+TEST_F(PlayerNetClientTest, QuittingSendsTheProfileBeforeTheConnectionCloses) {
+  TestServer server;
+  Start(server);
+  ASSERT_TRUE(Until([&] { return account().isLogin; }));
+  Settle();
+  PlayerData::Instance().playerInfo().nickName = "退出前";
+  account().OnApplicationQuit();
+  EXPECT_EQ(NetworkClient::Instance().clientState.load(), ClientState::Close);
+  // The connection ends once what was queued has been written; nothing waits for the answers.
+  ASSERT_TRUE(Until([] { return !NetworkClient::Instance().IsConnect(); }));
+  Settle();
+  EXPECT_NE(StoredBackup(server).find("退出前"), std::string::npos);
+}
+
 TEST_F(PlayerNetClientTest, TheAccountServicesAnswerOnTheMainThread) {
   TestServer server;
   Start(server);
