@@ -12,8 +12,11 @@
 #include "game/data/player_data.h"
 #include "game/data/profile_json.h"
 #include "game/online/loom.h"
+#include "game/online/message_net_client.h"
 #include "game/online/net_work_config_data.h"
 #include "game/online/network_client.h"
+#include "game/online/pvp_net_client.h"
+#include "game/online/rank_net_client.h"
 #include "game/online/socket_client.h"
 #include "game/platform/pay_json_data.h"
 #include "game/platform/platform_setting.h"
@@ -98,8 +101,9 @@ void PlayerNetClient::Init() {
   network.Init();
   node()->name = "PlayerNetClient";
   node()->SetParent(network.node(), false);
-  // TODO(online): `RankNetClient`, `MessageNetClient` and `PvpNetClient` are made here and kept under the network
-  // client's node.
+  RankNetClient::Instance().Init();
+  MessageNetClient::Instance().Init();
+  PvpNetClient::Instance().Init();
   StartConnectServer();
   isInit = true;
 }
@@ -235,8 +239,9 @@ void PlayerNetClient::OnLoginFinish() {
   }
   if (StartGameLoginFinish) StartGameLoginFinish(isConflict);
   Log::Info("OnLoginFinish");
-  // TODO(online): `PvpNetClient.GetPvpData`, `PvpNetClient.GetPvpWeeklyData` and
-  // `MessageNetClient.DeleteTimeoutMessage`.
+  PvpNetClient::Instance().GetPvpData(nullptr);
+  PvpNetClient::Instance().GetPvpWeeklyData(nullptr);
+  MessageNetClient::Instance().DeleteTimeoutMessage({});
   Loom::QueueOnMainThread([] {
     if (Ref<PlayerNetClient> client = PlayerNetClient::Existing()) client->SetChannelInfo();
   });
@@ -311,7 +316,7 @@ void PlayerNetClient::OnApplicationPause(bool paused) {
     lastSaveTimeStamp = now;
     Log::Info("SaveAllPlayerData on pause");
   }
-  // TODO(online): `PvpNetClient.SetPvpData`.
+  PvpNetClient::Instance().SetPvpData(nullptr);
 }
 
 void PlayerNetClient::OnApplicationQuit() {
