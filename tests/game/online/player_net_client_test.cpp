@@ -61,6 +61,9 @@ class PlayerNetClientTest : public testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
     testing_support::FreshProfile(folder);
+    // The store keeps what it held in memory while its file is new: a fresh installation is made by hand.
+    KeyValueToolData::Instance().RemoveKey("playerDataState");
+    KeyValueToolData::Instance().RemoveKey("Net_hasRegister");
     KeyValueToolData::Instance().SetString("uid", kUid);
     Log::SetListener([this](Log::Level, std::string_view line) {
       std::lock_guard lock(logLock);
