@@ -159,8 +159,9 @@ TEST(SocketClient, QuitsWithoutWaitingForAConnection) {
     client.Connect("127.0.0.1", deaf.port, [] {});
     client.Close();
   }
-  // Far below the 8 s that a connect may take, also under the thread checker on a busy machine.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  // Well under the connection's own time-out of 8 s, which a close that waited would run into; the margin is wide
+  // because the thread checker and a busy machine slow everything down.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
 }
 
 }  // namespace

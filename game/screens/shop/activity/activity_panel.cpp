@@ -173,11 +173,11 @@ void ActivityMonthCardBox::Buy(bool plan) {
     ActivityDataParam& record = Record();
     (plan ? record.planMonthCardGetTimes : record.jewelMonthCardGetTimes) = 0;
     (plan ? record.planMonthCardBuyTimeStamp : record.jewelMonthCardBuyTimeStamp) = NowStamp();
-    PlayerNetClient::Instance().GetTimeStamp([plan](int64_t seconds) {
-      ActivityDataParam& stamped = Record();
-      (plan ? stamped.planMonthCardBuyTimeStamp : stamped.jewelMonthCardBuyTimeStamp) = seconds;
-      PlayerData::Instance().SaveData();
-      if (Instance) Instance->RefreshData();
+    // The server's clock, when it answers, only replaces the stamp.
+    PlayerNetClient::Instance().GetTimeStamp([plan](std::int64_t seconds) {
+      ActivityDataParam& card = Record();
+      std::int64_t& stamp = plan ? card.planMonthCardBuyTimeStamp : card.jewelMonthCardBuyTimeStamp;
+      if (stamp != 0) stamp = seconds;
     });
     if (Instance) Instance->RefreshData();
     const PropItemParam prop = ActivityMonthCardData::Instance().GetNowProp(row);
@@ -302,9 +302,8 @@ void ActivityBigGiftBoxItem::BuyOnClick() {
         offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
         if (event) CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Pay);
         PlayerData::Instance().SetBigGiftBuyTimeStamp(position, static_cast<int>(NowStamp()));
-        PlayerNetClient::Instance().GetTimeStamp([position](int64_t seconds) {
+        PlayerNetClient::Instance().GetTimeStamp([position](std::int64_t seconds) {
           PlayerData::Instance().SetBigGiftBuyTimeStamp(position, static_cast<int>(seconds));
-          PlayerData::Instance().SaveData();
         });
         if (self && self->buyBtn) self->buyBtn->SetState(GetButton::StateType::UnFinish);
       });
@@ -396,9 +395,8 @@ void ActivityOneByOneGiftBoxItem::BuyOnClick() {
     offer_flow::Grant(items);
     offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
     PlayerData::Instance().SetOnebyOneBuyTimeStamp(position, static_cast<int>(NowStamp()));
-    PlayerNetClient::Instance().GetTimeStamp([position](int64_t seconds) {
+    PlayerNetClient::Instance().GetTimeStamp([position](std::int64_t seconds) {
       PlayerData::Instance().SetOnebyOneBuyTimeStamp(position, static_cast<int>(seconds));
-      PlayerData::Instance().SaveData();
     });
     if (self) self->SetData(position, row);
   });
