@@ -63,6 +63,7 @@ void SuperGiftBox::RefreshData() {
   for (std::size_t k = 0; k < ids.size(); ++k) {
     Node* spawned = pool->Spawn(kSuperGiftItem, itemContainer ? itemContainer.get() : node());
     if (!spawned) continue;
+    spawned->name = fmt::format("SuperGift{}", ids[k]);
     spawned->SetLocalPosition(fisrtPos + Vec3(static_cast<float>(k) * len, 0, 0));
     spawned->SetActive(true);
     if (SuperGiftBoxItem* item = spawned->GetComponent<SuperGiftBoxItem>()) {
