@@ -83,8 +83,8 @@ void LayOutCells(Node* container, const std::vector<AwardCellItem*>& cells, cons
       const int columns = std::min<int>(5, static_cast<int>(visible.size()));
       const int rows = (static_cast<int>(visible.size()) + 4) / 5;
       // The rows sit a little low, clear of the title.
-      visible[0]->SetLocalPosition(Vec3(-float(columns - 1) * grid->cellWidth / 2,
-                                        float(rows - 1) * grid->cellHeight / 2 - 40, 0));
+      visible[0]->SetLocalPosition(
+          Vec3(-float(columns - 1) * grid->cellWidth / 2, float(rows - 1) * grid->cellHeight / 2 - 40, 0));
     }
     grid->ApplySortEffect();
   }
