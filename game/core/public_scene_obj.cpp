@@ -3,6 +3,7 @@
 #include "game/platform/pay_build_pay_manage.h"
 
 #include "engine/base/log.h"
+#include "engine/render/display.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/core/udebug.h"
@@ -25,7 +26,7 @@ void PublicSceneObj::Awake() {
 void PublicSceneObj::Init() {
   if (isInit) return;
   isInit = true;
-  // TODO(host): keep the screen from sleeping.
+  if (Display* display = Display::Current()) display->KeepAwake();
   node()->name = "PublicSceneObj";
   Runtime::Current().Keep(node());
   stamina.vitalityRocoverTime = stamina.defaultRecoverTime;
@@ -55,6 +56,7 @@ void PublicSceneObj::ClearTimeDate() {
   }
   const DailyResetPlan plan = PlanDailyReset(profile->GetDates(), curDateTime, stamina.defaultRecoverTime);
   ApplyDailyReset(plan, curDateTime, *profile);
+  if (plan.newLoginDay) AdvertData::Instance().ResetAdTimes();
 }
 
 int PublicSceneObj::PopReturnShowPanelTabIndex() {
@@ -115,6 +117,7 @@ void PublicSceneObj::SaveOnLeaving() {
   profile->AddOnlineTime(onlineTime);
   onlineTime = 0;
   profile->Save();
+  AdvertData::Instance().SaveData();
 }
 
 }  // namespace zenth

@@ -9,6 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/level/game_data.h"
 #include "game/core/audio_manager.h"
 #include "game/core/battle_pause.h"
 #include "game/core/resources_manager.h"
@@ -148,7 +149,7 @@ void SettingPanel::CloseButton() {
     if (UIManager::Instance) UIManager::Instance->HidePanel();
     return;
   }
-  // TODO(battle): `GameData.IsPause = false` resumes the battle before the dialog closes.
+  if (GameData::HasInstance()) GameData::Instance().SetIsPause(false);
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
 }
 

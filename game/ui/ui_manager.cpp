@@ -4,6 +4,7 @@
 #include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/actors/actor_scriptable_data.h"
 #include "game/core/audio_manager.h"
 #include "game/core/public_scene_obj.h"
 #include "game/core/resources_manager.h"
@@ -72,10 +73,36 @@ void UIManager::Start() {
   }
 }
 
+void UIManager::UnLockEveryLevel() {
+  PlayerData& player = PlayerData::Instance();
+  for (int chapter = 1; chapter <= 5; ++chapter) {
+    if (auto record = player.UnLockStoryChapter(chapter)) record->unLockLevelID = 9;
+  }
+  player.levelJson().challengeLevelInfo.bossChallengeUnLockLevel = 10;
+}
+
+void UIManager::UnLockEveryMechaAndHero() {
+  PlayerData& player = PlayerData::Instance();
+  for (const std::string& text : MechaData::Instance().GetIDList()) {
+    UDebug::LogInfo(text);
+    const int id = std::stoi(text);
+    if (auto mecha = player.UnLockMecha(id)) mecha->starGrade = 5;
+    for (int part = 1; part <= 5; ++part) {
+      player.AddMechaPartsGrade(id, part, 5, GradeType::StarGrade);
+      player.AddMechaPartsGrade(id, part, 50, GradeType::Grade);
+    }
+  }
+  for (const std::string& text : CharacterData::Instance().GetIDList()) {
+    if (auto hero = player.UnLockCharacter(std::stoi(text))) {
+      hero->starGrade = 5;
+      hero->grade = 5;
+    }
+  }
+}
+
 void UIManager::Init() {
   PlayerData::Instance().UnLockStoryChapter(1);
-  // TODO(data): the development switches `unLockAllLevel` and `unLockMechaAndCharacter` (every level, mecha and
-  // hero unlocked; 999999 coins and jewels); off in every shipped scene.
+  if (unLockAllLevel) UnLockEveryLevel();
   unLockAllLevel = false;
   panelStack.clear();
   SetCurrent(PanelType::HomePanel);
@@ -86,13 +113,19 @@ void UIManager::Init() {
   EventLayerManager::Instance().Init();
   UIParticleController::Instance().Init();
   TimeTaskManager::Instance().Init();
-  // TODO(battle): `ActorScriptableData.RefreshData()`.
+  ActorScriptableData::RefreshData();
   GiftCheckManager::Instance().Init();
   loadingPanelIndex = 0;
   loadingPanelCount = static_cast<int>(UIPanelData::Instance().MainSceneUIList.size());
   StartRoutine(IELoadPanel(), "IELoadPanel");
   if (!PublicSceneObj::Instance) ResourcesManager::Instance().LoadGamePrefab("PublicSceneObj");
   // TODO(online): `PlayerNetClient.Instance.Init()`.
+  if (unLockMechaAndCharacter) {
+    PlayerData::Instance().playerInfo().isFirstEnterGame = false;
+    UnLockEveryMechaAndHero();
+    PlayerData::Instance().SetCoin(999999);
+    PlayerData::Instance().SetJewel(999999);
+  }
   unLockMechaAndCharacter = false;
 }
 
@@ -236,8 +269,10 @@ void UIManager::ShowPropAwardPanel(int propID, int Count) {
   PlayerData::cancelMaxVatility = true;
   PlayerData::Instance().SetPropCount(propID, Count);
   PlayerData::cancelMaxVatility = false;
-  if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData({{propID, Count}});
-  ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
+  if (SummonAwardPanel::Instance && GetPanel(PanelType::SummonAwardPanel)) {
+    SummonAwardPanel::Instance->SetData({{propID, Count}});
+    ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
+  }
 }
 
 bool UIManager::CheckNetConnect() {

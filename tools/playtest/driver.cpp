@@ -431,7 +431,7 @@ void Playtest::Execute(const ScriptLine& line) {
   } else if (const PlaytestRegistry::Entry* entry = PlaytestRegistry::FindCommand(command)) {
     entry->run(*this, std::span(w).subspan(1));
   } else if (command == "level" || command == "fight" || command == "guide") {
-    // TODO(game): the level list, the battle and the tutorial register these.
+    // The game registers these; a build without its levels or its tutorial (TODO(tutorial)) has none.
     throw PlaytestFailure(
         fmt::format("\"{}\" is not available: nothing in this build of the game registered it", command));
   } else {

@@ -41,9 +41,9 @@
 #include "game/core/time_manage.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
-#include "game/platform/pay_json_data.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/collect_info_event.h"
+#include "game/platform/pay_json_data.h"
 
 namespace zenth {
 

@@ -11,6 +11,9 @@
 #include "game/data/game_config_data.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/platform/ad_interface.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
 #include "game/screens/levels/challenge_rules.h"
 #include "game/screens/levels/instance_item.h"
 #include "game/screens/levels/story_level_panel.h"
@@ -184,13 +187,30 @@ void ChapterPanel::Show() {
   const PlayerData& data = PlayerData::Instance();
   if (titickCountText)
     titickCountText->SetText(fmt::format("{}/{}", data.PropInfo().pvpTicket, PlayerData::maxTitickCount));
-  // TODO(online): the arena ticket countdown, the weekly score and the advert build's banner and interstitial.
+  // TODO(online): the arena ticket countdown and the weekly score.
+  if (BuildSetting::Instance().IsAdVersion) {
+    ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::ChapterPanelBanner);
+    CollectInfoEvent::SendEvent(CollectEventType::AD_ChapterBanner, {"State", "弹出"});
+    AdvertData& advert = AdvertData::Instance();
+    if (AdvertData::CountVisit(advert.advertData.enterChapterPanelCount, 2)) {
+      ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::ChapterPanelInterstitial);
+      CollectInfoEvent::SendEvent(CollectEventType::AD_ChapterInterstitial, {"State", "弹出"});
+    }
+    advert.SaveData();
+  }
   for (const Ref<InstanceItem>& item : instanceItemList)
     if (item) item->Show();
   if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
   if (pvpTip) pvpTip->SetActive(HavePvpTickTip());
   const int returnTab = PublicSceneObj::Instance ? PublicSceneObj::Instance->PopReturnShowPanelTabIndex() : -1;
   if (returnTab >= 0 && returnTab <= 3) ChangeTab(returnTab);
+}
+
+void ChapterPanel::Hide() {
+  BasePanel::Hide();
+  if (BuildSetting::Instance().IsAdVersion) {
+    ADInterface::Instance().SendADEvent(ADType::BannerEndAD, ADSpot::ChapterPanelBanner);
+  }
 }
 
 void ChapterPanel::SetCurChapterPanelType(ChapterPanelType type) {

@@ -16,15 +16,20 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/development/hero/buy_confirm_panel.h"
+#include "game/screens/development/hero/character_panel.h"
 #include "game/platform/pay_success.h"
 #include "game/screens/development/mecha_panel.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/missions/mission_panel.h"
+#include "game/screens/shop/awards/advert_award_data.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/gift_offer_panels.h"
 #include "game/screens/shop/shop_panel.h"
+#include "game/screens/shop/activity/activity_panel.h"
+#include "game/screens/shop/sign/sign_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -88,22 +93,27 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
       if (info) Tween::ScaleY(info.get(), 1, 0.1f);
     });
   }
-  // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
+  if (characterTip) characterTip->SetActive(owned && CharacterPanel::IsShowImproveTips());
   if (CharacterShowArea::Instance) CharacterShowArea::Instance->CharacterIDChangeEvent(curCharacterID);
 }
 
 void HomePanel::RefreshTipState() {
   if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
-  // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
-  // TODO(development): `mechaTip` from `MechaPanel.GetCanImprovemtState()`.
+  if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
   // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot :
-       {signTipSprite.get(), mechaTip.get(), rankTip.get(), mailTip.get(), activityTip.get(), characterTip.get()}) {
+  for (Node* dot : {rankTip.get(), mailTip.get()}) {
     if (dot) dot->SetActive(false);
   }
   if (shopTip) shopTip->SetActive(ShopPanel::Instance && ShopPanel::Instance->CheckHasTips());
+  if (signTipSprite) signTipSprite->SetActive(SignPanel::Instance && SignPanel::Instance->GetTipState());
+  if (activityTip) activityTip->SetActive(false);
+  if (ActivityMonthCardBox::Instance) {
+    ActivityMonthCardBox::Instance->IsShowCanGet([tip = activityTip](bool canGet) {
+      if (tip) tip->SetActive(canGet);
+    });
+  }
 }
 
 void HomePanel::PlayFlashImageEffect() {
@@ -160,7 +170,7 @@ void HomePanel::Open(PanelType type, PanelPopUpState state) {
 
 void HomePanel::OnLevelButtonClick() {
   if (!PlayerData::Instance().CharacterIsUnLock(curCharacterID)) {
-    // TODO(development): `BuyConfirmPanel.InitData(curCharacterID)` before it opens.
+    if (BuyConfirmPanel::Instance) BuyConfirmPanel::Instance->InitData(curCharacterID);
     Open(PanelType::BuyConfirmPanel, PanelPopUpState::PopUp);
     return;
   }
@@ -168,30 +178,26 @@ void HomePanel::OnLevelButtonClick() {
 }
 
 void HomePanel::OnCharacterButtonClick() {
-  // TODO(development): the hero screen on the current hero.
+  if (CharacterPanel::Instance) CharacterPanel::Instance->InitData(PlayerData::Instance().CurrentCharacterId());
   Open(PanelType::CharacterPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Role);
 }
 
 void HomePanel::OnMechaButtonClick() {
-  // TODO(development): the mecha list screen.
   Open(PanelType::MechaPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Mecha);
 }
 
-// TODO(development): the inventory.
 void HomePanel::OnKnapsackButtonClick() { Open(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp); }
 void HomePanel::OnAchievementButtonClick() { Open(PanelType::MissionPanel, PanelPopUpState::UnPopUp); }
 void HomePanel::OnStoreButtonClick() { Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp); }
 
 void HomePanel::OnSignButtonClick() {
-  // TODO(shop): the sign-in panel.
   Open(PanelType::SignPanel, PanelPopUpState::PopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Sign);
 }
 
 void HomePanel::OnActivityClick() {
-  // TODO(shop): the activities.
   if (Manager() && Manager()->CheckNickName()) Open(PanelType::ActivityPanel, PanelPopUpState::PopUp);
 }
 
@@ -219,7 +225,7 @@ void HomePanel::FirstRechargeClick() {
 
 void HomePanel::BuyOneByOneClick() {
   OnActivityClick();
-  // TODO(shop): the activity window switches to its tab 4 (`OneByOneGift`).
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::OneByOneGift));
 }
 
 void HomePanel::MechaGiftClick() {
@@ -232,7 +238,7 @@ void HomePanel::MechaGiftClick() {
 
 void HomePanel::MonthCardOnClick() {
   Open(PanelType::ActivityPanel, PanelPopUpState::UnPopUp);
-  // TODO(shop): the activity window switches to its tab 0 (`MonthCard`).
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::MonthCard));
 }
 
 void HomePanel::SummerGiftOnClick() { Open(PanelType::SummerGiftPanel, PanelPopUpState::PopUp); }
@@ -246,8 +252,8 @@ void HomePanel::OnFreePropClick() {
 
 void HomePanel::AdCallBack(bool success) {
   if (!success) return;
-  // TODO(data): the row of `FreePropAwardData` at the advert document's `freePropIndex` (`AdvertAwardRow`), the
-  // grant with the stamina cap lifted, `SummonAwardPanel`, `AD_Freeitems` and the save of the advert counters.
+  FreePropAwardData::Instance().PayAt(AdvertData::Instance().advertData.freePropIndex);
+  CollectInfoEvent::SendEvent(CollectEventType::AD_Freeitems, {});
 }
 
 void HomePanel::Show() {
@@ -260,8 +266,7 @@ void HomePanel::Show() {
   const BuildSetting& build = BuildSetting::Instance();
   if (firstRechargeBtn) firstRechargeBtn->SetActive(!data.playerInfo().isGetFirstRechargeAward);
   if (firRechargeTip) firRechargeTip->SetActive(data.playerInfo().isFirstRecharge);
-  // TODO(shop): also hidden while both month cards are held (`ActivityMonthCardBox.IsBuyAllMonthCard`).
-  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet);
+  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet && !ActivityMonthCardBox::IsBuyAllMonthCard());
   if (build.HideAllPayAndGift) {
     for (Node* button : {firstRechargeBtn.get(), activityBtn.get(), buyOneByOneBtn.get()}) {
       if (button) button->SetActive(false);
@@ -278,7 +283,14 @@ void HomePanel::Show() {
   StopAllRoutines();
   StartRoutine(MechaSuperGiftRefresh(), "MechaSuperGiftRefresh");
   if (webActivityBtn) webActivityBtn->SetActive(build.IsShowWebActivity);
-  // TODO(online): the advert build's interstitial on every fourth Show (`AdvertDataParam.enterHomePanelCount`).
+  if (build.IsAdVersion) {
+    AdvertData& advert = AdvertData::Instance();
+    if (AdvertData::CountVisit(advert.advertData.enterHomePanelCount, 4)) {
+      ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::HomePanelInterstitial);
+      CollectInfoEvent::SendEvent(CollectEventType::AD_HomePanelInterstitial, {"State", "弹出"});
+    }
+    advert.SaveData();
+  }
   Invoke("CheckAndShowOrder", 0.1f);
   if (summerGiftBtn) summerGiftBtn->SetActive(false);
   StopRoutine("PlayXinshouEffect");

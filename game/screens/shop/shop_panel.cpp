@@ -30,14 +30,9 @@ constexpr float kSlideTime = 0.4f;
 
 // ---- The day's advert counters
 
-AdvertDataParam& ShopAdvertRecord() {
-  static AdvertDataParam record = AdvertData::Defaults(SummonBoxData::Instance().GetAdvertTimes(1));
-  return record;
-}
+AdvertDataParam& ShopAdvertRecord() { return AdvertData::Instance().advertData; }
 
-void SaveShopAdvertRecord() {
-  // TODO(data): `AdvertData.SaveData()`.
-}
+void SaveShopAdvertRecord() { AdvertData::Instance().SaveData(); }
 
 // ---- ShopPanel
 
@@ -132,9 +127,6 @@ void ShopPanel::OnBackButtonClick() { shop::HidePanel(); }
 // ---- SummonBox
 
 void SummonBox::Init() {
-  PlayerData::Instance().DailyResetEvent.RemoveAll(this);
-  PlayerData::Instance().DailyResetEvent.Add(
-      this, [] { AdvertData::ResetAdTimes(ShopAdvertRecord(), SummonBoxData::Instance().GetAdvertTimes(1)); });
   itemList.clear();
   const std::vector<SummonBoxItem*> items = shop::ItemsBelow<SummonBoxItem>(content.get());
   for (std::size_t i = 0; i < items.size(); ++i) {
