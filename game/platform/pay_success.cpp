@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/core/public_scene_obj.h"
+#include "game/data/offer_tables.h"
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
@@ -78,22 +79,44 @@ std::vector<PropItemParam> PaySuccess::Grant(int payId) {
     case PayKind::MechaGift:
       GrantMechaPack(GiftData::Instance().GetPropList(contentId));
       break;
-    case PayKind::JewelPack:
-    case PayKind::CoinPack:
-      // TODO(shop): the jewel and coin packs' rows (`ReChargeJewelData`, `RechargeCoinData`: count + gift).
-      [[fallthrough]];
+    case PayKind::JewelPack: {
+      const ReChargeJewelData& jewels = ReChargeJewelData::Instance();
+      const int amount = jewels.GetJewelCount(contentId) + jewels.GetGiveCount(contentId);
+      data.SetJewel(data.Jewel() + amount);
+      list.push_back({PropId::Jewel, amount});
+      break;
+    }
+    case PayKind::CoinPack: {
+      const RechargeCoinData& coins = RechargeCoinData::Instance();
+      const int amount = coins.GetCoinCount(contentId) + coins.GetGiveCount(contentId);
+      data.SetCoin(data.Coin() + amount);
+      list.push_back({PropId::Coin, amount});
+      break;
+    }
     case PayKind::PlanMonthCard:
-    case PayKind::JewelMonthCard:
-      // TODO(shop): the month cards of `ActivityMonthCardData` (row `planeGiftId` or `jewelGiftId`): claim counter
-      // 0, purchase stamp now, the row's NowProp granted at once; TODO(online): the server's time replaces the stamp.
-      [[fallthrough]];
+    case PayKind::JewelMonthCard: {
+      ActivityDataParam& activity = *data.playerData.activityData;
+      const bool plan = kind == PayKind::PlanMonthCard;
+      (plan ? activity.planMonthCardGetTimes : activity.jewelMonthCardGetTimes) = 0;
+      (plan ? activity.planMonthCardBuyTimeStamp : activity.jewelMonthCardBuyTimeStamp) = Clock::Now().ToUnix();
+      // TODO(online): `PlayerNetClient.GetTimeStamp`; the server's time only replaces the purchase stamp.
+      const PropItemParam now = ActivityMonthCardData::Instance().GetNowProp(plan ? planeGiftId : jewelGiftId);
+      if (now.count > 0) {
+        data.SetPropCount(now.propId, now.count);
+        list.push_back(now);
+      }
+      break;
+    }
     case PayKind::UpgradeGift:
     case PayKind::BigGift:
     case PayKind::OneByOneGift:
     case PayKind::BreakthroughGift:
-      // TODO(shop): the activity gifts' PropId and PropCount (one-by-one gifts doubled; the breakthrough gift sets
-      // `isBuyTupoGift`).
-      Log::Error("payId {} is granted by the recharge and activity screens, which are not here yet", payId);
+      list = ActivityMonthCardData::Instance().GetPropList(contentId);
+      if (kind == PayKind::OneByOneGift) {
+        for (PropItemParam& item : list) item.count *= 2;
+      }
+      GrantList(list);
+      if (kind == PayKind::BreakthroughGift) data.playerData.activityData->isBuyTupoGift = true;
       break;
     case PayKind::None:
       Log::Error("payId can not be handle: {}", payId);

@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "game/core/public_scene_obj.h"
+#include "game/data/offer_tables.h"
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
@@ -31,10 +32,6 @@ PayCallBack Answer(Panel* panel, void (Panel::*method)(const std::string&)) {
     if (self) (self.get()->*method)(res);
   };
 }
-
-/// The mecha-plan month card's pay id, the fixed id of the pay table.
-// TODO(shop): the `PayId` of row 1 of the month-card table `ActivityMonthCardData`, once it is here.
-constexpr int kPlanMonthCardPayId = 19;
 
 }  // namespace
 
@@ -180,7 +177,7 @@ void UltimateCheapGiftPanel::CloseClick() {
 void MechaPlanMonthCardPanel::Init() {
   BasePanel::Init();
   Instance = this;
-  planPayId = kPlanMonthCardPayId;
+  planPayId = ActivityMonthCardData::Instance().GetPayId(PaySuccess::planeGiftId);
 }
 
 void MechaPlanMonthCardPanel::Show() {

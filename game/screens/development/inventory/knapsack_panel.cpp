@@ -18,6 +18,7 @@
 #include "game/screens/development/inventory/inventory_rules.h"
 #include "game/screens/development/inventory/sell_panels.h"
 #include "game/screens/levels/chapter_panel.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -332,7 +333,7 @@ void PropEvent::EnterVitalityRecoverPanel() { Open(PanelType::VitalityRecoverPan
 
 void PropEvent::EnterShopPanel() {
   Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
-  // TODO(shop): `ShopPanel.ChangeTab(0)`, the summon tab.
+  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::Summon));
 }
 
 // ---- The panel
