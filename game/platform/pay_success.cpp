@@ -1,5 +1,7 @@
 #include "game/platform/pay_success.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -83,43 +85,53 @@ std::vector<PropItemParam> PaySuccess::Grant(int payId) {
       break;
     case PayKind::JewelPack: {
       const ReChargeJewelData& jewels = ReChargeJewelData::Instance();
-      const int amount = jewels.GetJewelCount(contentId) + jewels.GetGiveCount(contentId);
-      data.SetJewel(data.Jewel() + amount);
-      list.push_back({PropId::Jewel, amount});
+      list = {{PropId::Jewel, jewels.GetJewelCount(contentId) + jewels.GetGiveCount(contentId)}};
+      GrantList(list);
       break;
     }
     case PayKind::CoinPack: {
       const RechargeCoinData& coins = RechargeCoinData::Instance();
-      const int amount = coins.GetCoinCount(contentId) + coins.GetGiveCount(contentId);
-      data.SetCoin(data.Coin() + amount);
-      list.push_back({PropId::Coin, amount});
+      list = {{PropId::Coin, coins.GetCoinCount(contentId) + coins.GetGiveCount(contentId)}};
+      GrantList(list);
       break;
     }
     case PayKind::PlanMonthCard:
     case PayKind::JewelMonthCard: {
-      ActivityDataParam& activity = *data.playerData.activityData;
+      // The card starts at once and its purchase prop is granted at once, offline too.
+      ActivityDataParam& record = *data.playerData.activityData;
       const bool plan = kind == PayKind::PlanMonthCard;
-      (plan ? activity.planMonthCardGetTimes : activity.jewelMonthCardGetTimes) = 0;
-      (plan ? activity.planMonthCardBuyTimeStamp : activity.jewelMonthCardBuyTimeStamp) = Clock::Now().ToUnix();
-      // TODO(online): `PlayerNetClient.GetTimeStamp`; the server's time only replaces the purchase stamp.
-      const PropItemParam now = ActivityMonthCardData::Instance().GetNowProp(plan ? planeGiftId : jewelGiftId);
-      if (now.count > 0) {
-        data.SetPropCount(now.propId, now.count);
-        list.push_back(now);
-      }
+      (plan ? record.planMonthCardGetTimes : record.jewelMonthCardGetTimes) = 0;
+      (plan ? record.planMonthCardBuyTimeStamp : record.jewelMonthCardBuyTimeStamp) = Clock::Now().ToUnix();
+      PlayerNetClient::Instance().GetTimeStamp([plan](std::int64_t seconds) {
+        ActivityDataParam& card = *PlayerData::Instance().playerData.activityData;
+        std::int64_t& stamp = plan ? card.planMonthCardBuyTimeStamp : card.jewelMonthCardBuyTimeStamp;
+        if (stamp != 0) stamp = seconds;
+      });
+      list = {ActivityMonthCardData::Instance().GetNowProp(contentId)};
+      GrantList(list);
       break;
     }
     case PayKind::UpgradeGift:
     case PayKind::BigGift:
     case PayKind::OneByOneGift:
-    case PayKind::BreakthroughGift:
-      list = ActivityMonthCardData::Instance().GetPropList(contentId);
+    case PayKind::BreakthroughGift: {
+      const ActivityMonthCardData& offers = ActivityMonthCardData::Instance();
+      list = offers.GetPropList(contentId);
       if (kind == PayKind::OneByOneGift) {
         for (PropItemParam& item : list) item.count *= 2;
       }
       GrantList(list);
+      // The gift's place on its page keys its purchase stamp.
+      const ActivityBoxType box = kind == PayKind::BigGift ? ActivityBoxType::BigGift : ActivityBoxType::OneByOneGift;
+      const std::vector<int> rows = offers.GetIdListByBoxType(box);
+      const auto at = std::ranges::find(rows, contentId);
+      const int index = static_cast<int>(at - rows.begin());
+      const int now = static_cast<int>(Clock::Now().ToUnix());
       if (kind == PayKind::BreakthroughGift) data.playerData.activityData->isBuyTupoGift = true;
+      if (kind == PayKind::BigGift && at != rows.end()) data.SetBigGiftBuyTimeStamp(index, now);
+      if (kind == PayKind::OneByOneGift && at != rows.end()) data.SetOnebyOneBuyTimeStamp(index, now);
       break;
+    }
     case PayKind::None:
       Log::Error("payId can not be handle: {}", payId);
       break;

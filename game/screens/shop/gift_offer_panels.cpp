@@ -33,6 +33,9 @@ PayCallBack Answer(Panel* panel, void (Panel::*method)(const std::string&)) {
   };
 }
 
+/// The mecha-plan month card's pay id: that of row 1 of the activity offers.
+int PlanMonthCardPayId() { return ActivityMonthCardData::Instance().GetPayId(1); }
+
 }  // namespace
 
 // ---- GiftInfoItem
@@ -48,7 +51,6 @@ void GiftInfoItem::InitData(int propID, int propCount) {
 void MechaSuperGiftPanel::Init() {
   BasePanel::Init();
   Instance = this;
-  if (bg) bgBasePos = bg->node()->LocalPosition();
 }
 
 void MechaSuperGiftPanel::Show() {
@@ -86,9 +88,9 @@ void MechaSuperGiftPanel::InitContent() {
   // Each mecha's offer shows its own box picture, placed for its artwork.
   if (bg && superGiftID > 0) {
     bg->SetSprite(table.GetSpriteName(superGiftID));
-    if (mechaId == 8) bg->node()->SetLocalPosition(bgBasePos + Vec3(-5.8f, 18, 0));
-    if (mechaId == 5) bg->node()->SetLocalPosition(bgBasePos + Vec3(0, 40, 0));
-    if (mechaId == 2) bg->node()->SetLocalPosition(bgBasePos);
+    if (mechaId == 8) bg->node()->SetLocalPosition(Vec3(-5.8f, 18, 0));
+    if (mechaId == 5) bg->node()->SetLocalPosition(Vec3(0, 40, 0));
+    if (mechaId == 2) bg->node()->SetLocalPosition(Vec3(0, 0, 0));
   }
   if (superGiftID > 0) {
     payID = table.GetPayId(superGiftID);
@@ -177,7 +179,7 @@ void UltimateCheapGiftPanel::CloseClick() {
 void MechaPlanMonthCardPanel::Init() {
   BasePanel::Init();
   Instance = this;
-  planPayId = ActivityMonthCardData::Instance().GetPayId(PaySuccess::planeGiftId);
+  planPayId = PlanMonthCardPayId();
 }
 
 void MechaPlanMonthCardPanel::Show() {

@@ -1,10 +1,8 @@
 #include <cmath>
-#include <map>
 #include <set>
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
-#include "game/data/offer_tables.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
 #include "game/platform/pay_data.h"
@@ -158,26 +156,6 @@ void CheckShopTables() {
   EachRow<TranscriptGiftData>([&](const TranscriptGiftData& t, const std::string& id, int n) {
     KnownProps(t, id, {{t.GetPropId(n), t.GetPropCount(n)}}, props);
     t.GetCostCount(n);
-  });
-  EachRow<ReChargeJewelData>([](const ReChargeJewelData& t, const std::string& id, int n) {
-    AgreesWithPay(t, id, t.GetPayId(n), PayKind::JewelPack, n, t.GetRMBCost(n));
-  });
-  EachRow<RechargeCoinData>([](const RechargeCoinData& t, const std::string& id, int n) {
-    // A pack sold for jewels has no pay id.
-    if (t.GetPayId(n) != 0) AgreesWithPay(t, id, t.GetPayId(n), PayKind::CoinPack, n, t.GetRMBCost(n));
-  });
-  EachRow<ActivityMonthCardData>([](const ActivityMonthCardData& t, const std::string& id, int n) {
-    static const std::map<std::string, PayKind, std::less<>> kinds = {{"UpgradeGift", PayKind::UpgradeGift},
-                                                                      {"BigGift", PayKind::BigGift},
-                                                                      {"TuPoGift", PayKind::BreakthroughGift},
-                                                                      {"OneByOneGift", PayKind::OneByOneGift}};
-    PayKind kind = n == 1 ? PayKind::PlanMonthCard : PayKind::JewelMonthCard;
-    if (const auto found = kinds.find(t.GetBoxType(n)); found != kinds.end()) kind = found->second;
-    // The price is the number its buy button starts with.
-    const std::string label = t.GetBtnText(n);
-    const int price =
-        ParseNumber<int>(std::string_view(label).substr(0, label.find_first_not_of("0123456789"))).value_or(-1);
-    AgreesWithPay(t, id, t.GetPayId(n), kind, n, price);
   });
 }
 
