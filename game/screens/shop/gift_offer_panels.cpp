@@ -52,6 +52,7 @@ void GiftInfoItem::InitData(int propID, int propCount) {
 void MechaSuperGiftPanel::Init() {
   BasePanel::Init();
   Instance = this;
+  if (bg) bgBasePos = bg->node()->LocalPosition();
 }
 
 void MechaSuperGiftPanel::Show() {
@@ -89,9 +90,9 @@ void MechaSuperGiftPanel::InitContent() {
   // Each mecha's offer shows its own box picture, placed for its artwork.
   if (bg && superGiftID > 0) {
     bg->SetSprite(table.GetSpriteName(superGiftID));
-    if (mechaId == 8) bg->node()->SetLocalPosition(Vec3(-5.8f, 18, 0));
-    if (mechaId == 5) bg->node()->SetLocalPosition(Vec3(0, 40, 0));
-    if (mechaId == 2) bg->node()->SetLocalPosition(Vec3(0, 0, 0));
+    if (mechaId == 8) bg->node()->SetLocalPosition(bgBasePos + Vec3(-5.8f, 18, 0));
+    if (mechaId == 5) bg->node()->SetLocalPosition(bgBasePos + Vec3(0, 40, 0));
+    if (mechaId == 2) bg->node()->SetLocalPosition(bgBasePos);
   }
   if (superGiftID > 0) {
     payID = table.GetPayId(superGiftID);
