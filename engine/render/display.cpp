@@ -110,6 +110,8 @@ Display* Display::Current() { return current; }
 
 int Display::OpenCount() { return opened; }
 
+void Display::KeepAwake() { SDL_DisableScreenSaver(); }
+
 void Display::SetSize(int width, int height) {
   SDL_SetWindowSize(impl->window, width, height);
   BeginFrame();

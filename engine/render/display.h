@@ -55,6 +55,9 @@ class Display {
   int width() const { return size.first; }
   int height() const { return size.second; }
 
+  /// Keeps the screen saver and the display's sleep away while the game runs.
+  void KeepAwake();
+
   /// Asks for another window size; fullscreen windows ignore it.
   void SetSize(int width, int height);
   void SetFullscreen(bool on);

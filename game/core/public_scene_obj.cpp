@@ -1,9 +1,13 @@
 #include "game/core/public_scene_obj.h"
 
+#include "game/platform/pay_build_pay_manage.h"
+
 #include "engine/base/log.h"
+#include "engine/render/display.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/core/udebug.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/android_manager.h"
 #include "game/platform/build_setting.h"
@@ -16,18 +20,23 @@ namespace zenth {
 void PublicSceneObj::Awake() {
   UDebug::level = BuildSetting::Instance().logLevel;
   Instance = this;
-  // TODO(online): `Init` waits in the server client's queue of work after the first login; until the client is
-  // built there is no login, and `Init` does not run, as offline.
+  // The work of a logged-in account waits for the first finished login; offline it never runs.
+  PlayerNetClient& account = PlayerNetClient::Instance();
+  if (account.isLogin) {
+    Init();
+  } else {
+    account.LoginFinishToDoQueue.push_back(Action(this, &PublicSceneObj::Init));
+  }
 }
 
 void PublicSceneObj::Init() {
   if (isInit) return;
   isInit = true;
-  // TODO(host): keep the screen from sleeping.
+  if (Display* display = Display::Current()) display->KeepAwake();
   node()->name = "PublicSceneObj";
   Runtime::Current().Keep(node());
   stamina.vitalityRocoverTime = stamina.defaultRecoverTime;
-  // TODO(pay): the payment bridge comes first, once it is built.
+  PayBuildPayManage::Instance().Init();
   IOSManager::Instance().Init();
   AndroidManager::Instance().Init();
   ADInterface::Instance().Init();
@@ -53,6 +62,7 @@ void PublicSceneObj::ClearTimeDate() {
   }
   const DailyResetPlan plan = PlanDailyReset(profile->GetDates(), curDateTime, stamina.defaultRecoverTime);
   ApplyDailyReset(plan, curDateTime, *profile);
+  if (plan.newLoginDay) AdvertData::Instance().ResetAdTimes();
 }
 
 int PublicSceneObj::PopReturnShowPanelTabIndex() {
@@ -113,6 +123,7 @@ void PublicSceneObj::SaveOnLeaving() {
   profile->AddOnlineTime(onlineTime);
   onlineTime = 0;
   profile->Save();
+  AdvertData::Instance().SaveData();
 }
 
 }  // namespace zenth

@@ -361,7 +361,6 @@ void PlayerData::StartLoginDay() {
   SetVipGiftPropState(vip, false);
   SetVipAdditionPropState(vip, false);
   playerInfo().surplusRecoverTimes = VipData::Instance().GetAddDailyStrenRe(vip) + 1;
-  // TODO(online): the advert document listens here to reset its daily counters.
   DailyResetEvent();
   auto& instances = levelJson().instanceLevelInfoList;
   for (size_t i = 0; i < instances.size(); ++i) {

@@ -1,13 +1,15 @@
 #include "game/online/network_client.h"
 
 #include <charconv>
+#include <optional>
+#include <utility>
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
-#include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "game/core/save/key_value_tool_data.h"
 #include "game/core/util.h"
 #include "game/online/loom.h"
 #include "game/online/net_work_config_data.h"
@@ -27,6 +29,8 @@ bool SplitServer(const std::string& text, std::string& host, int& port) {
   port = value;
   return true;
 }
+
+std::optional<std::pair<std::string, int>> givenGate;
 
 }  // namespace
 
@@ -57,16 +61,28 @@ void NetworkClient::Init() {
     }
     if (!options.caFile.empty()) SocketClient::AddTrustedCertificate(options.caFile);
   }
+  if (givenGate) {
+    gateHost = givenGate->first;
+    gatePort = givenGate->second;
+  }
+}
+
+void NetworkClient::UseGate(const std::string& host, int port) {
+  givenGate = {host, port};
+  if (Ref<NetworkClient> client = Existing(); client && client->isInit) {
+    client->gateHost = host;
+    client->gatePort = port;
+  }
 }
 
 const std::string& NetworkClient::uid() {
   if (!robotUid.empty()) return robotUid;
-  if (cachedUid.empty()) cachedUid = Prefs::GetString("uid");
+  if (cachedUid.empty()) cachedUid = KeyValueToolData::Instance().GetString("uid");
   if (cachedUid.empty()) {
     cachedUid = Util::GetUniqueIdentifier();
     // The id is the account's password as well: the log says only that one was made.
     Log::Info("generate new uid");
-    Prefs::SetString("uid", cachedUid);
+    KeyValueToolData::Instance().SetString("uid", cachedUid);
   }
   return cachedUid;
 }

@@ -33,6 +33,9 @@ class NetworkClient final : public MonoSingletonBase<NetworkClient> {
   /// The account id, which is also its password: it never goes into the log.
   const std::string& uid();
 
+  /// Puts another gate in place of the configured one, now and for every later `Init`, as --server does.
+  static void UseGate(const std::string& host, int port);
+
   /// The current socket client; empty before the first attempt.
   std::shared_ptr<SocketClient> socketClient() const { return socket; }
   /// Ends the connection on quitting: what is queued is sent, a pending connect is not waited for.

@@ -5,10 +5,10 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/host/device.h"
-#include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/reflect_json.h"
 #include "engine/scene/runtime.h"
+#include "game/core/save/key_value_tool_data.h"
 #include "game/data/player_data.h"
 #include "game/data/profile_json.h"
 #include "game/online/loom.h"
@@ -82,11 +82,18 @@ std::shared_ptr<SocketClient> PlayerNetClient::socketClient() const {
 }
 
 PlayerDataState PlayerNetClient::playerDataState() const {
-  const int value = Prefs::GetInt(kStateKey, 0);
+  const int value = KeyValueToolData::Instance().GetInt(kStateKey, 0);
   return value >= 0 && value <= 2 ? static_cast<PlayerDataState>(value) : PlayerDataState::NEWONE;
 }
 
-void PlayerNetClient::SetPlayerDataState(PlayerDataState state) { Prefs::SetInt(kStateKey, static_cast<int>(state)); }
+void PlayerNetClient::SetPlayerDataState(PlayerDataState state) {
+  KeyValueToolData::Instance().SetInt(kStateKey, static_cast<int>(state));
+}
+
+void PlayerNetClient::Awake() {
+  // Work queued for the login must outlive the scene that queued it.
+  Runtime::Current().Keep(node());
+}
 
 void PlayerNetClient::Init() {
   if (isInit) return;
@@ -159,7 +166,7 @@ void PlayerNetClient::Register() {
       Log::Info("{}", ReplyMessage(reply));
     }
     OnMain([](PlayerNetClient& client) {
-      Prefs::SetInt("Net_hasRegister", 1);
+      KeyValueToolData::Instance().SetInt("Net_hasRegister", 1);
       client.Login();
       client.isRegister = true;
     });

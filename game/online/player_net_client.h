@@ -56,6 +56,7 @@ class PlayerNetClient final : public MonoSingletonBase<PlayerNetClient> {
   void GetPayJsonConfig();
   void PayRecord(const std::string& payId, float price, const std::string& payName);
 
+  void Awake() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 

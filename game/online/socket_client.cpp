@@ -25,6 +25,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Tcp = asio::ip::tcp;
 
+std::atomic<int> outstanding{0};
 std::mutex trustedLock;
 std::vector<std::string> trusted;
 
@@ -65,6 +66,8 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   std::atomic<bool> ready{false};
 
   Phase phase = Phase::Idle;
+  // Counted in `outstanding` from `Connect` until the handshake is answered or the attempt ends.
+  bool shaking = false;
   std::function<void()> onHandshake;
   std::string host;
   PackageReader reader;
@@ -150,6 +153,12 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     Report(state);
   }
 
+  void Shaken() {
+    if (!shaking) return;
+    shaking = false;
+    --outstanding;
+  }
+
   void Opened() {
     phase = Phase::Open;
     deadline.cancel();
@@ -217,6 +226,7 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     ready = true;
     if (heartbeatInterval >= std::chrono::seconds(1)) Beat();
     if (onHandshake) onHandshake();
+    Shaken();
   }
 
   void Beat() {
@@ -243,6 +253,10 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     if (found == waiting.end()) return;
     ReplyHandler handler = std::move(found->second);
     waiting.erase(found);
+    // Counted off once the handler has run, so that what it queued is there for the next frame.
+    struct Done {
+      ~Done() { --outstanding; }
+    } done;
     Json reply = Json::parse(message->body, nullptr, false);
     if (!reply.is_object()) {
       Log::Warning("the server's reply is no object");
@@ -256,9 +270,11 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     }
   }
 
+  // `outstanding` counts this request already; it is counted off unless a reply is awaited.
   void Request(const std::string& route, std::string body, ReplyHandler onReply) {
     if (phase != Phase::Open || !ready) {
       Log::Warning("not init");
+      --outstanding;
       return;
     }
     NetMessage message{MessageType::Request, nextId, route, std::move(body)};
@@ -267,10 +283,15 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
       bytes = EncodeMessage(message, &dictionary);
     } catch (const std::exception& error) {
       Log::Error("{}", error.what());
+      --outstanding;
       return;
     }
     ++nextId;
-    if (onReply) waiting[message.id] = std::move(onReply);
+    if (onReply) {
+      waiting[message.id] = std::move(onReply);
+    } else {
+      --outstanding;
+    }
     Send(EncodePackage(PackageType::Data, bytes));
   }
 
@@ -321,14 +342,15 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     deadline.cancel();
     heartbeat.cancel();
     resolver.cancel();
+    outstanding -= static_cast<int>(waiting.size());
     waiting.clear();
+    Shaken();
     outbox.clear();
     if (stream) {
       asio::error_code ignored;
       stream->lowest_layer().shutdown(Tcp::socket::shutdown_both, ignored);
       stream->lowest_layer().close(ignored);
     }
-    work.reset();
   }
 
   void CloseGently() {
@@ -366,6 +388,9 @@ SocketClient::SocketClient() : connection(std::make_shared<Connection>()) {
 SocketClient::~SocketClient() {
   Close();
   Connection* self = connection.get();
+  // The thread ends once the close has been written out; the thread keeps running until then, so that every
+  // request posted to it is answered or dropped.
+  asio::post(self->io, [self] { self->work.reset(); });
   self->giveUpAt = Clock::now() + std::chrono::seconds(1);
   if (self->thread.joinable()) self->thread.join();
   SetStateHandler({});
@@ -381,12 +406,19 @@ void SocketClient::SetStateHandler(StateHandler handler) {
 }
 
 void SocketClient::Connect(const std::string& host, int port, std::function<void()> onHandshake, int timeoutMs) {
+  ++outstanding;
   asio::post(connection->io, [connection = connection, host, port, onHandshake = std::move(onHandshake), timeoutMs] {
-    if (connection->phase == Connection::Phase::Idle) connection->Start(host, port, onHandshake, timeoutMs);
+    connection->shaking = true;
+    if (connection->phase == Connection::Phase::Idle) {
+      connection->Start(host, port, onHandshake, timeoutMs);
+    } else {
+      connection->Shaken();
+    }
   });
 }
 
 void SocketClient::Request(const std::string& route, const Json& body, ReplyHandler onReply) {
+  ++outstanding;
   asio::post(connection->io, [connection = connection, route, text = body.dump(), onReply = std::move(onReply)] {
     connection->Request(route, text, onReply);
   });
@@ -411,5 +443,7 @@ void SocketClient::Close() {
 }
 
 bool SocketClient::IsReady() const { return connection->ready; }
+
+int SocketClient::Outstanding() { return outstanding.load(); }
 
 }  // namespace zenth

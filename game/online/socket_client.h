@@ -47,6 +47,9 @@ class SocketClient {
 
   /// True between the accepted handshake and the end of the connection.
   bool IsReady() const;
+  /// Connections being made and requests waiting for their replies, in every client; a test driver that runs on
+  /// virtual time waits while there are any.
+  static int Outstanding();
 
  private:
   struct Connection;

@@ -4,6 +4,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/reflect_json.h"
+#include "game/data/shop_tables.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/platform_call.h"
 
@@ -50,6 +51,23 @@ void ADInterface::ShowToast(std::string_view info) {
   // The desktop has no toasts: the log shows them.
   Log::Info("toast: {}", info);
 }
+
+AdvertData::AdvertData() { Reload(); }
+
+void AdvertData::Reload() {
+  // A missing file reads as "" (there is no shipped default); one that cannot be read as nothing.
+  std::optional<std::string> text = InitData(kFileName, true, false, false);
+  if (text && text->empty()) text.reset();
+  advertData = Load(text, SummonLimit());
+  InitData(kFileName, Text(advertData), false);
+}
+
+void AdvertData::CheckData() {
+  CheckData(advertData, SummonLimit());
+  SaveData();
+}
+
+int AdvertData::SummonLimit() { return SummonBoxData::Instance().GetAdvertTimes(1); }
 
 AdvertDataParam AdvertData::Defaults(int summonLimit) {
   AdvertDataParam data;

@@ -8,6 +8,7 @@
 
 #include "engine/base/enum.h"
 #include "game/core/singleton.h"
+#include "game/data/json_data.h"
 
 namespace zenth {
 
@@ -85,20 +86,43 @@ struct AdvertDataParam {
                 enterChapterPanelCount, enterGameWinPanelCount, summonAwardSuccessCount));
 };
 
-/// The rules of the advert document. `summonLimit` is the summon box's daily limit of free summons by advert.
-class AdvertData {
+/// The advert document "AdvertData": a plain JSON file in the save folder, made with the defaults when missing and
+/// rewritten on every load. The screens read and write `advertData` directly and call `SaveData` after a change.
+class AdvertData final : public IJsonData<AdvertData> {
  public:
+  static constexpr const char* kFileName = "AdvertData";
+
+  AdvertData();
+
+  AdvertDataParam advertData;
+
+  using JsonDocument::SaveData;
+  /// Writes the whole record.
+  bool SaveData() { return SaveData(Text(advertData)); }
+  /// The check of every load, then the save.
+  void CheckData();
+  /// The daily reset; it does not save (the next change or the app's pause does).
+  void ResetAdTimes() { ResetAdTimes(advertData, SummonLimit()); }
+  /// Reads the file again, as at the first use; tests and a replaced save folder need it.
+  void Reload();
+
+  /// Counts a visit of a screen whose adverts are spaced out, and says whether this visit asks for one: every
+  /// `every`-th visit does (the chapter and win screens every second, the home screen every fourth).
+  static bool CountVisit(int& counter, int every) { return ++counter % every == 0; }
+
+  /// Free summons by advert a day: the first summon box's limit.
+  static int SummonLimit();
+
+  // ---- The rules, apart from the file. `summonLimit` is the summon box's daily limit of free summons by advert.
   /// The record in the file's text: the defaults when there is no file, or when its text cannot be read (which is
   /// logged); then the checks of every load.
   static AdvertDataParam Load(const std::optional<std::string>& text, int summonLimit);
   static AdvertDataParam Defaults(int summonLimit);
   /// A stored count above the limit comes down to it.
   static void CheckData(AdvertDataParam& data, int summonLimit);
-  /// The daily reset: the counts of the day start again; the reward cursors and the guide and achievement lists stay.
+  /// The counts of the day start again; the reward cursors and the guide and achievement lists stay.
   static void ResetAdTimes(AdvertDataParam& data, int summonLimit);
   static std::string Text(const AdvertDataParam& data);
-  // TODO(data): the document itself (the file "AdvertData" in the save folder, saved on every load and change)
-  // comes with the JSON document base; TODO(shop): the limit from the summon box table.
 };
 
 }  // namespace zenth

@@ -9,15 +9,20 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/level/game_data.h"
 #include "game/core/audio_manager.h"
 #include "game/core/battle_pause.h"
 #include "game/core/resources_manager.h"
 #include "game/data/player_data.h"
+#include "game/data/shop_tables.h"
 #include "game/data/tables.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/platform/pay_build_pay_manage.h"
 #include "game/platform/platform_setting.h"
+#include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
@@ -145,18 +150,25 @@ void SettingPanel::CloseButton() {
     if (UIManager::Instance) UIManager::Instance->HidePanel();
     return;
   }
-  // TODO(battle): `GameData.IsPause = false` resumes the battle before the dialog closes.
+  if (GameData::HasInstance()) GameData::Instance().SetIsPause(false);
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
 }
 
 void SettingPanel::RestoreOnClick() {
-  // TODO(shop): `PayBuildPayManage.Instance.Restore(GiftData.GetPayId(1), RestoreCallback)`.
+  PayBuildPayManage::Instance().Restore(
+      GiftData::Instance().GetPayId(GiftData::kMechaPack),
+      [self = Ref<SettingPanel>(this)](const std::string& res) {
+        if (self) self->RestoreCallback(res);
+      },
+      this);
 }
 
 void SettingPanel::RestoreCallback(std::string res) {
   if (res != "Success") return;
   SettingData::Instance().SetRestoreState(true);
-  // TODO(shop): unlock every mecha of `GiftData.GetPropList(1)` (`PlayerData.UnLockMecha`).
+  for (const PropItemParam& mecha : GiftData::Instance().GetPropList(GiftData::kMechaPack)) {
+    if (!PlayerData::Instance().MechaIsUnLock(mecha.propId)) PlayerData::Instance().UnLockMecha(mecha.propId);
+  }
   SaveSettings();
   PlayerData::Instance().SaveData();
 }
@@ -183,17 +195,31 @@ bool NickNamePanel::NickNameChange() {
   return true;
 }
 
-void NickNamePanel::CheckServerNickName(const std::string&, Callback) {
-  // TODO(online): `PlayerNetClient.CheckSensitiveString` ("不能输入敏感字符串", and the input is emptied), then
-  // `IsExistNickName` ("昵称已经存在"), then `SetUserNickName(nickNameStr, callback)`; a failed request calls
-  // nothing back and the dialog stays as it is.
+void NickNamePanel::CheckServerNickName(const std::string& name, Callback callback) {
+  // A request that fails calls nothing back: the dialog stays as it is.
+  PlayerNetClient::Instance().CheckSensitiveString(name, Bind(this, [this, name, callback](bool sensitive) {
+                                                     if (sensitive) {
+                                                       if (tipsText) tipsText->SetText("不能输入敏感字符串");
+                                                       if (nickNameText) nickNameText->SetValue("");
+                                                       return;
+                                                     }
+                                                     PlayerNetClient::Instance().IsExistNickName(
+                                                         name, Bind(this, [this, name, callback](bool exists) {
+                                                           if (exists) {
+                                                             if (tipsText) tipsText->SetText("昵称已经存在");
+                                                             return;
+                                                           }
+                                                           PlayerNetClient::Instance().SetUserNickName(
+                                                               name, Action(callback));
+                                                         }));
+                                                   }));
 }
 
 void NickNamePanel::SureOnClick() {
   if (!NickNameChange()) return;
   CheckServerNickName(nickNameStr, [] {
     if (UIManager::Instance) UIManager::Instance->HidePanel();
-    // TODO(online): `PlayerNetClient.SaveAllPlayerData`.
+    PlayerNetClient::Instance().SaveAllPlayerData();
   });
 }
 
@@ -298,11 +324,12 @@ void ExitPanel::OnConfirmButtonClick() {
 void ExitPanel::OnConfirmButtonClickCallBack(bool result) {
   if (!result) return;
   Close();
-  // TODO(shop): `SummonAwardPanel.Instance.SetData` with 100000 coins (1001) and 500 jewels (1002), then
-  // `UIManager.ShowPanel(SummonAwardPanel, TopSide)`; closing it ends the game while "Exit" holds 1.
   PlayerData& profile = PlayerData::Instance();
   profile.SetCoin(profile.Coin() + 100000);
   profile.SetJewel(profile.Jewel() + 500);
+  // Closing the reward ends the game while "Exit" holds 1.
+  if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData({{PropId::Coin, 100000}, {PropId::Jewel, 500}});
+  if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::TopSide);
 }
 
 void ExitPanel::OnCancleButtonClick() { PlatformSetting::Instance().ExitGame(); }

@@ -4,6 +4,7 @@
 #include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/actors/actor_scriptable_data.h"
 #include "game/core/audio_manager.h"
 #include "game/core/public_scene_obj.h"
 #include "game/core/resources_manager.h"
@@ -12,11 +13,15 @@
 #include "game/data/player_data.h"
 #include "game/data/property_tool.h"
 #include "game/data/tables.h"
+#include "game/online/network_client.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/development/show/mecha_show_area.h"
 #include "game/screens/levels/story_level_panel.h"
+#include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/gift_offer_panels.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/information_panel.h"
 #include "game/ui/input_layers.h"
@@ -70,10 +75,36 @@ void UIManager::Start() {
   }
 }
 
+void UIManager::UnLockEveryLevel() {
+  PlayerData& player = PlayerData::Instance();
+  for (int chapter = 1; chapter <= 5; ++chapter) {
+    if (auto record = player.UnLockStoryChapter(chapter)) record->unLockLevelID = 9;
+  }
+  player.levelJson().challengeLevelInfo.bossChallengeUnLockLevel = 10;
+}
+
+void UIManager::UnLockEveryMechaAndHero() {
+  PlayerData& player = PlayerData::Instance();
+  for (const std::string& text : MechaData::Instance().GetIDList()) {
+    UDebug::LogInfo(text);
+    const int id = std::stoi(text);
+    if (auto mecha = player.UnLockMecha(id)) mecha->starGrade = 5;
+    for (int part = 1; part <= 5; ++part) {
+      player.AddMechaPartsGrade(id, part, 5, GradeType::StarGrade);
+      player.AddMechaPartsGrade(id, part, 50, GradeType::Grade);
+    }
+  }
+  for (const std::string& text : CharacterData::Instance().GetIDList()) {
+    if (auto hero = player.UnLockCharacter(std::stoi(text))) {
+      hero->starGrade = 5;
+      hero->grade = 5;
+    }
+  }
+}
+
 void UIManager::Init() {
   PlayerData::Instance().UnLockStoryChapter(1);
-  // TODO(data): the development switches `unLockAllLevel` and `unLockMechaAndCharacter` (every level, mecha and
-  // hero unlocked; 999999 coins and jewels); off in every shipped scene.
+  if (unLockAllLevel) UnLockEveryLevel();
   unLockAllLevel = false;
   panelStack.clear();
   SetCurrent(PanelType::HomePanel);
@@ -84,13 +115,19 @@ void UIManager::Init() {
   EventLayerManager::Instance().Init();
   UIParticleController::Instance().Init();
   TimeTaskManager::Instance().Init();
-  // TODO(battle): `ActorScriptableData.RefreshData()`.
-  // TODO(shop): `GiftCheckManager.Instance.Init()`.
+  ActorScriptableData::RefreshData();
+  GiftCheckManager::Instance().Init();
   loadingPanelIndex = 0;
   loadingPanelCount = static_cast<int>(UIPanelData::Instance().MainSceneUIList.size());
   StartRoutine(IELoadPanel(), "IELoadPanel");
   if (!PublicSceneObj::Instance) ResourcesManager::Instance().LoadGamePrefab("PublicSceneObj");
-  // TODO(online): `PlayerNetClient.Instance.Init()`.
+  PlayerNetClient::Instance().Init();
+  if (unLockMechaAndCharacter) {
+    PlayerData::Instance().playerInfo().isFirstEnterGame = false;
+    UnLockEveryMechaAndHero();
+    PlayerData::Instance().SetCoin(999999);
+    PlayerData::Instance().SetJewel(999999);
+  }
   unLockMechaAndCharacter = false;
 }
 
@@ -157,7 +194,7 @@ void UIManager::ShowPanel(PanelType panelType, PanelPopUpState state) {
   }
   EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   if (LoaderFinished()) AudioManager::Instance().PlaySound(SoundName::Click);
-  // TODO(shop): `GiftCheckManager.Instance.Show(PanelLayerType.None, panelType)`.
+  GiftCheckManager::Instance().Show(PanelLayerType::None, panelType);
 }
 
 void UIManager::HidePanel() {
@@ -182,7 +219,7 @@ void UIManager::HidePanel() {
   }
   EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   AudioManager::Instance().PlaySound(SoundName::Close);
-  // TODO(shop): `GiftCheckManager.Instance.Show(closedLayer, curUIPanelType)`.
+  GiftCheckManager::Instance().Show(closedLayer, curUIPanelType);
 }
 
 void UIManager::PushPanel(PanelType panelType) {
@@ -234,12 +271,15 @@ void UIManager::ShowPropAwardPanel(int propID, int Count) {
   PlayerData::cancelMaxVatility = true;
   PlayerData::Instance().SetPropCount(propID, Count);
   PlayerData::cancelMaxVatility = false;
-  // TODO(shop): `SummonAwardPanel.Instance.SetData({propID, Count})`, then open `SummonAwardPanel` as `PopUp`.
+  if (SummonAwardPanel::Instance && GetPanel(PanelType::SummonAwardPanel)) {
+    SummonAwardPanel::Instance->SetData({{propID, Count}});
+    ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
+  }
 }
 
 bool UIManager::CheckNetConnect() {
-  // TODO(online): `NetworkClient.Instance.IsConnect()`; until the client exists there is no connection.
-  const bool connected = false;
+  const Ref<NetworkClient> network = NetworkClient::Existing();
+  const bool connected = network && network->IsConnect();
   if (!connected && TipPanel::Instance) {
     TipPanel::Instance->SetTipText("连接不到Zenth星球\n请开启网络连接!");
     ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);

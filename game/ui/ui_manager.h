@@ -25,6 +25,9 @@ class UIManager final : public PanelManagerBase {
   int loadingPanelIndex = 0, loadingPanelCount = 0;
 
   /// Started by the loading screen once it is up.
+  /// The development switches: every level; every mecha and hero at five stars (off in every shipped scene).
+  static void UnLockEveryLevel();
+  static void UnLockEveryMechaAndHero();
   void Init();
   bool LoaderFinished() const { return loadingPanelIndex >= loadingPanelCount; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/random.h"
+#include "engine/host/host.h"
 #include "engine/host/input.h"
 #include "engine/render/components.h"
 #include "engine/scene/node.h"
@@ -299,8 +300,10 @@ float CameraFit::Factor(float designWidth, float designHeight, float pixelWidth,
 void CameraFit::Awake() {
   Camera* camera = node()->GetComponent<Camera>();
   if (!camera) return;
-  // TODO(engine): the window size; until the host says it, the design size keeps the factor at 1.
-  camera->orthographicSize *= Factor(width, height, width, height);
+  // Without a host (a test, a bake) the design size stands for the window.
+  const Vec2 window = Host::Instance ? Host::Instance->WindowSize() : Vec2(width, height);
+  if (window.x <= 0 || window.y <= 0) return;
+  camera->orthographicSize *= Factor(width, height, window.x, window.y);
 }
 
 }  // namespace zenth

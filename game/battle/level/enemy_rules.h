@@ -7,9 +7,7 @@
 #include "game/battle/actors/actor_types.h"
 #include "game/data/ids.h"
 
-// The rules of the enemy mecha that need no scene. TODO(actors): `EnemyControllerBase`, `BossController` and the
-// seven enemy states derive from the actors' `ControllerBase` and `IPlayerState`, which have not landed; they apply
-// these rules once they can be built.
+// The rules of the enemy mecha that need no scene; the enemy controllers and their states apply them.
 
 namespace zenth {
 

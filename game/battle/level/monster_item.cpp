@@ -1,4 +1,5 @@
 #include "game/battle/level/monster_item.h"
+#include "game/battle/actors/controller_base.h"
 
 #include <cmath>
 
@@ -235,8 +236,7 @@ bool MonsterItem::DetectEnemy(float range, float angle, bool slow, float slowTim
     const float degrees =
         lengths > 0 ? glm::degrees(std::acos(std::clamp(glm::dot(to, forward) / lengths, -1.f, 1.f))) : 0;
     if (degrees >= angle) continue;
-    // TODO(actors): the target is the actor's `ControllerBase`; any battle object on the actor layer takes it now.
-    ObjectBase* target = collider->node()->GetComponentInParent<ObjectBase>();
+    ControllerBase* target = collider->node()->GetComponentInParent<ControllerBase>();
     if (!target) continue;
     target->BeAttack(
         DataManager::Instance().GetRealityProperty(objectData, target->objectData, AttackType::Physical, 1));

@@ -12,11 +12,13 @@
 #include "game/data/tables.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
 #include "game/screens/development/mecha_panel.h"
 #include "game/screens/levels/boss_show_area.h"
 #include "game/screens/levels/challenge_rules.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_rules.h"
+#include "game/screens/shop/awards/advert_award_data.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
 
@@ -340,8 +342,8 @@ void ChallengeLevelPanel::AdvertButtonClick() {
 
 void ChallengeLevelPanel::AdCallBack(bool success) {
   if (!success) return;
-  // TODO(data): the advert document's `levelInfoPropAwardIndex` picks the row of `BossAdvertAwardData`
-  // (`AdvertAwardRow`), the grant with the stamina cap lifted, `SummonAwardPanel`, `AD_RedPacket` and the save.
+  BossAdvertAwardData::Instance().PayAt(AdvertData::Instance().advertData.levelInfoPropAwardIndex);
+  CollectInfoEvent::SendEvent(CollectEventType::AD_RedPacket, {});
 }
 
 void ChallengeLevelPanel::OnCloseButtonClick() {

@@ -15,6 +15,9 @@
 #include "game/online/player_net_client.h"
 #include "game/online/pvp_net_client.h"
 #include "game/online/pvp_records.h"
+#include "game/platform/ad_interface.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
 #include "game/screens/levels/challenge_rules.h"
 #include "game/screens/levels/instance_item.h"
 #include "game/screens/levels/story_level_panel.h"
@@ -188,17 +191,33 @@ void ChapterPanel::Show() {
   const PlayerData& data = PlayerData::Instance();
   if (titickCountText)
     titickCountText->SetText(fmt::format("{}/{}", data.PropInfo().pvpTicket, PlayerData::maxTitickCount));
-  // TODO(online): the advert build's banner and interstitial.
   StartUpdateTitickRe();
   PvpNetClient::Instance().GetScoreCache([self = Ref<ChapterPanel>(this)](int score) {
     if (self && self->pvpScoreText) self->pvpScoreText->SetText(std::to_string(score));
   });
+  if (BuildSetting::Instance().IsAdVersion) {
+    ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::ChapterPanelBanner);
+    CollectInfoEvent::SendEvent(CollectEventType::AD_ChapterBanner, {"State", "弹出"});
+    AdvertData& advert = AdvertData::Instance();
+    if (AdvertData::CountVisit(advert.advertData.enterChapterPanelCount, 2)) {
+      ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::ChapterPanelInterstitial);
+      CollectInfoEvent::SendEvent(CollectEventType::AD_ChapterInterstitial, {"State", "弹出"});
+    }
+    advert.SaveData();
+  }
   for (const Ref<InstanceItem>& item : instanceItemList)
     if (item) item->Show();
   if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
   if (pvpTip) pvpTip->SetActive(HavePvpTickTip());
   const int returnTab = PublicSceneObj::Instance ? PublicSceneObj::Instance->PopReturnShowPanelTabIndex() : -1;
   if (returnTab >= 0 && returnTab <= 3) ChangeTab(returnTab);
+}
+
+void ChapterPanel::Hide() {
+  BasePanel::Hide();
+  if (BuildSetting::Instance().IsAdVersion) {
+    ADInterface::Instance().SendADEvent(ADType::BannerEndAD, ADSpot::ChapterPanelBanner);
+  }
 }
 
 void ChapterPanel::SetCurChapterPanelType(ChapterPanelType type) {

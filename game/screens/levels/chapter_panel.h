@@ -59,6 +59,7 @@ class ChapterPanel final : public BasePanel {
 
   void Init() override;
   void Show() override;
+  void Hide() override;
   void ChangeTab(int tabIndex) override;
   ChapterPanelType CurChapterPanelType() const { return curChapterPanelType; }
   void SetCurChapterPanelType(ChapterPanelType type);

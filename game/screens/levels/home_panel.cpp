@@ -17,12 +17,21 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/platform/pay_success.h"
+#include "game/screens/development/hero/buy_confirm_panel.h"
+#include "game/screens/development/hero/character_panel.h"
 #include "game/screens/development/mecha_panel.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/missions/mission_panel.h"
 #include "game/screens/online/rank_panel.h"
+#include "game/screens/shop/activity/activity_panel.h"
+#include "game/screens/shop/awards/advert_award_data.h"
+#include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/gift_offer_panels.h"
+#include "game/screens/shop/shop_panel.h"
+#include "game/screens/shop/sign/sign_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -86,15 +95,13 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
       if (info) Tween::ScaleY(info.get(), 1, 0.1f);
     });
   }
-  // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
+  if (characterTip) characterTip->SetActive(owned && CharacterPanel::IsShowImproveTips());
   if (CharacterShowArea::Instance) CharacterShowArea::Instance->CharacterIDChangeEvent(curCharacterID);
 }
 
 void HomePanel::RefreshTipState() {
   if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
-  // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `shopTip` from `ShopPanel.CheckHasTips()`,
-  // `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
-  // TODO(development): `mechaTip` from `MechaPanel.GetCanImprovemtState()`.
+  if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
   if (rankTip) rankTip->SetActive(RankPanel::CanWorship());
   if (mailTip) {
     mailTip->SetActive(false);
@@ -104,8 +111,13 @@ void HomePanel::RefreshTipState() {
   }
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot : {signTipSprite.get(), shopTip.get(), mechaTip.get(), activityTip.get(), characterTip.get()}) {
-    if (dot) dot->SetActive(false);
+  if (shopTip) shopTip->SetActive(ShopPanel::Instance && ShopPanel::Instance->CheckHasTips());
+  if (signTipSprite) signTipSprite->SetActive(SignPanel::Instance && SignPanel::Instance->GetTipState());
+  if (activityTip) activityTip->SetActive(false);
+  if (ActivityMonthCardBox::Instance) {
+    ActivityMonthCardBox::Instance->IsShowCanGet([tip = activityTip](bool canGet) {
+      if (tip) tip->SetActive(canGet);
+    });
   }
 }
 
@@ -143,7 +155,7 @@ void HomePanel::OnBuyCharacterClick() {
   PlayerData& data = PlayerData::Instance();
   const int price = CharacterData::Instance().GetCharacterUnLockPrice(curCharacterID);
   if (data.Jewel() < price) {
-    // TODO(shop): `NotEnoughMoneyPanel.SetData(Jewel)` before it opens.
+    if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Jewel);
     Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
     return;
   }
@@ -163,7 +175,7 @@ void HomePanel::Open(PanelType type, PanelPopUpState state) {
 
 void HomePanel::OnLevelButtonClick() {
   if (!PlayerData::Instance().CharacterIsUnLock(curCharacterID)) {
-    // TODO(development): `BuyConfirmPanel.InitData(curCharacterID)` before it opens.
+    if (BuyConfirmPanel::Instance) BuyConfirmPanel::Instance->InitData(curCharacterID);
     Open(PanelType::BuyConfirmPanel, PanelPopUpState::PopUp);
     return;
   }
@@ -171,31 +183,26 @@ void HomePanel::OnLevelButtonClick() {
 }
 
 void HomePanel::OnCharacterButtonClick() {
-  // TODO(development): the hero screen on the current hero.
+  if (CharacterPanel::Instance) CharacterPanel::Instance->InitData(PlayerData::Instance().CurrentCharacterId());
   Open(PanelType::CharacterPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Role);
 }
 
 void HomePanel::OnMechaButtonClick() {
-  // TODO(development): the mecha list screen.
   Open(PanelType::MechaPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Mecha);
 }
 
-// TODO(development): the inventory.
 void HomePanel::OnKnapsackButtonClick() { Open(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp); }
 void HomePanel::OnAchievementButtonClick() { Open(PanelType::MissionPanel, PanelPopUpState::UnPopUp); }
-// TODO(shop): the shop.
 void HomePanel::OnStoreButtonClick() { Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp); }
 
 void HomePanel::OnSignButtonClick() {
-  // TODO(shop): the sign-in panel.
   Open(PanelType::SignPanel, PanelPopUpState::PopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Sign);
 }
 
 void HomePanel::OnActivityClick() {
-  // TODO(shop): the activities.
   if (Manager() && Manager()->CheckNickName()) Open(PanelType::ActivityPanel, PanelPopUpState::PopUp);
 }
 
@@ -220,18 +227,20 @@ void HomePanel::FirstRechargeClick() {
 
 void HomePanel::BuyOneByOneClick() {
   OnActivityClick();
-  // TODO(shop): the activity window switches to its tab 4 (`OneByOneGift`).
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::OneByOneGift));
 }
 
 void HomePanel::MechaGiftClick() {
   Log::Info("curMechaSuperGiftID {}", curMechaSuperGiftID);
-  // TODO(shop): `MechaSuperGiftPanel.SetData` with mecha 2, 5 or 8 for the picture 1, 2 or 3 shown.
+  static constexpr int kGiftMechas[] = {2, 5, 8};
+  if (MechaSuperGiftPanel::Instance && curMechaSuperGiftID >= 1 && curMechaSuperGiftID <= 3)
+    MechaSuperGiftPanel::Instance->SetData(kGiftMechas[curMechaSuperGiftID - 1]);
   Open(PanelType::MechaSuperGiftPanel, PanelPopUpState::PopUp);
 }
 
 void HomePanel::MonthCardOnClick() {
   Open(PanelType::ActivityPanel, PanelPopUpState::UnPopUp);
-  // TODO(shop): the activity window switches to its tab 0 (`MonthCard`).
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::MonthCard));
 }
 
 void HomePanel::SummerGiftOnClick() { Open(PanelType::SummerGiftPanel, PanelPopUpState::PopUp); }
@@ -245,8 +254,8 @@ void HomePanel::OnFreePropClick() {
 
 void HomePanel::AdCallBack(bool success) {
   if (!success) return;
-  // TODO(data): the row of `FreePropAwardData` at the advert document's `freePropIndex` (`AdvertAwardRow`), the
-  // grant with the stamina cap lifted, `SummonAwardPanel`, `AD_Freeitems` and the save of the advert counters.
+  FreePropAwardData::Instance().PayAt(AdvertData::Instance().advertData.freePropIndex);
+  CollectInfoEvent::SendEvent(CollectEventType::AD_Freeitems, {});
 }
 
 void HomePanel::Show() {
@@ -259,8 +268,7 @@ void HomePanel::Show() {
   const BuildSetting& build = BuildSetting::Instance();
   if (firstRechargeBtn) firstRechargeBtn->SetActive(!data.playerInfo().isGetFirstRechargeAward);
   if (firRechargeTip) firRechargeTip->SetActive(data.playerInfo().isFirstRecharge);
-  // TODO(shop): also hidden while both month cards are held (`ActivityMonthCardBox.IsBuyAllMonthCard`).
-  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet);
+  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet && !ActivityMonthCardBox::IsBuyAllMonthCard());
   if (build.HideAllPayAndGift) {
     for (Node* button : {firstRechargeBtn.get(), activityBtn.get(), buyOneByOneBtn.get()}) {
       if (button) button->SetActive(false);
@@ -277,7 +285,14 @@ void HomePanel::Show() {
   StopAllRoutines();
   StartRoutine(MechaSuperGiftRefresh(), "MechaSuperGiftRefresh");
   if (webActivityBtn) webActivityBtn->SetActive(build.IsShowWebActivity);
-  // TODO(online): the advert build's interstitial on every fourth Show (`AdvertDataParam.enterHomePanelCount`).
+  if (build.IsAdVersion) {
+    AdvertData& advert = AdvertData::Instance();
+    if (AdvertData::CountVisit(advert.advertData.enterHomePanelCount, 4)) {
+      ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::HomePanelInterstitial);
+      CollectInfoEvent::SendEvent(CollectEventType::AD_HomePanelInterstitial, {"State", "弹出"});
+    }
+    advert.SaveData();
+  }
   Invoke("CheckAndShowOrder", 0.1f);
   if (summerGiftBtn) summerGiftBtn->SetActive(false);
   StopRoutine("PlayXinshouEffect");
@@ -305,8 +320,7 @@ void HomePanel::Hide() {
   }
 }
 
-// TODO(online): `PaySuccess.CheckAndShowOrder()` delivers an order that was paid but not delivered.
-void HomePanel::CheckAndShowOrder() {}
+void HomePanel::CheckAndShowOrder() { PaySuccess::Instance().CheckAndShowOrder(); }
 
 Routine HomePanel::MechaSuperGiftRefresh() {
   while (true) {

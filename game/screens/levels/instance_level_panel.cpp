@@ -10,10 +10,12 @@
 #include "game/data/tables.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
 #include "game/screens/development/show/show_rules.h"
 #include "game/screens/levels/instance_rules.h"
 #include "game/screens/levels/level_information_panel.h"
 #include "game/screens/levels/level_rules.h"
+#include "game/screens/shop/awards/advert_award_data.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -160,9 +162,8 @@ void InstanceLevelPanel::AdvertButtonClick() {
 
 void InstanceLevelPanel::AdCallBack(bool success) {
   if (!success) return;
-  // TODO(data): the advert document's `instanceLevelPropAwardIndex` picks the row of
-  // `InstanceLevelAdvertAwardData` (`AdvertAwardRow`), the grant with the stamina cap lifted, `SummonAwardPanel`,
-  // `AD_RedPacket` and the save.
+  InstanceLevelAdvertAwardData::Instance().PayAt(AdvertData::Instance().advertData.instanceLevelPropAwardIndex);
+  CollectInfoEvent::SendEvent(CollectEventType::AD_RedPacket, {});
 }
 
 void InstanceLevelPanel::OnCloseButtonClick() {

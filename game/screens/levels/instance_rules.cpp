@@ -20,6 +20,4 @@ int SwipeTurn(float xDelta) {
 
 bool FollowsDrag(float xDelta) { return xDelta > -200 && xDelta < 200; }
 
-int AdvertAwardRow(int storedIndex, int rowCount) { return storedIndex > rowCount ? 1 : storedIndex; }
-
 }  // namespace zenth::instance_rules

@@ -15,8 +15,6 @@ int MoveSlot(int curTransId, bool forward);
 int SwipeTurn(float xDelta);
 /// Whether the dragged entry still follows the finger.
 bool FollowsDrag(float xDelta);
-/// The advert gift row to grant for the stored index: back to 1 once past the table's rows.
-int AdvertAwardRow(int storedIndex, int rowCount);
 
 }  // namespace instance_rules
 }  // namespace zenth

@@ -253,9 +253,8 @@ void StoryLevelInformationPanel::RefreshMechaInformation(int mechaId) {
 }
 
 void StoryLevelInformationPanel::RefreshTipState() {
-  // TODO(development): `mechaTip` from `MechaPanel.GetCanImprovemtState()`, `characterTip` from
-  // `CharacterPanel.IsShowImproveTips()`.
-  if (mechaTip) mechaTip->SetActive(false);
+  // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
+  if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
   if (characterTip) characterTip->SetActive(false);
 }
 

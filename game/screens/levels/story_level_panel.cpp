@@ -8,9 +8,12 @@
 #include "game/core/util.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
 #include "game/screens/levels/level_information_panel.h"
 #include "game/screens/levels/level_rules.h"
+#include "game/screens/shop/awards/advert_award_data.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/widgets.h"
@@ -229,8 +232,18 @@ void StoryLevelPanel::Show() {
   if (difficultySelectPart) difficultySelectPart->Init(marked);
 }
 
-// TODO(online): the rewarded advert of the level red packet (`ADSpot.LevelRedPackage`) and its reward cycle.
-void StoryLevelPanel::OnAdvertButtonClick() {}
+void StoryLevelPanel::OnAdvertButtonClick() {
+  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::LevelRedPackage,
+                                           [self = Ref<StoryLevelPanel>(this)](bool success) {
+                                             if (self) self->AdCallBack(success);
+                                           });
+}
+
+void StoryLevelPanel::AdCallBack(bool success) {
+  if (!success) return;
+  StoryLevelAdvertAwardData::Instance().PayAt(AdvertData::Instance().advertData.storyLevelPropAwardIndex);
+  CollectInfoEvent::SendEvent(CollectEventType::AD_RedPacket, {});
+}
 
 void StoryLevelPanel::OnCloseButtonClick() {
   if (UIManager::Instance) UIManager::Instance->HidePanel();

@@ -104,6 +104,7 @@ class StoryLevelPanel final : public BasePanel {
   void SelectDifficult(int d);
   void SelectLevel(int levelId);
   void OnAdvertButtonClick();
+  void AdCallBack(bool success);
   void OnCloseButtonClick();
 
   void OnDestroy() override;

@@ -56,13 +56,8 @@ KindInfo InfoOf(MissionPanelType kind) {
           std::nullopt};
 }
 
-/// The used advert re-claims of the three kinds.
-// TODO(data): the advert document "AdvertData" keeps these lists across runs (the daily reset empties the daily
-// one) and is saved after each change; until it exists they last as long as the process.
-AdvertDataParam& AdvertRecord() {
-  static AdvertDataParam record;
-  return record;
-}
+/// The used advert re-claims of the three kinds, kept in the advert document.
+AdvertDataParam& AdvertRecord() { return AdvertData::Instance().advertData; }
 
 std::vector<int>& UsedReclaims(MissionPanelType kind) {
   AdvertDataParam& record = AdvertRecord();
@@ -195,7 +190,7 @@ void MissionRowBase::AdSuccess(bool success) {
   ShowRewards(propItemList, InfoOf(Kind()).awardPanelState);
   std::vector<int>& used = UsedReclaims(Kind());
   if (std::ranges::find(used, id) == used.end()) used.push_back(id);
-  // TODO(data): save the advert document.
+  AdvertData::Instance().SaveData();
 }
 
 void MissionItem::InitData(int Id) {

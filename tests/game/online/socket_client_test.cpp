@@ -16,48 +16,13 @@
 #include <vector>
 
 #include "engine/base/json.h"
-#include "tools/server/game_server.h"
-#include "tools/server/server_store.h"
+#include "tests/game/online/test_server.h"
 
 namespace zenth {
 namespace {
 
-namespace fs = std::filesystem;
+using testing_support::TestServer;
 using namespace std::chrono_literals;
-
-/// A server on its own thread, with a certificate of its own.
-class TestServer {
- public:
-  explicit TestServer(const std::string& host = "127.0.0.1", int heartbeat = 1) {
-    static int count = 0;
-    folder =
-        fs::temp_directory_path() / ("zenth-server-test-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-    fs::create_directories(folder);
-    options.host = host;
-    options.port = 0;
-    options.heartbeat = heartbeat;
-    options.certificateFile = (folder / "cert.pem").string();
-    options.keyFile = (folder / "key.pem").string();
-    server::EnsureCertificate(options.certificateFile, options.keyFile);
-    store = std::make_unique<server::ServerStore>(":memory:");
-    game = std::make_unique<server::GameServer>(options, *store);
-    thread = std::thread([this] { game->Run(); });
-  }
-  ~TestServer() {
-    game->Stop();
-    thread.join();
-    fs::remove_all(folder);
-  }
-  int Port() const { return game->Port(); }
-  const std::string& Certificate() const { return options.certificateFile; }
-
- private:
-  fs::path folder;
-  server::GameServer::Options options;
-  std::unique_ptr<server::ServerStore> store;
-  std::unique_ptr<server::GameServer> game;
-  std::thread thread;
-};
 
 /// What the client's thread reported, waited for from the test's thread.
 class Reports {

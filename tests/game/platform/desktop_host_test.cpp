@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/host/device.h"
 #include "engine/host/host.h"
 #include "engine/host/host_calls.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "game/core/save/file_tool.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/android_manager.h"
 #include "game/platform/build_setting.h"
@@ -166,6 +171,46 @@ TEST(AdvertDataTest, LoadingFallsBackToTheDefaultsAndKeepsTheLimit) {
   EXPECT_EQ(data.GuideMissionGetAdRewardList, std::vector<int>{1});
   EXPECT_EQ(data.AchievementGetAdRewardList, std::vector<int>{3});
   EXPECT_EQ(data.freePropIndex, 4) << "the reward cursors stay";
+}
+
+TEST(AdvertDataTest, TheDocumentIsMadeOnFirstUseAndRewrittenOnEveryLoad) {
+  const Path folder = std::filesystem::temp_directory_path() / ("zenth-advert-" + std::to_string(::getpid()));
+  const Path before = Device::DataFolder();
+  std::filesystem::remove_all(folder);
+  FileTool::SetRootPath(folder);
+  AdvertData& advert = AdvertData::Instance();
+  advert.Reload();
+  // The saved file is the record's text and a line end.
+  const auto saved = [&] { return ReadFile(folder / "AdvertData").value_or("<missing>\n"); };
+  EXPECT_EQ(saved(), AdvertData::Text(AdvertData::Defaults(AdvertData::SummonLimit())) + "\n")
+      << "a missing file is written with the defaults at once";
+
+  WriteFileSafely(folder / "AdvertData", R"( {"dailyNormalSummonPropTimes": 99, "freePropIndex": 3} )");
+  advert.Reload();
+  EXPECT_EQ(advert.advertData.dailyNormalSummonPropTimes, AdvertData::SummonLimit());
+  EXPECT_EQ(advert.advertData.freePropIndex, 3);
+  EXPECT_EQ(saved(), AdvertData::Text(advert.advertData) + "\n") << "the checked record is saved";
+
+  advert.advertData.DayMissionGetAdRewardList = {4};
+  advert.SaveData();
+  advert.ResetAdTimes();
+  EXPECT_TRUE(advert.advertData.DayMissionGetAdRewardList.empty());
+  EXPECT_NE(saved(), AdvertData::Text(advert.advertData) + "\n") << "the daily reset does not save";
+  FileTool::SetRootPath(before);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(AdvertDataTest, VisitsAskForAnAdvertEveryNth) {
+  int counter = 0;
+  std::vector<int> asked;
+  for (int visit = 1; visit <= 8; ++visit) {
+    if (AdvertData::CountVisit(counter, 4)) asked.push_back(visit);
+  }
+  EXPECT_EQ(asked, (std::vector<int>{4, 8}));
+  EXPECT_EQ(counter, 8);
+  counter = 1;  // the chapter screen asks when the count before the visit is odd
+  EXPECT_TRUE(AdvertData::CountVisit(counter, 2));
+  EXPECT_FALSE(AdvertData::CountVisit(counter, 2));
 }
 
 }  // namespace

@@ -162,6 +162,25 @@ TEST_F(UIManagerTest, TheStateOfAResumedPanelComesFromItsLayer) {
   }
 }
 
+TEST_F(UIManagerTest, TheDevelopmentSwitchesOpenEverything) {
+  PlayerData& player = PlayerData::Instance();
+  UIManager::UnLockEveryLevel();
+  for (int chapter = 1; chapter <= 5; ++chapter) {
+    ASSERT_TRUE(player.GetStoryLevelInfo(chapter)) << chapter;
+    EXPECT_EQ(player.GetStoryLevelInfo(chapter)->unLockLevelID, 9);
+  }
+  EXPECT_EQ(player.levelJson().challengeLevelInfo.bossChallengeUnLockLevel, 10);
+  UIManager::UnLockEveryMechaAndHero();
+  for (const std::string& id : MechaData::Instance().GetIDList()) {
+    const auto mecha = player.GetMechaGradeInfo(std::stoi(id));
+    ASSERT_TRUE(mecha) << id;
+    EXPECT_EQ(mecha->starGrade, 5);
+  }
+  for (const std::string& id : CharacterData::Instance().GetIDList()) {
+    EXPECT_TRUE(player.GetCharacterGradeInfo(std::stoi(id))) << id;
+  }
+}
+
 TEST_F(UIManagerTest, TheTopBarKnowsTheHomeScreen) {
   InformationPanel& bar = *InformationPanel::Instance;
   auto check = [&](bool home) {

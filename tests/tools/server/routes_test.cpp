@@ -34,8 +34,8 @@ TEST(ServerRoutes, AnswersOnlyTheEntryAndTheAccountRoutesBeforeALogin) {
   for (const std::string& route : ServerRoute::Names()) {
     const Json reply = client.Call(route, {{"uid", "u"}, {"password", "u"}, {"nickName", "n"}, {"playerData", "{}"}});
     const bool open = route == "connector.entryHandler.entry" || route == "connector.userHandler.getMinVersionInfo" ||
-                      route == "connector.userHandler.getIsExistUser" || route == "connector.userHandler.registerUser" ||
-                      route == "connector.userHandler.loginUser";
+                      route == "connector.userHandler.getIsExistUser" ||
+                      route == "connector.userHandler.registerUser" || route == "connector.userHandler.loginUser";
     if (!open) {
       EXPECT_EQ(reply["code"], 401) << route;
     }
@@ -86,10 +86,12 @@ TEST(ServerRoutes, KeepsEachAccountsProfileApart) {
   for (const char* unusable : {"not json", "[1]", "{\"propInfo\":{}}"}) {
     EXPECT_EQ(first.Call("logic.playerDataHandler.saveAllPlayerData", {{"playerData", unusable}})["code"], 400);
   }
-  EXPECT_EQ(first.Call("logic.playerDataHandler.saveAllPlayerData", {{"playerData", R"({"playerInfo":{"a":1}})"}})["code"],
-            200);
-  EXPECT_EQ(first.Call("logic.playerDataHandler.saveAllPlayerData", {{"playerData", R"({"playerInfo":{"a":2}})"}})["code"],
-            200);
+  EXPECT_EQ(
+      first.Call("logic.playerDataHandler.saveAllPlayerData", {{"playerData", R"({"playerInfo":{"a":1}})"}})["code"],
+      200);
+  EXPECT_EQ(
+      first.Call("logic.playerDataHandler.saveAllPlayerData", {{"playerData", R"({"playerInfo":{"a":2}})"}})["code"],
+      200);
   EXPECT_EQ(first.Call("logic.playerDataHandler.getAllPlayerData")["playerData"], R"({"playerInfo":{"a":2}})");
   EXPECT_FALSE(second.Call("logic.playerDataHandler.getAllPlayerData").contains("playerData"));
 }

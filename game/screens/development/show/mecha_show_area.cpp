@@ -1,5 +1,7 @@
 #include "game/screens/development/show/mecha_show_area.h"
 
+#include "game/screens/development/mecha_panel.h"
+
 #include "engine/host/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/components.h"
@@ -235,8 +237,7 @@ void MechaShowArea::MouseInput() { MobileInput(); }
 
 void MechaShowArea::StartTouch(Vec2 point) {
   if (!HitsShowTouch(point)) return;
-  // TODO(development): the mecha screen's `MechaPanel.curMechaID` picks the model; until it exists, the profile's.
-  const int index = GetMechaIndexInList(PlayerData::Instance().CurrentMechaID());
+  const int index = GetMechaIndexInList(MechaPanel::curMechaID);
   if (index >= static_cast<int>(mechaAnimtorList.size())) return;
   if (mechaAnimtorList[index] && !mechaAnimtorList[index]->IsIdelNow()) return;
   if (!curSelectTransform) return;

@@ -86,11 +86,16 @@ void GameWinPanel::Show() {
   if (build.IsAdVersion) {
     ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::GameWinPanelBanner);
     CollectInfoEvent::SendEvent(CollectEventType::AD_GameWinBanner, {"State", "弹出"});
-    // TODO(data): the advert document's enterGameWinPanelCount: on an odd count on OPPO the scene video
-    // (GameWinPanelVideo, AD_GameWinVideo); then the count + 1, saved.
+    AdvertData& advert = AdvertData::Instance();
+    const bool video = AdvertData::CountVisit(advert.advertData.enterGameWinPanelCount, 2);
+    if (video && build.adChannel == AdChannelsType::OPPO) {
+      ADInterface::Instance().SendADEvent(ADType::SceneVideoAD, ADSpot::GameWinPanelVideo);
+      CollectInfoEvent::SendEvent(CollectEventType::AD_GameWinVideo, {"State", "弹出"});
+    }
     if (build.adChannel == AdChannelsType::VIVO) {
       ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::CPAD_GameWinPanelVideo);
     }
+    advert.SaveData();
   }
 }
 
@@ -187,7 +192,7 @@ void RebornPanel::OnAdRebornClick() {
 void RebornPanel::AdCallBack(bool success) {
   if (!success) return;
   if (Ref<GameManager> manager = GameManager::Existing()) manager->GameReborn("广告复活");
-  // TODO(platform): AdvertData::SaveData.
+  AdvertData::Instance().SaveData();
 }
 
 void RebornPanel::OnCloseButtonClick() {

@@ -1,5 +1,11 @@
 #include "game/screens/shop/awards/advert_award_data.h"
 
+#include "game/core/udebug.h"
+#include "game/data/player_data.h"
+#include "game/platform/ad_interface.h"
+#include "game/screens/shop/awards/award_panels.h"
+#include "game/ui/ui_manager.h"
+
 namespace zenth {
 
 std::vector<PropItemParam> PairAwardItems(const std::vector<int>& ids, const std::vector<int>& counts) {
@@ -10,5 +16,18 @@ std::vector<PropItemParam> PairAwardItems(const std::vector<int>& ids, const std
 }
 
 int AdvertAwardRow(int cursor, int rowCount) { return cursor > rowCount || cursor < 1 ? 1 : cursor; }
+
+void GrantAdvertAward(const std::vector<PropItemParam>& items) {
+  if (items.empty()) {
+    UDebug::LogError("免费道具广告奖励物品为空");
+  } else {
+    PlayerData::cancelMaxVatility = true;
+    for (const PropItemParam& item : items) PlayerData::Instance().SetPropCount(item.propId, item.count);
+    PlayerData::cancelMaxVatility = false;
+    if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData(items);
+    if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
+  }
+  AdvertData::Instance().SaveData();
+}
 
 }  // namespace zenth

@@ -15,6 +15,10 @@ std::vector<PropItemParam> PairAwardItems(const std::vector<int>& ids, const std
 /// The row an advert pays now, for a cursor that runs over `rowCount` rows and starts again at 1.
 int AdvertAwardRow(int cursor, int rowCount);
 
+/// Grants the props of a red packet with the stamina cap lifted and shows them on the summon award panel; an empty
+/// list is only logged. Either way the advert document is saved (the profile is not).
+void GrantAdvertAward(const std::vector<PropItemParam>& items);
+
 /// The base of the tables of what a rewarded advert pays, a row an advert: Name, PropId, PropCount.
 template <class T>
 class AdvertAwardData : public ICSVData<T> {
@@ -26,6 +30,12 @@ class AdvertAwardData : public ICSVData<T> {
   }
   std::string GetName(int id) const { return this->GetProperty("Name", id); }
   void RefreshData() { this->InitData(T::kName); }
+  /// Pays the row that `cursor` (an advert document's counter) points at, and moves the cursor on.
+  void PayAt(int& cursor) const {
+    const int row = AdvertAwardRow(cursor, this->GetDataRow());
+    cursor = row + 1;
+    GrantAdvertAward(GetAwardItemList(row));
+  }
 
  protected:
   using ICSVData<T>::ICSVData;

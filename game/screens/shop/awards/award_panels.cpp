@@ -1,4 +1,6 @@
 #include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/recharge/recharge_panel.h"
+#include "game/screens/shop/vip/vip_panel.h"
 
 #include <fmt/format.h>
 
@@ -160,7 +162,9 @@ void SummonAwardPanel::Hide() {
 void SummonAwardPanel::ContinueOnClick() {
   dataList.reset();
   HideTopPanel();
-  // TODO(shop): in the menu, VipPanel::CheckAndShowVipChange unless HideAllPayAndGift.
+  if (InMenuScene() && !BuildSetting::Instance().HideAllPayAndGift && VipPanel::Instance) {
+    VipPanel::Instance->CheckAndShowVipChange();
+  }
   const Action callback = continueCallBack;
   continueCallBack = {};
   callback();
@@ -168,7 +172,12 @@ void SummonAwardPanel::ContinueOnClick() {
   adSuccessCallBack = {};
   const BuildSetting& build = BuildSetting::Instance();
   if (build.IsAdVersion && build.adChannel == AdChannelsType::OPPO) {
-    // TODO(data): the advert document's summonAwardSuccessCount; every third continue asks for the scene video.
+    AdvertData& advert = AdvertData::Instance();
+    if (AdvertData::CountVisit(advert.advertData.summonAwardSuccessCount, 3)) {
+      ADInterface::Instance().SendADEvent(ADType::SceneVideoAD, ADSpot::SummonAwardSuccessVideo);
+      CollectInfoEvent::SendEvent(CollectEventType::AD_SummonAwardSuccessVideo, {"State", "弹出"});
+    }
+    advert.SaveData();
   }
   // A 1 left by an earlier run is cleared at launch; here it means the exit dialog's reward was shown.
   if (Prefs::GetInt("Exit", 0) == 1) {
@@ -221,7 +230,8 @@ void NotEnoughMoneyPanel::OnBuyButtonClick() {
   switch (rechargeType) {
     case ReChargeBoxType::Jewel:
     case ReChargeBoxType::Coin:
-      // TODO(shop): ReChargePanel's curBoxType = rechargeType, and the recharge window as Tip.
+      if (ReChargePanel::Instance) ReChargePanel::Instance->SetCurBoxType(rechargeType);
+      ShowPanelHere(PanelType::ReChargePanel, PanelPopUpState::Tip);
       break;
     case ReChargeBoxType::ZentharToken:
       ShowPanelHere(PanelType::ChapterPanel, PanelPopUpState::UnPopUp);
@@ -297,7 +307,6 @@ void AwardPanel::Show() {
     // TODO(guide): GuidePanel::ShowGuideBuyId(118).
   }
   levelType = static_cast<LevelType>(full / 1000);
-  // TODO(data): the advert document's day counters; until it is live DealAdTimes reads none.
   const bool offer = OffersDoubleAward(full / 1000, isAdDoubleAward, BuildSetting::Instance().IsAdVersion,
                                        DealAdTimes(0), Random::Value());
   SetShown(screenContinue.get(), !offer);
@@ -327,9 +336,24 @@ void AwardPanel::InitLevelAward() {
   }
 }
 
-int AwardPanel::DealAdTimes(int) {
-  // TODO(data): subtract from the level type's counter of the advert document and return it.
-  return 0;
+int AwardPanel::DealAdTimes(int reduce) {
+  AdvertDataParam& advert = AdvertData::Instance().advertData;
+  int* counter = nullptr;
+  switch (levelType) {
+    case LevelType::Story:
+      counter = &advert.StoryLevelEndRewardTimes;
+      break;
+    case LevelType::Transcript:
+      counter = &advert.TranscriptEndRewardTimes;
+      break;
+    case LevelType::Challenge:
+      counter = &advert.ChallengeEndRewardTimes;
+      break;
+    default:
+      return 0;
+  }
+  *counter -= reduce;
+  return *counter;
 }
 
 void AwardPanel::SendEvent(int propId, int propCount) {

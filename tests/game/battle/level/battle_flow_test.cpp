@@ -104,7 +104,7 @@ class BattleFlowTest : public ProfileTest {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
       runtime->Frame(1.0 / 30, false);
-      // TODO(actors): the battle controller's fan-out, which `GameManager` runs once the player controller exists.
+      // The level runs here without its game manager and player, so the test drives the battle's fan-out.
       ObjectManager::Instance().OnUpdate(1.f / 30);
       ObjectManager::Instance().OnFixedUpdate(0.02f);
       ObjectManager::Instance().OnLateUpdate(1.f / 30);

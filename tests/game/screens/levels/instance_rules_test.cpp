@@ -1,5 +1,7 @@
 #include "game/screens/levels/instance_rules.h"
 
+#include "game/screens/shop/awards/advert_award_data.h"
+
 #include <gtest/gtest.h>
 
 #include <array>

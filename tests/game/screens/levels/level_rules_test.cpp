@@ -1,5 +1,7 @@
 #include "game/screens/levels/level_rules.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/screens/development/mecha_panel.h"
@@ -98,14 +100,16 @@ TEST(LevelInformation, VipBonusesArePlainDecimals) {
 }
 
 TEST(MechaFallback, AnUnownedCurrentMechaFallsBackToTheLastOwnedOne) {
-  int pre = 4;
-  EXPECT_EQ(MechaPanel::FallbackMecha(4, true, pre), 0);
-  EXPECT_EQ(MechaPanel::FallbackMecha(5, false, pre), 4);
-  EXPECT_EQ(pre, 4);
-  // No owned mecha shown since: mecha 1.
-  pre = 5;
-  EXPECT_EQ(MechaPanel::FallbackMecha(5, false, pre), 1);
-  EXPECT_EQ(pre, 1);
+  // The fallback never names a mecha that is not owned: the last owned one shown, else mecha 1, else the first.
+  const std::vector<int> ids{1, 2, 4, 5, 7, 8};
+  const auto owning = [](std::vector<int> owned) {
+    return [owned](int id) { return std::find(owned.begin(), owned.end(), id) != owned.end(); };
+  };
+  EXPECT_EQ(mecha_rules::FallbackMecha(4, 4, ids, owning({4})), 0);
+  EXPECT_EQ(mecha_rules::FallbackMecha(5, 4, ids, owning({1, 4})), 4);
+  EXPECT_EQ(mecha_rules::FallbackMecha(5, 5, ids, owning({1, 4})), 1);
+  EXPECT_EQ(mecha_rules::FallbackMecha(5, 2, ids, owning({7, 4})), 4);
+  EXPECT_EQ(mecha_rules::FallbackMecha(5, 2, ids, owning({})), 0);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "game/screens/development/development_ui.h"
+
+#include "engine/scene/node.h"
+#include "game/screens/shop/awards/award_panels.h"
+#include "game/ui/ui_manager.h"
+
+namespace zenth::dev_ui {
+
+bool Open(PanelType type, PanelPopUpState state) {
+  UIManager* manager = UIManager::Instance.get();
+  if (!manager || !manager->GetPanel(type)) return false;
+  manager->ShowPanel(type, state);
+  return true;
+}
+
+void Close() {
+  if (UIManager::Instance) UIManager::Instance->HidePanel();
+}
+
+PanelType Top() { return UIManager::Instance ? UIManager::Instance->curUIPanelType : PanelType::None; }
+
+void Tip(std::string text) {
+  if (!TipPanel::Instance) return;
+  TipPanel::Instance->SetTipText(std::move(text));
+  Open(PanelType::TipPanel, PanelPopUpState::Tip);
+}
+
+void Dialog(TipsPanelParam param) {
+  if (!TipPanel::Instance) return;
+  TipPanel::Instance->SetData(std::move(param));
+  Open(PanelType::TipPanel, PanelPopUpState::PopUp);
+}
+
+void CoinShortage() {
+  if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Coin);
+  Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
+}
+
+void JewelShortage() {
+  if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Jewel);
+  Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
+}
+
+void OpenSummonShop() {
+  // TODO(shop): `ShopPanel.ChangeTab(0)`, the summon tab, once the shop is there.
+  Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
+}
+
+}  // namespace zenth::dev_ui

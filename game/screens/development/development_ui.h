@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/panel_types.h"
+#include "game/ui/tip_panel.h"
+
+namespace zenth {
+
+/// What the development screens ask of the menu's panel manager, each a no-op while the menu is not there.
+namespace dev_ui {
+
+/// Opens a loaded panel; a panel that is not loaded (not built yet) is not opened.
+bool Open(PanelType type, PanelPopUpState state);
+/// Closes the top panel.
+void Close();
+/// The top panel of the menu.
+PanelType Top();
+/// A plain message with one confirm button, as a tip over the screen.
+void Tip(std::string text);
+/// The message and confirmation dialog.
+void Dialog(TipsPanelParam param);
+/// The shortage dialogs for coins and for jewels.
+void CoinShortage();
+void JewelShortage();
+/// The shop on its summon tab.
+void OpenSummonShop();
+
+}  // namespace dev_ui
+}  // namespace zenth
