@@ -191,10 +191,6 @@ void ChapterPanel::Show() {
   const PlayerData& data = PlayerData::Instance();
   if (titickCountText)
     titickCountText->SetText(fmt::format("{}/{}", data.PropInfo().pvpTicket, PlayerData::maxTitickCount));
-  StartUpdateTitickRe();
-  PvpNetClient::Instance().GetScoreCache([self = Ref<ChapterPanel>(this)](int score) {
-    if (self && self->pvpScoreText) self->pvpScoreText->SetText(std::to_string(score));
-  });
   if (BuildSetting::Instance().IsAdVersion) {
     ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::ChapterPanelBanner);
     CollectInfoEvent::SendEvent(CollectEventType::AD_ChapterBanner, {"State", "弹出"});
@@ -205,6 +201,10 @@ void ChapterPanel::Show() {
     }
     advert.SaveData();
   }
+  StartUpdateTitickRe();
+  PvpNetClient::Instance().GetScoreCache([self = Ref<ChapterPanel>(this)](int score) {
+    if (self && self->pvpScoreText) self->pvpScoreText->SetText(std::to_string(score));
+  });
   for (const Ref<InstanceItem>& item : instanceItemList)
     if (item) item->Show();
   if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
