@@ -1,5 +1,7 @@
 #include "game/screens/online/mail_panels.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/pool/pool.h"
@@ -15,6 +17,8 @@ namespace zenth {
 namespace {
 
 using namespace online_screens;
+
+constexpr float kCellStep = 150;
 
 MesType TypeOf(const MessageItemDataParam& mail) { return ParseEnum<MesType>(mail.mesType).value_or(MesType::info); }
 
@@ -62,7 +66,8 @@ void MailBoxItem::Click() {
 
 void MailBoxPanel::Show() {
   BasePanel::Show();
-  if (itemContainer) itemContainer->SetLocalPosition(Vec3(0, 0, 0.3f));
+  // The list starts again at its top.
+  if (scrollArea) scrollArea->SetValue(0);
   if (!uiItemPool) {
     uiItemPool = Pool::Find("UIItemPool");
     if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
@@ -142,7 +147,12 @@ void MailDetailPanel::SetData(std::shared_ptr<MessageItemDataParam> data) {
   for (size_t i = 0; i < awardItemList.size(); ++i) {
     const bool shown = i < propDataList.size();
     SetActive(awardItemList[i].get(), shown);
-    if (shown) FillCell(awardItemList[i].get(), propDataList[i]);
+    if (!shown) continue;
+    FillCell(awardItemList[i].get(), propDataList[i]);
+    // The shown cells stand centred under the text.
+    const size_t count = std::min(propDataList.size(), awardItemList.size());
+    awardItemList[i]->SetLocalPosition(
+        Vec3((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kCellStep, 0, 0));
   }
   const std::shared_ptr<MessageItemDataParam> mail = itemData;
   MessageNetClient::Instance().DeleteMessage(mail->id, [self = Ref<MailDetailPanel>(this), mail] {
