@@ -32,6 +32,7 @@ const std::map<std::string, std::vector<std::string>> kIconColumns = {
     {"SuperGiftData", {"SpriteName"}},
     {"GiftData", {"SpriteName"}},
     {"PayData", {"SpriteName"}},
+    {"PvpScoreLevelData", {"IconName"}},
 };
 
 /// Every sprite name of every baked atlas; a name in two atlases is a fault, since the game finds sprites by name.
