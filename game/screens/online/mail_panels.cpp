@@ -22,14 +22,6 @@ constexpr float kCellStep = 150;
 
 MesType TypeOf(const MessageItemDataParam& mail) { return ParseEnum<MesType>(mail.mesType).value_or(MesType::info); }
 
-void FillCell(Node* cell, const PropItemParam& item) {
-  if (!cell) return;
-  SetSprite(cell->Find("Icon"), PropData::Instance().GetIconName(item.propId));
-  const auto quality = ParseEnum<QualityType>(PropData::Instance().GetPropQualityType(item.propId));
-  SetSprite(cell->Find("Quality"), fmt::format("quality_{}", ToInt(quality.value_or(QualityType::Common))));
-  SetText(cell->Find("Count"), std::to_string(item.count));
-}
-
 }  // namespace
 
 // ---- A mail in the box
@@ -127,7 +119,8 @@ void MailDetailPanel::SetData(std::shared_ptr<MessageItemDataParam> data) {
   itemData = std::move(data);
   if (!itemData) return;
   if (awardItemList.empty() && awardContainer) {
-    for (int i = 0; i < awardContainer->ChildCount(); ++i) awardItemList.push_back(awardContainer->Child(i));
+    for (int i = 0; i < awardContainer->ChildCount(); ++i)
+      if (auto* cell = awardContainer->Child(i)->GetComponent<VipPanelAwardItem>()) awardItemList.push_back(cell);
   }
   SetText(titleText.get(), itemData->title);
   SetText(timeText.get(), itemData->time);
@@ -146,13 +139,14 @@ void MailDetailPanel::SetData(std::shared_ptr<MessageItemDataParam> data) {
   propDataList = String2PropItemList(itemData->configure);
   for (size_t i = 0; i < awardItemList.size(); ++i) {
     const bool shown = i < propDataList.size();
-    SetActive(awardItemList[i].get(), shown);
+    if (!awardItemList[i]) continue;
+    Node* cell = awardItemList[i]->node();
+    cell->SetActive(shown);
     if (!shown) continue;
-    FillCell(awardItemList[i].get(), propDataList[i]);
+    awardItemList[i]->SetData(propDataList[i]);
     // The shown cells stand centred under the text.
     const size_t count = std::min(propDataList.size(), awardItemList.size());
-    awardItemList[i]->SetLocalPosition(
-        Vec3((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kCellStep, 0, 0));
+    cell->SetLocalPosition(Vec3((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kCellStep, 0, 0));
   }
   const std::shared_ptr<MessageItemDataParam> mail = itemData;
   MessageNetClient::Instance().DeleteMessage(mail->id, [self = Ref<MailDetailPanel>(this), mail] {
