@@ -138,3 +138,29 @@ TEST_F(OnlinePanelsTest, APagesCloseClosesExactlyItsOwnPanel) {
 
 }  // namespace
 }  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(OnlinePanelsTest, ABurstOfJewelChangesPushesOnceTenSecondsAfterTheLast) {
+  EnterMenu();
+  RankNetClient& client = RankNetClient::Instance();
+  client.Init();
+  int pushed = 0;
+  for (int change = 0; change < 5; ++change) {
+    player().SetJewel(player().Jewel() + 1);
+    // The last caller's callback is the one the push answers.
+    client.updateRankValueCallback = Action([&pushed] { ++pushed; });
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    EXPECT_TRUE(client.IsInvoking("UpdateRankValue"));
+  }
+  // Ten seconds after the fifth change, less the second that has passed since it.
+  for (int frame = 0; frame < 8 * 30; ++frame) Frame();
+  EXPECT_TRUE(client.IsInvoking("UpdateRankValue")) << "not yet";
+  for (int frame = 0; frame < 2 * 30; ++frame) Frame();
+  EXPECT_FALSE(client.IsInvoking("UpdateRankValue")) << "pushed, once";
+  EXPECT_EQ(pushed, 0) << "no server answered";
+}
+
+}  // namespace
+}  // namespace zenth
