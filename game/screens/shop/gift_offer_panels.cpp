@@ -8,6 +8,7 @@
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/pay_build_pay_manage.h"
@@ -198,7 +199,10 @@ void MechaPlanMonthCardPanel::BuyPlanCallback(const std::string& str) {
   ActivityDataParam& activity = *data.playerData.activityData;
   activity.planMonthCardGetTimes = 0;
   activity.planMonthCardBuyTimeStamp = Clock::Now().ToUnix();
-  // TODO(online): `PlayerNetClient.GetTimeStamp`; its answer only replaces `planMonthCardBuyTimeStamp`.
+  PlayerNetClient::Instance().GetTimeStamp([](int64_t seconds) {
+    PlayerData::Instance().playerData.activityData->planMonthCardBuyTimeStamp = seconds;
+    PlayerData::Instance().SaveData();
+  });
   CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_MechaMonthCard, GiftEventType::Pay);
   HideOffer();
   if (InMenuScene()) {

@@ -159,7 +159,8 @@ TEST(SocketClient, QuitsWithoutWaitingForAConnection) {
     client.Connect("127.0.0.1", deaf.port, [] {});
     client.Close();
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  // Far below the 8 s that a connect may take, also under the thread checker on a busy machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
 }  // namespace

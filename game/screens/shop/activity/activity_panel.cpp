@@ -9,6 +9,7 @@
 #include "game/core/util.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/screens/shop/activity/activity_rules.h"
@@ -172,7 +173,12 @@ void ActivityMonthCardBox::Buy(bool plan) {
     ActivityDataParam& record = Record();
     (plan ? record.planMonthCardGetTimes : record.jewelMonthCardGetTimes) = 0;
     (plan ? record.planMonthCardBuyTimeStamp : record.jewelMonthCardBuyTimeStamp) = NowStamp();
-    // TODO(online): `PlayerNetClient.GetTimeStamp` replaces the purchase stamp with the server's time.
+    PlayerNetClient::Instance().GetTimeStamp([plan](int64_t seconds) {
+      ActivityDataParam& stamped = Record();
+      (plan ? stamped.planMonthCardBuyTimeStamp : stamped.jewelMonthCardBuyTimeStamp) = seconds;
+      PlayerData::Instance().SaveData();
+      if (Instance) Instance->RefreshData();
+    });
     if (Instance) Instance->RefreshData();
     const PropItemParam prop = ActivityMonthCardData::Instance().GetNowProp(row);
     PlayerData::Instance().SetPropCount(prop.propId, prop.count);
@@ -295,8 +301,11 @@ void ActivityBigGiftBoxItem::BuyOnClick() {
         offer_flow::Grant(items);
         offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
         if (event) CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Pay);
-        // TODO(online): the server's time replaces the stamp when it answers.
         PlayerData::Instance().SetBigGiftBuyTimeStamp(position, static_cast<int>(NowStamp()));
+        PlayerNetClient::Instance().GetTimeStamp([position](int64_t seconds) {
+          PlayerData::Instance().SetBigGiftBuyTimeStamp(position, static_cast<int>(seconds));
+          PlayerData::Instance().SaveData();
+        });
         if (self && self->buyBtn) self->buyBtn->SetState(GetButton::StateType::UnFinish);
       });
 }
@@ -386,8 +395,11 @@ void ActivityOneByOneGiftBoxItem::BuyOnClick() {
     for (PropItemParam& item : items) item.count *= 2;
     offer_flow::Grant(items);
     offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
-    // TODO(online): the server's time replaces the stamp when it answers.
     PlayerData::Instance().SetOnebyOneBuyTimeStamp(position, static_cast<int>(NowStamp()));
+    PlayerNetClient::Instance().GetTimeStamp([position](int64_t seconds) {
+      PlayerData::Instance().SetOnebyOneBuyTimeStamp(position, static_cast<int>(seconds));
+      PlayerData::Instance().SaveData();
+    });
     if (self) self->SetData(position, row);
   });
 }
