@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth::dev_ui {
@@ -42,8 +43,8 @@ void JewelShortage() {
 }
 
 void OpenSummonShop() {
-  // TODO(shop): `ShopPanel.ChangeTab(0)`, the summon tab, once the shop is there.
   Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
+  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::Summon));
 }
 
 }  // namespace zenth::dev_ui

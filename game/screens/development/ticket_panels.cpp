@@ -12,6 +12,7 @@
 #include "game/screens/development/development_ui.h"
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/development/parts_upgrade_rules.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -123,8 +124,8 @@ void TicketPanelBase::OnCloseButtonClick() { dev_ui::Close(); }
 
 void TicketPanelBase::GOToShop() {
   if (UIManager::Instance) UIManager::Instance->GoHomePanel();
-  // TODO(shop): `ShopPanel.ChangeTab(3)`, the super gifts.
   dev_ui::Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
+  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::SuperGift));
 }
 
 // ---- Hero awakening tickets.

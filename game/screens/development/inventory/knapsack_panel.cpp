@@ -20,7 +20,10 @@
 #include "game/screens/development/hero/character_upgrade_panel.h"
 #include "game/screens/development/inventory/inventory_rules.h"
 #include "game/screens/development/inventory/sell_panels.h"
+#include "game/screens/development/mecha_parts_compound_panel.h"
+#include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/levels/chapter_panel.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -299,12 +302,12 @@ void PropEvent::EnterPvpPage() {
 
 void PropEvent::EnterMechaUpgradePage() {
   Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
-  // TODO(development): `MechaPartsUpgradePanel.InitData(current mecha × 10 + 1)`.
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->InitData(Player().CurrentMechaID() * 10 + 1);
 }
 
 void PropEvent::EnterMechaImprovementPage() {
   EnterMechaUpgradePage();
-  // TODO(development): `MechaPartsUpgradePanel.ChangeTab(1)`.
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->ChangeTab(1);
 }
 
 void PropEvent::EnterCharacterImprovementPanel() {
@@ -320,13 +323,18 @@ void PropEvent::EnterCharacterImprovementPanel() {
 void PropEvent::MechaPlanPropClick() {
   if (curSelectID == 0) return;
   const inventory_rules::PlanPart part = inventory_rules::PartOfPlan(curSelectID);
-  if (Player().GetMechaPartsGrade(part.mecha, part.part, GradeType::StarGrade) > 0) {
+  PlayerData& player = Player();
+  if (player.GetMechaPartsGrade(part.mecha, part.part, GradeType::StarGrade) > 0) {
     Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
-    // TODO(development): `MechaPartsUpgradePanel.InitData(part.PartId())` and `ChangeTab(1)`.
+    if (MechaPartsUpgradePanel::Instance) {
+      MechaPartsUpgradePanel::Instance->InitData(part.PartId());
+      MechaPartsUpgradePanel::Instance->ChangeTab(1);
+    }
     return;
   }
   Open(PanelType::MechaPartsCompoundPanel, PanelPopUpState::UnPopUp);
-  // TODO(development): `MechaPartsCompoundPanel.InitData(part.PartId(), part's level above 0)`.
+  const bool built = player.GetMechaPartsGrade(part.mecha, part.part, GradeType::Grade) > 0;
+  if (MechaPartsCompoundPanel::Instance) MechaPartsCompoundPanel::Instance->InitData(part.PartId(), built);
 }
 
 void PropEvent::EnterMechaContentPanel() { Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp); }
@@ -335,7 +343,7 @@ void PropEvent::EnterVitalityRecoverPanel() { Open(PanelType::VitalityRecoverPan
 
 void PropEvent::EnterShopPanel() {
   Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
-  // TODO(shop): `ShopPanel.ChangeTab(0)`, the summon tab.
+  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::Summon));
 }
 
 // ---- The panel
