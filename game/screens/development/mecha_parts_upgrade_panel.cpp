@@ -213,8 +213,9 @@ void MechaPartsUpgradePage::BuildMaterialList() {
     if (!item) continue;
     // Four to a row.
     item->node()->SetLocalPosition(
-        Vec3(-210.0f + 140.0f * static_cast<float>(index % 4), 100.0f - 140.0f * static_cast<float>(index / 4), 0));
+        Vec3(-210.0f + 140.0f * static_cast<float>(index % 4), -140.0f * static_cast<float>(index / 4), 0));
     item->node()->SetActive(true);
+    item->node()->name = fmt::format("Material{}", materialId);
     item->Init(propId, owned, materialId);
     materialItemList.push_back(item);
     ++index;
@@ -576,7 +577,6 @@ void MechaPartsImprovementPage::SetImprovementTicketInfo(const RemouldTicketPara
   if (remouldTicketIcon) {
     remouldTicketIcon->SetSprite(PropData::Instance().GetIconName(param.propID));
     remouldTicketIcon->grey = false;
-    remouldTicketIcon->node()->SetLocalScale(Vec3(0.5f, 0.5f, 1));
   }
 }
 
@@ -584,7 +584,6 @@ void MechaPartsImprovementPage::ClearTicket() {
   if (remouldTicketIcon) {
     remouldTicketIcon->SetSprite("ticket_mecha_1");
     remouldTicketIcon->grey = true;
-    remouldTicketIcon->node()->SetLocalScale(Vec3(0.9f, 0.9f, 0.9f));
   }
   selectRemouldTicketID = 0;
   remouldTicketParam.reset();

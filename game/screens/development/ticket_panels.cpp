@@ -91,6 +91,7 @@ std::vector<Ref<Item>> TicketPanelBase::BuildList(int ticketType, std::string_vi
     }
     Node* entry = entries[used++].get();
     entry->SetActive(true);
+    entry->name = fmt::format("Ticket{}", id);
     const int index = static_cast<int>(list.size());
     entry->SetLocalPosition(
         Vec3(-kCellSize + kCellSize * static_cast<float>(index % 3), -kCellSize * static_cast<float>(index / 3), 0));
