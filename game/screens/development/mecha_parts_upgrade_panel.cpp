@@ -87,6 +87,7 @@ void CountUp(const Ref<Text>& text, Object* owner, int value) {
   } catch (...) {
     from = 0;
   }
+  Tweens::Kill(owner);
   Tween::Value(owner, from, value, 1.0f, [text](int v) {
     if (text) text->SetText(std::to_string(v));
   });
@@ -265,6 +266,7 @@ void MechaPartsUpgradePage::RefreshInformation(int mechaPartsID) {
 
 void MechaPartsUpgradePage::Show() {
   if (curMechaPartsID != 0) RefreshInformation(curMechaPartsID);
+  Tweens::Kill(this);
   if (fightValueText) fightValueText->SetText(std::to_string(FightValue(curMechaID)));
   const bool ad = BuildSetting::Instance().IsAdVersion;
   if (jewelUpgradeBtn) jewelUpgradeBtn->SetActive(!ad);
@@ -477,7 +479,8 @@ void MechaPartsUpgradePage::MechaPartsStarGradeChangeEvent(int mechaID, int part
   if (mechaID != 0 && partsID != 0) RefreshInformation(mecha_rules::PartId(mechaID, partsID));
 }
 
-void MechaPartsUpgradePage::MechaFightValueChangeValue(int value) { CountUp(fightValueText, this, value); }
+// The event tells of any mecha; the page counts up to its own mecha's value.
+void MechaPartsUpgradePage::MechaFightValueChangeValue(int) { CountUp(fightValueText, this, FightValue(curMechaID)); }
 
 // ---- The star page.
 
@@ -501,6 +504,7 @@ void MechaPartsImprovementPage::InitData(int mechaPartsID) {
 }
 
 void MechaPartsImprovementPage::Show() {
+  Tweens::Kill(this);
   if (fightValueText) fightValueText->SetText(std::to_string(FightValue(curMechaID)));
   if (curMechaPartsID != 0) RefreshInformation(curMechaPartsID);
   ShowTicketButton();
@@ -699,7 +703,9 @@ void MechaPartsImprovementPage::MechaPartsStarGradeChangeEvent(int mechaID, int 
   RefreshInformation(mecha_rules::PartId(mechaID, partsID));
 }
 
-void MechaPartsImprovementPage::MechaFightValueChangeValue(int value) { CountUp(fightValueText, this, value); }
+void MechaPartsImprovementPage::MechaFightValueChangeValue(int) {
+  CountUp(fightValueText, this, FightValue(curMechaID));
+}
 
 // ---- The panel.
 
