@@ -1,5 +1,7 @@
 #include "game/core/public_scene_obj.h"
 
+#include "game/platform/pay_build_pay_manage.h"
+
 #include "engine/base/log.h"
 #include "engine/render/display.h"
 #include "engine/scene/node.h"
@@ -28,7 +30,7 @@ void PublicSceneObj::Init() {
   node()->name = "PublicSceneObj";
   Runtime::Current().Keep(node());
   stamina.vitalityRocoverTime = stamina.defaultRecoverTime;
-  // TODO(pay): the payment bridge comes first, once it is built.
+  PayBuildPayManage::Instance().Init();
   IOSManager::Instance().Init();
   AndroidManager::Instance().Init();
   ADInterface::Instance().Init();

@@ -4,6 +4,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/reflect_json.h"
+#include "game/data/shop_tables.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/platform_call.h"
 
@@ -66,10 +67,7 @@ void AdvertData::CheckData() {
   SaveData();
 }
 
-int AdvertData::SummonLimit() {
-  // TODO(shop): `SummonBoxData.GetAdvertMaxTimes(1)`, once the summon box table is there.
-  return 5;
-}
+int AdvertData::SummonLimit() { return SummonBoxData::Instance().GetAdvertTimes(1); }
 
 AdvertDataParam AdvertData::Defaults(int summonLimit) {
   AdvertDataParam data;

@@ -25,6 +25,13 @@ void PayJsonData::Load() {
   }
 }
 
+std::optional<GiftInfoParam> PayJsonData::GetGiftInfo(int giftId) const {
+  for (const GiftInfoParam& info : payJsonData.giftInfoList) {
+    if (info.id == giftId) return info;
+  }
+  return std::nullopt;
+}
+
 std::string PayJsonData::ToText() const { return ToJson(payJsonData).dump(); }
 
 }  // namespace zenth

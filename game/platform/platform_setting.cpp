@@ -1,5 +1,7 @@
 #include "game/platform/platform_setting.h"
 
+#include "game/platform/pay_build_pay_manage.h"
+
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/platform/build_setting.h"
@@ -135,7 +137,7 @@ void PlatformSetting::SetIsUseSDKPayCallback(std::string text) { Log::Info("isUs
 
 void PlatformSetting::SetPayType(std::string text) {
   Log::Info("SetPayType:{}", text);
-  // TODO(pay): the payment bridge's `curPayType`, once the payment bridge is built.
+  PayBuildPayManage::Instance().SetPayType(text);
 }
 
 void PlatformSetting::SetIsShowMoreGameA(std::string text) {

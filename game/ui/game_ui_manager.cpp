@@ -8,6 +8,7 @@
 #include "game/core/udebug.h"
 #include "game/data/player_data.h"
 #include "game/data/property_tool.h"
+#include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/input_layers.h"
 
@@ -113,7 +114,8 @@ PanelType GameUIManager::GetReturnPanelType(int levelID) {
 void GameUIManager::ShowPropAwardPanel(int propID, int Count) {
   // The stamina cap holds in battle.
   PlayerData::Instance().SetPropCount(propID, Count);
-  // TODO(shop): `SummonAwardPanel.Instance.SetData({propID, Count})`, then open `SummonAwardPanel` as `PopUp`.
+  if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData({{propID, Count}});
+  ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
 }
 
 void GameUIManager::Update() {

@@ -1,3 +1,4 @@
+#include "game/screens/shop/recharge/recharge_panel.h"
 #include "game/ui/information_panel.h"
 
 #include "engine/base/strings.h"
@@ -158,13 +159,13 @@ void InformationPanel::OnAddFuelButtonClick() {
 
 void InformationPanel::OnAddJewelButtonClick() {
   if (!UIManager::Instance || UIManager::Instance->curUIPanelType == PanelType::ReChargePanel) return;
-  // TODO(shop): `ReChargePanel.Instance.curBoxType = Jewel` before it opens.
+  if (ReChargePanel::Instance) ReChargePanel::Instance->SetCurBoxType(ReChargeBoxType::Jewel);
   UIManager::Instance->ShowPanel(PanelType::ReChargePanel, PanelPopUpState::Tip);
 }
 
 void InformationPanel::OnAddCoinButtonClick() {
   if (!UIManager::Instance || UIManager::Instance->curUIPanelType == PanelType::ReChargePanel) return;
-  // TODO(shop): `ReChargePanel.Instance.curBoxType = Coin` before it opens.
+  if (ReChargePanel::Instance) ReChargePanel::Instance->SetCurBoxType(ReChargeBoxType::Coin);
   UIManager::Instance->ShowPanel(PanelType::ReChargePanel, PanelPopUpState::Tip);
 }
 

@@ -14,11 +14,14 @@
 #include "game/core/battle_pause.h"
 #include "game/core/resources_manager.h"
 #include "game/data/player_data.h"
+#include "game/data/shop_tables.h"
 #include "game/data/tables.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/platform/pay_build_pay_manage.h"
 #include "game/platform/platform_setting.h"
+#include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
@@ -151,13 +154,20 @@ void SettingPanel::CloseButton() {
 }
 
 void SettingPanel::RestoreOnClick() {
-  // TODO(shop): `PayBuildPayManage.Instance.Restore(GiftData.GetPayId(1), RestoreCallback)`.
+  PayBuildPayManage::Instance().Restore(
+      GiftData::Instance().GetPayId(GiftData::kMechaPack),
+      [self = Ref<SettingPanel>(this)](const std::string& res) {
+        if (self) self->RestoreCallback(res);
+      },
+      this);
 }
 
 void SettingPanel::RestoreCallback(std::string res) {
   if (res != "Success") return;
   SettingData::Instance().SetRestoreState(true);
-  // TODO(shop): unlock every mecha of `GiftData.GetPropList(1)` (`PlayerData.UnLockMecha`).
+  for (const PropItemParam& mecha : GiftData::Instance().GetPropList(GiftData::kMechaPack)) {
+    if (!PlayerData::Instance().MechaIsUnLock(mecha.propId)) PlayerData::Instance().UnLockMecha(mecha.propId);
+  }
   SaveSettings();
   PlayerData::Instance().SaveData();
 }
@@ -299,11 +309,12 @@ void ExitPanel::OnConfirmButtonClick() {
 void ExitPanel::OnConfirmButtonClickCallBack(bool result) {
   if (!result) return;
   Close();
-  // TODO(shop): `SummonAwardPanel.Instance.SetData` with 100000 coins (1001) and 500 jewels (1002), then
-  // `UIManager.ShowPanel(SummonAwardPanel, TopSide)`; closing it ends the game while "Exit" holds 1.
   PlayerData& profile = PlayerData::Instance();
   profile.SetCoin(profile.Coin() + 100000);
   profile.SetJewel(profile.Jewel() + 500);
+  // Closing the reward ends the game while "Exit" holds 1.
+  if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData({{PropId::Coin, 100000}, {PropId::Jewel, 500}});
+  if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::TopSide);
 }
 
 void ExitPanel::OnCancleButtonClick() { PlatformSetting::Instance().ExitGame(); }

@@ -19,6 +19,7 @@
 #include "game/screens/development/show/mecha_show_area.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/gift_offer_panels.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/information_panel.h"
 #include "game/ui/input_layers.h"
@@ -113,7 +114,7 @@ void UIManager::Init() {
   UIParticleController::Instance().Init();
   TimeTaskManager::Instance().Init();
   ActorScriptableData::RefreshData();
-  // TODO(shop): `GiftCheckManager.Instance.Init()`.
+  GiftCheckManager::Instance().Init();
   loadingPanelIndex = 0;
   loadingPanelCount = static_cast<int>(UIPanelData::Instance().MainSceneUIList.size());
   StartRoutine(IELoadPanel(), "IELoadPanel");
@@ -191,7 +192,7 @@ void UIManager::ShowPanel(PanelType panelType, PanelPopUpState state) {
   }
   EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   if (LoaderFinished()) AudioManager::Instance().PlaySound(SoundName::Click);
-  // TODO(shop): `GiftCheckManager.Instance.Show(PanelLayerType.None, panelType)`.
+  GiftCheckManager::Instance().Show(PanelLayerType::None, panelType);
 }
 
 void UIManager::HidePanel() {
@@ -216,7 +217,7 @@ void UIManager::HidePanel() {
   }
   EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   AudioManager::Instance().PlaySound(SoundName::Close);
-  // TODO(shop): `GiftCheckManager.Instance.Show(closedLayer, curUIPanelType)`.
+  GiftCheckManager::Instance().Show(closedLayer, curUIPanelType);
 }
 
 void UIManager::PushPanel(PanelType panelType) {
@@ -268,8 +269,10 @@ void UIManager::ShowPropAwardPanel(int propID, int Count) {
   PlayerData::cancelMaxVatility = true;
   PlayerData::Instance().SetPropCount(propID, Count);
   PlayerData::cancelMaxVatility = false;
-  if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData({{propID, Count}});
-  ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
+  if (SummonAwardPanel::Instance && GetPanel(PanelType::SummonAwardPanel)) {
+    SummonAwardPanel::Instance->SetData({{propID, Count}});
+    ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
+  }
 }
 
 bool UIManager::CheckNetConnect() {

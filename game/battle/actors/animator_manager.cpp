@@ -236,7 +236,14 @@ std::vector<Material*> ActorUpgradePartManager::GetMaterialList() {
 }
 
 void ActorUpgradePartManager::ShowStarGradePart(int stargrade, bool isboss, bool) {
-  level = stargrade >= 1 ? stargrade : 5;
+  level = stargrade >= 1 ? stargrade : kTopStar;
+  // A grade the figures have no armour for shows nothing, not the whole figure.
+  const bool known = level <= kTopStar;
+  if (known != partsShown) {
+    partsShown = known;
+    for (ModelRenderer* renderer : node()->GetComponentsInChildren<ModelRenderer>(true)) renderer->SetEnabled(known);
+  }
+  if (!known) return;
   node()->Walk([&](Node& part) {
     const size_t mark = part.name.rfind("_Star");
     if (mark == std::string::npos) return;

@@ -152,9 +152,12 @@ class CharacterAnimatorEventManager final : public Component {
 };
 
 /// Shows the armour of a star grade: nodes named "<joint>_Star<k>" show from grade k on; grade 0 (not owned) shows
-/// everything in the "locked" look, a boss its "boss" look.
+/// everything in the "locked" look, a boss its "boss" look; a grade above the top star shows no part at all.
 class ActorUpgradePartManager final : public Component {
  public:
+  /// The figures carry armour for the stars 1 to 5.
+  static constexpr int kTopStar = 5;
+
   /// The value of the dissolve-in, 1 gone to 0 whole.
   float dissolveValue = 1;
 
@@ -172,6 +175,7 @@ class ActorUpgradePartManager final : public Component {
   void WriteDissolve(float value);
 
   int level = 0;
+  bool partsShown = true;
 
   REFLECT(ActorUpgradePartManager, Component);
 };

@@ -41,9 +41,11 @@ void JewelShortage() {
   Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
 }
 
-void OpenSummonShop() {
-  // TODO(shop): `ShopPanel.ChangeTab(0)`, the summon tab, once the shop is there.
-  Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
+void OpenTab(PanelType type, PanelPopUpState state, int tab) {
+  if (!Open(type, state)) return;
+  if (BasePanel* panel = UIManager::Instance->GetPanel(type)) panel->ChangeTab(tab);
 }
+
+void OpenSummonShop() { OpenTab(PanelType::ShopPanel, PanelPopUpState::UnPopUp, 0); }
 
 }  // namespace zenth::dev_ui

@@ -1,4 +1,5 @@
 #include "game/screens/development/mecha_content_panel.h"
+#include "game/screens/development/chips/equip_chip_panel.h"
 
 #include <fmt/format.h>
 
@@ -141,9 +142,9 @@ void MechaContentPanel::Show() {
   Slide(leftContent.get(), Vec3(0));
   Slide(rightContent.get(), Vec3(0));
   if (advertButton) advertButton->SetActive(BuildSetting::Instance().IsAdVersion);
-  // TODO(development): `chipTipGo` and `chipBtnTipGo` from `EquipChipPanel.CanExplore(0)`.
-  if (chipTipGo) chipTipGo->SetActive(false);
-  if (chipBtnTipGo) chipBtnTipGo->SetActive(false);
+  const bool explore = EquipChipPanel::Instance && EquipChipPanel::Instance->CanExplore(0);
+  if (chipTipGo) chipTipGo->SetActive(explore);
+  if (chipBtnTipGo) chipBtnTipGo->SetActive(explore);
   // TODO(tutorial): `GuideEvent.FirstMechaImprovementGuideCheck` once the parts' star is 2 or more.
 }
 
@@ -314,8 +315,8 @@ void MechaContentPanel::OnGetMechaButtonClick() {
 void MechaContentPanel::GotoGift() {
   if (BuildSetting::Instance().HideAllPayAndGift) return;
   if (curMechaID != 2 && curMechaID != 5 && curMechaID != 8) return;
-  // TODO(shop): `ActivityPanel.ChangeTab(1)`, the upgrade-gift tab, once the activity window exists.
-  dev_ui::Open(PanelType::ActivityPanel, PanelPopUpState::PopUp);
+  // Tab 1: the upgrade gifts.
+  dev_ui::OpenTab(PanelType::ActivityPanel, PanelPopUpState::PopUp, 1);
 }
 
 void MechaContentPanel::OnImprovementButtonClick() {
@@ -339,10 +340,7 @@ void MechaContentPanel::OnImprovementButtonClick() {
   }
 }
 
-void MechaContentPanel::OnEquipChipButtonClick() {
-  // TODO(development): the chip equip screen, once it is on main.
-  dev_ui::Open(PanelType::EquipChipPanel, PanelPopUpState::UnPopUp);
-}
+void MechaContentPanel::OnEquipChipButtonClick() { dev_ui::Open(PanelType::EquipChipPanel, PanelPopUpState::UnPopUp); }
 
 void MechaContentPanel::OnMechaSkillUpgradeButtonClick() {
   const int id = PlayerData::Instance().CurrentMechaID();

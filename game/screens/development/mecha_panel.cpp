@@ -1,4 +1,5 @@
 #include "game/screens/development/mecha_panel.h"
+#include "game/screens/development/chips/equip_chip_panel.h"
 
 #include <algorithm>
 
@@ -349,8 +350,7 @@ bool MechaItem::CanImprovemtState() const {
     if (part.canImprovement) return true;
   }
   if (DataManager::Instance().IsSkillTip(mechaItemParam.id)) return true;
-  // TODO(development): `EquipChipPanel.CanExplore(id)` once the chip screen exists.
-  return false;
+  return EquipChipPanel::Instance && EquipChipPanel::Instance->CanExplore(mechaItemParam.id);
 }
 
 void MechaItem::OnItemClick() {

@@ -1,4 +1,5 @@
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
+#include "game/screens/development/blueprints/all_powerful_plan_exchange_panel.h"
 
 #include <algorithm>
 
@@ -695,8 +696,8 @@ void MechaPartsImprovementPage::OnImprovementTicketClick() {
 }
 
 void MechaPartsImprovementPage::OnAllPowerfulPlanExchangeClick() {
-  // TODO(development): `AllPowerfulPlanExchangePanel.InitData(part id)` once the exchange exists.
   dev_ui::Open(PanelType::AllPowerfulPlanExchangePanel, PanelPopUpState::PopUp);
+  if (AllPowerfulPlanExchangePanel::Instance) AllPowerfulPlanExchangePanel::Instance->InitData(curMechaPartsID);
 }
 
 void MechaPartsImprovementPage::MechaPartsStarGradeChangeEvent(int mechaID, int partsID, int) {

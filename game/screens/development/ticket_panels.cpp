@@ -1,4 +1,5 @@
 #include "game/screens/development/ticket_panels.h"
+#include "game/screens/development/hero/character_improvement_panel.h"
 
 #include <fmt/format.h>
 
@@ -21,15 +22,6 @@ namespace rules = parts_upgrade_rules;
 
 // Ticket entries three to a row.
 constexpr float kCellSize = 250;
-
-int ParseCount(const Ref<Text>& text) {
-  if (!text) return 0;
-  try {
-    return std::stoi(text->content());
-  } catch (...) {
-    return 0;
-  }
-}
 
 }  // namespace
 
@@ -133,8 +125,8 @@ void TicketPanelBase::OnCloseButtonClick() { dev_ui::Close(); }
 
 void TicketPanelBase::GOToShop() {
   if (UIManager::Instance) UIManager::Instance->GoHomePanel();
-  // TODO(shop): `ShopPanel.ChangeTab(3)`, the super gifts.
-  dev_ui::Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
+  // Tab 3: the super gifts.
+  dev_ui::OpenTab(PanelType::ShopPanel, PanelPopUpState::UnPopUp, 3);
 }
 
 // ---- Hero awakening tickets.
@@ -184,10 +176,10 @@ void ImprovementTicketPanel::OnConfirmButtonClick() {
     dev_ui::Tip("你的角色星阶大于你所选择的觉醒券星阶，请重新选择");
     return;
   }
-  // TODO(development): the hero star screen takes the ticket (`CharacterImprovementPanel.SetImprovementEndData`
-  // with the steps to its star); until it exists the ticket is left unspent.
-  Log::Info("觉醒券 {} 待英雄星阶界面使用", ticket.propID);
+  data.SetPropCount(ticket.propID, -1);
   dev_ui::Close();
+  if (CharacterImprovementPanel::Instance)
+    CharacterImprovementPanel::Instance->SetImprovementEndData(curCharacterID, ticket.ImprovementStarGrade - star);
   CollectInfoEvent::SendEvent(CollectEventType::Upgrade_RoleStarGrade,
                               {"State", fmt::format("{}*{}", curCharacterID, star + 1)});
 }
@@ -238,74 +230,6 @@ void RemouldTicketPanel::OnConfirmButtonClick() {
   if (MechaPartsUpgradePanel::Instance && MechaPartsUpgradePanel::Instance->mechaPartsImprovementPage)
     MechaPartsUpgradePanel::Instance->mechaPartsImprovementPage->SetImprovementTicketInfo(ticket);
   dev_ui::Close();
-}
-
-// ---- Exp cores.
-
-ExpCoreHost* ExpCoreItem::Host() const { return host ? dynamic_cast<ExpCoreHost*>(host.get()) : nullptr; }
-
-void ExpCoreItem::Init(int id) {
-  const int quality = id + 1;
-  qualityType = static_cast<QualityType>(quality);
-  expCoreItemID = quality;
-  expCorePropID = id + 2001;
-  const int propId = PropertyTool::ConsitutePropID(PropType::ExpCore, qualityType);
-  const int chosen = ParseCount(selectCountText);
-  haveCount = PlayerData::Instance().GetPropCount(propId);
-  // Cores sold meanwhile: the choice left standing is lowered to what is owned, and the host's preview follows.
-  const int kept = rules::ClampChosen(chosen, haveCount);
-  selectCount = kept;
-  if (selectCountText) selectCountText->SetText(std::to_string(kept));
-  SetButtonState(kept > 0);
-  addExpValue = ExpCoreData::Instance().GetAddExpValue(quality);
-  if (addExpValueText) addExpValueText->SetText(fmt::format("增加经验值:<color=#FCB318>{}</color>", addExpValue));
-  if (expCoreNameText) expCoreNameText->SetText(ExpCoreData::Instance().GetName(quality));
-  if (haveCountText) haveCountText->SetText(std::to_string(haveCount));
-  if (propIconItem) propIconItem->SetProp(propId);
-  if (kept != chosen) {
-    if (ExpCoreHost* h = Host()) h->SetProgressValue();
-  }
-}
-
-void ExpCoreItem::SetSelectCount(int value) {
-  selectCount = value;
-  if (selectCountText) selectCountText->SetText(std::to_string(value));
-  if (haveCountText) haveCountText->SetText(std::to_string(haveCount - value));
-  SetButtonState(value > 0);
-}
-
-void ExpCoreItem::SetHaveCount(int value) {
-  haveCount = value;
-  if (haveCountText) haveCountText->SetText(std::to_string(value));
-}
-
-void ExpCoreItem::SetButtonState(bool isHaveCount) {
-  if (maxButton) maxButton->SetLocalPosition(isHaveCount ? maxButtonaftPos : maxButtonOriPos);
-  if (clearButton) clearButton->SetActive(isHaveCount);
-}
-
-void ExpCoreItem::OnReduceButtonClick() {
-  if (selectCount <= 0) return;
-  SetSelectCount(selectCount - 1);
-  if (ExpCoreHost* h = Host()) h->SetProgressValue();
-}
-
-void ExpCoreItem::OnAddButtonClick() {
-  if (selectCount >= haveCount) return;
-  SetSelectCount(selectCount + 1);
-  if (ExpCoreHost* h = Host()) h->SetProgressValue();
-}
-
-void ExpCoreItem::OnMaxButtonClick() {
-  ExpCoreHost* h = Host();
-  const int capacity = h ? h->CalculateMaxExpCoreCapacity(*this) : haveCount;
-  SetSelectCount(rules::MaxChosen(selectCount, capacity, haveCount));
-  if (h) h->SetProgressValue();
-}
-
-void ExpCoreItem::OnClearButtonClick() {
-  SetSelectCount(0);
-  if (ExpCoreHost* h = Host()) h->SetProgressValue();
 }
 
 }  // namespace zenth

@@ -16,12 +16,20 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/development/hero/buy_confirm_panel.h"
+#include "game/screens/development/hero/character_panel.h"
+#include "game/platform/pay_success.h"
 #include "game/screens/development/mecha_panel.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/missions/mission_panel.h"
 #include "game/screens/shop/awards/advert_award_data.h"
+#include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/gift_offer_panels.h"
+#include "game/screens/shop/shop_panel.h"
+#include "game/screens/shop/activity/activity_panel.h"
+#include "game/screens/shop/sign/sign_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -85,21 +93,26 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
       if (info) Tween::ScaleY(info.get(), 1, 0.1f);
     });
   }
-  // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
+  if (characterTip) characterTip->SetActive(owned && CharacterPanel::IsShowImproveTips());
   if (CharacterShowArea::Instance) CharacterShowArea::Instance->CharacterIDChangeEvent(curCharacterID);
 }
 
 void HomePanel::RefreshTipState() {
   if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
-  // TODO(shop): `signTipSprite` from `SignPanel.GetTipState()`, `shopTip` from `ShopPanel.CheckHasTips()`,
-  // `activityTip` from `ActivityMonthCardBox.IsShowCanGet`.
   if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
   // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot : {signTipSprite.get(), shopTip.get(), rankTip.get(), mailTip.get(), activityTip.get(),
-                    characterTip.get()}) {
+  for (Node* dot : {rankTip.get(), mailTip.get()}) {
     if (dot) dot->SetActive(false);
+  }
+  if (shopTip) shopTip->SetActive(ShopPanel::Instance && ShopPanel::Instance->CheckHasTips());
+  if (signTipSprite) signTipSprite->SetActive(SignPanel::Instance && SignPanel::Instance->GetTipState());
+  if (activityTip) activityTip->SetActive(false);
+  if (ActivityMonthCardBox::Instance) {
+    ActivityMonthCardBox::Instance->IsShowCanGet([tip = activityTip](bool canGet) {
+      if (tip) tip->SetActive(canGet);
+    });
   }
 }
 
@@ -137,7 +150,7 @@ void HomePanel::OnBuyCharacterClick() {
   PlayerData& data = PlayerData::Instance();
   const int price = CharacterData::Instance().GetCharacterUnLockPrice(curCharacterID);
   if (data.Jewel() < price) {
-    // TODO(shop): `NotEnoughMoneyPanel.SetData(Jewel)` before it opens.
+    if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Jewel);
     Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
     return;
   }
@@ -157,7 +170,7 @@ void HomePanel::Open(PanelType type, PanelPopUpState state) {
 
 void HomePanel::OnLevelButtonClick() {
   if (!PlayerData::Instance().CharacterIsUnLock(curCharacterID)) {
-    // TODO(development): `BuyConfirmPanel.InitData(curCharacterID)` before it opens.
+    if (BuyConfirmPanel::Instance) BuyConfirmPanel::Instance->InitData(curCharacterID);
     Open(PanelType::BuyConfirmPanel, PanelPopUpState::PopUp);
     return;
   }
@@ -165,7 +178,7 @@ void HomePanel::OnLevelButtonClick() {
 }
 
 void HomePanel::OnCharacterButtonClick() {
-  // TODO(development): the hero screen on the current hero.
+  if (CharacterPanel::Instance) CharacterPanel::Instance->InitData(PlayerData::Instance().CurrentCharacterId());
   Open(PanelType::CharacterPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Role);
 }
@@ -175,20 +188,16 @@ void HomePanel::OnMechaButtonClick() {
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Mecha);
 }
 
-// TODO(development): the inventory.
 void HomePanel::OnKnapsackButtonClick() { Open(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp); }
 void HomePanel::OnAchievementButtonClick() { Open(PanelType::MissionPanel, PanelPopUpState::UnPopUp); }
-// TODO(shop): the shop.
 void HomePanel::OnStoreButtonClick() { Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp); }
 
 void HomePanel::OnSignButtonClick() {
-  // TODO(shop): the sign-in panel.
   Open(PanelType::SignPanel, PanelPopUpState::PopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Sign);
 }
 
 void HomePanel::OnActivityClick() {
-  // TODO(shop): the activities.
   if (Manager() && Manager()->CheckNickName()) Open(PanelType::ActivityPanel, PanelPopUpState::PopUp);
 }
 
@@ -216,18 +225,20 @@ void HomePanel::FirstRechargeClick() {
 
 void HomePanel::BuyOneByOneClick() {
   OnActivityClick();
-  // TODO(shop): the activity window switches to its tab 4 (`OneByOneGift`).
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::OneByOneGift));
 }
 
 void HomePanel::MechaGiftClick() {
   Log::Info("curMechaSuperGiftID {}", curMechaSuperGiftID);
-  // TODO(shop): `MechaSuperGiftPanel.SetData` with mecha 2, 5 or 8 for the picture 1, 2 or 3 shown.
+  static constexpr int kGiftMechas[] = {2, 5, 8};
+  if (MechaSuperGiftPanel::Instance && curMechaSuperGiftID >= 1 && curMechaSuperGiftID <= 3)
+    MechaSuperGiftPanel::Instance->SetData(kGiftMechas[curMechaSuperGiftID - 1]);
   Open(PanelType::MechaSuperGiftPanel, PanelPopUpState::PopUp);
 }
 
 void HomePanel::MonthCardOnClick() {
   Open(PanelType::ActivityPanel, PanelPopUpState::UnPopUp);
-  // TODO(shop): the activity window switches to its tab 0 (`MonthCard`).
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::MonthCard));
 }
 
 void HomePanel::SummerGiftOnClick() { Open(PanelType::SummerGiftPanel, PanelPopUpState::PopUp); }
@@ -255,8 +266,7 @@ void HomePanel::Show() {
   const BuildSetting& build = BuildSetting::Instance();
   if (firstRechargeBtn) firstRechargeBtn->SetActive(!data.playerInfo().isGetFirstRechargeAward);
   if (firRechargeTip) firRechargeTip->SetActive(data.playerInfo().isFirstRecharge);
-  // TODO(shop): also hidden while both month cards are held (`ActivityMonthCardBox.IsBuyAllMonthCard`).
-  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet);
+  if (monthCardBtn) monthCardBtn->SetActive(!build.freeGet && !ActivityMonthCardBox::IsBuyAllMonthCard());
   if (build.HideAllPayAndGift) {
     for (Node* button : {firstRechargeBtn.get(), activityBtn.get(), buyOneByOneBtn.get()}) {
       if (button) button->SetActive(false);
@@ -308,8 +318,7 @@ void HomePanel::Hide() {
   }
 }
 
-// TODO(online): `PaySuccess.CheckAndShowOrder()` delivers an order that was paid but not delivered.
-void HomePanel::CheckAndShowOrder() {}
+void HomePanel::CheckAndShowOrder() { PaySuccess::Instance().CheckAndShowOrder(); }
 
 Routine HomePanel::MechaSuperGiftRefresh() {
   while (true) {

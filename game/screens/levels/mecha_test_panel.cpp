@@ -39,12 +39,7 @@ void MechaTestPanel::InitData() {
   for (const int level : {1118, 1116, 1114}) {
     const Offer known = OfferOf(level);
     if (known.mechaId != mechaId || !bgSprite) continue;
-    // TODO(icons): the three offer pictures; until they are drawn the offered mecha's own portrait stands in.
-    if (SpriteSheet::Find(known.picture)) {
-      bgSprite->SetSprite(known.picture);
-    } else if (const std::string portrait = MechaData::Instance().GetUIIconName(mechaId); SpriteSheet::Find(portrait)) {
-      bgSprite->SetSprite(portrait);
-    }
+    bgSprite->SetSprite(known.picture);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "game/screens/shop/recharge/recharge_panel.h"
 #include "game/screens/shop/vip_area.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void VipArea::RefreshData(float money) {
 // buttons do nothing.
 void VipArea::RechargeOnClick() {
   if (!UIManager::Instance) return;
-  // TODO(shop): the recharge panel's tab (`ReChargePanel.curBoxType = Jewel`) before it opens.
+  if (ReChargePanel::Instance) ReChargePanel::Instance->SetCurBoxType(ReChargeBoxType::Jewel);
   UIManager::Instance->HidePanel();
   UIManager::Instance->ShowPanel(PanelType::ReChargePanel, PanelPopUpState::PopUp);
 }

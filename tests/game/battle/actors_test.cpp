@@ -148,6 +148,23 @@ TEST_F(ActorsTest, ACommandForASlotWithoutConfigurationIsDropped) {
   EXPECT_TRUE(actors.GetSkillCoolTime(player->actorMarkID, 4)->state);
 }
 
+TEST_F(ActorsTest, ACommandForASlotWithoutAScriptUnitIsDropped) {
+  ActorConfigData a1 = ActorScriptableData::Instance().actorDataList[0];
+  a1.skillList.back().skillID = 19;  // Configured, but the script declares no such skill.
+  ActorScriptableData::Use({a1});
+  PlayerController* player = MakePlayer();
+  MakeEnemy({0, 0, 0.3f});
+  for (T state : {T::Idle, T::Follow, T::IdleFree}) {
+    player->ChangeState(state);
+    actors.EnqueueInputType(player->actorMarkID, InputType::Skill5);
+    Frames(1);
+    EXPECT_NE(player->curStateType, T::Skill) << EnumName(state);
+    EXPECT_NE(player->curStateType, T::SkillFree) << EnumName(state);
+    EXPECT_NE(actors.PeekInputType(player->actorMarkID), InputType::Skill5) << EnumName(state);
+  }
+  EXPECT_TRUE(actors.GetSkillCoolTime(player->actorMarkID, 4)->state);
+}
+
 TEST_F(ActorsTest, TheRollEndsOnItsTwoClipEvents) {
   PlayerController* player = MakePlayer();
   actors.EnqueueInputType(player->actorMarkID, InputType::Roll);

@@ -57,6 +57,23 @@ TEST_F(B2SkillObjectsTest, ADoubleThatIsGoneAlreadyIsNotRemovedAgain) {
   EXPECT_EQ(ActorManager::Instance().Count(), 1u);
 }
 
+TEST_F(B2SkillObjectsTest, ADoubleThatCannotBeMadeLeavesNothingAndTheSkillStillEnds) {
+  // A template without a mecha controller: nothing can fight.
+  WriteFileSafely(contentFolder / "Game/OtherPlayer.xml", R"(<Node name="OtherPlayer"/>)");
+  Templates::Reload();
+  auto param = Release("B2Skill5Obj", 55);
+  Frames(2);
+  auto* summon = dynamic_cast<B2Skill5Obj*>(param->skillobj.get());
+  ASSERT_TRUE(summon);
+  EXPECT_FALSE(summon->Double());
+  EXPECT_EQ(ActorManager::Instance().Count(), 1u);
+  Frames(1);
+  EXPECT_FALSE(Node::FindGlobal("OtherPlayer")) << "the empty body is not left standing";
+  ActorManager::Instance().StopAllSkill();
+  EXPECT_TRUE(summon->isRecycle);
+  Frames(2);
+}
+
 TEST_F(B2SkillObjectsTest, FourBlastsStaggerAndAFanHidesItsCasterUntilItFires) {
   TargetDummy* target = MakeEnemy({0, 0, 0.2f});
   auto blasts = Release("B2Skill4Obj", 54);

@@ -28,6 +28,10 @@ const std::map<std::string, std::vector<std::string>> kIconColumns = {
     {"ChallengeLevelData", {"SpriteName"}},
     {"UILevelData", {"LevelIcon"}},
     {"BuffData", {"BuffIcon"}},
+    {"SummonBoxData", {"SpriteName", "CostIconName"}},
+    {"SuperGiftData", {"SpriteName"}},
+    {"GiftData", {"SpriteName"}},
+    {"PayData", {"SpriteName"}},
 };
 
 /// Every sprite name of every baked atlas; a name in two atlases is a fault, since the game finds sprites by name.

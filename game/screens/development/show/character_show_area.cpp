@@ -39,19 +39,18 @@ void CharacterShowArea::CreateCharacter() {
   for (const std::string& idText : table.GetIDList()) {
     const int id = std::stoi(idText);
     Node* model = ResourcesManager::Instance().LoadCharacter(table.GetProperty("ModelPrefabName", id));
-    AnimatorManager* anim = nullptr;
+    CharacterAnimatorManager* anim = nullptr;
     if (model) {
       model->SetParent(characterContainer.get(), false);
       model->SetLocalPosition(Vec3(0));
       model->SetLocalEulerAngles(Vec3(0));
       model->SetLocalScale(kCharacterModelScale);
       PutOnStage(*model, node()->layer);
-      anim = model->GetComponent<AnimatorManager>();
-      if (!anim) anim = model->AddComponent<AnimatorManager>();
+      anim = model->GetComponent<CharacterAnimatorManager>();
+      if (!anim) anim = model->AddComponent<CharacterAnimatorManager>();
       anim->Init();
-      // TODO(actors): the hero's own event receiver `CharacterAnimatorEventManager`; the mecha's takes the turn's end.
-      AnimatorEventMnager* events = model->GetComponent<AnimatorEventMnager>();
-      if (!events) events = model->AddComponent<AnimatorEventMnager>();
+      CharacterAnimatorEventManager* events = model->GetComponent<CharacterAnimatorEventManager>();
+      if (!events) events = model->AddComponent<CharacterAnimatorEventManager>();
       events->Init(anim);
     }
     characterList.emplace_back(model);
@@ -134,12 +133,11 @@ void CharacterShowArea::Update() {
   }
   const Touch& first = Input::GetTouch(0);
   const Vec2 point = TouchToUi(first.position);
-  const int current = PlayerData::Instance().CurrentCharacterId();
   switch (first.phase) {
     case TouchPhase::Began: {
-      const size_t index = static_cast<size_t>(current - 1);
-      const bool idle = current >= 1 && index < animManagerList.size() && animManagerList[index] &&
-                        animManagerList[index]->IsIdelNow();
+      const CharacterAnimatorManager* anim =
+          curSelectTransform ? curSelectTransform->GetComponent<CharacterAnimatorManager>() : nullptr;
+      const bool idle = anim && anim->IsIdelNow();
       if (!curSelectTransform || !HitsShowTouch(point) || !idle) break;
       startTouchPos = Vec3(point, 0);
       startY = curSelectTransform->LocalEulerAngles().y;

@@ -10,7 +10,7 @@
 
 namespace zenth {
 
-class AnimatorManager;
+class CharacterAnimatorManager;
 class Material;
 class Node;
 
@@ -22,7 +22,7 @@ class CharacterShowArea final : public Component {
 
   Ref<Node> characterContainer;
   std::vector<Ref<Node>> characterList;
-  std::vector<Ref<AnimatorManager>> animManagerList;
+  std::vector<Ref<CharacterAnimatorManager>> animManagerList;
   Ref<Node> curSelectTransform;
   Ref<Node> touch;
   bool isCanTouch = true;

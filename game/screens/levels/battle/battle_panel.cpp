@@ -241,8 +241,12 @@ void BattlePanel::OnAutoBattleButtonClick() {
 void BattlePanel::ShowFirstRechargePanel() {
   if (BuildSetting::Instance().HideAllPayAndGift) return;
   GameData::Instance().SetIsPause(true);
-  // TODO(shop): the first-recharge offer, whose close resumes the battle; until it exists the battle goes on.
-  GameData::Instance().SetIsPause(false);
+  // The offer's close resumes the battle.
+  if (GameUIManager::Instance && GameUIManager::Instance->GetPanel(PanelType::FirstRechargeGiftPanel)) {
+    GameUIManager::Instance->ShowPanel(PanelType::FirstRechargeGiftPanel, PanelPopUpState::PopUp);
+  } else {
+    GameData::Instance().SetIsPause(false);
+  }
   UDebug::LogInfo("show");
 }
 

@@ -6,6 +6,8 @@
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/platform/build_setting.h"
+#include "game/platform/pay_json_data.h"
+#include "game/screens/shop/gift_offer_panels.h"
 #include "game/ui/game_ui_manager.h"
 
 namespace zenth {
@@ -85,18 +87,23 @@ void GameWinShowAnimPanel::PlaySound() {
 }
 
 void GameWinShowAnimPanel::SetData(bool mechaGift, bool monthCardGift) {
-  // TODO(shop): also cleared when the payment configuration's packageA (the mecha gift) or packageB (the month
-  // card) is off.
-  isShowMechaGift = mechaGift;
-  isShowMonthCardGift = monthCardGift && !PlayerData::Instance().IsEnablePlanMonthCard();
+  const PayJsonDataParam& pay = PayJsonData::Instance().payJsonData;
+  isShowMechaGift = mechaGift && pay.packageA;
+  isShowMonthCardGift = monthCardGift && pay.packageB && !PlayerData::Instance().IsEnablePlanMonthCard();
 }
 
 void GameWinShowAnimPanel::ShowEnterPanel() {
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
-  if (isShowMechaGift) {
-    // TODO(shop): MechaSuperGiftPanel::InitData(ShowWinPanel) and the offer as PopUp.
-  } else if (isShowMonthCardGift && !BuildSetting::Instance().HideAllPayAndGift) {
-    // TODO(shop): MechaPlanMonthCardPanel::InitData(ShowWinPanel) and the offer as PopUp.
+  if (isShowMechaGift && MechaSuperGiftPanel::Instance && GameUIManager::Instance) {
+    MechaSuperGiftPanel::Instance->InitData(Action(this, &GameWinShowAnimPanel::ShowWinPanel));
+    GameUIManager::Instance->ShowPanel(PanelType::MechaSuperGiftPanel, PanelPopUpState::PopUp);
+    return;
+  }
+  if (isShowMonthCardGift && !BuildSetting::Instance().HideAllPayAndGift && MechaPlanMonthCardPanel::Instance &&
+      GameUIManager::Instance) {
+    MechaPlanMonthCardPanel::Instance->InitData(Action(this, &GameWinShowAnimPanel::ShowWinPanel));
+    GameUIManager::Instance->ShowPanel(PanelType::MechaPlanMonthCardPanel, PanelPopUpState::PopUp);
+    return;
   }
   ShowWinPanel();
 }

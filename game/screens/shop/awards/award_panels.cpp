@@ -1,4 +1,6 @@
 #include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/recharge/recharge_panel.h"
+#include "game/screens/shop/vip/vip_panel.h"
 
 #include <fmt/format.h>
 
@@ -160,7 +162,9 @@ void SummonAwardPanel::Hide() {
 void SummonAwardPanel::ContinueOnClick() {
   dataList.reset();
   HideTopPanel();
-  // TODO(shop): in the menu, VipPanel::CheckAndShowVipChange unless HideAllPayAndGift.
+  if (InMenuScene() && !BuildSetting::Instance().HideAllPayAndGift && VipPanel::Instance) {
+    VipPanel::Instance->CheckAndShowVipChange();
+  }
   const Action callback = continueCallBack;
   continueCallBack = {};
   callback();
@@ -226,7 +230,8 @@ void NotEnoughMoneyPanel::OnBuyButtonClick() {
   switch (rechargeType) {
     case ReChargeBoxType::Jewel:
     case ReChargeBoxType::Coin:
-      // TODO(shop): ReChargePanel's curBoxType = rechargeType, and the recharge window as Tip.
+      if (ReChargePanel::Instance) ReChargePanel::Instance->SetCurBoxType(rechargeType);
+      ShowPanelHere(PanelType::ReChargePanel, PanelPopUpState::Tip);
       break;
     case ReChargeBoxType::ZentharToken:
       ShowPanelHere(PanelType::ChapterPanel, PanelPopUpState::UnPopUp);

@@ -37,5 +37,34 @@ TEST(ActorUpgradePartManagerTest, TheDissolveInRunsOneSecondAndANewStartDropsThe
   EXPECT_EQ(second, 1);
 }
 
+TEST(ActorUpgradePartManagerTest, AGradeWithoutArmourShowsNoPartAndTheNextGradeShowsItsOwn) {
+  Templates::Reload();
+  if (!Templates::Exists("Mecha/A1")) GTEST_SKIP() << "the figures are not baked";
+  Runtime runtime;
+  Node* model = Templates::Instantiate("Mecha/A1");
+  ASSERT_NE(model, nullptr);
+  auto* parts = model->GetComponent<ActorUpgradePartManager>();
+  if (!parts) parts = model->AddComponent<ActorUpgradePartManager>();
+  const auto drawn = [&] {
+    int count = 0;
+    for (ModelRenderer* renderer : model->GetComponentsInChildren<ModelRenderer>(true)) count += renderer->enabled();
+    return count;
+  };
+  Node* star3 = nullptr;
+  model->Walk([&](Node& part) {
+    if (!star3 && part.name.ends_with("_Star3")) star3 = &part;
+  });
+  ASSERT_NE(star3, nullptr);
+  ASSERT_GT(drawn(), 0);
+  parts->ShowStarGradePart(6, false, false);
+  EXPECT_EQ(drawn(), 0) << "no part of a grade the figure has no armour for";
+  parts->ShowStarGradePart(3, false, false);
+  EXPECT_GT(drawn(), 0);
+  EXPECT_TRUE(star3->activeSelf());
+  parts->ShowStarGradePart(2, false, false);
+  EXPECT_GT(drawn(), 0);
+  EXPECT_FALSE(star3->activeSelf());
+}
+
 }  // namespace
 }  // namespace zenth

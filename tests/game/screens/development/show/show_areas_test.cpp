@@ -73,10 +73,10 @@ TEST_F(ShowAreasTest, TheHeroScreenTurnsTheHeroByADragOnHim) {
     Input::BeginFrame();
     Frame();
   };
-  finger(&Input::PressTouch, {-65, -40});
-  finger(&Input::MoveTouch, {-15, -40});
-  finger(&Input::MoveTouch, {35, -40});
-  finger(&Input::ReleaseTouch, {35, -40});
+  finger(&Input::PressTouch, {-500, -40});
+  finger(&Input::MoveTouch, {-450, -40});
+  finger(&Input::MoveTouch, {-400, -40});
+  finger(&Input::ReleaseTouch, {-400, -40});
   Input::Reset();
   // One degree a pixel, to the right towards smaller angles.
   EXPECT_NEAR(std::remainder(heroes().curSelectTransform->LocalEulerAngles().y + 100, 360.f), 0, 0.5f);

@@ -1,0 +1,123 @@
+#include "game/platform/pay_success.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "game/core/public_scene_obj.h"
+#include "game/data/player_data.h"
+#include "game/data/shop_tables.h"
+#include "game/data/tables.h"
+#include "game/platform/platform_setting.h"
+#include "game/screens/shop/awards/award_panels.h"
+#include "game/ui/game_ui_manager.h"
+#include "game/ui/ui_manager.h"
+
+namespace zenth {
+namespace {
+
+bool TutorialShown() {
+  if (!InMenuScene() || !UIManager::Instance) return false;
+  BasePanel* guide = UIManager::Instance->GetPanel(PanelType::GuidePanel);
+  return guide && guide->node()->ActiveInHierarchy();
+}
+
+void GrantList(const std::vector<PropItemParam>& list) {
+  for (const PropItemParam& item : list) PlayerData::Instance().SetPropCount(item.propId, item.count);
+}
+
+/// Every mecha locked, then the pack's unlocked; ends the first mecha choice.
+void GrantMechaPack(const std::vector<PropItemParam>& mechas) {
+  PlayerData& data = PlayerData::Instance();
+  if (data.playerInfo().isFirstEnterGame) {
+    for (const std::string& id : MechaData::Instance().GetIDList()) {
+      if (const std::optional<int> mecha = ParseNumber<int>(id)) data.RecycleMecha(*mecha);
+    }
+  }
+  for (const PropItemParam& item : mechas) {
+    if (!data.MechaIsUnLock(item.propId)) data.UnLockMecha(item.propId);
+  }
+  data.playerInfo().isFirstEnterGame = false;
+  data.playerInfo().firstSelectMechaID = 1;
+  data.SetCurrentMechaID(1);
+}
+
+}  // namespace
+
+void PaySuccess::Init() {
+  node()->name = kNodeName;
+  Runtime::Current().Keep(node());
+}
+
+void PaySuccess::CheckAndShowOrder() {
+  const int payId = PlatformSetting::orderPayId;
+  if (payId <= 0) return;
+  const bool show = !TutorialShown();
+  // TODO(tutorial): the tutorial panel's own test, once it exists; the panel manager's copy stands in for it.
+  PlatformSetting::orderPayId = 0;
+  GiveProp(payId, show);
+}
+
+void PaySuccess::PayRecord(int payId) {
+  // TODO(online): `PlayerNetClient.PayRecord` with the pay id, its Cost and its Desc.
+  Log::Info("pay record {}", payId);
+}
+
+std::vector<PropItemParam> PaySuccess::Grant(int payId) {
+  PlayerData& data = PlayerData::Instance();
+  const PayKind kind = PayData::KindOf(payId);
+  const int contentId = kind == PayKind::None ? 0 : PayData::Instance().GetContentId(payId);
+  Log::Info("payId {} , itemId {}", payId, contentId);
+  std::vector<PropItemParam> list;
+  switch (kind) {
+    case PayKind::SuperGift:
+      list = SuperGiftData::Instance().GetPropList(contentId);
+      GrantList(list);
+      data.AddShopSuperGiftBuyTimes(contentId, 1);
+      break;
+    case PayKind::MechaGift:
+      GrantMechaPack(GiftData::Instance().GetPropList(contentId));
+      break;
+    case PayKind::JewelPack:
+    case PayKind::CoinPack:
+      // TODO(shop): the jewel and coin packs' rows (`ReChargeJewelData`, `RechargeCoinData`: count + gift).
+      [[fallthrough]];
+    case PayKind::PlanMonthCard:
+    case PayKind::JewelMonthCard:
+      // TODO(shop): the month cards of `ActivityMonthCardData` (row `planeGiftId` or `jewelGiftId`): claim counter
+      // 0, purchase stamp now, the row's NowProp granted at once; TODO(online): the server's time replaces the stamp.
+      [[fallthrough]];
+    case PayKind::UpgradeGift:
+    case PayKind::BigGift:
+    case PayKind::OneByOneGift:
+    case PayKind::BreakthroughGift:
+      // TODO(shop): the activity gifts' PropId and PropCount (one-by-one gifts doubled; the breakthrough gift sets
+      // `isBuyTupoGift`).
+      Log::Error("payId {} is granted by the recharge and activity screens, which are not here yet", payId);
+      break;
+    case PayKind::None:
+      Log::Error("payId can not be handle: {}", payId);
+      break;
+  }
+  return list;
+}
+
+void PaySuccess::GiveProp(int payId, bool isShowUI, const std::function<void()>& callback) {
+  PayRecord(payId);
+  const std::vector<PropItemParam> list = Grant(payId);
+  PlayerData::Instance().SaveData();
+  if (isShowUI && !list.empty() && SummonAwardPanel::Instance) {
+    SummonAwardPanel::Instance->SetData(list);
+    const bool jewels = PayData::KindOf(payId) == PayKind::JewelPack;
+    if (InMenuScene()) {
+      if (UIManager::Instance)
+        UIManager::Instance->ShowPanel(PanelType::SummonAwardPanel,
+                                       jewels ? PanelPopUpState::Tip : PanelPopUpState::TopSide);
+    } else if (GameUIManager::Instance) {
+      GameUIManager::Instance->ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::Tip);
+    }
+  }
+  if (callback) callback();
+}
+
+}  // namespace zenth

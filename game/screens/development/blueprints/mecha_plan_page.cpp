@@ -1,0 +1,185 @@
+#include "game/screens/development/blueprints/mecha_plan_page.h"
+
+#include "engine/pool/pool.h"
+#include "game/data/data_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/screens/development/blueprints/blueprint_rules.h"
+#include "game/ui/ui_manager.h"
+
+namespace zenth {
+namespace {
+
+// Cells are placed here before the grid lays them out.
+constexpr Vec3 kCellStart{-415, 256.2f, 0};
+constexpr int kAllPowerfulPlan = 4111;
+
+Pool* ItemPool(Ref<Pool>& pool, Node* owner) {
+  if (!pool) {
+    pool = Pool::Find("UIItemPool");
+    if (!pool) pool = Pool::Create("UIItemPool", owner);
+  }
+  return pool.get();
+}
+
+/// A cell named by the prop table, from the shared pool.
+Node* SpawnCell(Pool& pool, int propID, Node* parent) {
+  const std::string kind = PropData::Instance().GetItemPrefabName(propID);
+  if (kind.empty()) return nullptr;
+  if (!pool.Holds(kind)) pool.Add(kind, "UI/Item/" + kind);
+  Node* cell = pool.Spawn(kind, parent);
+  if (!cell) return nullptr;
+  cell->SetLocalPosition(kCellStart);
+  return cell;
+}
+
+void ReturnCells(Pool& pool, Node* container) {
+  if (!container) return;
+  for (int i = container->ChildCount() - 1; i >= 0; --i) pool.Despawn(container->Child(i));
+}
+
+QualityType QualityOf(int propID) {
+  return ParseEnum<QualityType>(PropData::Instance().GetPropQualityType(propID)).value_or(QualityType::Common);
+}
+
+void SortWithPanel(Node* page, Node* cell) {
+  if (!page || !cell) return;
+  cell->SetLayerDeep(page->layer);
+  if (ChangeSortLayer* sorter = page->GetComponentInParent<ChangeSortLayer>()) sorter->ChangeSort(cell);
+}
+
+void LayOut(Node* container, ScrollArea* area, int cells, float rowLength) {
+  if (container) {
+    if (Grid* grid = container->GetComponent<Grid>()) grid->ApplySortEffect();
+  }
+  if (area) area->SetContentLength(blueprint_rules::ScrollLength(cells, rowLength));
+}
+
+}  // namespace
+
+// ---- Blueprints.
+
+void MechaPlanItem::Init(int propID, int count) {
+  mechaPlanItemParam.mechaPlanPropId = propID;
+  mechaPlanItemParam.mechaPlanCount = count;
+  mechaPlanItemParam.mechaPlanQuality = QualityOf(propID);
+  if (mechaPlanCountText) mechaPlanCountText->SetText(std::to_string(count));
+  if (mechaPlanIcon) mechaPlanIcon->SetSprite(PropData::Instance().GetIconName(propID));
+  if (qualityIcon) qualityIcon->SetSprite("quality_" + std::to_string(ToInt(mechaPlanItemParam.mechaPlanQuality)));
+}
+
+void MechaPlanItem::OnItemClick() {
+  MechaPlanPage* page = MechaPlanPage::Instance.get();
+  if (page && page->sellType == MechaPlanPage::MechaPlanSellType::Sell) {
+    page->sellType = MechaPlanPage::MechaPlanSellType::NotSell;
+    // TODO(development): `SellPropPanel.InitData(mechaPlanPropId)` before it opens.
+    if (UIManager::Instance && UIManager::Instance->GetPanel(PanelType::SellPropPanel))
+      UIManager::Instance->ShowPanel(PanelType::SellPropPanel, PanelPopUpState::PopUp);
+    return;
+  }
+  // TODO(development): `KnapsackPanel.SetSelectTrans(this cell)` and `SetInformationShow(mechaPlanPropId)`.
+}
+
+void MechaPlanPage::Init() {
+  if (!Instance) Instance = this;
+  ItemPool(uiItemPool, node());
+  RefreshKnapsack();
+  if (subscribed) return;
+  subscribed = true;
+  PlayerData::Instance().PropCountChangeEvent.Add(this, &MechaPlanPage::PropCountChangeEvent);
+}
+
+void MechaPlanPage::RefreshKnapsack() {
+  Pool* pool = ItemPool(uiItemPool, node());
+  mechaPlanItemList.clear();
+  if (!pool || !itemContainer) return;
+  ReturnCells(*pool, itemContainer.get());
+  const PlayerData& data = PlayerData::Instance();
+  const auto add = [&](int propID, int count) {
+    if (count <= 0) return;
+    Node* cell = SpawnCell(*pool, propID, itemContainer.get());
+    MechaPlanItem* item = cell ? cell->GetComponent<MechaPlanItem>() : nullptr;
+    if (!item) return;
+    item->Init(propID, count);
+    if (!item->sortedWithPanel) SortWithPanel(node(), cell);
+    item->sortedWithPanel = true;
+    mechaPlanItemList.emplace_back(item);
+    cell->SetActive(true);
+  };
+  for (int mecha = 1; mecha <= 10; ++mecha) {
+    for (int part = 1; part <= 5; ++part) add(4000 + mecha * 10 + part, data.GetMechaPlanCount(part, mecha));
+  }
+  add(kAllPowerfulPlan, data.GetPropCount(kAllPowerfulPlan));
+  LayOut(itemContainer.get(), uiScrollableArea.get(), static_cast<int>(mechaPlanItemList.size()), 190);
+}
+
+void MechaPlanPage::SelectFirstItem() {
+  if (mechaPlanItemList.empty() || !mechaPlanItemList.front()) {
+    // TODO(development): `KnapsackPanel.SelectNothing()`.
+    return;
+  }
+  // Selecting is not a tap: the sell mode waits for the player's own.
+  const MechaPlanSellType mode = sellType;
+  sellType = MechaPlanSellType::NotSell;
+  mechaPlanItemList.front()->OnItemClick();
+  sellType = mode;
+}
+
+void MechaPlanPage::OnSellButtonClick() {
+  sellType = sellType == MechaPlanSellType::NotSell ? MechaPlanSellType::Sell : MechaPlanSellType::NotSell;
+}
+
+// ---- Treasure boxes.
+
+void TreasureBoxItem::Init(int propID, int count) {
+  treasureBoxItemParam.treasureBoxId = propID;
+  treasureBoxItemParam.treasureBoxCount = count;
+  treasureBoxItemParam.treasureBoxQuality = QualityOf(propID);
+  const QualityType quality = treasureBoxItemParam.treasureBoxQuality;
+  if (treasureBoxCountText) treasureBoxCountText->SetText(std::to_string(count));
+  if (qualityText) qualityText->SetText(DataManager::GetQualityTypeChinese(quality));
+  if (treasureBoxIcon) treasureBoxIcon->SetSprite(PropData::Instance().GetIconName(propID));
+  if (qualityIcon) qualityIcon->SetSprite("quality_" + std::to_string(ToInt(quality)));
+}
+
+void TreasureBoxItem::OnItemClick() {
+  // TODO(development): `KnapsackPanel.SetSelectTrans(this cell)` and `SetInformationShow(treasureBoxId)`.
+}
+
+void TreasureBoxPage::Init() {
+  if (!Instance) Instance = this;
+  ItemPool(uiItemPool, node());
+  RefreshKnapsack();
+}
+
+void TreasureBoxPage::RefreshKnapsack() {
+  Pool* pool = ItemPool(uiItemPool, node());
+  treasureBoxItemList.clear();
+  if (!pool || !itemContainer) return;
+  ReturnCells(*pool, itemContainer.get());
+  for (int type = 1; type <= 3; ++type) {
+    const int id = 6000 + type;
+    const int count = PlayerData::Instance().GetPropCount(id);
+    if (count <= 0) continue;
+    Node* cell = SpawnCell(*pool, id, itemContainer.get());
+    TreasureBoxItem* item = cell ? cell->GetComponent<TreasureBoxItem>() : nullptr;
+    if (!item) continue;
+    item->Init(id, count);
+    if (!item->sortedWithPanel) SortWithPanel(node(), cell);
+    item->sortedWithPanel = true;
+    treasureBoxItemList.push_back(item->treasureBoxItemParam);
+    cell->SetActive(true);
+  }
+  LayOut(itemContainer.get(), ScrollableArea.get(), static_cast<int>(treasureBoxItemList.size()), 180);
+}
+
+void TreasureBoxPage::OnManageButtonClick() {
+  if (UIManager::Instance && UIManager::Instance->GetPanel(PanelType::MechaPanel))
+    UIManager::Instance->ShowPanel(PanelType::MechaPanel, PanelPopUpState::UnPopUp);
+}
+
+void TreasureBoxPage::OnSellButtonClick() {
+  sellType = sellType == TreasureBoxSellType::NotSell ? TreasureBoxSellType::Sell : TreasureBoxSellType::NotSell;
+}
+
+}  // namespace zenth

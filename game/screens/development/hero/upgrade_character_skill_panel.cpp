@@ -1,0 +1,114 @@
+#include "game/screens/development/hero/upgrade_character_skill_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/pool/pool.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/screens/development/hero/hero_screens.h"
+
+namespace zenth {
+namespace {
+
+void SetText(const Ref<Text>& text, std::string_view value) {
+  if (text) text->SetText(value);
+}
+
+constexpr const char* kLine = "SkillConsumeMaterialItem";
+
+}  // namespace
+
+void SkillConsumeMaterialItem::Init(int id, int count) {
+  propID = id;
+  needCount = count;
+  haveCount = PlayerData::Instance().GetPropCount(id);
+  SetText(needCountAndHaveCount,
+          fmt::format("<color=#{}>{}</color>/{}", haveCount >= needCount ? "5BE58A" : "FF5A5A", haveCount, needCount));
+  if (materialIcon) materialIcon->SetSprite(PropData::Instance().GetIconName(id));
+  SetText(materialNameText, PropData::Instance().GetName(id));
+}
+
+void UpgradeCharacterSkillPanel::Init() {
+  BasePanel::Init();
+  Instance = this;
+}
+
+void UpgradeCharacterSkillPanel::InitData(int id) {
+  skillID = id;
+  if (!uiItemPool) {
+    uiItemPool = Pool::Find("UIItemPool");
+    if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
+  }
+  if (!uiItemPool->Holds(kLine)) uiItemPool->Add(kLine, fmt::format("UI/Item/{}", kLine));
+  for (const Ref<SkillConsumeMaterialItem>& line : skillConsumeMaterialItemList) {
+    if (line) uiItemPool->Despawn(line->node());
+  }
+  skillConsumeMaterialItemList.clear();
+  const int hero = id / 10, slot = id % 10;
+  const CharacterSkillData& table = CharacterSkillData::Instance();
+  const int grade = PlayerData::Instance().GetCharacterSkillGrade(hero, slot);
+  if (skillIcon) skillIcon->SetSprite(table.GetSkillIcon(id));
+  SetText(skillNameText, table.GetSkillName(id));
+  SetText(skillGradeText, fmt::format("等级：{}", grade));
+  SetText(skillContentText, table.GetSkillDesc(id));
+  const bool top = IsAtTopGrade();
+  if (maxGradeTip) maxGradeTip->SetActive(top);
+  if (top) return;
+  const std::vector<int> ids =
+      table.GetIntList(fmt::format("UpgradeSkill{}MaterialArr", grade + 1), id).value_or(std::vector<int>{});
+  const std::vector<int> counts =
+      table.GetIntList(fmt::format("UpgradeSkill{}MaterialCount", grade + 1), id).value_or(std::vector<int>{});
+  for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
+    Node* row = uiItemPool->Spawn(kLine, materialItemContainer ? materialItemContainer->node() : node());
+    SkillConsumeMaterialItem* line = row ? row->GetComponent<SkillConsumeMaterialItem>() : nullptr;
+    if (!line) continue;
+    line->Init(ids[i], counts[i]);
+    if (!line->sortedWithPanel) hero_screens::SortWithPanel(node(), row);
+    row->SetLayerDeep(node()->layer);
+    line->sortedWithPanel = true;
+    skillConsumeMaterialItemList.emplace_back(line);
+    row->SetLocalPosition(Vec3(0));
+    row->SetActive(true);
+  }
+  if (materialItemContainer) materialItemContainer->ApplySortEffect();
+}
+
+bool UpgradeCharacterSkillPanel::IsAtTopGrade() const {
+  const int grade = PlayerData::Instance().GetCharacterSkillGrade(skillID / 10, skillID % 10);
+  return grade >= CharacterSkillData::Instance().GetPropertyToInt("BaseSkillMaxGrade", skillID);
+}
+
+bool UpgradeCharacterSkillPanel::JudgeMaterialEnough() const {
+  for (const Ref<SkillConsumeMaterialItem>& line : skillConsumeMaterialItemList) {
+    if (line && line->haveCount < line->needCount) return false;
+  }
+  return true;
+}
+
+void UpgradeCharacterSkillPanel::ConsumeMaterial() {
+  for (const Ref<SkillConsumeMaterialItem>& line : skillConsumeMaterialItemList) {
+    if (!line) continue;
+    line->haveCount -= line->needCount;
+    PlayerData::Instance().SetPropCount(line->propID, -line->needCount);
+  }
+}
+
+void UpgradeCharacterSkillPanel::OnUpgradeButtonClick() {
+  if (IsAtTopGrade()) {
+    hero_screens::ShowTip("技能已达到最高等级");
+    return;
+  }
+  // The lines were filled when the panel opened: count again what is owned now.
+  InitData(skillID);
+  if (skillConsumeMaterialItemList.empty() || !JudgeMaterialEnough()) {
+    hero_screens::ShowTip("材料不足，无法升级");
+    return;
+  }
+  ConsumeMaterial();
+  PlayerData::Instance().SetCharacterSkillGrade(skillID / 10, skillID % 10, 1);
+  InitData(skillID);
+}
+
+void UpgradeCharacterSkillPanel::OnCloseButtonClick() { hero_screens::Close(); }
+
+}  // namespace zenth

@@ -1,0 +1,492 @@
+#include "game/screens/development/inventory/knapsack_panel.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/pool/pool.h"
+#include "engine/tween/tween.h"
+#include "game/core/audio_manager.h"
+#include "game/core/util.h"
+#include "game/data/data_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/platform/ad_interface.h"
+#include "game/platform/build_setting.h"
+#include "game/platform/collect_info_event.h"
+#include "game/screens/development/chips/chip_rules.h"
+#include "game/screens/development/inventory/inventory_rules.h"
+#include "game/screens/development/inventory/sell_panels.h"
+#include "game/screens/levels/chapter_panel.h"
+#include "game/ui/ui_manager.h"
+
+namespace zenth {
+namespace {
+
+constexpr Vec3 kLeftHideOffset{-1500, 0, 0};
+constexpr Vec3 kRightHideOffset{1200, 0, 0};
+constexpr int kColumns = 5;
+constexpr float kPropRow = 200, kChipRow = 210;
+
+UIManager* Manager() { return UIManager::Instance.get(); }
+PlayerData& Player() { return PlayerData::Instance(); }
+
+void Open(PanelType type, PanelPopUpState state) {
+  if (Manager() && Manager()->GetPanel(type)) Manager()->ShowPanel(type, state);
+}
+
+void Slide(Node* group, Vec3 to, Ease ease) {
+  if (!group) return;
+  Tweens::Kill(group);
+  Tween::LocalMove(group, to, Util::kUIAnimTime).SetEase(ease);
+}
+
+Pool* ItemPool(Ref<Pool>& pool, Node* owner, const char* kind) {
+  if (!pool) {
+    pool = Pool::Find("UIItemPool");
+    if (!pool) pool = Pool::Create("UIItemPool", owner);
+  }
+  if (!pool->Holds(kind)) pool->Add(kind, std::string("UI/Item/") + kind);
+  return pool.get();
+}
+
+/// A cell built on a panel's layer and, once, over its frame.
+template <class Cell>
+Cell* SpawnCell(Pool* pool, const char* kind, Node* container, Node* panel) {
+  Node* cellNode = pool->Spawn(kind, container);
+  if (!cellNode) return nullptr;
+  cellNode->SetLayerDeep(panel->layer);
+  cellNode->SetActive(true);
+  auto* cell = cellNode->GetComponent<Cell>();
+  if (cell && !cell->sortedWithPanel) {
+    if (auto* sorter = panel->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(cellNode);
+    cell->sortedWithPanel = true;
+  }
+  return cell;
+}
+
+Node* PanelNodeOf(Component* page) { return KnapsackPanel::Instance ? KnapsackPanel::Instance->node() : page->node(); }
+
+}  // namespace
+
+// ---- Prop page
+
+void PropItem::Init(int id, int count) {
+  propItemParam.propId = id;
+  propItemParam.propCount = count;
+  const PropData& table = PropData::Instance();
+  propItemParam.propQuality = ParseEnum<QualityType>(table.GetPropQualityType(id)).value_or(QualityType::Common);
+  if (propCountText) propCountText->SetText(std::to_string(count));
+  if (propIcon) propIcon->SetSprite(table.GetIconName(id));
+  if (qualityIcon) qualityIcon->SetSprite(fmt::format("quality_{}", ToInt(propItemParam.propQuality)));
+}
+
+void PropItem::OnItemClick() {
+  if (!KnapsackPanel::Instance) return;
+  KnapsackPanel::Instance->SetSelectTrans(node());
+  KnapsackPanel::Instance->SetInformationShow(propItemParam.propId);
+}
+
+void PropPage::Init() {
+  if (!Instance) Instance = this;
+  RefreshKnapsack();
+}
+
+void PropPage::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void PropPage::RefreshKnapsack() {
+  Pool* pool = ItemPool(uiItemPool, node(), "PropItem");
+  for (auto cell = propItemList.rbegin(); cell != propItemList.rend(); ++cell)
+    if (*cell) pool->Despawn((*cell)->node());
+  propItemList.clear();
+  if (!Player().IsLoaded()) return;
+  for (const std::string& key : PropData::Instance().GetIDList()) {
+    const int id = std::atoi(key.c_str());
+    const int count = Player().GetPropCount(id);
+    if (!inventory_rules::ShownOnPropPage(id, count)) continue;
+    auto* cell = SpawnCell<PropItem>(pool, "PropItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
+    if (!cell) break;
+    cell->node()->name = fmt::format("Prop{}", id);
+    cell->Init(id, count);
+    propItemList.push_back(cell);
+  }
+  if (!propItemList.empty()) {
+    propItemList.front()->node()->SetLocalPosition(Vec3(-415, 256.2f, 0));
+    if (auto* grid = itemContainer ? itemContainer->GetComponent<Grid>() : nullptr) grid->ApplySortEffect();
+  }
+  if (propScrollableArea) {
+    propScrollableArea->SetContentLength(
+        chip_rules::ContentLength(static_cast<int>(propItemList.size()), kColumns, kPropRow, false));
+    propScrollableArea->SetValue(0);
+  }
+  if (emptyTip) emptyTip->SetActive(propItemList.empty());
+}
+
+void PropPage::SelectFirstItem() {
+  if (propItemList.empty()) {
+    if (KnapsackPanel::Instance) KnapsackPanel::Instance->SelectNothing();
+    return;
+  }
+  propItemList.front()->OnItemClick();
+}
+
+void PropPage::OnSellButtonClick() {
+  // With nothing on the page the remembered id belongs to another tab.
+  if (propItemList.empty() || !KnapsackPanel::Instance || !SellPropPanel::Instance) return;
+  const int id = KnapsackPanel::Instance->curSelectPropID;
+  if (std::ranges::none_of(propItemList, [id](const Ref<PropItem>& cell) { return cell->propItemParam.propId == id; }))
+    return;
+  SellPropPanel::Instance->InitData(id);
+  Open(PanelType::SellPropPanel, PanelPopUpState::PopUp);
+}
+
+// ---- Chip page
+
+void ChipItem::SetIsHaveSelected(bool value) {
+  isHaveSelected = value;
+  if (tickOffIcon) tickOffIcon->SetActive(value);
+}
+
+void ChipItem::SetIsSellType(bool value) {
+  isSellType = value;
+  if (sellTypeObj) sellTypeObj->SetActive(value);
+}
+
+void ChipItem::Init(std::shared_ptr<ChipItemDataParam> chipItemData) {
+  chipItemParam = std::move(chipItemData);
+  if (!chipItemParam) return;
+  const PropData& table = PropData::Instance();
+  if (chipIcon) chipIcon->SetSprite(table.GetIconName(chipItemParam->itemId));
+  if (qualityIcon)
+    qualityIcon->SetSprite(fmt::format("quality_{}", chip_rules::FrameQuality(chipItemParam->qualityType)));
+  if (levelText) levelText->SetText(fmt::format("Lv.{}", chipItemParam->level));
+  if (lockMark) lockMark->SetActive(chipItemParam->isLock);
+  chipItemParam->sellPrice = table.GetSellPrice(chipItemParam->itemId);
+}
+
+void ChipItem::OnItemClick() {
+  if (ChipPage::Instance && ChipPage::Instance->SellType() == PropSellType::Sell) {
+    AudioManager::Instance().PlaySound(SoundName::Click);
+    SetIsHaveSelected(!isHaveSelected);
+    return;
+  }
+  if (!KnapsackPanel::Instance || !chipItemParam) return;
+  KnapsackPanel::Instance->SetSelectTrans(node());
+  KnapsackPanel::Instance->SetInformationShow(chipItemParam->itemId);
+}
+
+void ChipPage::Init() {
+  if (!Instance) Instance = this;
+  RefreshKnapsack();
+}
+
+void ChipPage::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void ChipPage::SetSellType(PropSellType value) {
+  sellType = value;
+  if (sellTypeButton) sellTypeButton->SetActive(value == PropSellType::Sell);
+  if (notSellTypeButton) notSellTypeButton->SetActive(value == PropSellType::NotSell);
+  for (const Ref<ChipItem>& cell : chipItemList) cell->SetIsSellType(value == PropSellType::Sell);
+}
+
+void ChipPage::ResetChipItemSelectState() {
+  for (const Ref<ChipItem>& cell : chipItemList)
+    if (cell->IsHaveSelected()) cell->SetIsHaveSelected(false);
+}
+
+int ChipPage::SortByQuality(const ChipItemDataParam& a1, const ChipItemDataParam& a2) {
+  return ToInt(a2.qualityType) - ToInt(a1.qualityType);
+}
+
+void ChipPage::RefreshKnapsack() {
+  if (sellType == PropSellType::Sell) SetSellType(PropSellType::NotSell);
+  ResetChipItemSelectState();
+  Pool* pool = ItemPool(uiItemPool, node(), "ChipItem");
+  for (const Ref<ChipItem>& cell : chipItemList)
+    if (cell) pool->Despawn(cell->node());
+  chipItemList.clear();
+  if (!Player().IsLoaded()) return;
+  chip_rules::Chips chips = Player().GetUnEquipChipItemList();
+  std::ranges::stable_sort(
+      chips, [](const chip_rules::Chip& a, const chip_rules::Chip& b) { return SortByQuality(*a, *b) < 0; });
+  for (size_t i = 0; i < chips.size(); ++i) {
+    auto* cell = SpawnCell<ChipItem>(pool, "ChipItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
+    if (!cell) break;
+    cell->node()->name = fmt::format("Chip{}", i + 1);
+    cell->Init(chips[i]);
+    cell->SetIsHaveSelected(false);
+    cell->SetIsSellType(false);
+    chipItemList.push_back(cell);
+  }
+  if (!chipItemList.empty()) {
+    chipItemList.front()->node()->SetLocalPosition(Vec3(-415, 256.2f, 0));
+    if (auto* grid = itemContainer ? itemContainer->GetComponent<Grid>() : nullptr) grid->ApplySortEffect();
+  }
+  if (chipScrollableArea) {
+    chipScrollableArea->SetContentLength(
+        chip_rules::ContentLength(static_cast<int>(chipItemList.size()), kColumns, kChipRow, false));
+    chipScrollableArea->SetValue(0);
+  }
+  if (emptyTip) emptyTip->SetActive(chipItemList.empty());
+}
+
+void ChipPage::SelectFirstItem() {
+  if (chipItemList.empty()) {
+    if (KnapsackPanel::Instance) KnapsackPanel::Instance->SelectNothing();
+    return;
+  }
+  // Only a selection, whatever the mode: a tick is the player's own.
+  ChipItem* first = chipItemList.front().get();
+  if (KnapsackPanel::Instance && first->chipItemParam) {
+    KnapsackPanel::Instance->SetSelectTrans(first->node());
+    KnapsackPanel::Instance->SetInformationShow(first->chipItemParam->itemId);
+  }
+}
+
+std::vector<Ref<ChipItem>> ChipPage::GetSelectTypeChipItems() const {
+  std::vector<Ref<ChipItem>> ticked;
+  for (const Ref<ChipItem>& cell : chipItemList)
+    if (cell->IsHaveSelected()) ticked.push_back(cell);
+  return ticked;
+}
+
+int ChipPage::GetChipItemsTotalPrice(const std::vector<Ref<ChipItem>>& list) {
+  int total = 0;
+  for (const Ref<ChipItem>& cell : list)
+    if (cell && cell->chipItemParam) total += cell->chipItemParam->sellPrice;
+  return total;
+}
+
+void ChipPage::OnSellButtonClick() {
+  if (KnapsackPanel::Instance) KnapsackPanel::Instance->CloseSelectIcon();
+  SetSellType(PropSellType::Sell);
+}
+
+void ChipPage::OnConfirmSellButtonClick() {
+  if (!SellConfirmPanel::Instance) return;
+  const std::vector<Ref<ChipItem>> ticked = GetSelectTypeChipItems();
+  SellConfirmPanel::Instance->InitData(ticked, GetChipItemsTotalPrice(ticked));
+  Open(PanelType::SellConfirmPanel, PanelPopUpState::Tip);
+}
+
+void ChipPage::OnCloseSellButtonClick() {
+  SetSellType(PropSellType::NotSell);
+  ResetChipItemSelectState();
+}
+
+void ChipPage::OnManageButtonClick() { Open(PanelType::EquipChipPanel, PanelPopUpState::UnPopUp); }
+
+// ---- Use routes
+
+void PropEvent::Init() { node()->name = "PropEvent"; }
+
+void PropEvent::EnterCharacterUpgradePanel() {
+  // TODO(development): `CharacterUpgradePanel.InitData(current hero)` before it opens.
+  Open(PanelType::CharacterUpgradePanel, PanelPopUpState::PopUp);
+}
+
+void PropEvent::EnterPvpPage() {
+  Open(PanelType::ChapterPanel, PanelPopUpState::UnPopUp);
+  if (ChapterPanel::Instance) ChapterPanel::Instance->ChangeTab(3);
+}
+
+void PropEvent::EnterMechaUpgradePage() {
+  Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+  // TODO(development): `MechaPartsUpgradePanel.InitData(current mecha × 10 + 1)`.
+}
+
+void PropEvent::EnterMechaImprovementPage() {
+  EnterMechaUpgradePage();
+  // TODO(development): `MechaPartsUpgradePanel.ChangeTab(1)`.
+}
+
+void PropEvent::EnterCharacterImprovementPanel() {
+  PlayerData& player = Player();
+  if (player.GetCharacterGradeInfo(player.CurrentCharacterId())->starGrade == 5) {
+    Open(PanelType::CharacterPanel, PanelPopUpState::UnPopUp);
+    return;
+  }
+  Open(PanelType::CharacterImprovementPanel, PanelPopUpState::PopUp);
+  // TODO(development): `CharacterImprovementPanel.InitData(current hero)`.
+}
+
+void PropEvent::MechaPlanPropClick() {
+  if (curSelectID == 0) return;
+  const inventory_rules::PlanPart part = inventory_rules::PartOfPlan(curSelectID);
+  if (Player().GetMechaPartsGrade(part.mecha, part.part, GradeType::StarGrade) > 0) {
+    Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+    // TODO(development): `MechaPartsUpgradePanel.InitData(part.PartId())` and `ChangeTab(1)`.
+    return;
+  }
+  Open(PanelType::MechaPartsCompoundPanel, PanelPopUpState::UnPopUp);
+  // TODO(development): `MechaPartsCompoundPanel.InitData(part.PartId(), part's level above 0)`.
+}
+
+void PropEvent::EnterMechaContentPanel() { Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp); }
+void PropEvent::EnterEquipChipPanel() { Open(PanelType::EquipChipPanel, PanelPopUpState::UnPopUp); }
+void PropEvent::EnterVitalityRecoverPanel() { Open(PanelType::VitalityRecoverPanel, PanelPopUpState::PopUp); }
+
+void PropEvent::EnterShopPanel() {
+  Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
+  // TODO(shop): `ShopPanel.ChangeTab(0)`, the summon tab.
+}
+
+// ---- The panel
+
+void KnapsackPanel::Init() {
+  BasePanel::Init();
+  Instance = this;
+  if (leftContent) leftShown = leftContent->LocalPosition();
+  if (rightContent) rightShown = rightContent->LocalPosition();
+  // TODO(development): `MechaPlanPage.Init()` before the prop page, and `TreasureBoxPage.Init()` after the chips.
+  if (propPage) propPage->Init();
+  if (chipPage) chipPage->Init();
+  for (int i = 0; i < 4; ++i) {
+    const auto type = static_cast<PackagePanelType>(i);
+    Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
+    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
+    if (!tab) continue;
+    tab->SetTabIndex(i, this);
+    tab->SetTabState(false);
+    tabDict[type] = tab;
+  }
+  curPackagePanelType = PackagePanelType::MechaPlan;
+  if (tabDict.contains(curPackagePanelType)) tabDict[curPackagePanelType]->SetTabState(true);
+  if (capacityText) capacityText->SetText(inventory_rules::CapacityText(GetCurCapacity(), maxCapacity));
+  // TODO(development): `MechaPlanPage.SelectFirstItem()`.
+  SelectNothing();
+}
+
+void KnapsackPanel::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void KnapsackPanel::Show() {
+  BasePanel::Show();
+  ChangeTab(ToInt(curPackagePanelType));
+  if (leftContent) {
+    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
+    Slide(leftContent.get(), leftShown, Ease::OutQuad);
+  }
+  if (rightContent) {
+    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
+    Slide(rightContent.get(), rightShown, Ease::OutQuad);
+  }
+  const BuildSetting& build = BuildSetting::Instance();
+  if (build.IsAdVersion && build.adChannel == AdChannelsType::OPPO) {
+    ADInterface::Instance().SendADEvent(ADType::SceneVideoAD, ADSpot::KnapsackPanelVideo);
+    CollectInfoEvent::SendEvent(CollectEventType::AD_KnapsackPanelVideo, {"State", "弹出"});
+  }
+}
+
+void KnapsackPanel::Hide() {
+  BasePanel::Hide();
+  Slide(leftContent.get(), leftShown + kLeftHideOffset, Ease::InQuad);
+  Slide(rightContent.get(), rightShown + kRightHideOffset, Ease::InQuad);
+}
+
+void KnapsackPanel::SetCurPackagePanelType(PackagePanelType value) {
+  if (value == curPackagePanelType) return;
+  if (tabDict.contains(curPackagePanelType)) tabDict[curPackagePanelType]->SetTabState(false);
+  curPackagePanelType = value;
+  if (tabDict.contains(value)) tabDict[value]->SetTabState(true);
+}
+
+void KnapsackPanel::ChangeTab(int tabIndex) {
+  BasePanel::ChangeTab(tabIndex);
+  if (tabIndex < 0 || tabIndex > 3) return;
+  const auto type = static_cast<PackagePanelType>(tabIndex);
+  SetCurPackagePanelType(type);
+  if (mechaPlanPage) mechaPlanPage->SetActive(type == PackagePanelType::MechaPlan);
+  if (propPage) propPage->node()->SetActive(type == PackagePanelType::Prop);
+  if (chipPage) chipPage->node()->SetActive(type == PackagePanelType::Chip);
+  if (treasureBoxPage) treasureBoxPage->SetActive(type == PackagePanelType::TreasureBox);
+  switch (type) {
+    case PackagePanelType::MechaPlan:
+      // TODO(development): `MechaPlanPage.RefreshKnapsack()` and `SelectFirstItem()`.
+      SelectNothing();
+      CloseSelectIcon();
+      CollectInfoEvent::SendEvent(CollectEventType::Ui_Backpack);
+      break;
+    case PackagePanelType::Prop:
+      if (propPage) {
+        propPage->RefreshKnapsack();
+        propPage->SelectFirstItem();
+      }
+      CollectInfoEvent::SendEvent(CollectEventType::Ui_Prop);
+      break;
+    case PackagePanelType::Chip:
+      if (chipPage) {
+        chipPage->RefreshKnapsack();
+        chipPage->SelectFirstItem();
+      }
+      CollectInfoEvent::SendEvent(CollectEventType::Ui_Chip);
+      break;
+    case PackagePanelType::TreasureBox:
+      // TODO(development): `TreasureBoxPage.RefreshKnapsack()`.
+      break;
+  }
+  // The manage button belongs to the blueprint and prop pages; the chip page has its own.
+  if (managerBtn) managerBtn->SetActive(type == PackagePanelType::MechaPlan || type == PackagePanelType::Prop);
+}
+
+void KnapsackPanel::SetSelectTrans(Node* trans) {
+  if (!selectMark || !trans) return;
+  if (!selectMark->activeSelf()) selectMark->SetActive(true);
+  selectMark->SetParent(trans, false);
+  selectMark->SetLocalPosition(Vec3(0));
+  selectMark->SetLayerDeep(trans->layer);
+}
+
+void KnapsackPanel::SetInformationShow(int propID) {
+  if (informationBlock) informationBlock->SetActive(true);
+  if (infoHint) infoHint->SetActive(false);
+  curSelectPropID = propID;
+  const PropData& table = PropData::Instance();
+  if (showItemIcon) showItemIcon->SetSprite(table.GetIconName(propID));
+  if (showItemDesc) showItemDesc->SetText(table.GetPropDesc(propID));
+  if (showItemName) showItemName->SetText(table.GetName(propID));
+}
+
+void KnapsackPanel::SelectNothing() {
+  if (informationBlock) informationBlock->SetActive(false);
+  if (infoHint) infoHint->SetActive(true);
+  CloseSelectIcon();
+}
+
+void KnapsackPanel::CloseSelectIcon() {
+  if (!selectMark) return;
+  selectMark->SetActive(false);
+  // Kept on the panel, so that a cell going back to its pool does not take the mark with it.
+  selectMark->SetParent(node(), false);
+}
+
+int KnapsackPanel::GetCurCapacity() const {
+  int count = 0;
+  // TODO(development): the entries of the blueprint and treasure-box pages.
+  if (propPage) count += static_cast<int>(propPage->propItemList.size());
+  if (chipPage) count += static_cast<int>(chipPage->chipItemList.size());
+  return count;
+}
+
+void KnapsackPanel::OnCloseButtonClick() {
+  if (Manager()) Manager()->HidePanel();
+}
+
+void KnapsackPanel::OnManageButtonClick() {
+  // Nothing is shown: the remembered id is another page's.
+  if (informationBlock && !informationBlock->activeSelf()) return;
+  const int id = curSelectPropID;
+  PropEvent& route = PropEvent::Instance();
+  route.curSelectID = id;
+  if (id == 0) return;
+  const std::string name = PropData::Instance().GetEvent(id);
+  if (name.empty()) return;
+  route.node()->SendMessage(name);
+}
+
+}  // namespace zenth

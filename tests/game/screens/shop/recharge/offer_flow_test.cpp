@@ -1,0 +1,104 @@
+#include "game/screens/shop/recharge/offer_flow.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/host/host_calls.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "game/data/offer_tables.h"
+#include "game/data/tables.h"
+#include "game/screens/shop/recharge/recharge_panel.h"
+#include "tests/game/data/profile_fixture.h"
+
+namespace zenth {
+namespace {
+
+/// A platform that takes the payment and answers only when the test says so.
+class OfferFlowTest : public ProfileTest {
+ protected:
+  void SetUp() override {
+    ProfileTest::SetUp();
+    HostCalls::Clear();
+    HostCalls::Define("Pay", [this](const HostCalls::Arguments& arguments) { paid.push_back(arguments); });
+    ShopPayAnswer::Instance = nullptr;
+  }
+  void TearDown() override {
+    HostCalls::Clear();
+    ShopPayAnswer::Instance = nullptr;
+    ProfileTest::TearDown();
+  }
+  void Answer(const std::string& result) {
+    ASSERT_TRUE(ShopPayAnswer::Instance);
+    ShopPayAnswer::Instance->CallBack(result);
+  }
+
+  Runtime runtime;
+  std::vector<HostCalls::Arguments> paid;
+};
+
+TEST_F(OfferFlowTest, TheHandlerHearsEachAnswerOnceAndALateOneIsNotBooked) {
+  std::vector<std::string> heard;
+  offer_flow::Pay(3, [&heard](const std::string& result) { heard.push_back(result); });
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid[0][1], ShopPayAnswer::kNodeName);
+  EXPECT_EQ(paid[0][2], "CallBack");
+  Answer("Cancel");
+  // The platform answering twice, or with no purchase pending, reaches no handler.
+  Answer("Success");
+  EXPECT_EQ(heard, std::vector<std::string>{"Cancel"});
+}
+
+TEST_F(OfferFlowTest, AFailingPlatformCallAnswersAsARefusal) {
+  HostCalls::Clear();
+  std::vector<std::string> heard;
+  offer_flow::Pay(3, [&heard](const std::string& result) { heard.push_back(result); });
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_NE(heard[0], offer_flow::kSuccess);
+  EXPECT_EQ(ShopPayAnswer::Instance->payIndex, 0) << "nothing stays pending";
+}
+
+TEST_F(OfferFlowTest, AJewelPackIsGrantedOnSuccessAloneAndAlsoAfterItsCellIsGone) {
+  const ReChargeJewelData& table = ReChargeJewelData::Instance();
+  const int pack = table.GetJewelCount(1) + table.GetGiveCount(1);
+  const int before = player().Jewel();
+
+  Node* cell = Node::Create("Pack1");
+  auto* item = cell->AddComponent<RechargeJewelBoxItem>();
+  item->SetData(1);
+  item->OnClick();
+  Answer("Fail");
+  EXPECT_EQ(player().Jewel(), before);
+
+  item->OnClick();
+  Answer("success");
+  EXPECT_EQ(player().Jewel(), before) << "only the exact text counts";
+
+  item->OnClick();
+  Destroy(cell);
+  runtime.Frame(0.02, false);
+  Answer("Success");
+  EXPECT_EQ(player().Jewel(), before + pack) << "what was paid for is granted though the screen is gone";
+  Answer("Success");
+  EXPECT_EQ(player().Jewel(), before + pack) << "once";
+}
+
+TEST_F(OfferFlowTest, AJewelPricedCoinPackSpendsJewelsAndCountsTheDay) {
+  Node* cell = Node::Create("Pack1");
+  auto* item = cell->AddComponent<RechargeCoinBoxItem>();
+  item->SetData(1);
+  ASSERT_EQ(item->costType, "Jewel");
+  const RechargeCoinData& table = RechargeCoinData::Instance();
+  player().SetJewel(table.GetJewelCost(1));
+  const int coins = player().Coin();
+  item->OnClick();
+  EXPECT_EQ(player().Jewel(), 0) << "a purchase that leaves exactly 0 jewels succeeds";
+  EXPECT_EQ(player().Coin(), coins + table.GetCoinCount(1) + table.GetGiveCount(1));
+  EXPECT_EQ(player().GetRechargeCoinBuyTimes(1), 1);
+  EXPECT_TRUE(paid.empty()) << "no real money";
+  // At VIP level 0 the limit is VIP row 1's exchange count.
+  item->SetData(1);
+  EXPECT_EQ(item->isLimit, player().GetRechargeCoinBuyTimes(1) >= VipData::Instance().GetAddDailCoinExchange(0));
+}
+
+}  // namespace
+}  // namespace zenth
