@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer glesv2 bullet freetype2 pugixml fmt spdlog openssl libcurl liblzma libzip)
+                  sdl2 SDL2_image SDL2_mixer glesv2 bullet freetype2 pugixml fmt spdlog openssl libcurl liblzma libzip sqlite3)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/core/udebug.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/android_manager.h"
 #include "game/platform/build_setting.h"
@@ -19,8 +20,13 @@ namespace zenth {
 void PublicSceneObj::Awake() {
   UDebug::level = BuildSetting::Instance().logLevel;
   Instance = this;
-  // TODO(online): `Init` waits in the server client's queue of work after the first login; until the client is
-  // built there is no login, and `Init` does not run, as offline.
+  // The work of a logged-in account waits for the first finished login; offline it never runs.
+  PlayerNetClient& account = PlayerNetClient::Instance();
+  if (account.isLogin) {
+    Init();
+  } else {
+    account.LoginFinishToDoQueue.push_back(Action(this, &PublicSceneObj::Init));
+  }
 }
 
 void PublicSceneObj::Init() {

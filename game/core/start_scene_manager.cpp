@@ -7,12 +7,14 @@
 #include "engine/scene/scenes.h"
 #include "game/core/public_scene_obj.h"
 #include "game/core/resources_manager.h"
+#include "game/core/save/key_value_tool_data.h"
 #include "game/core/udebug.h"
+#include "game/online/network_client.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/android_manager.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/platform/pay_json_data.h"
-#include "game/core/save/key_value_tool_data.h"
 
 namespace zenth {
 namespace {
@@ -25,13 +27,9 @@ void SendFirstRunEvent(CollectEventType type, bool firstRun) {
   if (firstRun) CollectInfoEvent::SendEvent(type);
 }
 
-std::string StoredUid() {
-  return KeyValueToolData::Instance().GetString("uid");
-}
+std::string StoredUid() { return KeyValueToolData::Instance().GetString("uid"); }
 
-void StoreUid(const std::string& uid) {
-  KeyValueToolData::Instance().SetString("uid", uid);
-}
+void StoreUid(const std::string& uid) { KeyValueToolData::Instance().SetString("uid", uid); }
 
 }  // namespace
 
@@ -88,7 +86,7 @@ void StartSceneManager::AndroidLoginCallback(std::string uid) {
 }
 
 void StartSceneManager::NetWorkLogin() {
-  // TODO(online): start the server client (`PlayerNetClient.Init`), which connects in the background.
+  PlayerNetClient::Instance().Init();
   LoginFinish(false);
   Invoke("LoginMonitor", 15);
   UDebug::LogDebug("start LoginMonitor");
@@ -111,7 +109,8 @@ void StartSceneManager::LoadUIScene() {
   if (PublicSceneObj::Instance) PublicSceneObj::Instance->GetTimeAndRefresh();
   SetActive(connectPanelGo, false);
   SetActive(enterScenePanel, true);
-  // TODO(online): clear the server client's connection-state and start-game login callbacks.
+  if (Ref<NetworkClient> network = NetworkClient::Existing()) network->connectStateChange = nullptr;
+  if (Ref<PlayerNetClient> account = PlayerNetClient::Existing()) account->StartGameLoginFinish = nullptr;
   CancelInvoke("TestLoad");
   Invoke("TestLoad", 0.1f);
 }
@@ -132,18 +131,23 @@ void StartSceneManager::AgainClick() {
 }
 
 void StartSceneManager::PlaySingalClick() {
-  // TODO(online): an unsynchronised profile becomes an offline one (`playerDataState` SINGAL).
+  PlayerNetClient& account = PlayerNetClient::Instance();
+  if (account.playerDataState() == PlayerDataState::NEWONE) account.SetPlayerDataState(PlayerDataState::SINGAL);
   LoadUIScene();
 }
 
 void StartSceneManager::UseLocalDataClick() {
-  // TODO(online): mark the profile synchronised and upload it.
+  PlayerNetClient& account = PlayerNetClient::Instance();
+  account.SetPlayerDataState(PlayerDataState::SYNC);
+  account.SaveAllPlayerData();
   LoadUIScene();
 }
 
 void StartSceneManager::UseNetDataClick() {
-  // TODO(online): download the server's profile, then go on.
-  LoadUIScene();
+  PlayerNetClient::Instance().GetAllPlayerData(Bind(this, [this] {
+    PlayerNetClient::Instance().SetPlayerDataState(PlayerDataState::SYNC);
+    LoadUIScene();
+  }));
 }
 
 }  // namespace zenth

@@ -7,6 +7,7 @@
 #include "engine/scene/runtime.h"
 #include "game/core/public_scene_obj.h"
 #include "game/data/player_data.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/platform/pay_data.h"
@@ -127,7 +128,7 @@ void PayBuildPayManage::CallBack(std::string result) {
   if (success) {
     data.SetRechargeMoney(data.rechargeMoney() + static_cast<float>(PayData::Instance().GetVipExp(paid)));
     CollectInfoEvent::SendEvent(CollectEventType::Pay_Success, PayPairs(price, name));
-    // TODO(online): `PlayerNetClient.PayRecord(paid, price, name)`, the server's record of the payment.
+    PlayerNetClient::Instance().PayRecord(std::to_string(paid), price, name);
     if (!CallPlatform("PayEvent", {fmt::format("{}", price), "1.0", "1"})) {
       Log::Error("the platform did not take the payment event of {}", paid);
     }

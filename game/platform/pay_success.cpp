@@ -8,6 +8,7 @@
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/platform_setting.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/game_ui_manager.h"
@@ -59,8 +60,9 @@ void PaySuccess::CheckAndShowOrder() {
 }
 
 void PaySuccess::PayRecord(int payId) {
-  // TODO(online): `PlayerNetClient.PayRecord` with the pay id, its Cost and its Desc.
   Log::Info("pay record {}", payId);
+  const PayData& table = PayData::Instance();
+  PlayerNetClient::Instance().PayRecord(std::to_string(payId), table.GetCost(payId), table.GetDesc(payId));
 }
 
 std::vector<PropItemParam> PaySuccess::Grant(int payId) {

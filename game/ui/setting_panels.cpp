@@ -16,6 +16,7 @@
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
@@ -194,17 +195,31 @@ bool NickNamePanel::NickNameChange() {
   return true;
 }
 
-void NickNamePanel::CheckServerNickName(const std::string&, Callback) {
-  // TODO(online): `PlayerNetClient.CheckSensitiveString` ("不能输入敏感字符串", and the input is emptied), then
-  // `IsExistNickName` ("昵称已经存在"), then `SetUserNickName(nickNameStr, callback)`; a failed request calls
-  // nothing back and the dialog stays as it is.
+void NickNamePanel::CheckServerNickName(const std::string& name, Callback callback) {
+  // A request that fails calls nothing back: the dialog stays as it is.
+  PlayerNetClient::Instance().CheckSensitiveString(name, Bind(this, [this, name, callback](bool sensitive) {
+                                                     if (sensitive) {
+                                                       if (tipsText) tipsText->SetText("不能输入敏感字符串");
+                                                       if (nickNameText) nickNameText->SetValue("");
+                                                       return;
+                                                     }
+                                                     PlayerNetClient::Instance().IsExistNickName(
+                                                         name, Bind(this, [this, name, callback](bool exists) {
+                                                           if (exists) {
+                                                             if (tipsText) tipsText->SetText("昵称已经存在");
+                                                             return;
+                                                           }
+                                                           PlayerNetClient::Instance().SetUserNickName(
+                                                               name, Action(callback));
+                                                         }));
+                                                   }));
 }
 
 void NickNamePanel::SureOnClick() {
   if (!NickNameChange()) return;
   CheckServerNickName(nickNameStr, [] {
     if (UIManager::Instance) UIManager::Instance->HidePanel();
-    // TODO(online): `PlayerNetClient.SaveAllPlayerData`.
+    PlayerNetClient::Instance().SaveAllPlayerData();
   });
 }
 

@@ -13,6 +13,8 @@
 #include "game/data/player_data.h"
 #include "game/data/property_tool.h"
 #include "game/data/tables.h"
+#include "game/online/network_client.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/show/character_show_area.h"
@@ -119,7 +121,7 @@ void UIManager::Init() {
   loadingPanelCount = static_cast<int>(UIPanelData::Instance().MainSceneUIList.size());
   StartRoutine(IELoadPanel(), "IELoadPanel");
   if (!PublicSceneObj::Instance) ResourcesManager::Instance().LoadGamePrefab("PublicSceneObj");
-  // TODO(online): `PlayerNetClient.Instance.Init()`.
+  PlayerNetClient::Instance().Init();
   if (unLockMechaAndCharacter) {
     PlayerData::Instance().playerInfo().isFirstEnterGame = false;
     UnLockEveryMechaAndHero();
@@ -276,8 +278,8 @@ void UIManager::ShowPropAwardPanel(int propID, int Count) {
 }
 
 bool UIManager::CheckNetConnect() {
-  // TODO(online): `NetworkClient.Instance.IsConnect()`; until the client exists there is no connection.
-  const bool connected = false;
+  const Ref<NetworkClient> network = NetworkClient::Existing();
+  const bool connected = network && network->IsConnect();
   if (!connected && TipPanel::Instance) {
     TipPanel::Instance->SetTipText("连接不到Zenth星球\n请开启网络连接!");
     ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);

@@ -23,6 +23,7 @@
 #include "engine/ui/touch.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/scene_list.h"
+#include "game/online/socket_client.h"
 #include "game/platform/desktop_host.h"
 
 namespace zenth {
@@ -153,7 +154,11 @@ void Playtest::OpenDisplay() {
 
 void Playtest::Frame() {
   const auto start = std::chrono::steady_clock::now();
-  // TODO(online): while a server reply is due, wait for it in real time before the next frame.
+  // A server answers in real time: the next frame waits for what is due, as a player's clock would go on meanwhile.
+  const auto patience = start + std::chrono::seconds(10);
+  while (SocketClient::Outstanding() > 0 && std::chrono::steady_clock::now() < patience) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   Clock::Advance(kStep);
   drawing = display && (given.draw || given.window || shotFile);
   runtime->Frame(kStep, drawing);

@@ -18,8 +18,10 @@
 #include "game/battle/skills/game_ps_pool.h"
 #include "game/core/resources_manager.h"
 #include "game/data/data_manager.h"
+#include "game/data/game_config_data.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/pvp_records.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/levels/battle/battle_panel.h"
 #include "game/ui/input_layers.h"
@@ -40,10 +42,19 @@ void AddBond(MechaTotalProperty& stats, int characterId, int characterStar, int 
 
 void PlayerController::Init() {
   PlayerData& profile = PlayerData::Instance();
-  actorId = profile.CurrentMechaID();
-  characterId = profile.CurrentCharacterId();
+  const bool arena = profile.GetLevelType() == LevelType::PVP;
+  const PvpFightDataParam& fight = PvpRecords::Instance().pvpFightData;
+  actorId = arena ? fight.selfMechaId : profile.CurrentMechaID();
+  characterId = arena ? fight.selfCharacterId : profile.CurrentCharacterId();
   objectData = *DataManager::Instance().GetTotalProperty();
-  // TODO(online): the arena's mecha and hero choice, the kind bonus against the opponent and the hit-point factor.
+  if (arena) {
+    objectData.Hp *= GameConfigData::Instance().pvpHPMulti;
+    if (fight.opData && fight.opData->selMecha) {
+      const MechaData& mechas = MechaData::Instance();
+      allDamageBasePercent += MechaTypeDamageData::Instance().GetDamageAddition(
+          mechas.GetMechaKindType(actorId), mechas.GetMechaKindType(fight.opData->selMecha->id));
+    }
+  }
   starGrade = profile.GetMechaGrade(actorId, GradeType::StarGrade);
   skillLockStr = ActorManager::GetSkillUnlockConfig(starGrade);
   AddBond(objectData, characterId, profile.GetCharacterGrade(characterId, GradeType::StarGrade), actorId, starGrade);

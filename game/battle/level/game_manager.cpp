@@ -41,6 +41,7 @@
 #include "game/core/time_manage.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/pvp_records.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/collect_info_event.h"
 #include "game/platform/pay_json_data.h"
@@ -77,10 +78,13 @@ void GameManager::Init() {
   ActorScriptableData::RefreshData();
   MonsterScriptableData::Init();
   PlayerData& profile = PlayerData::Instance();
-  // TODO(online): the arena's own mecha and the opponent's.
-  const std::string playerActor = ActorScriptableData::Instance().GetActorName(profile.CurrentMechaID());
-  const std::string enemyActor =
-      ActorScriptableData::Instance().GetActorName(LevelBossData::Instance().GetActorId(profile.FullLevelId()));
+  const bool arena = profile.GetLevelType() == LevelType::PVP;
+  const PvpFightDataParam& fight = PvpRecords::Instance().pvpFightData;
+  const int opponentMecha = fight.opData && fight.opData->selMecha ? fight.opData->selMecha->id : 0;
+  const std::string playerActor =
+      ActorScriptableData::Instance().GetActorName(arena ? fight.selfMechaId : profile.CurrentMechaID());
+  const std::string enemyActor = ActorScriptableData::Instance().GetActorName(
+      arena ? opponentMecha : LevelBossData::Instance().GetActorId(profile.FullLevelId()));
   ResourcesManager& resources = ResourcesManager::Instance();
   for (const char* name : {"CameraController", "ItemPool", "GameUIManager", "SkillObjPool", "PSPool", "GamePSPool",
                            "ActorController", "UICamera", "PopPanelCamera", "TipPanelCamera", "TopsidePanelCamera"}) {

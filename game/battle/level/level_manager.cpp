@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "game/battle/actors/joy_touch.h"
 #include "game/battle/level/enemy/enemy_controller.h"
+#include "game/battle/level/enemy/pvp_controller.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/level_pieces.h"
@@ -17,6 +18,7 @@
 #include "game/core/time_manage.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/pvp_records.h"
 
 namespace zenth {
 
@@ -179,12 +181,18 @@ namespace {
 Node* CreateEnemy(const MonsterPointStruct& slot) {
   PlayerData& player = PlayerData::Instance();
   const bool arena = player.GetLevelType() == LevelType::PVP;
-  // TODO(online): the arena opponent's controller ("PVP") and its selected mecha id.
-  if (arena) return nullptr;
-  Node* boss = ResourcesManager::Instance().LoadBoss("Boss");
+  Node* boss = ResourcesManager::Instance().LoadBoss(arena ? "PVP" : "Boss");
   if (!boss) return nullptr;
   boss->SetPosition(slot.monsterPosition);
   boss->SetEulerAngles(slot.monsterRotation);
+  if (arena) {
+    const auto& op = PvpRecords::Instance().pvpFightData.opData;
+    auto* opponent = boss->GetComponent<PVPController>();
+    if (!opponent || !op || !op->selMecha || !opponent->Init(op->selMecha->id, RoleType::PVP, true)) {
+      Log::Error("the arena's opponent cannot be made");
+    }
+    return boss;
+  }
   auto* controller = boss->GetComponent<BossController>();
   const int actorId = LevelBossData::Instance().GetActorId(player.FullLevelId());
   if (!controller || !controller->Init(actorId, RoleType::Boss, true)) {

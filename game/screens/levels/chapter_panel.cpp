@@ -11,6 +11,10 @@
 #include "game/data/game_config_data.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/arena_rules.h"
+#include "game/online/player_net_client.h"
+#include "game/online/pvp_net_client.h"
+#include "game/online/pvp_records.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
@@ -187,7 +191,6 @@ void ChapterPanel::Show() {
   const PlayerData& data = PlayerData::Instance();
   if (titickCountText)
     titickCountText->SetText(fmt::format("{}/{}", data.PropInfo().pvpTicket, PlayerData::maxTitickCount));
-  // TODO(online): the arena ticket countdown and the weekly score.
   if (BuildSetting::Instance().IsAdVersion) {
     ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::ChapterPanelBanner);
     CollectInfoEvent::SendEvent(CollectEventType::AD_ChapterBanner, {"State", "弹出"});
@@ -198,6 +201,10 @@ void ChapterPanel::Show() {
     }
     advert.SaveData();
   }
+  StartUpdateTitickRe();
+  PvpNetClient::Instance().GetScoreCache([self = Ref<ChapterPanel>(this)](int score) {
+    if (self && self->pvpScoreText) self->pvpScoreText->SetText(std::to_string(score));
+  });
   for (const Ref<InstanceItem>& item : instanceItemList)
     if (item) item->Show();
   if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
@@ -249,7 +256,63 @@ void ChapterPanel::EnterPvpOnClick() {
     SayLocked(level_rules::TabLockedText(ChapterPanelType::PVP));
     return;
   }
-  // TODO(online): the arena panel.
+  if (!UIManager::Instance || !UIManager::Instance->CheckNetConnect() || !UIManager::Instance->CheckNickName()) return;
+  const std::shared_ptr<PvpDataParam>& run = PvpRecords::Instance().pvpData;
+  if (!run) return;
+  if (run->isFight) arena_rules::Enter(*run, 0);
+  PlayerNetClient::Instance().GetTimeStamp([self = Ref<ChapterPanel>(this)](int64_t seconds) {
+    if (self) self->EnterPvpAt(seconds);
+  });
+}
+
+void ChapterPanel::StartUpdateTitickRe() {
+  isUpdateTitickRe = false;
+  const PropInfoParam& props = PlayerData::Instance().PropInfo();
+  if (props.pvpTicket >= arena_rules::kMaxTickets || props.tickReTS == 0) {
+    if (titickRecoveryTime) titickRecoveryTime->node()->SetActive(false);
+    return;
+  }
+  targetTimeStamp = props.tickReTS + arena_rules::kRunSeconds;
+  PlayerNetClient::Instance().GetTimeStamp([self = Ref<ChapterPanel>(this)](int64_t seconds) {
+    if (!self) return;
+    self->curTimeStamp = static_cast<double>(seconds);
+    self->calTimeStamp = 0;
+    self->isUpdateTitickRe = true;
+    if (self->titickRecoveryTime) self->titickRecoveryTime->node()->SetActive(true);
+  });
+}
+
+void ChapterPanel::Update() {
+  if (!isUpdateTitickRe) return;
+  calTimeStamp += Time::unscaledDeltaTime();
+  PropInfoParam& props = PlayerData::Instance().PropInfo();
+  if (!arena_rules::TicketStep(props.pvpTicket, props.tickReTS, targetTimeStamp, curTimeStamp + calTimeStamp)) {
+    isUpdateTitickRe = false;
+    if (titickRecoveryTime) titickRecoveryTime->node()->SetActive(false);
+    return;
+  }
+  if (titickRecoveryTime)
+    titickRecoveryTime->SetText(Util::SecondsToTimeStr(
+        static_cast<int>(targetTimeStamp - static_cast<std::int64_t>(curTimeStamp + calTimeStamp))));
+}
+
+void ChapterPanel::EnterPvpAt(std::int64_t serverTime) {
+  const std::shared_ptr<PvpDataParam> run = PvpRecords::Instance().pvpData;
+  if (!run || !UIManager::Instance) return;
+  if (arena_rules::Enter(*run, serverTime) == arena_rules::EntryOutcome::Free) {
+    UIManager::Instance->ShowPanel(PanelType::PvpPanel, PanelPopUpState::UnPopUp);
+    return;
+  }
+  PlayerData& data = PlayerData::Instance();
+  if (data.PropInfo().pvpTicket <= 0) {
+    SayLocked("入场券数量不足");
+    return;
+  }
+  data.SetPropCount(arena_rules::kPvpTicketPropId, -1);
+  if (data.PropInfo().tickReTS == 0) data.PropInfo().tickReTS = static_cast<int>(serverTime);
+  arena_rules::PayEntry(*run, serverTime);
+  UIManager::Instance->ShowPanel(PanelType::PvpPanel, PanelPopUpState::UnPopUp);
+  PvpNetClient::Instance().SetPvpData(nullptr);
 }
 
 }  // namespace zenth

@@ -42,6 +42,11 @@ class ChapterPanel final : public BasePanel {
   Ref<Node> tabContainer, chapterItemContainer, instanceItemContainer, bossItemContainer;
   Ref<ScrollArea> chapterScroll, bossScroll;
   Ref<Text> titickCountText, resetChallengeText;
+  /// The arena tab's weekly score and the time to the next ticket.
+  Ref<Text> pvpScoreText, titickRecoveryTime;
+  bool isUpdateTitickRe = false;
+  std::int64_t targetTimeStamp = 0;
+  double curTimeStamp = 0, calTimeStamp = 0;
   Ref<Node> resetChallengeBtn, cannotResetChallengeBtn;
   std::vector<Ref<ChapterItem>> chapterItemList;
   std::vector<Ref<InstanceItem>> instanceItemList;
@@ -60,6 +65,11 @@ class ChapterPanel final : public BasePanel {
   void SetCurChapterPanelType(ChapterPanelType type);
   void OnCloseButtonClick();
   void EnterPvpOnClick();
+  /// The arena entry once the server's time is known: a ticket for a new run, none within a paid one.
+  void EnterPvpAt(std::int64_t serverTime);
+  /// The ticket countdown runs while the tickets are short, on the server's clock.
+  void StartUpdateTitickRe();
+  void Update() override;
   /// Builds the boss ladder's entries once and refreshes them after.
   void InitChallengePart();
   /// Spends one of today's resets to start the ladder again.
@@ -73,8 +83,8 @@ class ChapterPanel final : public BasePanel {
 
   REFLECT(ChapterPanel, BasePanel,
           FIELDS(storyPage, instancePage, bossPage, pvpPage, instanceTip, pvpTip, tabContainer, chapterItemContainer,
-                 instanceItemContainer, bossItemContainer, chapterScroll, bossScroll, titickCountText,
-                 resetChallengeText, resetChallengeBtn, cannotResetChallengeBtn),
+                 instanceItemContainer, bossItemContainer, chapterScroll, bossScroll, titickCountText, pvpScoreText,
+                 titickRecoveryTime, resetChallengeText, resetChallengeBtn, cannotResetChallengeBtn),
           METHODS(ChangeTab, OnCloseButtonClick, EnterPvpOnClick, ResetChallenge));
 };
 

@@ -13,22 +13,24 @@
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/message_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/platform/pay_success.h"
 #include "game/screens/development/hero/buy_confirm_panel.h"
 #include "game/screens/development/hero/character_panel.h"
-#include "game/platform/pay_success.h"
 #include "game/screens/development/mecha_panel.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/missions/mission_panel.h"
+#include "game/screens/online/rank_panel.h"
+#include "game/screens/shop/activity/activity_panel.h"
 #include "game/screens/shop/awards/advert_award_data.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/gift_offer_panels.h"
 #include "game/screens/shop/shop_panel.h"
-#include "game/screens/shop/activity/activity_panel.h"
 #include "game/screens/shop/sign/sign_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
@@ -100,12 +102,15 @@ void HomePanel::RefreshCharacterInformation(int /*id*/) {
 void HomePanel::RefreshTipState() {
   if (chapterTip) chapterTip->SetActive(ChapterPanel::ShowRedTip());
   if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
-  // TODO(online): `rankTip` from `RankPanel.CanWorship()`, `mailTip` from `MessageNetClient.HaveEMail`.
+  if (rankTip) rankTip->SetActive(RankPanel::CanWorship());
+  if (mailTip) {
+    mailTip->SetActive(false);
+    MessageNetClient::Instance().HaveEMail([tip = mailTip](bool has) {
+      if (tip) tip->SetActive(has);
+    });
+  }
   if (achievementTipSprite)
     achievementTipSprite->SetActive(MissionPanel::Instance && MissionPanel::Instance->IsHaveCanGetAwardItem());
-  for (Node* dot : {rankTip.get(), mailTip.get()}) {
-    if (dot) dot->SetActive(false);
-  }
   if (shopTip) shopTip->SetActive(ShopPanel::Instance && ShopPanel::Instance->CheckHasTips());
   if (signTipSprite) signTipSprite->SetActive(SignPanel::Instance && SignPanel::Instance->GetTipState());
   if (activityTip) activityTip->SetActive(false);
@@ -203,19 +208,16 @@ void HomePanel::OnActivityClick() {
 
 void HomePanel::OnRankButtonClick() {
   if (!Manager() || !Manager()->CheckNetConnect() || !Manager()->CheckNickName()) return;
-  // TODO(online): the leaderboards.
   Open(PanelType::RankPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Rank);
 }
 
 void HomePanel::OnMailButtonClick() {
   if (!Manager() || !Manager()->CheckNetConnect() || !Manager()->CheckNickName()) return;
-  // TODO(online): the mailbox.
   Open(PanelType::MailBoxPanel, PanelPopUpState::UnPopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Ui_Email);
 }
 
-// TODO(online): the web activity page.
 void HomePanel::OnWebActivityClick() { Open(PanelType::WebActivityPanel, PanelPopUpState::PopUp); }
 
 void HomePanel::FirstRechargeClick() {

@@ -24,6 +24,7 @@
 #include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
+#include "game/online/pvp_records.h"
 #include "game/screens/levels/battle/battle_panel.h"
 #include "game/ui/input_layers.h"
 
@@ -45,8 +46,9 @@ bool EnemyControllerBase::Init(int id, RoleType roleType, bool isAutoBattle) {
   const LevelType levelType = player.GetLevelType();
   if (levelType == LevelType::Challenge || levelType == LevelType::PVP) {
     const float bossDodge = LevelBossData::Instance().GetDodge(std::to_string(player.FullLevelId()));
-    // TODO(online): the arena opponent's fight value.
-    dodgeRate = EnemyDodgeRate(levelType, bossDodge, 0);
+    const auto& op = PvpRecords::Instance().pvpFightData.opData;
+    const int opponentFight = levelType == LevelType::PVP && op ? static_cast<int>(op->fight) : 0;
+    dodgeRate = EnemyDodgeRate(levelType, bossDodge, opponentFight);
     if (Ref<GameManager> manager = GameManager::Existing()) {
       manager->LoadingPanelHideEvent.Add(this, &EnemyControllerBase::GameStartEvent);
     }

@@ -7,6 +7,7 @@
 #include "game/data/tables.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/pay_json_data.h"
+#include "game/screens/online/pvp_result_panels.h"
 #include "game/screens/shop/gift_offer_panels.h"
 #include "game/ui/game_ui_manager.h"
 
@@ -110,7 +111,8 @@ void GameWinShowAnimPanel::ShowEnterPanel() {
 
 void GameWinShowAnimPanel::ShowWinPanel() {
   if (PlayerData::Instance().GetLevelType() == LevelType::PVP) {
-    // TODO(online): PvpGameEndPanel::SetData(true) and the arena's end panel as PopUp.
+    if (PvpGameEndPanel::Instance) PvpGameEndPanel::Instance->SetData(true);
+    ShowBattlePanel(PanelType::PvpGameEndPanel);
     return;
   }
   ShowBattlePanel(PanelType::GameWinPanel);
@@ -124,7 +126,8 @@ void GameLoseShowAnimPanel::ShowEnterPanel() {
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
   const PlayerData& player = PlayerData::Instance();
   if (player.GetLevelType() == LevelType::PVP) {
-    // TODO(online): PvpGameEndPanel::SetData(false) and the arena's end panel as PopUp.
+    if (PvpGameEndPanel::Instance) PvpGameEndPanel::Instance->SetData(false);
+    ShowBattlePanel(PanelType::PvpGameEndPanel);
     return;
   }
   ShowBattlePanel(UILevelData::Instance().IsCanReborn(player.FullLevelId()) ? PanelType::RebornPanel

@@ -102,6 +102,12 @@ class EverySceneTest : public ProfileTest {
     return true;
   }
 
+  /// The footprint a second into the level, when its first wave is out however long the panels took to load.
+  Footprint Settled() {
+    for (int frame = 0; frame < 30; ++frame) runtime->Frame(1.0 / 30, false);
+    return Measure(*runtime);
+  }
+
   static void WalkTo(PlayerController& mecha, Vec3 point) {
     const Vec3 to = point - mecha.node()->Position();
     const float step = std::min(glm::length(to), 0.05f);
@@ -179,7 +185,7 @@ TEST_F(EverySceneTest, AStrongPlayerWinsEverySceneAndNothingGrows) {
       ADD_FAILURE() << "play never began";
       continue;
     }
-    if (i == 0) opening = Measure(*runtime);
+    if (i == 0) opening = Settled();
     PlayerController& self = *PlayerController::Instance;
     self.objectData.Hp = self.hp = 1e7f;
     self.objectData.Atk *= 50;
@@ -204,7 +210,7 @@ TEST_F(EverySceneTest, AStrongPlayerWinsEverySceneAndNothingGrows) {
   }
   // The first level once more, after all the others: it opens as it did the first time.
   ASSERT_TRUE(Enter(scenes[0], kMechas[0]));
-  const Footprint again = Measure(*runtime);
+  const Footprint again = Settled();
   // The first opening may make a few things that later ones find made (the fusion's hero is one).
   EXPECT_LE(again.nodes, opening.nodes) << "nodes at the start of the first level";
   EXPECT_LE(again.spawned, opening.spawned) << "pooled objects out at its start";

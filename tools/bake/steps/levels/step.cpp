@@ -313,9 +313,9 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     // Monsters and the boss grow over the chapters, the levels and the difficulties.
     const float grow =
         (1 + 0.35f * float(chapter - 1) + 0.04f * float(number - 1)) * (1 + 0.6f * float(difficulty - 1));
-    // The first story chapter teaches: its enemies start at half strength and reach full strength at its end, so
-    // that a new mecha wins the first level without an upgrade.
-    const float ease = level.Type() == 1 && chapter == 1 ? 0.5f + 0.0625f * float(number - 1) : 1.0f;
+    // The first story chapter teaches: its enemies start at 40 % of their strength and reach full strength at its
+    // end, so that a new mecha wins the first levels without an upgrade, however it fights.
+    const float ease = level.Type() == 1 && chapter == 1 ? 0.4f + 0.075f * float(number - 1) : 1.0f;
     monsterRows += fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,1,1,1,1\n", full, grow * ease,
                                (0.8f + 0.2f * grow) * ease);
     std::string boss = fmt::format("{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},{}", level.boss.actorId,

@@ -1,0 +1,162 @@
+#include "game/screens/online/mail_panels.h"
+
+#include <fmt/format.h>
+
+#include "engine/pool/pool.h"
+#include "engine/ui/widgets.h"
+#include "game/data/player_data.h"
+#include "game/data/tables.h"
+#include "game/online/board_rules.h"
+#include "game/online/message_net_client.h"
+#include "game/screens/online/online_screens.h"
+#include "game/ui/widgets.h"
+
+namespace zenth {
+namespace {
+
+using namespace online_screens;
+
+MesType TypeOf(const MessageItemDataParam& mail) { return ParseEnum<MesType>(mail.mesType).value_or(MesType::info); }
+
+void FillCell(Node* cell, const PropItemParam& item) {
+  if (!cell) return;
+  SetSprite(cell->Find("Icon"), PropData::Instance().GetIconName(item.propId));
+  const auto quality = ParseEnum<QualityType>(PropData::Instance().GetPropQualityType(item.propId));
+  SetSprite(cell->Find("Quality"), fmt::format("quality_{}", ToInt(quality.value_or(QualityType::Common))));
+  SetText(cell->Find("Count"), std::to_string(item.count));
+}
+
+}  // namespace
+
+// ---- A mail in the box
+
+void MailBoxItem::SetData(int at, std::shared_ptr<MessageItemDataParam> data) {
+  index = at;
+  itemData = std::move(data);
+  if (!itemData) return;
+  const MesType type = TypeOf(*itemData);
+  SetText(titleText.get(), itemData->title);
+  SetText(timeText.get(), itemData->time);
+  SetText(btnText.get(), board_rules::MailButtonText(type));
+  SetSprite(iconSprite.get(), board_rules::MailIcon(type, String2PropItemList(itemData->configure),
+                                                    [](int id) { return PropData::Instance().GetIconName(id); }));
+}
+
+void MailBoxItem::Click() {
+  if (!itemData) return;
+  const std::shared_ptr<MessageItemDataParam> mail = itemData;
+  if (TypeOf(*mail) == MesType::reward) {
+    MessageNetClient::Instance().DeleteMessage(mail->id, [mail] {
+      const std::vector<PropItemParam> items = String2PropItemList(mail->configure);
+      Grant(items);
+      ShowRewards(items);
+    });
+    return;
+  }
+  if (!MailDetailPanel::Instance) return;
+  MailDetailPanel::Instance->SetData(mail);
+  ShowPanel(PanelType::MailDetailPanel, PanelPopUpState::PopUp);
+}
+
+// ---- The box
+
+void MailBoxPanel::Show() {
+  BasePanel::Show();
+  if (itemContainer) itemContainer->SetLocalPosition(Vec3(0, 0, 0.3f));
+  if (!uiItemPool) {
+    uiItemPool = Pool::Find("UIItemPool");
+    if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
+    if (!uiItemPool->Holds("MailBoxItem")) uiItemPool->Add("MailBoxItem", "UI/Item/MailBoxItem");
+  }
+  RefreshData();
+}
+
+void MailBoxPanel::RefreshData() {
+  for (const Ref<MailBoxItem>& row : itemList)
+    if (row && uiItemPool) uiItemPool->Despawn(row->node());
+  itemList.clear();
+  SetText(tipsText.get(), "邮件正在传输中..........");
+  SetActive(tipsText.get(), true);
+  MessageNetClient::Instance().GetAllMessage([self = Ref<MailBoxPanel>(this)](std::shared_ptr<MessageListParam> list) {
+    if (self) self->ShowList(list);
+  });
+}
+
+void MailBoxPanel::ShowList(const std::shared_ptr<MessageListParam>& list) {
+  const RecordList<MessageItemDataParam> mails = list ? list->messageList : RecordList<MessageItemDataParam>{};
+  for (size_t i = 0; i < mails.size(); ++i) {
+    Node* row = uiItemPool ? uiItemPool->Spawn("MailBoxItem", itemContainer.get()) : nullptr;
+    if (!row) break;
+    row->SetActive(true);
+    // The grid of the container would place them; rows step down from the first place.
+    row->SetLocalPosition(Vec3(0, startY - lenY * static_cast<float>(i), 0));
+    row->SetLayerDeep(node()->layer);
+    if (auto* sorter = node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(row);
+    if (auto* item = row->GetComponent<MailBoxItem>()) {
+      item->SetData(static_cast<int>(i), mails[i]);
+      itemList.push_back(item);
+    }
+  }
+  if (scrollArea) scrollArea->SetContentLength(lenY * static_cast<float>(mails.size()));
+  if (mails.empty()) {
+    SetText(tipsText.get(), "邮箱很干净，没有邮件.....");
+  } else {
+    SetActive(tipsText.get(), false);
+  }
+}
+
+void MailBoxPanel::OnCloseClick() { HideTopPanel(); }
+
+// ---- A mail read
+
+void MailDetailPanel::Init() {
+  BasePanel::Init();
+  Instance = this;
+}
+
+void MailDetailPanel::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void MailDetailPanel::SetData(std::shared_ptr<MessageItemDataParam> data) {
+  itemData = std::move(data);
+  if (!itemData) return;
+  if (awardItemList.empty() && awardContainer) {
+    for (int i = 0; i < awardContainer->ChildCount(); ++i) awardItemList.push_back(awardContainer->Child(i));
+  }
+  SetText(titleText.get(), itemData->title);
+  SetText(timeText.get(), itemData->time);
+  rewardConfirmed = false;
+  propDataList.clear();
+  if (TypeOf(*itemData) == MesType::info) {
+    SetText(infoText.get(), itemData->content);
+    SetActive(infoGO.get(), true);
+    SetActive(reward_infoGo.get(), false);
+    MessageNetClient::Instance().DeleteMessage(itemData->id, [] {});
+    return;
+  }
+  SetText(rewardInfoText.get(), itemData->content);
+  SetActive(reward_infoGo.get(), true);
+  SetActive(infoGO.get(), false);
+  propDataList = String2PropItemList(itemData->configure);
+  for (size_t i = 0; i < awardItemList.size(); ++i) {
+    const bool shown = i < propDataList.size();
+    SetActive(awardItemList[i].get(), shown);
+    if (shown) FillCell(awardItemList[i].get(), propDataList[i]);
+  }
+  const std::shared_ptr<MessageItemDataParam> mail = itemData;
+  MessageNetClient::Instance().DeleteMessage(mail->id, [self = Ref<MailDetailPanel>(this), mail] {
+    Grant(String2PropItemList(mail->configure));
+    if (self && self->itemData == mail) self->rewardConfirmed = true;
+  });
+}
+
+void MailDetailPanel::InfoOnClick() { HideTopPanel(); }
+
+void MailDetailPanel::RewardInfoOnClick() {
+  HideTopPanel();
+  // Nothing was granted while the server has not confirmed the deletion.
+  if (rewardConfirmed) ShowRewards(propDataList);
+}
+
+}  // namespace zenth

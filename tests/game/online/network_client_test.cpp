@@ -1,0 +1,97 @@
+#include "game/online/network_client.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/scene/runtime.h"
+#include "game/online/loom.h"
+#include "tests/game/shipped_content.h"
+
+namespace zenth {
+namespace {
+
+TEST(Loom, RunsActionsFromAnyThreadInOrderAndGoesOnPastAFailure) {
+  Runtime runtime;
+  ASSERT_TRUE(Loom::Current());
+  std::vector<std::string> ran;
+  std::thread([&] {
+    Loom::QueueOnMainThread([&] { ran.push_back("first"); });
+    Loom::QueueOnMainThread([] { throw std::runtime_error("an action fails"); });
+    Loom::QueueOnMainThread([&] {
+      ran.push_back("second");
+      // Posted from an action: the next frame.
+      Loom::QueueOnMainThread([&] { ran.push_back("later"); });
+    });
+  }).join();
+  EXPECT_TRUE(ran.empty());
+  runtime.Frame(1.0 / 30, false);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  runtime.Frame(1.0 / 30, false);
+  EXPECT_EQ(ran.back(), "later");
+}
+
+class NetworkClientTest : public testing::Test {
+ protected:
+  NetworkClientTest() {
+    client().Init();
+    client().connectStateChange = [this](bool ok, SocketState state) {
+      seen.push_back(fmt::format("{} {}", ok ? "ok" : "failed", EnumName(state)));
+    };
+  }
+  NetworkClient& client() { return NetworkClient::Instance(); }
+  void Frames(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) runtime.Frame(1.0 / 30, false);
+  }
+
+  testing_support::ShippedContent content;
+  Runtime runtime;
+  std::vector<std::string> seen;
+};
+
+TEST_F(NetworkClientTest, IsConnectedOnlyBetweenAConnectedReportAndTheNext) {
+  EXPECT_FALSE(client().IsConnect());
+  for (auto [state, connected] : {std::pair{SocketState::CONNECTING, false}, std::pair{SocketState::CONNECTED, true},
+                                  std::pair{SocketState::TIMEOUT, false}, std::pair{SocketState::CONNECTED, true},
+                                  std::pair{SocketState::CLOSED, false}}) {
+    client().OnNetWorkStateChange(state);
+    EXPECT_EQ(client().IsConnect(), connected) << EnumName(state);
+  }
+}
+
+TEST_F(NetworkClientTest, FailuresBeforeTheFirstLoginAreReportedButNeverRetried) {
+  client().clientState = ClientState::ConnectorConnectting;
+  client().OnNetWorkStateChange(SocketState::ERROR);
+  client().OnNetWorkStateChange(SocketState::CONNECTING);
+  Frames(0.1f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"failed ERROR", "ok CONNECTING"}));
+  EXPECT_EQ(client().tryReconnectTimes, 0);
+  EXPECT_FALSE(client().IsInvoking("ConnectServerAndLogin"));
+}
+
+TEST_F(NetworkClientTest, FailuresWhileARetryIsPendingRaiseTheCountAndScheduleOne) {
+  client().isTryConnect = true;
+  client().clientState = ClientState::ConnectorConnectting;
+  client().OnNetWorkStateChange(SocketState::CLOSED);
+  client().OnNetWorkStateChange(SocketState::TIMEOUT);
+  Frames(0.1f);
+  EXPECT_EQ(client().tryReconnectTimes, 2);
+  EXPECT_TRUE(client().IsInvoking("ConnectServerAndLogin"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"failed CLOSED", "failed TIMEOUT"}));
+}
+
+TEST_F(NetworkClientTest, AfterQuittingAClosedConnectionIsNoFailure) {
+  client().isTryConnect = true;
+  client().clientState = ClientState::Close;
+  client().OnNetWorkStateChange(SocketState::CLOSED);
+  client().OnNetWorkStateChange(SocketState::DISCONNECTED);
+  client().OnNetWorkStateChange(SocketState::ERROR);
+  Frames(0.1f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"ok CLOSED", "ok DISCONNECTED", "failed ERROR"}));
+  EXPECT_EQ(client().tryReconnectTimes, 1);
+}
+
+}  // namespace
+}  // namespace zenth

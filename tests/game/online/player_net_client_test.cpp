@@ -1,0 +1,217 @@
+// The account client in a running game against the real stand-in server: the login chain, the reconciliation of
+// the profile by its sync state, and the account services.
+#include "game/online/player_net_client.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/scene/runtime.h"
+#include "game/core/save/key_value_tool_data.h"
+#include "game/data/player_data.h"
+#include "game/data/profile_json.h"
+#include "game/online/network_client.h"
+#include "game/online/socket_client.h"
+#include "tests/game/online/test_server.h"
+#include "tests/game/shipped_content.h"
+#include "tests/game/ui/menu_fixture.h"
+#include "tools/server/server_routes.h"
+
+namespace zenth {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TestServer;
+
+constexpr const char* kUid = "test-device-7f3a9c";
+
+/// Registers `kUid` in the store and gives its account a backup; `edit` changes the backup's JSON first.
+std::function<void(server::ServerStore&)> ExistingAccount(const std::function<void(Json&)>& edit) {
+  return [edit](server::ServerStore& store) {
+    server::ServerSession session;
+    auto call = [&](const std::string& route, Json body) {
+      Json reply;
+      server::ServerCall request{body, reply, session, store, 0};
+      server::ServerRoute::Dispatch(route, request);
+      return reply;
+    };
+    call("connector.userHandler.registerUser", {{"uid", kUid}, {"password", kUid}});
+    call("connector.userHandler.loginUser", {{"uid", kUid}, {"password", kUid}});
+    Json backup = WriteProfileJson(PlayerDataParam::StaticType(), &PlayerData::Instance().playerData);
+    backup["playerInfo"]["nickName"] = "旧档";
+    backup["playerInfo"]["coin"] = 777;
+    edit(backup);
+    // Put in place as it is, even a backup that the save route would refuse.
+    store.Prepare("INSERT INTO profile (user_id, document, saved_at) VALUES (?, ?, 0)")
+        .Bind(1, session.userId)
+        .Bind(2, backup.dump())
+        .Run();
+  };
+}
+
+class PlayerNetClientTest : public testing::Test {
+ protected:
+  PlayerNetClientTest() {
+    folder = fs::temp_directory_path() / ("zenth-account-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    testing_support::FreshProfile(folder);
+    KeyValueToolData::Instance().SetString("uid", kUid);
+    Log::SetListener([this](Log::Level, std::string_view line) {
+      std::lock_guard lock(logLock);
+      log.emplace_back(line);
+    });
+  }
+  ~PlayerNetClientTest() override {
+    Log::SetListener({});
+    fs::remove_all(folder);
+  }
+
+  void Start(TestServer& server) {
+    SocketClient::AddTrustedCertificate(server.Certificate());
+    NetworkClient::UseGate("127.0.0.1", server.Port());
+    PlayerNetClient::Instance().Init();
+  }
+  /// Frames until `done`, giving the server real time to answer.
+  bool Until(const std::function<bool()>& done) {
+    for (auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         std::chrono::steady_clock::now() < limit;) {
+      runtime.Frame(1.0 / 30, false);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+  /// Frames until the socket has nothing outstanding and a few more, for what it queued.
+  void Settle() {
+    Until([] { return SocketClient::Outstanding() == 0; });
+    for (int i = 0; i < 3; ++i) runtime.Frame(1.0 / 30, false);
+  }
+  bool Logged(std::string_view part) {
+    std::lock_guard lock(logLock);
+    return std::ranges::any_of(log, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  }
+  PlayerNetClient& account() { return PlayerNetClient::Instance(); }
+  static std::string StoredBackup(TestServer& server) {
+    server.Stop();
+    auto statement = server.Store().Prepare("SELECT document FROM profile");
+    return statement.Step() ? statement.Text(0) : std::string();
+  }
+
+  testing_support::ShippedContent content;
+  fs::path folder;
+  Runtime runtime;
+  std::mutex logLock;
+  std::vector<std::string> log;
+};
+
+TEST_F(PlayerNetClientTest, ANewAccountIsMadeAndBackedUpAndItsIdStaysOutOfTheLog) {
+  TestServer server;
+  bool queuedRan = false;
+  account().LoginFinishToDoQueue.push_back([&] { throw std::runtime_error("a queued action fails"); });
+  account().LoginFinishToDoQueue.push_back([&] { queuedRan = true; });
+  Start(server);
+  ASSERT_TRUE(Until([&] { return account().isLogin; }));
+  // The state moves on without waiting for the upload's answer.
+  EXPECT_EQ(account().playerDataState(), PlayerDataState::SYNC);
+  EXPECT_TRUE(queuedRan);
+  EXPECT_TRUE(account().LoginFinishToDoQueue.empty());
+  EXPECT_TRUE(NetworkClient::Instance().isTryConnect);
+  EXPECT_FALSE(PlayerData::Instance().userId.empty());
+  EXPECT_EQ(PlayerData::Instance().shortId, "100001");
+  Settle();
+  EXPECT_TRUE(Logged("new player Data"));
+  EXPECT_FALSE(Logged(kUid));
+  EXPECT_NE(StoredBackup(server).find("\"playerInfo\""), std::string::npos);
+}
+
+TEST_F(PlayerNetClientTest, AnExistingAccountsBackupReplacesTheFreshProfileWholeAndRepaired) {
+  TestServer server("127.0.0.1", 1, ExistingAccount([](Json& backup) {
+                      backup.erase("levelJsonInfo");
+                      backup.erase("shopData");
+                    }));
+  Start(server);
+  ASSERT_TRUE(Until([&] { return account().playerDataState() == PlayerDataState::SYNC; }));
+  PlayerData& profile = PlayerData::Instance();
+  EXPECT_EQ(profile.playerInfo().nickName, "旧档");
+  EXPECT_EQ(profile.playerInfo().coin(), 777);
+  EXPECT_TRUE(profile.playerData.levelJsonInfo);
+  EXPECT_TRUE(profile.playerData.shopData);
+}
+
+TEST_F(PlayerNetClientTest, ABackupThatIsNoProfileLeavesTheLocalOneAndIsNeverOverwritten) {
+  TestServer server("127.0.0.1", 1, ExistingAccount([](Json& backup) { backup.erase("playerInfo"); }));
+  PlayerData::Instance().playerInfo().nickName = "本地";
+  Start(server);
+  ASSERT_TRUE(Until([&] { return account().isLogin; }));
+  Settle();
+  EXPECT_EQ(account().playerDataState(), PlayerDataState::NEWONE);
+  EXPECT_EQ(PlayerData::Instance().playerInfo().nickName, "本地");
+  // The server's copy is not known to be empty: a pause uploads nothing over it.
+  account().OnApplicationPause(true);
+  Settle();
+  EXPECT_TRUE(Logged("the profile is not uploaded before the server's copy is known"));
+  EXPECT_EQ(StoredBackup(server).find("本地"), std::string::npos);
+}
+
+TEST_F(PlayerNetClientTest, AnOfflineProfileOfAKnownAccountIsAConflictAndStaysLocal) {
+  TestServer server("127.0.0.1", 1, ExistingAccount([](Json&) {}));
+  account().SetPlayerDataState(PlayerDataState::SINGAL);
+  std::optional<bool> conflict;
+  account().StartGameLoginFinish = [&](bool isConflict) { conflict = isConflict; };
+  PlayerData::Instance().playerInfo().nickName = "单机";
+  Start(server);
+  ASSERT_TRUE(Until([&] { return conflict.has_value(); }));
+  EXPECT_TRUE(*conflict);
+  account().OnApplicationPause(true);
+  Settle();
+  EXPECT_TRUE(Logged("单机存档不上传"));
+  EXPECT_EQ(PlayerData::Instance().playerInfo().nickName, "单机");
+  EXPECT_EQ(StoredBackup(server).find("单机"), std::string::npos);
+}
+
+TEST_F(PlayerNetClientTest, TheAccountServicesAnswerOnTheMainThread) {
+  TestServer server;
+  Start(server);
+  ASSERT_TRUE(Until([&] { return account().isLogin; }));
+  const auto mainThread = std::this_thread::get_id();
+  std::vector<std::string> answers;
+  account().GetTimeStamp([&](int64_t seconds) {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    answers.push_back(seconds > 1'600'000'000 ? "time" : "bad time");
+  });
+  account().CheckSensitiveString("客服小王",
+                                 [&](bool sensitive) { answers.push_back(sensitive ? "sensitive" : "clean"); });
+  account().IsExistNickName("新人", [&](bool exists) { answers.push_back(exists ? "taken" : "free"); });
+  account().SetUserNickName("新人", [&] { answers.push_back("stored"); });
+  account().SetUserNickName("", [&] { answers.push_back("stored an empty name"); });
+  bool now = false;
+  account().GetCurTime([&](DateTime) { now = true; });
+  EXPECT_TRUE(now);
+  ASSERT_TRUE(Until([&] { return answers.size() >= 4; }));
+  Settle();
+  EXPECT_EQ(answers, (std::vector<std::string>{"time", "sensitive", "free", "stored"}));
+  EXPECT_EQ(PlayerData::Instance().playerInfo().nickName, "新人");
+}
+
+TEST(PlayerNetClientReplies, ReadNumbersAndFlagsAlsoAsText) {
+  const Json reply = Json::parse(R"({"a": 12, "b": "34", "c": true, "d": "false", "e": [1], "f": "x"})");
+  EXPECT_EQ(ReplyInteger(reply, "a"), 12);
+  EXPECT_EQ(ReplyInteger(reply, "b"), 34);
+  EXPECT_TRUE(ReplyBool(reply, "c"));
+  EXPECT_FALSE(ReplyBool(reply, "d"));
+  for (const char* bad : {"e", "f", "missing"}) {
+    EXPECT_ANY_THROW(ReplyInteger(reply, bad)) << bad;
+    EXPECT_ANY_THROW(ReplyBool(reply, bad)) << bad;
+  }
+  // The division towards zero keeps a time in its own second.
+  EXPECT_EQ(SecondsOfMilliseconds(1'700'000'000'999), 1'700'000'000);
+}
+
+}  // namespace
+}  // namespace zenth

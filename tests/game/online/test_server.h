@@ -1,0 +1,59 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "tools/server/game_server.h"
+#include "tools/server/server_store.h"
+
+namespace zenth::testing_support {
+
+/// The stand-in server on a thread of its own, on a free loopback port, with a certificate and a store of its own.
+/// `prepare` fills the store before the server starts; `inspect` reads it after the server has stopped.
+class TestServer {
+ public:
+  explicit TestServer(const std::string& host = "127.0.0.1", int heartbeat = 1,
+                      const std::function<void(server::ServerStore&)>& prepare = {}) {
+    static int count = 0;
+    folder = std::filesystem::temp_directory_path() /
+             ("zenth-server-test-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+    std::filesystem::create_directories(folder);
+    options.host = host;
+    options.port = 0;
+    options.heartbeat = heartbeat;
+    options.certificateFile = (folder / "cert.pem").string();
+    options.keyFile = (folder / "key.pem").string();
+    server::EnsureCertificate(options.certificateFile, options.keyFile);
+    store = std::make_unique<server::ServerStore>(":memory:");
+    if (prepare) prepare(*store);
+    game = std::make_unique<server::GameServer>(options, *store);
+    thread = std::thread([this] { game->Run(); });
+  }
+  ~TestServer() {
+    Stop();
+    std::filesystem::remove_all(folder);
+  }
+  void Stop() {
+    if (!thread.joinable()) return;
+    game->Stop();
+    thread.join();
+  }
+  /// After `Stop`.
+  server::ServerStore& Store() { return *store; }
+  int Port() const { return game->Port(); }
+  const std::string& Certificate() const { return options.certificateFile; }
+
+ private:
+  std::filesystem::path folder;
+  server::GameServer::Options options;
+  std::unique_ptr<server::ServerStore> store;
+  std::unique_ptr<server::GameServer> game;
+  std::thread thread;
+};
+
+}  // namespace zenth::testing_support

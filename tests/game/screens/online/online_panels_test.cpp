@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/files.h"
+#include "game/data/profile_json.h"
+#include "game/online/message_net_client.h"
+#include "game/online/pvp_json_data.h"
+#include "game/online/rank_net_client.h"
+#include "game/screens/online/mail_panels.h"
+#include "game/screens/online/pvp_panel.h"
+#include "game/screens/online/rank_panel.h"
+#include "game/screens/shop/awards/award_panels.h"
+#include "tests/game/ui/menu_fixture.h"
+
+namespace zenth {
+namespace {
+
+/// The menu as it ships, with the online screens among its panels, and no server.
+class OnlinePanelsTest : public testing_support::MenuFixture {
+ protected:
+  OnlinePanelsTest() {
+    content.Write("Config/UIPanelData.xml", ReadFile("content/config/UIPanelData.xml").value());
+    UIPanelData::RefreshData();
+    Clock::Set(*DateTime::Parse("2026-03-14 12:00:00"));
+  }
+  ~OnlinePanelsTest() override {
+    PvpRecords::Instance().Reset();
+    Clock::UseSystemClock();
+  }
+  PlayerData& player() { return PlayerData::Instance(); }
+  bool RewardsShown() const {
+    return SummonAwardPanel::Instance && SummonAwardPanel::Instance->node()->ActiveInHierarchy();
+  }
+  static constexpr const char* kEntry =
+      R"({"nickName":"甲","fight":30000,"selCharacter":{"id":1},"selMecha":{"id":4},"totalProperty":{"Hp":10}})";
+};
+
+TEST_F(OnlinePanelsTest, AWorshipPaysOnceADayHoweverOftenTheServerAnswers) {
+  EnterMenu();
+  manager()->ShowPanel(PanelType::RankPanel, PanelPopUpState::UnPopUp);
+  Settle();
+  ASSERT_TRUE(RankPanel::Instance);
+  RankJsonData::Instance().rankJsonData.worshipTimeStamp.assign(5, 0);
+  EXPECT_TRUE(RankPanel::CanWorship());
+  const int coins = player().Coin();
+  const auto server = static_cast<std::int64_t>(Clock::UnixSeconds());
+  RankPanel::Instance->Worship(server);
+  const int once = player().Coin();
+  EXPECT_GT(once, coins);
+  // A double tap's second answer.
+  RankPanel::Instance->Worship(server + 1);
+  EXPECT_EQ(player().Coin(), once);
+  // The other leaderboards are still open today.
+  EXPECT_TRUE(RankPanel::CanWorship());
+}
+
+TEST_F(OnlinePanelsTest, AMailsRewardFollowsOnlyTheConfirmedDeletion) {
+  EnterMenu();
+  MessageNetClient& mail = MessageNetClient::Instance();
+  mail.tempMessage = nullptr;
+  // No list after a failed fetch: the deletion is still asked for, and nothing breaks.
+  mail.DeleteMessage("7", {});
+  EXPECT_FALSE(mail.tempMessage);
+
+  ASSERT_TRUE(MailDetailPanel::Instance);
+  auto message = std::make_shared<MessageItemDataParam>();
+  message->id = "7";
+  message->mesType = "info_reward";
+  message->configure = "1001*500|1002*20";
+  const int coins = player().Coin();
+  MailDetailPanel::Instance->SetData(message);
+  manager()->ShowPanel(PanelType::MailDetailPanel, PanelPopUpState::PopUp);
+  Settle();
+  MailDetailPanel::Instance->RewardInfoOnClick();
+  Settle();
+  EXPECT_EQ(player().Coin(), coins) << "no server confirmed the deletion";
+  EXPECT_FALSE(RewardsShown());
+}
+
+TEST_F(OnlinePanelsTest, TheLobbyHidesTheRowsPastTheServersList) {
+  PvpRecords::Instance().pvpData = std::make_shared<PvpDataParam>();
+  EnterMenu();
+  PvpJsonData& cache = PvpJsonData::Instance();
+  cache.fileData.matchData =
+      Nullable<OpponentMatchParam>(ProfileFromText<OpponentMatchParam>(fmt::format(R"({{"opList":[{}]}})", kEntry)));
+  cache.fileData.refreshTimeStamp = static_cast<int>(Clock::UnixSeconds());
+  manager()->ShowPanel(PanelType::PvpPanel, PanelPopUpState::UnPopUp);
+  Settle();
+  ASSERT_TRUE(PvpPanel::Instance);
+  const auto& rows = PvpPanel::Instance->opItemList;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[0]->node()->activeSelf());
+  EXPECT_TRUE(rows[0]->isSelect);
+  EXPECT_FALSE(rows[1]->node()->activeSelf());
+  EXPECT_FALSE(rows[2]->node()->activeSelf());
+  ASSERT_TRUE(PvpPanel::Instance->pvpFightData.opData);
+  EXPECT_EQ(PvpPanel::Instance->pvpFightData.opData->selMecha->id, 4);
+  // The weekly standing has not come: it reads as a new record.
+  EXPECT_EQ(PvpRecords::Instance().pvpWeeklyData().scoreLevel, 1);
+  cache.ClearMatchData();
+}
+
+}  // namespace
+}  // namespace zenth

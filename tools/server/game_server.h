@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zenth::server {
+
+class ServerStore;
+
+/// The stand-in game server: TLS on a loopback port, the game's package protocol, one thread for everything.
+class GameServer {
+ public:
+  struct Options {
+    std::string host = "127.0.0.1";
+    /// 0 picks a free port; `Port` tells which.
+    int port = 4000;
+    std::string certificateFile;
+    std::string keyFile;
+    /// Seconds between heartbeats that the handshake asks for.
+    int heartbeat = 10;
+  };
+
+  GameServer(const Options& options, ServerStore& store);
+  ~GameServer();
+
+  int Port() const;
+  /// Serves until `Stop`, on the calling thread.
+  void Run();
+  /// Any thread.
+  void Stop();
+  /// Ends `Run` on SIGINT or SIGTERM.
+  void StopOnSignals();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+/// Makes a self-signed certificate for the loopback address and "localhost" with its key, unless both files exist.
+/// The key is readable by its owner alone. Throws when it cannot.
+void EnsureCertificate(const std::string& certificateFile, const std::string& keyFile);
+
+}  // namespace zenth::server

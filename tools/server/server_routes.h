@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/json_fwd.h"
+
+namespace zenth::server {
+
+class ServerStore;
+
+/// Who is on the other end of one connection.
+struct ServerSession {
+  /// The account's own id (its "_id"); empty before a login.
+  std::string userId;
+  std::string shortId;
+  bool LoggedIn() const { return !userId.empty(); }
+};
+
+/// One request as a handler sees it. `reply` starts as {"code": 200}; a handler adds its fields or calls `Fail`.
+struct ServerCall {
+  const Json& body;
+  Json& reply;
+  ServerSession& session;
+  ServerStore& store;
+  /// Unix milliseconds of the server's clock.
+  int64_t nowMs = 0;
+
+  void Fail(int code, const std::string& message);
+  /// The body's text field, or throws `RouteError` (code 400) when it is missing or not text.
+  std::string Text(const char* key) const;
+};
+
+/// A request that cannot be served; the dispatcher answers it with its code and message.
+struct RouteError {
+  int code;
+  std::string message;
+};
+
+enum class RouteAccess { BeforeLogin, AfterLogin };
+
+/// The server's routes. Each group of routes lives in a file of its own and registers itself:
+///
+///     const ServerRoute kGetMessage{"logic.messageHandler.getMessage", RouteAccess::AfterLogin,
+///                                   [](ServerCall& call) { ... }};
+class ServerRoute {
+ public:
+  using Handler = std::function<void(ServerCall&)>;
+  ServerRoute(std::string route, RouteAccess access, Handler handler);
+
+  /// Answers one request: an unknown route is 404, a route that wants a login is 401 before one.
+  static void Dispatch(const std::string& route, ServerCall& call);
+  static std::vector<std::string> Names();
+};
+
+}  // namespace zenth::server
