@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
+#include "game/online/rank_net_client.h"
 #include "game/screens/development/mecha_rules.h"
 #include "game/ui/ui_manager.h"
 
@@ -44,9 +45,12 @@ void FightValuePanel::FightValueChange(int now) {
     return;
   }
   if (Showing(PanelType::GuidePanel) || Showing(PanelType::FirstSelectMechaPanel)) return;
-  // TODO(online): the top of the cached fight leaderboard (`RankJsonData.GetFileTopRankData(fightTotal)`).
-  if (overDesc)
-    overDesc->SetText(fmt::format("超过全服{}%玩家", mecha_rules::ShareOfPlayers(now, mecha_rules::kTopFightValue)));
+  // The cache answers at once, with its entries or none.
+  float top = 0;
+  RankJsonData::Instance().GetFileTopRankData(RankType::fightTotal, [&top](const RecordList<RankItemDataParam>& list) {
+    if (!list.empty() && list.front()) top = list.front()->score;
+  });
+  if (overDesc) overDesc->SetText(fmt::format("超过全服{}%玩家", mecha_rules::ShareOfPlayers(now, top)));
   Tweens::Kill("ChangeAddText");
   addtemp = 0;
   if (addFightText) addFightText->SetText("0");
