@@ -9,6 +9,7 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/hero/hero_rules.h"
 #include "game/screens/development/hero/hero_screens.h"
+#include "game/screens/development/ticket_panels.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
@@ -215,7 +216,7 @@ void CharacterImprovementPanel::WriteStar(bool stopCounters) {
 }
 
 void CharacterImprovementPanel::OnImprovementTicketButtonClick() {
-  // TODO(development): `ImprovementTicketPanel.InitData(curCharacterID)` before it opens.
+  if (ImprovementTicketPanel::Instance) ImprovementTicketPanel::Instance->InitData(curCharacterID);
   hero_screens::Open(PanelType::ImprovementTicketPanel, PanelPopUpState::PopUp);
 }
 

@@ -17,6 +17,8 @@
 #include "game/screens/development/chips/chip_rules.h"
 #include "game/screens/development/inventory/inventory_rules.h"
 #include "game/screens/development/inventory/sell_panels.h"
+#include "game/screens/development/mecha_parts_compound_panel.h"
+#include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/ui/ui_manager.h"
 
@@ -296,12 +298,12 @@ void PropEvent::EnterPvpPage() {
 
 void PropEvent::EnterMechaUpgradePage() {
   Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
-  // TODO(development): `MechaPartsUpgradePanel.InitData(current mecha × 10 + 1)`.
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->InitData(Player().CurrentMechaID() * 10 + 1);
 }
 
 void PropEvent::EnterMechaImprovementPage() {
   EnterMechaUpgradePage();
-  // TODO(development): `MechaPartsUpgradePanel.ChangeTab(1)`.
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->ChangeTab(1);
 }
 
 void PropEvent::EnterCharacterImprovementPanel() {
@@ -319,11 +321,17 @@ void PropEvent::MechaPlanPropClick() {
   const inventory_rules::PlanPart part = inventory_rules::PartOfPlan(curSelectID);
   if (Player().GetMechaPartsGrade(part.mecha, part.part, GradeType::StarGrade) > 0) {
     Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
-    // TODO(development): `MechaPartsUpgradePanel.InitData(part.PartId())` and `ChangeTab(1)`.
+    if (MechaPartsUpgradePanel::Instance) {
+      MechaPartsUpgradePanel::Instance->InitData(part.PartId());
+      MechaPartsUpgradePanel::Instance->ChangeTab(1);
+    }
     return;
   }
   Open(PanelType::MechaPartsCompoundPanel, PanelPopUpState::UnPopUp);
-  // TODO(development): `MechaPartsCompoundPanel.InitData(part.PartId(), part's level above 0)`.
+  if (MechaPartsCompoundPanel::Instance) {
+    MechaPartsCompoundPanel::Instance->InitData(
+        part.PartId(), Player().GetMechaPartsGrade(part.mecha, part.part, GradeType::Grade) > 0);
+  }
 }
 
 void PropEvent::EnterMechaContentPanel() { Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp); }
