@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/actors/move_manager.h"
 #include "game/battle/skills/objects/a2_skill_objs.h"
 #include "tests/game/battle/battle_fixture.h"
 
@@ -55,6 +56,26 @@ TEST_F(A2SkillObjectsTest, MinesLeaveTheListWhenTheyGoBackAndTheBarrageOutlastsC
   ActorManager::Instance().StopAllSkill();
   EXPECT_EQ(barrage->ProbeCount(), 0u);
   EXPECT_EQ(SkillObjPool::Instance->LiveCount(), 0u);
+}
+
+TEST_F(A2SkillObjectsTest, TheSpinCarriesTheMechaWhereTheStickPointsUntilItStops) {
+  MakeEnemy({0, 0, 0.3f});
+  ActorManager& actors = ActorManager::Instance();
+  actors.EnqueueInputType(player->actorMarkID, InputType::Skill3);
+  for (int i = 0; i < 30 && !actors.GetIsCanMoveActor(player->actorMarkID); ++i) Frames(1);
+  ASSERT_EQ(player->curStateType, PlayerStateType::Skill);
+  ASSERT_TRUE(actors.GetIsCanMoveActor(player->actorMarkID)) << "the spin has begun";
+  MoveManager::Instance().Init(player->actorMarkID);
+  actors.SetInputMove(player->actorMarkID, true);
+  MoveManager::Instance().OnMove(Vec2(-1, 0));
+  const Vec3 start = player->node()->Position();
+  Frames(15);
+  EXPECT_GT(Distance(player->node()->Position(), start), 0.1f) << "the stick steers the spinning mecha";
+  Frames(90);
+  EXPECT_FALSE(actors.GetIsCanMoveActor(player->actorMarkID)) << "the spin is over";
+  const Vec3 stopped = player->node()->Position();
+  Frames(10);
+  EXPECT_EQ(player->node()->Position(), stopped);
 }
 
 TEST_F(A2SkillObjectsTest, TheWaveWaitsASecondThenDragsWhatItMeetsAndBursts) {

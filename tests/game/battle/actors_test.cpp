@@ -89,6 +89,24 @@ TEST_F(ActorsTest, AStateWhoseEntryMovesOnLeavesTheRealStateCurrent) {
   EXPECT_EQ(player->curStateType, T::Idle);
 }
 
+TEST_F(ActorsTest, ASwingHitsInsideItsWedgeAndAtMostTenTargets) {
+  PlayerController* player = MakePlayer();  // At the origin, facing +z.
+  const auto at = [](float degrees, float distance) {
+    const float r = glm::radians(degrees);
+    return Vec3(std::sin(r) * distance, 0, std::cos(r) * distance);
+  };
+  TargetDummy* inside = MakeEnemy(at(54, 0.3f));
+  TargetDummy* outside = MakeEnemy(at(-56, 0.3f));
+  TargetDummy* behind = MakeEnemy(at(180, 0.2f));
+  EXPECT_EQ(player->DetectEnemy(0.5f, 55, 1, 1), 1);
+  EXPECT_EQ(inside->hits, 1);
+  EXPECT_EQ(inside->staggers, 1) << "a monster hit by a swing staggers";
+  EXPECT_EQ(outside->hits + behind->hits, 0);
+  EXPECT_EQ(player->Attack(0), 0) << "no such swing: no range, no wedge";
+  for (int i = 0; i < 9; ++i) MakeEnemy(at(-40.f + 10.f * static_cast<float>(i), 0.25f));
+  EXPECT_EQ(player->DetectEnemy(0.5f, 181, 1, 1), 10) << "twelve in reach, ten looked at";
+}
+
 TEST_F(ActorsTest, TheComboRunsOnSwingEndEventsAndRestartsAfterAPause) {
   PlayerController* player = MakePlayer();
   MakeEnemy({0, 0, 0.3f});
@@ -198,6 +216,30 @@ TEST_F(ActorsTest, FreeOperationSwingsOnePressAtATimeWithoutATarget) {
   Events(player).AttackOneEndCB();
   Events(player).Skill1EndCB();
   EXPECT_EQ(player->curStateType, T::DeathFree);
+}
+
+TEST_F(ActorsTest, FreeOperationCastsWhereItStandsAndAutoBattleWaitsForTheSkillsEnd) {
+  GameData::Instance().SetCurOperationMode(OperationMode::Free);
+  PlayerController* player = MakePlayer();
+  GameData::Instance().AutoBattleChangeEvent.Add(player, &PlayerController::AutoBattleChange);
+  ASSERT_EQ(player->curStateType, T::IdleFree);
+  actors.EnqueueInputType(player->actorMarkID, InputType::Skill2);
+  Frames(1);
+  EXPECT_EQ(player->curStateType, T::SkillFree) << "no target needed";
+  EXPECT_FALSE(actors.GetSkillCoolTime(player->actorMarkID, 1)->state);
+  Events(player).Skill2EndCB();
+  EXPECT_EQ(player->curStateType, T::IdleFree);
+
+  actors.EnqueueInputType(player->actorMarkID, InputType::Skill1);
+  Frames(1);
+  ASSERT_EQ(player->curStateType, T::SkillFree);
+  GameData::Instance().SetIsAutoBattle(true);
+  EXPECT_EQ(player->curStateType, T::SkillFree) << "the running skill finishes first";
+  Events(player).Skill1EndCB();
+  EXPECT_EQ(player->curStateType, T::Idle) << "its end picks the family of auto battle";
+  GameData::Instance().SetIsAutoBattle(false);
+  EXPECT_EQ(player->curStateType, T::IdleFree);
+  GameData::Instance().AutoBattleChangeEvent.RemoveAll(player);
 }
 
 TEST_F(ActorsTest, OnlyAChangeOfPauseSavesOrRestoresTheSpeeds) {
