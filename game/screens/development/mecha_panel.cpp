@@ -1,5 +1,4 @@
 #include "game/screens/development/mecha_panel.h"
-#include "game/screens/development/chips/equip_chip_panel.h"
 
 #include <algorithm>
 
@@ -15,6 +14,7 @@
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/development/chips/equip_chip_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {

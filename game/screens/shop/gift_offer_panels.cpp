@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "game/core/public_scene_obj.h"
+#include "game/data/offer_tables.h"
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
@@ -32,9 +33,8 @@ PayCallBack Answer(Panel* panel, void (Panel::*method)(const std::string&)) {
   };
 }
 
-/// The mecha-plan month card's pay id, the fixed id of the pay table.
-// TODO(shop): the `PayId` of row 1 of the month-card table `ActivityMonthCardData`, once it is here.
-constexpr int kPlanMonthCardPayId = 19;
+/// The mecha-plan month card's pay id: that of row 1 of the activity offers.
+int PlanMonthCardPayId() { return ActivityMonthCardData::Instance().GetPayId(1); }
 
 }  // namespace
 
@@ -179,7 +179,7 @@ void UltimateCheapGiftPanel::CloseClick() {
 void MechaPlanMonthCardPanel::Init() {
   BasePanel::Init();
   Instance = this;
-  planPayId = kPlanMonthCardPayId;
+  planPayId = PlanMonthCardPayId();
 }
 
 void MechaPlanMonthCardPanel::Show() {

@@ -23,6 +23,7 @@
 #include "game/screens/development/mecha_parts_compound_panel.h"
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/levels/chapter_panel.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -322,7 +323,8 @@ void PropEvent::EnterCharacterImprovementPanel() {
 void PropEvent::MechaPlanPropClick() {
   if (curSelectID == 0) return;
   const inventory_rules::PlanPart part = inventory_rules::PartOfPlan(curSelectID);
-  if (Player().GetMechaPartsGrade(part.mecha, part.part, GradeType::StarGrade) > 0) {
+  PlayerData& player = Player();
+  if (player.GetMechaPartsGrade(part.mecha, part.part, GradeType::StarGrade) > 0) {
     Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
     if (MechaPartsUpgradePanel::Instance) {
       MechaPartsUpgradePanel::Instance->InitData(part.PartId());
@@ -331,10 +333,8 @@ void PropEvent::MechaPlanPropClick() {
     return;
   }
   Open(PanelType::MechaPartsCompoundPanel, PanelPopUpState::UnPopUp);
-  if (MechaPartsCompoundPanel::Instance) {
-    MechaPartsCompoundPanel::Instance->InitData(
-        part.PartId(), Player().GetMechaPartsGrade(part.mecha, part.part, GradeType::Grade) > 0);
-  }
+  const bool built = player.GetMechaPartsGrade(part.mecha, part.part, GradeType::Grade) > 0;
+  if (MechaPartsCompoundPanel::Instance) MechaPartsCompoundPanel::Instance->InitData(part.PartId(), built);
 }
 
 void PropEvent::EnterMechaContentPanel() { Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp); }
@@ -343,7 +343,7 @@ void PropEvent::EnterVitalityRecoverPanel() { Open(PanelType::VitalityRecoverPan
 
 void PropEvent::EnterShopPanel() {
   Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
-  // TODO(shop): `ShopPanel.ChangeTab(0)`, the summon tab.
+  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(0);
 }
 
 // ---- The panel
