@@ -13,6 +13,7 @@
 #include "game/screens/development/development_ui.h"
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/development/parts_upgrade_rules.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -125,8 +126,8 @@ void TicketPanelBase::OnCloseButtonClick() { dev_ui::Close(); }
 
 void TicketPanelBase::GOToShop() {
   if (UIManager::Instance) UIManager::Instance->GoHomePanel();
-  // Tab 3: the super gifts.
-  dev_ui::OpenTab(PanelType::ShopPanel, PanelPopUpState::UnPopUp, 3);
+  dev_ui::Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
+  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::SuperGift));
 }
 
 // ---- Hero awakening tickets.
@@ -152,6 +153,7 @@ void ImprovementTicketPanel::RefreshKnapsack() {
 
 void ImprovementTicketPanel::Show() {
   BasePanel::Show();
+  dev_ui::PopIn(node()->Find("Dialog"));
   selecTicketItem = nullptr;
   ClearDetail();
   if (!PlayerData::Instance().IsLoaded()) return;
@@ -208,6 +210,7 @@ void RemouldTicketPanel::RefreshKnapsack() {
 
 void RemouldTicketPanel::Show() {
   BasePanel::Show();
+  dev_ui::PopIn(node()->Find("Dialog"));
   if (PlayerData::Instance().IsLoaded()) RefreshKnapsack();
   selecTicketItem = nullptr;
   selectPropID = 0;

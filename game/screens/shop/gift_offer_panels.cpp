@@ -9,6 +9,7 @@
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/pay_build_pay_manage.h"
@@ -51,6 +52,7 @@ void GiftInfoItem::InitData(int propID, int propCount) {
 void MechaSuperGiftPanel::Init() {
   BasePanel::Init();
   Instance = this;
+  if (bg) bgBasePos = bg->node()->LocalPosition();
 }
 
 void MechaSuperGiftPanel::Show() {
@@ -88,9 +90,9 @@ void MechaSuperGiftPanel::InitContent() {
   // Each mecha's offer shows its own box picture, placed for its artwork.
   if (bg && superGiftID > 0) {
     bg->SetSprite(table.GetSpriteName(superGiftID));
-    if (mechaId == 8) bg->node()->SetLocalPosition(Vec3(-5.8f, 18, 0));
-    if (mechaId == 5) bg->node()->SetLocalPosition(Vec3(0, 40, 0));
-    if (mechaId == 2) bg->node()->SetLocalPosition(Vec3(0, 0, 0));
+    if (mechaId == 8) bg->node()->SetLocalPosition(bgBasePos + Vec3(-5.8f, 18, 0));
+    if (mechaId == 5) bg->node()->SetLocalPosition(bgBasePos + Vec3(0, 40, 0));
+    if (mechaId == 2) bg->node()->SetLocalPosition(bgBasePos);
   }
   if (superGiftID > 0) {
     payID = table.GetPayId(superGiftID);
@@ -198,7 +200,10 @@ void MechaPlanMonthCardPanel::BuyPlanCallback(const std::string& str) {
   ActivityDataParam& activity = *data.playerData.activityData;
   activity.planMonthCardGetTimes = 0;
   activity.planMonthCardBuyTimeStamp = Clock::Now().ToUnix();
-  // TODO(online): `PlayerNetClient.GetTimeStamp`; its answer only replaces `planMonthCardBuyTimeStamp`.
+  PlayerNetClient::Instance().GetTimeStamp([](int64_t seconds) {
+    PlayerData::Instance().playerData.activityData->planMonthCardBuyTimeStamp = seconds;
+    PlayerData::Instance().SaveData();
+  });
   CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_MechaMonthCard, GiftEventType::Pay);
   HideOffer();
   if (InMenuScene()) {

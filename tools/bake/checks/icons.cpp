@@ -41,6 +41,7 @@ const std::map<std::string, std::vector<std::string>> kIconColumns = {
     {"OnlineGiftData", {"AwardIconName"}},
     {"DailyGiftData", {"AwardIconName"}},
     {"VitalityRecoverData", {"UIIconName"}},
+    {"PvpScoreLevelData", {"IconName"}},
 };
 
 /// Every sprite name of every baked atlas; a name in two atlases is a fault, since the game finds sprites by name.

@@ -343,7 +343,7 @@ void PropEvent::EnterVitalityRecoverPanel() { Open(PanelType::VitalityRecoverPan
 
 void PropEvent::EnterShopPanel() {
   Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
-  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(0);
+  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::Summon));
 }
 
 // ---- The panel
