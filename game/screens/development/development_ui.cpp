@@ -1,6 +1,7 @@
 #include "game/screens/development/development_ui.h"
 
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
@@ -40,6 +41,13 @@ void CoinShortage() {
 void JewelShortage() {
   if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Jewel);
   Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
+}
+
+void PopIn(Node* dialog) {
+  if (!dialog) return;
+  Tweens::Kill(dialog);
+  dialog->SetLocalScale(Vec3(0.86f, 0.86f, 1));
+  Tween::Scale(dialog, Vec3(1), 0.22f).SetEase(Ease::OutBack);
 }
 
 void OpenTab(PanelType type, PanelPopUpState state, int tab) {

@@ -90,6 +90,11 @@ void MechaSkillUpdatePanel::Init() {
   Instance = this;
 }
 
+void MechaSkillUpdatePanel::Show() {
+  BasePanel::Show();
+  dev_ui::PopIn(node()->Find("Dialog"));
+}
+
 void MechaSkillUpdatePanel::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
 }
@@ -150,6 +155,11 @@ void MechaSkillUpdatePanel::OnCloseButtonClick() { dev_ui::Close(); }
 void MechaNewSkilTipPanel::Init() {
   BasePanel::Init();
   Instance = this;
+}
+
+void MechaNewSkilTipPanel::Show() {
+  BasePanel::Show();
+  dev_ui::PopIn(node()->Find("Dialog"));
 }
 
 void MechaNewSkilTipPanel::OnDestroy() {

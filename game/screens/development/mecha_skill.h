@@ -46,6 +46,7 @@ class MechaSkillUpdatePanel final : public BasePanel {
   std::string skillDamageDesc;
 
   void Init() override;
+  void Show() override;
   void OnDestroy() override;
   /// Fills the pop-up; callers call it before they open it.
   void InitData(int mechaId, int slot, int maxGradeOfSkill);
@@ -70,6 +71,7 @@ class MechaNewSkilTipPanel final : public BasePanel {
   std::string skillDamageDesc;
 
   void Init() override;
+  void Show() override;
   void OnDestroy() override;
   void InitData(int mechaId, int slot);
   void OnCloseButtonClick();

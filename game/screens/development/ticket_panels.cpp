@@ -152,6 +152,7 @@ void ImprovementTicketPanel::RefreshKnapsack() {
 
 void ImprovementTicketPanel::Show() {
   BasePanel::Show();
+  dev_ui::PopIn(node()->Find("Dialog"));
   selecTicketItem = nullptr;
   ClearDetail();
   if (!PlayerData::Instance().IsLoaded()) return;
@@ -208,6 +209,7 @@ void RemouldTicketPanel::RefreshKnapsack() {
 
 void RemouldTicketPanel::Show() {
   BasePanel::Show();
+  dev_ui::PopIn(node()->Find("Dialog"));
   if (PlayerData::Instance().IsLoaded()) RefreshKnapsack();
   selecTicketItem = nullptr;
   selectPropID = 0;
