@@ -42,9 +42,13 @@ void JewelShortage() {
   Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
 }
 
+void OpenTab(PanelType type, PanelPopUpState state, int tab) {
+  if (!Open(type, state)) return;
+  if (BasePanel* panel = UIManager::Instance->GetPanel(type)) panel->ChangeTab(tab);
+}
+
 void OpenSummonShop() {
-  Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
-  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::Summon));
+  OpenTab(PanelType::ShopPanel, PanelPopUpState::UnPopUp, ToInt(ShopPanel::ShopBoxType::Summon));
 }
 
 }  // namespace zenth::dev_ui

@@ -23,6 +23,8 @@ void Dialog(TipsPanelParam param);
 /// The shortage dialogs for coins and for jewels.
 void CoinShortage();
 void JewelShortage();
+/// Opens a loaded panel on one of its tabs.
+void OpenTab(PanelType type, PanelPopUpState state, int tab);
 /// The shop on its summon tab.
 void OpenSummonShop();
 
