@@ -20,9 +20,11 @@ void BulletBase::Init(const BulletParam& param) {
   node()->SetPosition(param.position);
   if (glm::length(param.direction) > 0) node()->LookAt(param.position + param.direction);
   bulletPS = PlayEffect(FlightEffect(), -1, node());
+  flying = true;
 }
 
 void BulletBase::Recycle() {
+  flying = false;
   RecycleEffect(bulletPS);
   if (Pool* pool = Pool::Find("ItemPool")) pool->Despawn(node());
 }
@@ -33,6 +35,7 @@ void BulletBase::Update() {
 }
 
 void BulletBase::OnTriggerEnter(Collider& other) {
+  if (!flying) return;
   Node* hit = other.node();
   if (hit->tag == "Player") {
     ObjectBase* touched = hit->GetComponentInParent<ObjectBase>();

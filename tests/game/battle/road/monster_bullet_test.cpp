@@ -51,5 +51,18 @@ TEST_F(MonsterBulletTest, AShotAtTheDoubleRollsAgainstTheDoubleAndHurtsThePlayer
   EXPECT_FLOAT_EQ(before - mecha->hp, 200) << "rolled against the double's defence, not the mecha's";
 }
 
+TEST_F(MonsterBulletTest, AShotThatTouchesTheMechaAndItsDoubleInOneStepHitsOnce) {
+  Node* twin = Node::Create("Double");
+  twin->tag = "Player";
+  SphereCollider* twinBody = twin->AddComponent<SphereCollider>();
+  twin->AddComponent<TargetDummy>()->isActive = true;
+  const float before = mecha->hp;
+  LineBullet* bullet = Shot();
+  // Both enter events of the step are delivered, the second to a bullet that the first has recycled.
+  bullet->OnTriggerEnter(*mecha->node()->GetComponent<Collider>());
+  bullet->OnTriggerEnter(*twinBody);
+  EXPECT_FLOAT_EQ(before - mecha->hp, 300);
+}
+
 }  // namespace
 }  // namespace zenth
