@@ -23,6 +23,7 @@
 #include "game/screens/development/mecha_rules.h"
 #include "game/screens/development/parts_upgrade_rules.h"
 #include "game/screens/development/ticket_panels.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
 #include "game/screens/levels/level_rules.h"
@@ -173,7 +174,6 @@ void MechaPartsUpgradePage::Init(int mechaID) {
       if (label) label->node()->SetActive(false);
     }
   }
-  // TODO(tutorial): the entry of material 3011 is the target of guide step 217.
   PlayerData& data = PlayerData::Instance();
   data.MechaPartsGradeChangeEvent.RemoveAll(this);
   data.MechaFightValueChangeEvent.RemoveAll(this);
@@ -216,6 +216,7 @@ void MechaPartsUpgradePage::BuildMaterialList() {
         Vec3(-210.0f + 140.0f * static_cast<float>(index % 4), 100.0f - 140.0f * static_cast<float>(index / 4), 0));
     item->node()->SetActive(true);
     item->Init(propId, owned, materialId);
+    if (propId == 3011) GuideEvent::Collect(item->node(), 217);
     materialItemList.push_back(item);
     ++index;
   }

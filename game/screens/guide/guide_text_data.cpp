@@ -58,7 +58,9 @@ GuideInfo GuideTextData::GetGuideInfo(int id, Node* trans, UIAnimDir curDir) con
   info.realPos = GetRealPos(trans->Position(), curDir) + Vec3(center.x, center.y, 0);
   info.dir = curDir;
   info.trans = trans;
-  if (GetClickType(id) == ClickType::FullScreen) {
+  // A step that the table lacks (the bake reports it) is a tap anywhere rather than a fault.
+  const ClickType click = HasStep(id) ? GetClickType(id) : ClickType::FullScreen;
+  if (click == ClickType::FullScreen) {
     info.clickPos = Vec3(1, 1, 0);
     info.clickSize = Vec3(1920, 1080, 0);
   } else {
