@@ -112,56 +112,63 @@ void GuidePanel::SetDataById(int id) {
   // A registered target always gets its pieces, even one standing at the very middle of the screen: a zero vector
   // means "not shown" only for a step without a target.
   const bool hasTarget = info.trans != nullptr;
-  const Vec3 fingerAt = hasTarget ? Vec3(info.realPos.x + 30, info.realPos.y - 30, -10) : info.fingerPos;
+  shown = info;
   const FingerAnimation::FingerType finger = table.GetFingerType(id);
   if (fingerSprite) {
-    const bool showFinger = (hasTarget || !IsZero(fingerAt)) && finger != FingerAnimation::FingerType::None;
+    const bool showFinger = (hasTarget || !IsZero(info.fingerPos)) && finger != FingerAnimation::FingerType::None;
     fingerSprite->node()->SetActive(showFinger);
-    if (showFinger) {
-      fingerSprite->node()->SetPosition(fingerAt);
-      fingerSprite->SetAnimation(finger);
-    }
+    if (showFinger) fingerSprite->SetAnimation(finger);
   }
-
-  const Vec3 maskAt = hasTarget ? info.realPos : info.maskPos;
-  const bool showHole = showBg && (hasTarget || !IsZero(maskAt)) && !IsZero(info.maskSize);
-  if (mask) {
-    mask->holeCenter = Vec2(maskAt.x, maskAt.y);
-    mask->holeSize = showHole ? Vec2(info.maskSize.x, info.maskSize.y) : Vec2(0);
-  }
+  const bool showHole = showBg && (hasTarget || !IsZero(info.maskPos)) && !IsZero(info.maskSize);
+  if (mask) mask->holeSize = showHole ? Vec2(info.maskSize.x, info.maskSize.y) : Vec2(0);
   if (maskBG) {
-    const Vec3 frameAt = hasTarget ? info.realPos : info.maskBgPos;
-    const bool showFrame = showBg && (hasTarget || !IsZero(frameAt)) && !IsZero(info.maskBgSize);
+    const bool showFrame = showBg && (hasTarget || !IsZero(info.maskBgPos)) && !IsZero(info.maskBgSize);
     maskBG->node()->SetActive(showFrame);
-    if (showFrame) {
-      maskBG->node()->SetPosition(Vec3(frameAt.x, frameAt.y, 0));
-      maskBG->SetDimensions(Vec2(info.maskBgSize.x + kFrameMargin, info.maskBgSize.y + kFrameMargin));
-    }
+    if (showFrame) maskBG->SetDimensions(Vec2(info.maskBgSize.x + kFrameMargin, info.maskBgSize.y + kFrameMargin));
   }
-
-  const Vec3 clickAt = hasTarget ? info.realPos : info.clickPos;
   if (clickAreaTrans) {
-    const bool showClick = hasTarget || !IsZero(clickAt);
+    const bool showClick = hasTarget || !IsZero(info.clickPos);
     clickAreaTrans->SetActive(showClick);
     if (showClick) {
-      clickAreaTrans->SetPosition(Vec3(clickAt.x, clickAt.y, 0));
       const Vec2 area(info.clickSize.x * 2, info.clickSize.y * 2);
       if (clickAreaBox) clickAreaBox->size = area;
       if (auto* look = clickAreaTrans->GetComponent<Sprite>()) look->SetDimensions(area);
     }
   }
-
-  // The speech keeps clear of the target.
-  if (dialogRoot) {
-    const bool targetLow = hasTarget && info.realPos.y < kLowTargetLine;
-    if (Node* spot = targetLow ? dialogHighSpot.get() : dialogLowSpot.get()) {
-      dialogRoot->SetLocalPosition(spot->LocalPosition());
-    }
+  if (hasTarget) {
+    PlaceAt(info.realPos);
+  } else {
+    if (fingerSprite) fingerSprite->node()->SetPosition(info.fingerPos);
+    if (mask) mask->holeCenter = Vec2(info.maskPos.x, info.maskPos.y);
+    if (maskBG) maskBG->node()->SetPosition(Vec3(info.maskBgPos.x, info.maskBgPos.y, 0));
+    if (clickAreaTrans) clickAreaTrans->SetPosition(Vec3(info.clickPos.x, info.clickPos.y, 0));
+    if (dialogRoot && dialogLowSpot) dialogRoot->SetLocalPosition(dialogLowSpot->LocalPosition());
   }
 
   CancelInvoke("DelayCallEvent");
   Invoke("DelayCallEvent", 0.1f);
   CollectInfoEvent::SendEvent(CollectEventType::Guide, {"step", std::to_string(id)});
+}
+
+void GuidePanel::PlaceAt(Vec3 at) {
+  if (fingerSprite) fingerSprite->node()->SetPosition(Vec3(at.x + 30, at.y - 30, -10));
+  if (mask) mask->holeCenter = Vec2(at.x, at.y);
+  if (maskBG) maskBG->node()->SetPosition(Vec3(at.x, at.y, 0));
+  if (clickAreaTrans) clickAreaTrans->SetPosition(Vec3(at.x, at.y, 0));
+  // The speech keeps clear of the target.
+  if (dialogRoot) {
+    if (Node* spot = at.y < kLowTargetLine ? dialogHighSpot.get() : dialogLowSpot.get()) {
+      dialogRoot->SetLocalPosition(spot->LocalPosition());
+    }
+  }
+  shown.realPos = at;
+}
+
+void GuidePanel::LateUpdate() {
+  if (!shown.trans || !shown.trans->ActiveInHierarchy()) return;
+  const Vec2 center = shown.boxCollider ? shown.boxCollider->center : Vec2(0);
+  const Vec3 at = shown.trans->Position() + Vec3(center.x, center.y, 0);
+  if (Vec3(at.x, at.y, 0) != shown.realPos) PlaceAt(Vec3(at.x, at.y, 0));
 }
 
 void GuidePanel::DelayCallEvent() {

@@ -66,8 +66,15 @@ class GuidePanel final : public BasePanel {
   void ArrowFlash();
   static Vec3 GetRealPos(Vec3 pos, UIAnimDir dir) { return GuideTextData::GetRealPos(pos, dir); }
 
+  /// Keeps the pieces on a target that is still sliding in or that the wide screen's anchors moved.
+  void LateUpdate() override;
+
  private:
   void HideSelf();
+  /// Places the finger, cut-out, frame, tap area and speech for a target whose middle is at `at`.
+  void PlaceAt(Vec3 at);
+
+  GuideInfo shown;
 
   REFLECT(GuidePanel, BasePanel,
           FIELDS(fingerSprite, leftRoleSprite, rightRoleSprite, dialogBgSprite, maskBG, leftDialogText, rightDialogText,
