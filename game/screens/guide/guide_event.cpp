@@ -22,6 +22,8 @@ namespace {
 
 // The first level of the first chapter's story, where the first battle guide runs.
 constexpr int kFirstLevel = 1111;
+// The first battle guide's step on the blueprint award screen, which marks the guide done.
+constexpr int kPlanAwardStep = 119;
 
 GuideDataParam* Flags() {
   PlayerData& data = PlayerData::Instance();
@@ -319,7 +321,10 @@ void GuideEvent::OnAwardPanelClick() {
   if (AwardPanel::Instance) AwardPanel::Instance->ContinueOnClick();
   // Without a blueprint (at the day's cap) no blueprint screen follows to mark the guide done: it is done here.
   const bool planShown = MechaPlanAwardPanel::Instance && MechaPlanAwardPanel::Instance->node()->ActiveInHierarchy();
-  if (planShown) return;
+  if (planShown) {
+    Start(kPlanAwardStep);
+    return;
+  }
   if (GuideDataParam* flags = Flags()) flags->firstBattleGuide = true;
   Report(GuideMissionType::BattleGuide);
   if (PublicSceneObj::Instance) PublicSceneObj::Instance->ReturnShowPanel = PanelType::HomePanel;

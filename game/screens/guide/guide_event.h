@@ -14,6 +14,12 @@ namespace zenth {
 /// whatever the press did. Its node is named "GuideEvent", the receiver of the steps' calls by name.
 class GuideEvent final : public MonoSingletonBase<GuideEvent> {
  public:
+  /// The first step of each guide.
+  static constexpr int kFirstSteps[] = {101, 111, 113, 115, 117, 118, 201,  301,  307, 323,
+                                        401, 501, 601, 701, 801, 901, 1001, 1101, 1201};
+  /// The steps whose targets the screens register as they build their list entries.
+  static constexpr int kCodeTargets[] = {104, 213, 217, 303, 315, 324, 505, 1003, 1107};
+
   /// Names the node and follows the hero's grade for the hero star-up guide.
   void Init() override;
 
