@@ -63,6 +63,17 @@ bool PlayerData::Repair(PlayerDataParam& d) {
       parts->mechaPartsStarGradeArr.resize(kMechaPartsCount);
       parts->mechaPartsExpArr.resize(kMechaPartsCount);
     }
+    // A mecha is unlocked together with its parts at the first grade and star; a mecha without them has no stats
+    // of its own, so they are given back as the unlock makes them.
+    auto& parts = d.mechaInfo->mechaPartsGradeInfoList;
+    for (const auto& mecha : d.mechaInfo->mechaGradeInfoList) {
+      if (std::ranges::any_of(parts, [&](const auto& p) { return p->id == mecha->id; })) continue;
+      auto record = std::make_shared<MechaPartsGradeInfo>();
+      record->id = mecha->id;
+      record->mechaPartsGradeArr.assign(kMechaPartsCount, 1);
+      record->mechaPartsStarGradeArr.assign(kMechaPartsCount, 1);
+      parts.push_back(record);
+    }
   }
   // So are the lists made at one length, which screens read by position.
   auto pad = [](auto& list, size_t size) {

@@ -68,6 +68,10 @@ void NetworkClient::Init() {
 }
 
 void NetworkClient::UseGate(const std::string& host, int port) {
+  if (host.empty()) {
+    givenGate.reset();
+    return;
+  }
   givenGate = {host, port};
   if (Ref<NetworkClient> client = Existing(); client && client->isInit) {
     client->gateHost = host;

@@ -33,7 +33,8 @@ class NetworkClient final : public MonoSingletonBase<NetworkClient> {
   /// The account id, which is also its password: it never goes into the log.
   const std::string& uid();
 
-  /// Puts another gate in place of the configured one, now and for every later `Init`, as --server does.
+  /// Puts another gate in place of the configured one, now and for every later `Init`, as --server does. An empty
+  /// host gives the configured gate back to later `Init`s.
   static void UseGate(const std::string& host, int port);
 
   /// The current socket client; empty before the first attempt.

@@ -1,10 +1,13 @@
 #include "game/platform/pay_success.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/core/public_scene_obj.h"
+#include "game/data/offer_tables.h"
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
@@ -74,23 +77,55 @@ std::vector<PropItemParam> PaySuccess::Grant(int payId) {
     case PayKind::MechaGift:
       GrantMechaPack(GiftData::Instance().GetPropList(contentId));
       break;
-    case PayKind::JewelPack:
-    case PayKind::CoinPack:
-      // TODO(shop): the jewel and coin packs' rows (`ReChargeJewelData`, `RechargeCoinData`: count + gift).
-      [[fallthrough]];
+    case PayKind::JewelPack: {
+      const ReChargeJewelData& jewels = ReChargeJewelData::Instance();
+      list = {{PropId::Jewel, jewels.GetJewelCount(contentId) + jewels.GetGiveCount(contentId)}};
+      GrantList(list);
+      break;
+    }
+    case PayKind::CoinPack: {
+      const RechargeCoinData& coins = RechargeCoinData::Instance();
+      list = {{PropId::Coin, coins.GetCoinCount(contentId) + coins.GetGiveCount(contentId)}};
+      GrantList(list);
+      break;
+    }
     case PayKind::PlanMonthCard:
-    case PayKind::JewelMonthCard:
-      // TODO(shop): the month cards of `ActivityMonthCardData` (row `planeGiftId` or `jewelGiftId`): claim counter
-      // 0, purchase stamp now, the row's NowProp granted at once; TODO(online): the server's time replaces the stamp.
-      [[fallthrough]];
+    case PayKind::JewelMonthCard: {
+      // The card starts at once and its purchase prop is granted at once, offline too.
+      ActivityDataParam& record = *data.playerData.activityData;
+      const bool plan = kind == PayKind::PlanMonthCard;
+      (plan ? record.planMonthCardGetTimes : record.jewelMonthCardGetTimes) = 0;
+      (plan ? record.planMonthCardBuyTimeStamp : record.jewelMonthCardBuyTimeStamp) = Clock::Now().ToUnix();
+      PlayerNetClient::Instance().GetTimeStamp([plan](std::int64_t seconds) {
+        ActivityDataParam& card = *PlayerData::Instance().playerData.activityData;
+        std::int64_t& stamp = plan ? card.planMonthCardBuyTimeStamp : card.jewelMonthCardBuyTimeStamp;
+        if (stamp != 0) stamp = seconds;
+      });
+      list = {ActivityMonthCardData::Instance().GetNowProp(contentId)};
+      GrantList(list);
+      break;
+    }
     case PayKind::UpgradeGift:
     case PayKind::BigGift:
     case PayKind::OneByOneGift:
-    case PayKind::BreakthroughGift:
-      // TODO(shop): the activity gifts' PropId and PropCount (one-by-one gifts doubled; the breakthrough gift sets
-      // `isBuyTupoGift`).
-      Log::Error("payId {} is granted by the recharge and activity screens, which are not here yet", payId);
+    case PayKind::BreakthroughGift: {
+      const ActivityMonthCardData& offers = ActivityMonthCardData::Instance();
+      list = offers.GetPropList(contentId);
+      if (kind == PayKind::OneByOneGift) {
+        for (PropItemParam& item : list) item.count *= 2;
+      }
+      GrantList(list);
+      // The gift's place on its page keys its purchase stamp.
+      const ActivityBoxType box = kind == PayKind::BigGift ? ActivityBoxType::BigGift : ActivityBoxType::OneByOneGift;
+      const std::vector<int> rows = offers.GetIdListByBoxType(box);
+      const auto at = std::ranges::find(rows, contentId);
+      const int index = static_cast<int>(at - rows.begin());
+      const int now = static_cast<int>(Clock::Now().ToUnix());
+      if (kind == PayKind::BreakthroughGift) data.playerData.activityData->isBuyTupoGift = true;
+      if (kind == PayKind::BigGift && at != rows.end()) data.SetBigGiftBuyTimeStamp(index, now);
+      if (kind == PayKind::OneByOneGift && at != rows.end()) data.SetOnebyOneBuyTimeStamp(index, now);
       break;
+    }
     case PayKind::None:
       Log::Error("payId can not be handle: {}", payId);
       break;

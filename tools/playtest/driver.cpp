@@ -155,8 +155,15 @@ void Playtest::OpenDisplay() {
 void Playtest::Frame() {
   const auto start = std::chrono::steady_clock::now();
   // A server answers in real time: the next frame waits for what is due, as a player's clock would go on meanwhile.
+  // A server that keeps silent for 10 s is waited for no more until everything due has been settled.
+  static bool serverSilent = false;
+  if (SocketClient::Outstanding() == 0) serverSilent = false;
   const auto patience = start + std::chrono::seconds(10);
-  while (SocketClient::Outstanding() > 0 && std::chrono::steady_clock::now() < patience) {
+  while (!serverSilent && SocketClient::Outstanding() > 0) {
+    if (std::chrono::steady_clock::now() >= patience) {
+      Log::Warning("the server has not answered for 10 s; the frames go on without it");
+      serverSilent = true;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   Clock::Advance(kStep);

@@ -60,18 +60,18 @@ std::string GeneratedName(std::mt19937& random) {
 Json GeneratedLineUp(std::mt19937& random, float fight, int index) {
   const MechaKind& mecha = kMechas[std::uniform_int_distribution<size_t>(0, kMechas.size() - 1)(random)];
   const int star = std::uniform_int_distribution<int>(1, fight > 80000 ? 5 : fight > 40000 ? 4 : 3)(random);
-  // Shares of the fight value, as the game weighs each stat into it.
-  const Json property = {{"Hp", fight * 0.36f},
-                         {"Atk", fight * 0.05f},
-                         {"PhysicalDefence", fight * 0.02f},
-                         {"EnergyDefence", fight * 0.02f},
-                         {"PhysicalPenetrate", fight * 0.01f},
-                         {"EnergyPenetrate", fight * 0.01f},
-                         {"Crit", 12.f},
-                         {"CritDefence", 6.f},
-                         {"CritDamage", 5000.f},
-                         {"HitRate", 95.f},
-                         {"Dodge", 5.f},
+  // Shares of the fight value as a grown player's record has them.
+  const Json property = {{"Hp", fight * 0.11f},
+                         {"Atk", fight * 0.0137f},
+                         {"PhysicalDefence", fight * 0.0062f},
+                         {"EnergyDefence", fight * 0.0058f},
+                         {"PhysicalPenetrate", fight * 0.0039f},
+                         {"EnergyPenetrate", fight * 0.004f},
+                         {"Crit", fight * 0.0062f},
+                         {"CritDefence", fight * 0.0099f},
+                         {"CritDamage", fight * 0.0195f},
+                         {"HitRate", fight * 0.007f},
+                         {"Dodge", fight * 0.0034f},
                          {"Cooling", mecha.coolTime},
                          {"AttackSpeed", mecha.attackSpeed},
                          {"MoveSpeed", mecha.moveSpeed},

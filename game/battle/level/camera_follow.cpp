@@ -77,7 +77,9 @@ void CameraFollow::FrameUpdate() {
   }
   if (Input::GetKeyUp("-")) ToFocusState(0.3f, true);
   if (Input::GetKeyUp("=")) EndZoomState();
-  node()->SetPosition(Lerp(node()->Position(), GetTargetPos(), followSpeed * step));
+  // The follow eases from where the camera is, so one unusable target position would spoil the view for good.
+  if (const Vec3 goal = GetTargetPos(); std::isfinite(goal.x + goal.y + goal.z))
+    node()->SetPosition(Lerp(node()->Position(), goal, followSpeed * step));
   if (isFocusState) {
     focusCountTime += step;
     if (focusCountTime > focusTime) EndZoomState();

@@ -14,6 +14,7 @@
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/development/chips/equip_chip_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -86,6 +87,7 @@ void MechaPanel::Init() {
     x += kCellWidth;
     auto* item = itemNode->GetComponent<MechaItem>();
     if (!item) continue;
+    itemNode->name = fmt::format("Mecha{}", id);
     item->Init(id);
     allMechaItemList.push_back(item);
     mechaItemScriptList.push_back(item);
@@ -348,8 +350,7 @@ bool MechaItem::CanImprovemtState() const {
     if (part.canImprovement) return true;
   }
   if (DataManager::Instance().IsSkillTip(mechaItemParam.id)) return true;
-  // TODO(development): `EquipChipPanel.CanExplore(id)` once the chip screen exists.
-  return false;
+  return EquipChipPanel::Instance && EquipChipPanel::Instance->CanExplore(mechaItemParam.id);
 }
 
 void MechaItem::OnItemClick() {

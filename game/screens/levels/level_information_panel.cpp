@@ -12,6 +12,7 @@
 #include "game/data/mecha_total_property.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/screens/development/hero/character_panel.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
@@ -66,7 +67,7 @@ void CharacterItem::OnItemClick() {
     PlayerData::Instance().SetCurrentCharacterId(id);
     return;
   }
-  // TODO(development): the hero screen on this hero (`CharacterPanel.curCharacterID` = id).
+  if (CharacterPanel::Instance) CharacterPanel::Instance->InitData(id);
   if (Manager() && Manager()->GetPanel(PanelType::CharacterPanel))
     Manager()->ShowPanel(PanelType::CharacterPanel, PanelPopUpState::UnPopUp);
 }
@@ -81,7 +82,7 @@ void CharacterItem::OnConfirmClick() {
 }
 
 void CharacterItem::OnCharacterInformationClick() {
-  // TODO(development): the hero screen on this hero.
+  if (CharacterPanel::Instance) CharacterPanel::Instance->InitData(id);
   if (Manager() && Manager()->GetPanel(PanelType::CharacterPanel))
     Manager()->ShowPanel(PanelType::CharacterPanel, PanelPopUpState::UnPopUp);
 }
@@ -90,7 +91,6 @@ void MechaSelectItem::OnItemClick() {
   BaseItem::OnItemClick();
   PlayerData::Instance().SetCurrentMechaID(mechaItemParam.id);
   if (!mechaItemParam.isLock) return;
-  // TODO(development): the mecha detail screen on it; the next Show returns to an owned mecha.
   if (Manager() && Manager()->GetPanel(PanelType::MechaContentPanel))
     Manager()->ShowPanel(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
 }
@@ -253,9 +253,8 @@ void StoryLevelInformationPanel::RefreshMechaInformation(int mechaId) {
 }
 
 void StoryLevelInformationPanel::RefreshTipState() {
-  // TODO(development): `characterTip` from `CharacterPanel.IsShowImproveTips()`.
   if (mechaTip) mechaTip->SetActive(MechaPanel::GetCanImprovemtState());
-  if (characterTip) characterTip->SetActive(false);
+  if (characterTip) characterTip->SetActive(CharacterPanel::IsShowImproveTips());
 }
 
 void StoryLevelInformationPanel::SetGrey(Node* button, bool grey) {
@@ -335,13 +334,12 @@ void StoryLevelInformationPanel::CancleSelectIcon() {
 }
 
 void StoryLevelInformationPanel::OnCharacterClick() {
-  // TODO(development): the hero screen on the current hero.
+  if (CharacterPanel::Instance) CharacterPanel::Instance->InitData(PlayerData::Instance().CurrentCharacterId());
   if (Manager() && Manager()->GetPanel(PanelType::CharacterPanel))
     Manager()->ShowPanel(PanelType::CharacterPanel, PanelPopUpState::UnPopUp);
 }
 
 void StoryLevelInformationPanel::OnMechaClick() {
-  // TODO(development): the mecha detail screen.
   if (Manager() && Manager()->GetPanel(PanelType::MechaContentPanel))
     Manager()->ShowPanel(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
 }

@@ -17,6 +17,7 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/development/hero/character_upgrade_panel.h"
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
@@ -488,12 +489,12 @@ void MissionPanel::OnBackButtonClick() {
 // ---- Go-to handlers
 
 void MissionPanel::EnterCharacterUpgradePanel() {
-  // TODO(development): `CharacterUpgradePanel.InitData(current hero id)` before it opens.
+  if (CharacterUpgradePanel::Instance)
+    CharacterUpgradePanel::Instance->InitData(PlayerData::Instance().CurrentCharacterId());
   Open(PanelType::CharacterUpgradePanel, PanelPopUpState::PopUp);
 }
 
 void MissionPanel::EnterMechaPartsUpgradePanel() {
-  // TODO(development): the mecha detail screen.
   Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
 }
 

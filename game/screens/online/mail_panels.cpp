@@ -1,5 +1,7 @@
 #include "game/screens/online/mail_panels.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/pool/pool.h"
@@ -16,15 +18,9 @@ namespace {
 
 using namespace online_screens;
 
-MesType TypeOf(const MessageItemDataParam& mail) { return ParseEnum<MesType>(mail.mesType).value_or(MesType::info); }
+constexpr float kCellStep = 150;
 
-void FillCell(Node* cell, const PropItemParam& item) {
-  if (!cell) return;
-  SetSprite(cell->Find("Icon"), PropData::Instance().GetIconName(item.propId));
-  const auto quality = ParseEnum<QualityType>(PropData::Instance().GetPropQualityType(item.propId));
-  SetSprite(cell->Find("Quality"), fmt::format("quality_{}", ToInt(quality.value_or(QualityType::Common))));
-  SetText(cell->Find("Count"), std::to_string(item.count));
-}
+MesType TypeOf(const MessageItemDataParam& mail) { return ParseEnum<MesType>(mail.mesType).value_or(MesType::info); }
 
 }  // namespace
 
@@ -62,7 +58,8 @@ void MailBoxItem::Click() {
 
 void MailBoxPanel::Show() {
   BasePanel::Show();
-  if (itemContainer) itemContainer->SetLocalPosition(Vec3(0, 0, 0.3f));
+  // The list starts again at its top.
+  if (scrollArea) scrollArea->SetValue(0);
   if (!uiItemPool) {
     uiItemPool = Pool::Find("UIItemPool");
     if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
@@ -122,7 +119,8 @@ void MailDetailPanel::SetData(std::shared_ptr<MessageItemDataParam> data) {
   itemData = std::move(data);
   if (!itemData) return;
   if (awardItemList.empty() && awardContainer) {
-    for (int i = 0; i < awardContainer->ChildCount(); ++i) awardItemList.push_back(awardContainer->Child(i));
+    for (int i = 0; i < awardContainer->ChildCount(); ++i)
+      if (auto* cell = awardContainer->Child(i)->GetComponent<VipPanelAwardItem>()) awardItemList.push_back(cell);
   }
   SetText(titleText.get(), itemData->title);
   SetText(timeText.get(), itemData->time);
@@ -141,8 +139,14 @@ void MailDetailPanel::SetData(std::shared_ptr<MessageItemDataParam> data) {
   propDataList = String2PropItemList(itemData->configure);
   for (size_t i = 0; i < awardItemList.size(); ++i) {
     const bool shown = i < propDataList.size();
-    SetActive(awardItemList[i].get(), shown);
-    if (shown) FillCell(awardItemList[i].get(), propDataList[i]);
+    if (!awardItemList[i]) continue;
+    Node* cell = awardItemList[i]->node();
+    cell->SetActive(shown);
+    if (!shown) continue;
+    awardItemList[i]->SetData(propDataList[i]);
+    // The shown cells stand centred under the text.
+    const size_t count = std::min(propDataList.size(), awardItemList.size());
+    cell->SetLocalPosition(Vec3((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kCellStep, 0, 0));
   }
   const std::shared_ptr<MessageItemDataParam> mail = itemData;
   MessageNetClient::Instance().DeleteMessage(mail->id, [self = Ref<MailDetailPanel>(this), mail] {

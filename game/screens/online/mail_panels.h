@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/profile.h"
 #include "game/online/board_records.h"
+#include "game/screens/shop/vip/vip_panel.h"
 #include "game/ui/base_panel.h"
 
 namespace zenth {
@@ -53,8 +54,8 @@ class MailDetailPanel final : public BasePanel {
 
   std::shared_ptr<MessageItemDataParam> itemData;
   Ref<Node> infoGO, infoText, reward_infoGo, rewardInfoText, titleText, timeText, awardContainer;
-  /// The reward cells, each with "Icon", "Quality" and "Count".
-  std::vector<Ref<Node>> awardItemList;
+  /// The reward cells, the VIP panel's.
+  std::vector<Ref<VipPanelAwardItem>> awardItemList;
   std::vector<PropItemParam> propDataList;
   /// Set when the server has confirmed the deletion and the rewards are granted.
   bool rewardConfirmed = false;

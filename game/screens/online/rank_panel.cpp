@@ -63,6 +63,10 @@ void RankPanel::Init() {
     tab->SetTabState(false);
     tabDict[type] = tab;
   }
+  for (Node* page : {arenaPage.get(), fightValuePage.get(), treasurePage.get()}) {
+    if (!page) continue;
+    for (ChildTabItem* tab : page->GetComponentsInChildren<ChildTabItem>(true)) tab->rankPanel = this;
+  }
   curPanelType = RankPanelType::Arena;
   if (tabDict.contains(curPanelType)) tabDict[curPanelType]->SetTabState(true);
   uiItemPool = Pool::Find("UIItemPool");

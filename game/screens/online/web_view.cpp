@@ -58,6 +58,8 @@ bool OpenInSystemBrowser(const std::string& url) {
 void DesktopWebView::Load() {
   Stop();
   pending = std::make_shared<bool>(true);
+  // The answer comes back through the main-thread queue, made here on the main thread when there is none yet.
+  Loom::Current();
   // The fetch's thread only carries the view's reference to the main thread, where alone it is read.
   struct Waiting {
     Ref<DesktopWebView> view;

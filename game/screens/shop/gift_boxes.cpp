@@ -63,6 +63,7 @@ void SuperGiftBox::RefreshData() {
   for (std::size_t k = 0; k < ids.size(); ++k) {
     Node* spawned = pool->Spawn(kSuperGiftItem, itemContainer ? itemContainer.get() : node());
     if (!spawned) continue;
+    spawned->name = fmt::format("SuperGift{}", ids[k]);
     spawned->SetLocalPosition(fisrtPos + Vec3(static_cast<float>(k) * len, 0, 0));
     spawned->SetActive(true);
     if (SuperGiftBoxItem* item = spawned->GetComponent<SuperGiftBoxItem>()) {
@@ -93,6 +94,17 @@ void SuperGiftBoxItem::SetData(int giftId) {
   costCount = table.GetCostCount(id);
   if (costText) costText->SetText(std::to_string(costCount));
   if (iconSprite) iconSprite->SetSprite(table.GetSpriteName(id));
+  const std::vector<PropItemParam> contents = table.GetPropList(id);
+  for (std::size_t i = 0; i < propIcons.size(); ++i) {
+    if (!propIcons[i]) continue;
+    // Each picture lies on its cell, which shows and hides with it.
+    Node* cell = propIcons[i]->node()->Parent();
+    const std::size_t shown = std::min(contents.size(), propIcons.size());
+    shop::SetShown(cell, i < shown);
+    if (i >= shown) continue;
+    propIcons[i]->SetProp(contents[i].propId);
+    if (cell) cell->SetLocalPosition(Vec3((float(i) - float(shown - 1) / 2) * 100, 0, 0));
+  }
   const int limit = table.GetLimitTimes(id);
   shop::SetShown(limitTimeGO.get(), limit != 0);
   if (limit != 0 && limitText) {

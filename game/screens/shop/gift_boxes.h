@@ -22,6 +22,8 @@ class SuperGiftBoxItem final : public Component {
   Ref<Text> titleText, limitText, descText, costText;
   Ref<Sprite> iconSprite;
   Ref<Node> jewelCostGO, rmbCostGO, limitTimeGO;
+  /// The pictures of what the pack holds, in order; those beyond its contents are hidden.
+  std::vector<Ref<PropShowItem>> propIcons;
   int id = 0;
   int costCount = 0;
   int payCode = 0;
@@ -36,7 +38,7 @@ class SuperGiftBoxItem final : public Component {
   void SendGiftEvent(GiftEventType giftType);
 
   REFLECT(SuperGiftBoxItem, Component,
-          FIELDS(titleText, limitText, descText, costText, iconSprite, jewelCostGO, rmbCostGO, limitTimeGO),
+          FIELDS(titleText, limitText, descText, costText, iconSprite, jewelCostGO, rmbCostGO, limitTimeGO, propIcons),
           METHODS(OnClick));
 };
 

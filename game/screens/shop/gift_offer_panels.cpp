@@ -5,9 +5,11 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "game/core/public_scene_obj.h"
+#include "game/data/offer_tables.h"
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/pay_build_pay_manage.h"
@@ -32,9 +34,8 @@ PayCallBack Answer(Panel* panel, void (Panel::*method)(const std::string&)) {
   };
 }
 
-/// The mecha-plan month card's pay id, the fixed id of the pay table.
-// TODO(shop): the `PayId` of row 1 of the month-card table `ActivityMonthCardData`, once it is here.
-constexpr int kPlanMonthCardPayId = 19;
+/// The mecha-plan month card's pay id: that of row 1 of the activity offers.
+int PlanMonthCardPayId() { return ActivityMonthCardData::Instance().GetPayId(1); }
 
 }  // namespace
 
@@ -51,6 +52,7 @@ void GiftInfoItem::InitData(int propID, int propCount) {
 void MechaSuperGiftPanel::Init() {
   BasePanel::Init();
   Instance = this;
+  if (bg) bgBasePos = bg->node()->LocalPosition();
 }
 
 void MechaSuperGiftPanel::Show() {
@@ -88,9 +90,9 @@ void MechaSuperGiftPanel::InitContent() {
   // Each mecha's offer shows its own box picture, placed for its artwork.
   if (bg && superGiftID > 0) {
     bg->SetSprite(table.GetSpriteName(superGiftID));
-    if (mechaId == 8) bg->node()->SetLocalPosition(Vec3(-5.8f, 18, 0));
-    if (mechaId == 5) bg->node()->SetLocalPosition(Vec3(0, 40, 0));
-    if (mechaId == 2) bg->node()->SetLocalPosition(Vec3(0, 0, 0));
+    if (mechaId == 8) bg->node()->SetLocalPosition(bgBasePos + Vec3(-5.8f, 18, 0));
+    if (mechaId == 5) bg->node()->SetLocalPosition(bgBasePos + Vec3(0, 40, 0));
+    if (mechaId == 2) bg->node()->SetLocalPosition(bgBasePos);
   }
   if (superGiftID > 0) {
     payID = table.GetPayId(superGiftID);
@@ -179,7 +181,7 @@ void UltimateCheapGiftPanel::CloseClick() {
 void MechaPlanMonthCardPanel::Init() {
   BasePanel::Init();
   Instance = this;
-  planPayId = kPlanMonthCardPayId;
+  planPayId = PlanMonthCardPayId();
 }
 
 void MechaPlanMonthCardPanel::Show() {
@@ -198,7 +200,10 @@ void MechaPlanMonthCardPanel::BuyPlanCallback(const std::string& str) {
   ActivityDataParam& activity = *data.playerData.activityData;
   activity.planMonthCardGetTimes = 0;
   activity.planMonthCardBuyTimeStamp = Clock::Now().ToUnix();
-  // TODO(online): `PlayerNetClient.GetTimeStamp`; its answer only replaces `planMonthCardBuyTimeStamp`.
+  PlayerNetClient::Instance().GetTimeStamp([](int64_t seconds) {
+    PlayerData::Instance().playerData.activityData->planMonthCardBuyTimeStamp = seconds;
+    PlayerData::Instance().SaveData();
+  });
   CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_MechaMonthCard, GiftEventType::Pay);
   HideOffer();
   if (InMenuScene()) {

@@ -57,6 +57,8 @@ class MechaSuperGiftPanel final : public BasePanel {
   void RunContinue();
 
   Action cbAction;
+  /// Where the template puts the picture; each mecha's picture is placed from there.
+  Vec3 bgBasePos{0};
 
   REFLECT(MechaSuperGiftPanel, BasePanel, FIELDS(bg, btnSprite, titleText, costText, giftInfoItemList, mechaId),
           METHODS(OnBuyClick, CloseOnClick));

@@ -309,5 +309,19 @@ TEST_F(ProfileTest, ListsMadeAtOneLengthAreBroughtBackToIt) {
   EXPECT_EQ(player().GetOnebyOneBuyTimeStamp(4), 0);
 }
 
+TEST_F(ProfileTest, AMechaWithoutItsPartsGetsThemAsItsUnlockMakesThem) {
+  // A mecha given by a document without its parts record fought with the hero's stats alone.
+  const int mecha = ToInt(MechaType::A1);
+  player().UnLockMecha(mecha);
+  const MechaTotalProperty unlocked = DataManager::Instance().GetMechaProperty(mecha);
+  Json json = Json::parse(ProfileText(player().playerData));
+  json["mechaInfo"]["mechaPartsGradeInfoList"] = Json::array();
+  ASSERT_TRUE(player().ReplaceProfile(json.dump()));
+  EXPECT_TRUE(player().MechaPartsIsUnLock(mecha));
+  EXPECT_EQ(player().GetMechaGrade(mecha, GradeType::StarGrade), 1);
+  EXPECT_GT(unlocked.Hp, 0);
+  EXPECT_EQ(DataManager::Instance().GetMechaProperty(mecha), unlocked);
+}
+
 }  // namespace
 }  // namespace zenth

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/runtime.h"
 #include "game/online/loom.h"
+#include "game/online/net_work_config_data.h"
 #include "tests/game/shipped_content.h"
 
 namespace zenth {
@@ -91,6 +92,26 @@ TEST_F(NetworkClientTest, AfterQuittingAClosedConnectionIsNoFailure) {
   Frames(0.1f);
   EXPECT_EQ(seen, (std::vector<std::string>{"ok CLOSED", "ok DISCONNECTED", "failed ERROR"}));
   EXPECT_EQ(client().tryReconnectTimes, 1);
+}
+
+TEST(NetworkClientConfig, TheLocalTestEndpointAndTheRobotIdTakeOver) {
+  testing_support::ShippedContent content;
+  content.Write("Config/NetWorkConfigData.xml", R"(<NetWorkConfigData isLocalTest="true" gateHost="gate.example"
+      gatePort="4000" localGateHost="127.0.0.9" localGatePort="3201" robotUid="robot-7"/>)");
+  NetWorkConfigData::RefreshData();
+  NetworkClient::UseGate("", 0);
+  {
+    Runtime runtime;
+    NetworkClient& client = NetworkClient::Instance();
+    client.Init();
+    EXPECT_EQ(client.gateHost, "127.0.0.9");
+    EXPECT_EQ(client.gatePort, 3201);
+    EXPECT_EQ(client.uid(), "robot-7");
+  }
+  content.Write("Config/NetWorkConfigData.xml", "<NetWorkConfigData/>");
+  NetWorkConfigData::RefreshData();
+  EXPECT_EQ(NetWorkConfigData::Instance().gateHost, "127.0.0.1");
+  EXPECT_EQ(NetWorkConfigData::Instance().gatePort, 4000);
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ class PlayerNetClientTest : public testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
     testing_support::FreshProfile(folder);
+    // The store keeps what it held in memory while its file is new: a fresh installation is made by hand.
+    KeyValueToolData::Instance().RemoveKey("playerDataState");
+    KeyValueToolData::Instance().RemoveKey("Net_hasRegister");
     KeyValueToolData::Instance().SetString("uid", kUid);
     Log::SetListener([this](Log::Level, std::string_view line) {
       std::lock_guard lock(logLock);
@@ -173,6 +176,20 @@ TEST_F(PlayerNetClientTest, AnOfflineProfileOfAKnownAccountIsAConflictAndStaysLo
   EXPECT_TRUE(Logged("单机存档不上传"));
   EXPECT_EQ(PlayerData::Instance().playerInfo().nickName, "单机");
   EXPECT_EQ(StoredBackup(server).find("单机"), std::string::npos);
+}
+
+TEST_F(PlayerNetClientTest, QuittingSendsTheProfileBeforeTheConnectionCloses) {
+  TestServer server;
+  Start(server);
+  ASSERT_TRUE(Until([&] { return account().isLogin; }));
+  Settle();
+  PlayerData::Instance().playerInfo().nickName = "退出前";
+  account().OnApplicationQuit();
+  EXPECT_EQ(NetworkClient::Instance().clientState.load(), ClientState::Close);
+  // The connection ends once what was queued has been written; nothing waits for the answers.
+  ASSERT_TRUE(Until([] { return !NetworkClient::Instance().IsConnect(); }));
+  Settle();
+  EXPECT_NE(StoredBackup(server).find("退出前"), std::string::npos);
 }
 
 TEST_F(PlayerNetClientTest, TheAccountServicesAnswerOnTheMainThread) {

@@ -159,7 +159,9 @@ TEST(SocketClient, QuitsWithoutWaitingForAConnection) {
     client.Connect("127.0.0.1", deaf.port, [] {});
     client.Close();
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  // Well under the connection's own time-out of 8 s, which a close that waited would run into; the margin is wide
+  // because the thread checker and a busy machine slow everything down.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/core/public_scene_obj.h"
+#include "game/data/offer_tables.h"
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/platform/build_setting.h"
@@ -184,6 +185,39 @@ TEST_F(PayBridgeTest, AnUndeliveredOrderIsGrantedOnce) {
   EXPECT_EQ(PlatformSetting::orderPayId, 0);
   EXPECT_EQ(data().GetShopSuperGiftBuyTimes(1), 1);
   EXPECT_EQ(data().normalSummonProp(), tickets + 5);
+}
+
+TEST_F(PayBridgeTest, EveryKindOfPackIsGrantedByItsPayId) {
+  const int jewels = data().Jewel(), coins = data().Coin();
+  const ReChargeJewelData& jewelPacks = ReChargeJewelData::Instance();
+  const int pack = PayData::Instance().GetContentId(1);
+  PaySuccess::Grant(1);
+  EXPECT_EQ(data().Jewel(), jewels + jewelPacks.GetJewelCount(pack) + jewelPacks.GetGiveCount(pack));
+  const RechargeCoinData& coinPacks = RechargeCoinData::Instance();
+  const int coinPack = PayData::Instance().GetContentId(7);
+  PaySuccess::Grant(7);
+  EXPECT_EQ(data().Coin(), coins + coinPacks.GetCoinCount(coinPack) + coinPacks.GetGiveCount(coinPack));
+
+  // A one-by-one gift doubles its row; the breakthrough gift is marked bought.
+  const ActivityMonthCardData& offers = ActivityMonthCardData::Instance();
+  const std::vector<PropItemParam> row = offers.GetPropList(PayData::Instance().GetContentId(25));
+  const std::vector<PropItemParam> doubled = PaySuccess::Grant(25);
+  ASSERT_EQ(doubled.size(), row.size());
+  for (std::size_t i = 0; i < row.size(); ++i) EXPECT_EQ(doubled[i].count, 2 * row[i].count);
+  PaySuccess::Grant(30);
+  EXPECT_TRUE(data().playerData.activityData->isBuyTupoGift);
+}
+
+TEST_F(PayBridgeTest, AReissuedMonthCardIsGrantedAtOnceWithoutTheServer) {
+  data().playerData.activityData->jewelMonthCardGetTimes = 9;
+  const PropItemParam now = ActivityMonthCardData::Instance().GetNowProp(PaySuccess::jewelGiftId);
+  const int before = data().GetPropCount(now.propId);
+  bool called = false;
+  PaySuccess::Instance().GiveProp(20, false, [&called] { called = true; });
+  EXPECT_TRUE(called);
+  EXPECT_EQ(data().GetPropCount(now.propId), before + now.count);
+  EXPECT_EQ(data().playerData.activityData->jewelMonthCardGetTimes, 0);
+  EXPECT_GT(data().playerData.activityData->jewelMonthCardBuyTimeStamp, 0);
 }
 
 TEST_F(PayBridgeTest, AnOrderOfNoPackGrantsNothing) {

@@ -32,6 +32,16 @@ const std::map<std::string, std::vector<std::string>> kIconColumns = {
     {"SuperGiftData", {"SpriteName"}},
     {"GiftData", {"SpriteName"}},
     {"PayData", {"SpriteName"}},
+    {"ReChargeJewelData", {"IconSprite"}},
+    {"RechargeCoinData", {"IconSprite"}},
+    {"ActivityMonthCardData", {"IconName"}},
+    {"DailySignData", {"AwardIconName"}},
+    {"MonthSignBoxData", {"UIIconName"}},
+    {"RepairSignData", {"IconSprite"}},
+    {"OnlineGiftData", {"AwardIconName"}},
+    {"DailyGiftData", {"AwardIconName"}},
+    {"VitalityRecoverData", {"UIIconName"}},
+    {"PvpScoreLevelData", {"IconName"}},
 };
 
 /// Every sprite name of every baked atlas; a name in two atlases is a fault, since the game finds sprites by name.

@@ -157,8 +157,6 @@ void CheckShopTables() {
     KnownProps(t, id, {{t.GetPropId(n), t.GetPropCount(n)}}, props);
     t.GetCostCount(n);
   });
-  // TODO(shop): the jewel, coin, month-card and activity packs' rows agree with their pay ids, once their tables
-  // are here.
 }
 
 const Check shop("shop tables", CheckShopTables);

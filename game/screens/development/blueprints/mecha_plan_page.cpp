@@ -1,10 +1,14 @@
 #include "game/screens/development/blueprints/mecha_plan_page.h"
 
+#include <fmt/format.h>
+
 #include "engine/pool/pool.h"
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/screens/development/blueprints/blueprint_rules.h"
+#include "game/screens/development/inventory/knapsack_panel.h"
+#include "game/screens/development/inventory/sell_panels.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -71,13 +75,16 @@ void MechaPlanItem::Init(int propID, int count) {
 void MechaPlanItem::OnItemClick() {
   MechaPlanPage* page = MechaPlanPage::Instance.get();
   if (page && page->sellType == MechaPlanPage::MechaPlanSellType::Sell) {
+    if (SellPropPanel::Instance) SellPropPanel::Instance->InitData(mechaPlanItemParam.mechaPlanPropId);
     page->sellType = MechaPlanPage::MechaPlanSellType::NotSell;
-    // TODO(development): `SellPropPanel.InitData(mechaPlanPropId)` before it opens.
     if (UIManager::Instance && UIManager::Instance->GetPanel(PanelType::SellPropPanel))
       UIManager::Instance->ShowPanel(PanelType::SellPropPanel, PanelPopUpState::PopUp);
     return;
   }
-  // TODO(development): `KnapsackPanel.SetSelectTrans(this cell)` and `SetInformationShow(mechaPlanPropId)`.
+  if (KnapsackPanel* inventory = KnapsackPanel::Instance.get()) {
+    inventory->SetSelectTrans(node());
+    inventory->SetInformationShow(mechaPlanItemParam.mechaPlanPropId);
+  }
 }
 
 void MechaPlanPage::Init() {
@@ -101,6 +108,7 @@ void MechaPlanPage::RefreshKnapsack() {
     MechaPlanItem* item = cell ? cell->GetComponent<MechaPlanItem>() : nullptr;
     if (!item) return;
     item->Init(propID, count);
+    cell->name = fmt::format("Plan{}", propID);
     if (!item->sortedWithPanel) SortWithPanel(node(), cell);
     item->sortedWithPanel = true;
     mechaPlanItemList.emplace_back(item);
@@ -111,11 +119,12 @@ void MechaPlanPage::RefreshKnapsack() {
   }
   add(kAllPowerfulPlan, data.GetPropCount(kAllPowerfulPlan));
   LayOut(itemContainer.get(), uiScrollableArea.get(), static_cast<int>(mechaPlanItemList.size()), 190);
+  if (emptyTip) emptyTip->SetActive(mechaPlanItemList.empty());
 }
 
 void MechaPlanPage::SelectFirstItem() {
   if (mechaPlanItemList.empty() || !mechaPlanItemList.front()) {
-    // TODO(development): `KnapsackPanel.SelectNothing()`.
+    if (KnapsackPanel::Instance) KnapsackPanel::Instance->SelectNothing();
     return;
   }
   // Selecting is not a tap: the sell mode waits for the player's own.
@@ -143,7 +152,10 @@ void TreasureBoxItem::Init(int propID, int count) {
 }
 
 void TreasureBoxItem::OnItemClick() {
-  // TODO(development): `KnapsackPanel.SetSelectTrans(this cell)` and `SetInformationShow(treasureBoxId)`.
+  if (KnapsackPanel* inventory = KnapsackPanel::Instance.get()) {
+    inventory->SetSelectTrans(node());
+    inventory->SetInformationShow(treasureBoxItemParam.treasureBoxId);
+  }
 }
 
 void TreasureBoxPage::Init() {
@@ -165,12 +177,14 @@ void TreasureBoxPage::RefreshKnapsack() {
     TreasureBoxItem* item = cell ? cell->GetComponent<TreasureBoxItem>() : nullptr;
     if (!item) continue;
     item->Init(id, count);
+    cell->name = fmt::format("Box{}", id);
     if (!item->sortedWithPanel) SortWithPanel(node(), cell);
     item->sortedWithPanel = true;
     treasureBoxItemList.push_back(item->treasureBoxItemParam);
     cell->SetActive(true);
   }
   LayOut(itemContainer.get(), ScrollableArea.get(), static_cast<int>(treasureBoxItemList.size()), 180);
+  if (emptyTip) emptyTip->SetActive(treasureBoxItemList.empty());
 }
 
 void TreasureBoxPage::OnManageButtonClick() {

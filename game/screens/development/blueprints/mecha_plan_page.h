@@ -45,6 +45,8 @@ class MechaPlanPage final : public PanelBoxBase {
 
   Ref<Node> itemContainer;
   Ref<ScrollArea> uiScrollableArea;
+  /// Says that there is nothing, while there are no cells.
+  Ref<Node> emptyTip;
   std::vector<Ref<MechaPlanItem>> mechaPlanItemList;
   MechaPlanSellType sellType = MechaPlanSellType::NotSell;
 
@@ -59,7 +61,7 @@ class MechaPlanPage final : public PanelBoxBase {
   Ref<Pool> uiItemPool;
   bool subscribed = false;
 
-  REFLECT(MechaPlanPage, PanelBoxBase, FIELDS(itemContainer, uiScrollableArea), METHODS(OnSellButtonClick));
+  REFLECT(MechaPlanPage, PanelBoxBase, FIELDS(itemContainer, uiScrollableArea, emptyTip), METHODS(OnSellButtonClick));
 };
 
 /// One kind of treasure box the player holds.
@@ -92,6 +94,7 @@ class TreasureBoxPage final : public PanelBoxBase {
 
   Ref<Node> itemContainer;
   Ref<ScrollArea> ScrollableArea;
+  Ref<Node> emptyTip;
   std::vector<TreasureBoxItem::TreasureBoxItemParam> treasureBoxItemList;
   TreasureBoxSellType sellType = TreasureBoxSellType::NotSell;
 
@@ -104,7 +107,7 @@ class TreasureBoxPage final : public PanelBoxBase {
  private:
   Ref<Pool> uiItemPool;
 
-  REFLECT(TreasureBoxPage, PanelBoxBase, FIELDS(itemContainer, ScrollableArea),
+  REFLECT(TreasureBoxPage, PanelBoxBase, FIELDS(itemContainer, ScrollableArea, emptyTip),
           METHODS(OnManageButtonClick, OnSellButtonClick));
 };
 

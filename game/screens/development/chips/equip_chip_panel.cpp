@@ -15,6 +15,7 @@
 #include "game/data/tables.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/chips/chip_upgrade_panel.h"
+#include "game/screens/development/chips/chips_playtest.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_effects.h"
@@ -94,6 +95,7 @@ void ChipExploreItem::SetSelect(bool isSelect) {
 void EquipChipPanel::Init() {
   Instance = this;
   BasePanel::Init();
+  RegisterChipPlaytest();
   // The template's places are the shown places.
   if (leftContent) leftShown = leftContent->LocalPosition();
   if (rightContent) rightShown = rightContent->LocalPosition();
@@ -167,6 +169,7 @@ void EquipChipPanel::RefreshChipItem() {
     itemPackageUiScollArea->SetContentLength(
         chip_rules::ContentLength(static_cast<int>(packageChipItemList.size()), kPackageColumns, kPackageRow, true));
   }
+  if (packageEmptyTip) packageEmptyTip->SetActive(packageChipItemList.empty());
   isGoingToRefreshChipItem = false;
 }
 

@@ -63,6 +63,8 @@ class EquipChipPanel final : public BasePanel {
   /// The chosen chip's picture, and the hint shown while none is chosen.
   Ref<Sprite> chipInfoIcon;
   Ref<Text> chipEmptyHint;
+  /// Says that the package is empty.
+  Ref<Node> packageEmptyTip;
   Ref<Node> exploreItemContainer;
   Ref<Text> exploreCoinText, exploreJewelText;
   Ref<Node> coinTipGo, selectItemEffectTran;
@@ -120,8 +122,8 @@ class EquipChipPanel final : public BasePanel {
   REFLECT(EquipChipPanel, BasePanel,
           FIELDS(leftContent, rightContent, chipItemPackageContainer, equipChipItemContainer, itemPackageUiScollArea,
                  chipNameText, chipDescText, chipPropValueText, chipIsLockText, equipText, chipInfoIcon, chipEmptyHint,
-                 exploreItemContainer, exploreCoinText, exploreJewelText, coinTipGo, selectItemEffectTran,
-                 firstChipItemPos, firstEquipedChipItemPos),
+                 packageEmptyTip, exploreItemContainer, exploreCoinText, exploreJewelText, coinTipGo,
+                 selectItemEffectTran, firstChipItemPos, firstEquipedChipItemPos),
           METHODS(OnLockButtonClick, OnEquipChipButtonClick, OnOneButtonUpgradeButtonClick,
                   OnOneButtonCombineButtonClick, OnUpgradeButtonClick, OnCloseButtonClick, OnCoinExploreButtonClick,
                   OnJewelExploreButtonClick, DelayRefresh, RefreshExplore));

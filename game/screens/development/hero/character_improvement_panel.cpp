@@ -9,7 +9,9 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/hero/hero_rules.h"
 #include "game/screens/development/hero/hero_screens.h"
+#include "game/screens/development/ticket_panels.h"
 #include "game/screens/levels/chapter_panel.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
 
@@ -140,8 +142,8 @@ void CharacterImprovementPanel::OnImprovementButtonClick() {
       tip.isShowClose = true;
       tip.confirmCallback = [] {
         if (UIManager::Instance) UIManager::Instance->GoHomePanel();
-        // TODO(shop): the shop's super gift page (`ShopPanel.ChangeTab(ShopBoxType SuperGift)`).
         hero_screens::Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
+        if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::SuperGift));
       };
       tip.cancleCallback = [self = Ref<CharacterImprovementPanel>(this)] {
         if (self) self->OnImprovementTicketButtonClick();
@@ -215,7 +217,7 @@ void CharacterImprovementPanel::WriteStar(bool stopCounters) {
 }
 
 void CharacterImprovementPanel::OnImprovementTicketButtonClick() {
-  // TODO(development): `ImprovementTicketPanel.InitData(curCharacterID)` before it opens.
+  if (ImprovementTicketPanel::Instance) ImprovementTicketPanel::Instance->InitData(curCharacterID);
   hero_screens::Open(PanelType::ImprovementTicketPanel, PanelPopUpState::PopUp);
 }
 

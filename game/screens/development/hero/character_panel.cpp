@@ -20,6 +20,7 @@
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/level_rules.h"
+#include "game/screens/shop/awards/advert_award_data.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -75,6 +76,7 @@ void CharacterSkillItem::SetIsLock(bool value) {
 void CharacterSkillItem::RefreshSkillInformation(int id) {
   skillID = id;
   SetIsLock(JudgeSkillLockState(PlayerData::Instance().CurrentCharacterId()));
+  if (skillItemID >= 3 && skillItemID <= 5) SetText(lockText, fmt::format("{}星解锁", skillItemID));
   const CharacterSkillData& table = CharacterSkillData::Instance();
   SetText(skillNameText, table.GetSkillName(id));
   SetText(skillDescText, table.GetSkillDesc(id));
@@ -314,8 +316,9 @@ void CharacterPanel::OnImprovementButtonClick() {
 }
 
 void CharacterPanel::OnSelectButtonClick() {
-  // The hero choice screen has no behaviour of its own; until it can bring the player back, it stays closed.
-  // TODO(development): `ChangeCharacterPanel` as `UnPopUp`, once it has a way back.
+  // The hero choice screen has no behaviour of its own and the menu does not load it, so that no player is left in
+  // it; the screen offers no button for it.
+  hero_screens::Open(PanelType::ChangeCharacterPanel, PanelPopUpState::UnPopUp);
 }
 
 void CharacterPanel::OnAdvertAwardClick() {
@@ -327,9 +330,8 @@ void CharacterPanel::OnAdvertAwardClick() {
 
 void CharacterPanel::AdCallBack(bool success) {
   if (!success) return;
-  // TODO(data): the row of `CharacterAdvertAwardData` at the advert document's `characterPropAwardIndex`
-  // (`AdvertAwardRow`), the grant with the stamina cap lifted, `SummonAwardPanel`, `AD_RedPacket` and the save of the
-  // advert counters.
+  CharacterAdvertAwardData::Instance().PayAt(AdvertData::Instance().advertData.characterPropAwardIndex);
+  CollectInfoEvent::SendEvent(CollectEventType::AD_RedPacket, {});
 }
 
 }  // namespace zenth

@@ -24,6 +24,8 @@ class CharacterSkillItem final : public BaseItem {
   Ref<Node> information, lockInformation;
   Ref<Text> skillNameText, skillGradeAndMaxGradeText, skillDescText, skillPropertyText;
   Ref<Sprite> skillIcon;
+  /// Says at which star a locked slot opens.
+  Ref<Text> lockText;
 
   void Init(int id);
   void RefreshSkillInformation(int skillID);
@@ -42,7 +44,7 @@ class CharacterSkillItem final : public BaseItem {
 
   REFLECT(CharacterSkillItem, BaseItem,
           FIELDS(information, lockInformation, skillNameText, skillGradeAndMaxGradeText, skillDescText,
-                 skillPropertyText, skillIcon),
+                 skillPropertyText, skillIcon, lockText),
           METHODS(OnItemClick));
 };
 

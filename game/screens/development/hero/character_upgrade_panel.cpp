@@ -16,6 +16,7 @@
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
+#include "game/screens/shop/activity/activity_panel.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 
@@ -43,6 +44,9 @@ void ExpCoreItem::Init(int id) {
   SetText(addExpValueText, fmt::format("增加经验值:<color=#FCB318>{}</color>", addExpValue));
   SetText(expCoreNameText, table.GetName(quality));
   if (propIconItem) propIconItem->SetProp(expCorePropID);
+  if (Node* frame = node()->Find("Cell/Quality")) {
+    if (Sprite* sprite = frame->GetComponent<Sprite>()) sprite->SetSprite(fmt::format("quality_{}", quality));
+  }
   // Cores sold since the choice was made cannot be fed.
   if (selectCount > haveCount || selectCount < 0) {
     SetSelectCount(std::clamp(selectCount, 0, std::max(haveCount, 0)));
@@ -159,6 +163,7 @@ void CharacterUpgradePanel::SetProgressValue() {
   upgradeLevel = preview.levels;
   totalExpValue = preview.remaining;
   SetText(expPrecentText, fmt::format("{}%", preview.percent));
+  if (expPreviewBar) expPreviewBar->SetProgress(static_cast<float>(preview.percent) / 100.f);
   SetText(upgradeLevelCountText, fmt::format("+{}", upgradeLevel));
 }
 
@@ -218,8 +223,8 @@ void CharacterUpgradePanel::GotoGift(int newLevel) {
   const PlayerData& data = PlayerData::Instance();
   if (curCharacterID == 1 || newLevel != 10 || !data.GuideData().firstCharacterImprovement) return;
   if (data.playerData.activityData->isBuyTupoGift || BuildSetting::Instance().HideAllPayAndGift) return;
-  // TODO(shop): the activity window's breakthrough gift page (`ActivityPanel` as `UnPopUp`, `ChangeTab(3)`).
   hero_screens::Open(PanelType::ActivityPanel, PanelPopUpState::UnPopUp);
+  if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::TuPoGift));
 }
 
 void CharacterUpgradePanel::OnCloseButtonClick() {

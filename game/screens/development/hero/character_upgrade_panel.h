@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/ids.h"
 #include "game/ui/base_panel.h"
+#include "game/ui/tween_widgets.h"
 #include "game/ui/widgets.h"
 
 namespace zenth {
@@ -67,7 +68,8 @@ class CharacterUpgradePanel final : public BasePanel {
   Ref<ScrollArea> scrollableArea;
   Ref<Text> curGradeText, maxGradeText, expPrecentText, upgradeLevelCountText;
   Ref<ChangeToGrayMaterial> changeToGrayMaterial;
-  Ref<Node> expProgressFill;
+  /// The bar of the level the choice reaches.
+  Ref<ProgressBarNoMask> expPreviewBar;
 
   void Init() override;
 
@@ -87,7 +89,7 @@ class CharacterUpgradePanel final : public BasePanel {
 
   REFLECT(CharacterUpgradePanel, BasePanel,
           FIELDS(itemContainer, scrollableArea, curGradeText, maxGradeText, expPrecentText, upgradeLevelCountText,
-                 changeToGrayMaterial),
+                 changeToGrayMaterial, expPreviewBar),
           METHODS(OnConfirmButtonClick, OnCloseButtonClick, GotoGet));
 };
 

@@ -14,10 +14,16 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/development/blueprints/mecha_plan_page.h"
 #include "game/screens/development/chips/chip_rules.h"
+#include "game/screens/development/hero/character_improvement_panel.h"
+#include "game/screens/development/hero/character_upgrade_panel.h"
 #include "game/screens/development/inventory/inventory_rules.h"
 #include "game/screens/development/inventory/sell_panels.h"
+#include "game/screens/development/mecha_parts_compound_panel.h"
+#include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/levels/chapter_panel.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -285,7 +291,7 @@ void ChipPage::OnManageButtonClick() { Open(PanelType::EquipChipPanel, PanelPopU
 void PropEvent::Init() { node()->name = "PropEvent"; }
 
 void PropEvent::EnterCharacterUpgradePanel() {
-  // TODO(development): `CharacterUpgradePanel.InitData(current hero)` before it opens.
+  if (CharacterUpgradePanel::Instance) CharacterUpgradePanel::Instance->InitData(Player().CurrentCharacterId());
   Open(PanelType::CharacterUpgradePanel, PanelPopUpState::PopUp);
 }
 
@@ -296,12 +302,12 @@ void PropEvent::EnterPvpPage() {
 
 void PropEvent::EnterMechaUpgradePage() {
   Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
-  // TODO(development): `MechaPartsUpgradePanel.InitData(current mecha × 10 + 1)`.
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->InitData(Player().CurrentMechaID() * 10 + 1);
 }
 
 void PropEvent::EnterMechaImprovementPage() {
   EnterMechaUpgradePage();
-  // TODO(development): `MechaPartsUpgradePanel.ChangeTab(1)`.
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->ChangeTab(1);
 }
 
 void PropEvent::EnterCharacterImprovementPanel() {
@@ -311,19 +317,24 @@ void PropEvent::EnterCharacterImprovementPanel() {
     return;
   }
   Open(PanelType::CharacterImprovementPanel, PanelPopUpState::PopUp);
-  // TODO(development): `CharacterImprovementPanel.InitData(current hero)`.
+  if (CharacterImprovementPanel::Instance) CharacterImprovementPanel::Instance->InitData(player.CurrentCharacterId());
 }
 
 void PropEvent::MechaPlanPropClick() {
   if (curSelectID == 0) return;
   const inventory_rules::PlanPart part = inventory_rules::PartOfPlan(curSelectID);
-  if (Player().GetMechaPartsGrade(part.mecha, part.part, GradeType::StarGrade) > 0) {
+  PlayerData& player = Player();
+  if (player.GetMechaPartsGrade(part.mecha, part.part, GradeType::StarGrade) > 0) {
     Open(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
-    // TODO(development): `MechaPartsUpgradePanel.InitData(part.PartId())` and `ChangeTab(1)`.
+    if (MechaPartsUpgradePanel::Instance) {
+      MechaPartsUpgradePanel::Instance->InitData(part.PartId());
+      MechaPartsUpgradePanel::Instance->ChangeTab(1);
+    }
     return;
   }
   Open(PanelType::MechaPartsCompoundPanel, PanelPopUpState::UnPopUp);
-  // TODO(development): `MechaPartsCompoundPanel.InitData(part.PartId(), part's level above 0)`.
+  const bool built = player.GetMechaPartsGrade(part.mecha, part.part, GradeType::Grade) > 0;
+  if (MechaPartsCompoundPanel::Instance) MechaPartsCompoundPanel::Instance->InitData(part.PartId(), built);
 }
 
 void PropEvent::EnterMechaContentPanel() { Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp); }
@@ -332,7 +343,7 @@ void PropEvent::EnterVitalityRecoverPanel() { Open(PanelType::VitalityRecoverPan
 
 void PropEvent::EnterShopPanel() {
   Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
-  // TODO(shop): `ShopPanel.ChangeTab(0)`, the summon tab.
+  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::Summon));
 }
 
 // ---- The panel
@@ -342,9 +353,10 @@ void KnapsackPanel::Init() {
   Instance = this;
   if (leftContent) leftShown = leftContent->LocalPosition();
   if (rightContent) rightShown = rightContent->LocalPosition();
-  // TODO(development): `MechaPlanPage.Init()` before the prop page, and `TreasureBoxPage.Init()` after the chips.
+  if (MechaPlanPage* plans = PlanPage()) plans->Init();
   if (propPage) propPage->Init();
   if (chipPage) chipPage->Init();
+  if (TreasureBoxPage* boxes = BoxPage()) boxes->Init();
   for (int i = 0; i < 4; ++i) {
     const auto type = static_cast<PackagePanelType>(i);
     Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
@@ -357,8 +369,8 @@ void KnapsackPanel::Init() {
   curPackagePanelType = PackagePanelType::MechaPlan;
   if (tabDict.contains(curPackagePanelType)) tabDict[curPackagePanelType]->SetTabState(true);
   if (capacityText) capacityText->SetText(inventory_rules::CapacityText(GetCurCapacity(), maxCapacity));
-  // TODO(development): `MechaPlanPage.SelectFirstItem()`.
   SelectNothing();
+  if (MechaPlanPage* plans = PlanPage()) plans->SelectFirstItem();
 }
 
 void KnapsackPanel::OnDestroy() {
@@ -407,9 +419,11 @@ void KnapsackPanel::ChangeTab(int tabIndex) {
   if (treasureBoxPage) treasureBoxPage->SetActive(type == PackagePanelType::TreasureBox);
   switch (type) {
     case PackagePanelType::MechaPlan:
-      // TODO(development): `MechaPlanPage.RefreshKnapsack()` and `SelectFirstItem()`.
       SelectNothing();
-      CloseSelectIcon();
+      if (MechaPlanPage* plans = PlanPage()) {
+        plans->RefreshKnapsack();
+        plans->SelectFirstItem();
+      }
       CollectInfoEvent::SendEvent(CollectEventType::Ui_Backpack);
       break;
     case PackagePanelType::Prop:
@@ -427,7 +441,8 @@ void KnapsackPanel::ChangeTab(int tabIndex) {
       CollectInfoEvent::SendEvent(CollectEventType::Ui_Chip);
       break;
     case PackagePanelType::TreasureBox:
-      // TODO(development): `TreasureBoxPage.RefreshKnapsack()`.
+      SelectNothing();
+      if (TreasureBoxPage* boxes = BoxPage()) boxes->RefreshKnapsack();
       break;
   }
   // The manage button belongs to the blueprint and prop pages; the chip page has its own.
@@ -465,9 +480,18 @@ void KnapsackPanel::CloseSelectIcon() {
   selectMark->SetParent(node(), false);
 }
 
+MechaPlanPage* KnapsackPanel::PlanPage() const {
+  return mechaPlanPage ? mechaPlanPage->GetComponent<MechaPlanPage>() : nullptr;
+}
+
+TreasureBoxPage* KnapsackPanel::BoxPage() const {
+  return treasureBoxPage ? treasureBoxPage->GetComponent<TreasureBoxPage>() : nullptr;
+}
+
 int KnapsackPanel::GetCurCapacity() const {
   int count = 0;
-  // TODO(development): the entries of the blueprint and treasure-box pages.
+  if (const MechaPlanPage* plans = PlanPage()) count += static_cast<int>(plans->mechaPlanItemList.size());
+  if (const TreasureBoxPage* boxes = BoxPage()) count += static_cast<int>(boxes->treasureBoxItemList.size());
   if (propPage) count += static_cast<int>(propPage->propItemList.size());
   if (chipPage) count += static_cast<int>(chipPage->chipItemList.size());
   return count;

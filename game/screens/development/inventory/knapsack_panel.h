@@ -16,7 +16,9 @@
 
 namespace zenth {
 
+class MechaPlanPage;
 class Pool;
+class TreasureBoxPage;
 
 /// A stack of one item on the inventory's prop page.
 class PropItem final : public BaseItem {
@@ -190,6 +192,9 @@ class KnapsackPanel final : public BasePanel {
   void SelectNothing();
   void CloseSelectIcon();
   int GetCurCapacity() const;
+  /// The blueprint and treasure-box pages on their nodes, if the template has them.
+  MechaPlanPage* PlanPage() const;
+  TreasureBoxPage* BoxPage() const;
 
   void OnCloseButtonClick();
   void OnManageButtonClick();

@@ -20,7 +20,7 @@ class SellPropPanel final : public BasePanel {
   Ref<Text> propNameText, sellPriceText, propSelectCount;
   Ref<Node> cancelMaxButton, maxButton;
   /// The max button's places: alone, and above the cancel-max button once a count is chosen.
-  Vec3 maxLowPos{400, -40, 0}, maxHighPos{400, 15, 0};
+  Vec3 maxLowPos{320, 0, 0}, maxHighPos{320, 55, 0};
   int propID = 0;
   int propSellPrice = 0;
 

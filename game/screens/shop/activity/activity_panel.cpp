@@ -9,6 +9,7 @@
 #include "game/core/util.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/screens/shop/activity/activity_rules.h"
@@ -172,7 +173,12 @@ void ActivityMonthCardBox::Buy(bool plan) {
     ActivityDataParam& record = Record();
     (plan ? record.planMonthCardGetTimes : record.jewelMonthCardGetTimes) = 0;
     (plan ? record.planMonthCardBuyTimeStamp : record.jewelMonthCardBuyTimeStamp) = NowStamp();
-    // TODO(online): `PlayerNetClient.GetTimeStamp` replaces the purchase stamp with the server's time.
+    // The server's clock, when it answers, only replaces the stamp.
+    PlayerNetClient::Instance().GetTimeStamp([plan](std::int64_t seconds) {
+      ActivityDataParam& card = Record();
+      std::int64_t& stamp = plan ? card.planMonthCardBuyTimeStamp : card.jewelMonthCardBuyTimeStamp;
+      if (stamp != 0) stamp = seconds;
+    });
     if (Instance) Instance->RefreshData();
     const PropItemParam prop = ActivityMonthCardData::Instance().GetNowProp(row);
     PlayerData::Instance().SetPropCount(prop.propId, prop.count);
@@ -295,8 +301,10 @@ void ActivityBigGiftBoxItem::BuyOnClick() {
         offer_flow::Grant(items);
         offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
         if (event) CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Pay);
-        // TODO(online): the server's time replaces the stamp when it answers.
         PlayerData::Instance().SetBigGiftBuyTimeStamp(position, static_cast<int>(NowStamp()));
+        PlayerNetClient::Instance().GetTimeStamp([position](std::int64_t seconds) {
+          PlayerData::Instance().SetBigGiftBuyTimeStamp(position, static_cast<int>(seconds));
+        });
         if (self && self->buyBtn) self->buyBtn->SetState(GetButton::StateType::UnFinish);
       });
 }
@@ -386,8 +394,10 @@ void ActivityOneByOneGiftBoxItem::BuyOnClick() {
     for (PropItemParam& item : items) item.count *= 2;
     offer_flow::Grant(items);
     offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
-    // TODO(online): the server's time replaces the stamp when it answers.
     PlayerData::Instance().SetOnebyOneBuyTimeStamp(position, static_cast<int>(NowStamp()));
+    PlayerNetClient::Instance().GetTimeStamp([position](std::int64_t seconds) {
+      PlayerData::Instance().SetOnebyOneBuyTimeStamp(position, static_cast<int>(seconds));
+    });
     if (self) self->SetData(position, row);
   });
 }

@@ -82,6 +82,12 @@ void LayOutCells(Node* container, const std::vector<AwardCellItem*>& cells, cons
       grid->arrangement = Grid::Arrangement::Grid;
       grid->GridWidthNum = grid->EachPageItemWidthNum = grid->EachPageItemNum = 5;
       grid->IsMiddleInOrder = true;
+      // A grid grows from its first cell: that cell goes where the rows come out centred on the container.
+      const int columns = std::min<int>(5, static_cast<int>(visible.size()));
+      const int rows = (static_cast<int>(visible.size()) + 4) / 5;
+      // The rows sit a little low, clear of the title.
+      visible[0]->SetLocalPosition(
+          Vec3(-float(columns - 1) * grid->cellWidth / 2, float(rows - 1) * grid->cellHeight / 2 - 40, 0));
     }
     grid->ApplySortEffect();
   }

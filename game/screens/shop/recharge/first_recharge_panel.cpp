@@ -9,6 +9,7 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/platform/pay_data.h"
 #include "game/screens/shop/recharge/offer_flow.h"
 #include "game/screens/shop/vip/vip_panel.h"
 #include "game/ui/game_ui_manager.h"
@@ -51,8 +52,7 @@ void FirstRechargeGiftPanel::Init() {
   if (!isFirstRecharge) data.RechargeMoneyEvent.Add(this, &FirstRechargeGiftPanel::RefreshData);
   const ReChargeJewelData& table = ReChargeJewelData::Instance();
   payId = table.GetPayId(kJewelRow);
-  // TODO(shop): the pay table's price of `payId` (`PayData.GetCost`).
-  costCount = static_cast<float>(table.GetRMBCost(kJewelRow));
+  costCount = PayData::Instance().GetCost(payId);
   buyCount = table.GetJewelCount(kJewelRow);
   giveCount = table.GetGiveCount(kJewelRow);
 }

@@ -1,13 +1,8 @@
 #include "game/screens/shop/recharge/offer_flow.h"
 
-#include <exception>
-
-#include "engine/base/log.h"
 #include "engine/scene/node.h"
-#include "engine/scene/runtime.h"
-#include "game/core/public_scene_obj.h"
 #include "game/data/player_data.h"
-#include "game/platform/platform_call.h"
+#include "game/platform/pay_build_pay_manage.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/game_ui_manager.h"
@@ -36,44 +31,6 @@ void ShowRewards(std::vector<PropItemParam> items, PanelPopUpState menuState) {
   ShowPanel(PanelType::SummonAwardPanel, InMenuScene() ? menuState : PanelPopUpState::Tip);
 }
 
-void Pay(int payId, PayCallBack handler) {
-  if (!ShopPayAnswer::Instance) {
-    Node* made = Node::Create(ShopPayAnswer::kNodeName, nullptr);
-    Runtime::Current().Keep(made);
-    ShopPayAnswer::Instance = made->AddComponent<ShopPayAnswer>();
-  }
-  ShopPayAnswer& answer = *ShopPayAnswer::Instance;
-  // One purchase at a time: a second one replaces the first, whose answer is then booked for it.
-  answer.pending = std::move(handler);
-  answer.payIndex = payId;
-  if (PublicSceneObj::Instance) PublicSceneObj::Instance->ShowWaitPanel();
-  // TODO(shop): the pay table's code of the id; the desktop host does not read it.
-  bool called = false;
-  try {
-    called = CallPlatform("Pay", {std::to_string(payId), ShopPayAnswer::kNodeName, "CallBack"});
-  } catch (const std::exception& error) {
-    Log::Error("Pay {}: {}", payId, error.what());
-  }
-  // A failed call would leave the input locked for good: it answers as a refusal.
-  if (!called) answer.CallBack("Fail");
-}
+void Pay(int payId, PayCallBack handler) { PayBuildPayManage::Instance().Pay(payId, std::move(handler)); }
 
 }  // namespace zenth::offer_flow
-
-namespace zenth {
-
-void ShopPayAnswer::CallBack(std::string result) {
-  Log::Info("Pay CallBack {}", result);
-  if (PublicSceneObj::Instance) PublicSceneObj::Instance->HideWaitPanel();
-  if (payIndex == 0) {
-    Log::Error("a payment answer \"{}\" with no purchase pending is not booked", result);
-    return;
-  }
-  const offer_flow::PayCallBack handler = std::move(pending);
-  pending = {};
-  payIndex = 0;
-  if (handler) handler(result);
-  PlayerData::Instance().SaveData();
-}
-
-}  // namespace zenth

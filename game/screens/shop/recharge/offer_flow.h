@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "game/data/profile.h"
 #include "game/ui/panel_types.h"
 
@@ -26,27 +25,11 @@ void ShowPanel(PanelType type, PanelPopUpState state);
 /// Closes the top panel of the current scene.
 void HidePanel();
 
-/// Charges the pay id and hands the answer to `handler` exactly once, then saves the profile. Input is blocked
-/// until the answer comes; a platform call that fails answers at once with a text that is not "Success". The handler
-/// should grant from what it captured, not from a screen object: a late answer may find its screen gone.
+/// Charges the pay id through the payment bridge, which hands the answer to `handler` once and saves the profile.
+/// The handler grants from what it captured, not from a screen object, so that an answer that comes after its
+/// screen is gone still delivers what was paid for.
 void Pay(int payId, PayCallBack handler);
 
 }  // namespace offer_flow
-
-/// Receives the platform's answer to a payment, on a node that outlives the scenes.
-// TODO(shop): the payment bridge `PayBuildPayManage` (its VIP experience, analytics, server record, "PayEvent"
-// and re-issue check) takes this one's place; until then `offer_flow::Pay` asks the platform directly.
-class ShopPayAnswer final : public Component {
- public:
-  static constexpr const char* kNodeName = "ShopPayAnswer";
-  static inline Ref<ShopPayAnswer> Instance;
-
-  offer_flow::PayCallBack pending;
-  int payIndex = 0;
-
-  void CallBack(std::string result);
-
-  REFLECT(ShopPayAnswer, Component, FIELDS(payIndex), METHODS(CallBack));
-};
 
 }  // namespace zenth

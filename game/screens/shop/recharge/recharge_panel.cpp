@@ -124,10 +124,12 @@ void RechargeCoinBoxItem::SetData(int row) {
     limitText->node()->SetActive(limit != 0);
     limitText->SetText(offer.limitText);
   }
+  if (pricePlate) pricePlate->grey = offer.isLimit;
   if (offer.isLimit) {
     SetActive(rmbCostType, false);
-    SetActive(jewelCostType, true);
-    SetActive(costCountText.get(), false);
+    SetActive(jewelCostType, false);
+    // The price gives way to a word that says why the plate is grey.
+    if (costCountText) costCountText->SetText("今日已兑换");
   } else {
     SetActive(rmbCostType, !offer.forJewels);
     SetActive(jewelCostType, offer.forJewels);

@@ -38,6 +38,8 @@ class RechargeCoinBoxItem final : public BaseItem {
   Ref<Text> nameText, giveCountText, costCountText, limitText;
   Ref<Sprite> propIconSprite;
   Ref<Node> rmbCostType, jewelCostType;
+  /// The price's plate, greyed while today's limit is used up.
+  Ref<Sprite> pricePlate;
   int id = 0, buyCount = 0, costCount = 0, payId = 0, giveCount = 0;
   /// "RMB" or "Jewel": the currency of the price in force.
   std::string costType;
@@ -49,7 +51,8 @@ class RechargeCoinBoxItem final : public BaseItem {
   void SendGiftEvent(GiftEventType giftType) const;
 
   REFLECT(RechargeCoinBoxItem, BaseItem,
-          FIELDS(nameText, giveCountText, costCountText, limitText, propIconSprite, rmbCostType, jewelCostType, id),
+          FIELDS(nameText, giveCountText, costCountText, limitText, propIconSprite, rmbCostType, jewelCostType,
+                 pricePlate, id),
           METHODS(OnClick));
 };
 

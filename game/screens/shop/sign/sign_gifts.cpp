@@ -207,10 +207,12 @@ void OnlineGiftPage::TickEnd() {
 void OnlineGiftPage::Show() { RefreshTagText(); }
 
 void OnlineGiftPage::RefreshTagText() {
-  if (!tagText) return;
+  const auto tag = [this](const std::string& text) {
+    if (tagText) tagText->SetText(text);
+  };
   const int count = static_cast<int>(onlineGiftItemList.size());
   if (awardIndex >= count) {
-    tagText->SetText("今天的礼包已经没有了，明天再来");
+    tag("今天的礼包已经没有了，明天再来");
     return;
   }
   const int m = PropertyTool::SecondToMinute(PublicSceneObj::onlineTime);
@@ -219,10 +221,10 @@ void OnlineGiftPage::RefreshTagText() {
   if (!g || m < g->getAwardTime) {
     const OnlineGiftItem* shown = awardIndex >= 0 ? onlineGiftItemList[awardIndex].get() : nullptr;
     const int wait = std::max(0, (shown ? shown->getAwardTime : 0) - m);
-    tagText->SetText("距离下次奖励还有" + std::to_string(wait) + "分钟\t\t 会员可获得双倍奖励");
+    tag("距离下次奖励还有" + std::to_string(wait) + "分钟\t\t 会员可获得双倍奖励");
     return;
   }
-  tagText->SetText("快领取奖励\t\t 会员可获得双倍奖励");
+  tag("快领取奖励\t\t 会员可获得双倍奖励");
   if (!g->claimed) {
     g->SetCanGetAward(true);
     g->isTickEnd = true;
@@ -250,6 +252,7 @@ void DailyGiftItem::Init(int id, bool state) {
   if (propIcon) propIcon->SetSprite(table.GetAwardIconName(id));
   if (propCount) propCount->SetText(std::to_string(awardPropCount));
   if (tipText) tipText->SetText("领取时间:<color=#FFD526>" + startTime + "-" + endTime + "</color>");
+  if (bg) bg->SetSprite(id == 1 ? "meirifuli-box1" : "meirifuli-box2");
   if (titleText) {
     titleText->SetText(table.GeTitle(id));
     titleText->gradientBottom = id == 1 ? Color(241 / 255.0f, 197 / 255.0f, 124 / 255.0f, 1)

@@ -296,6 +296,9 @@ void MonthSignPage::SetSignButton(bool enabled) {
 }
 
 void MonthSignPage::Show() {
+  // The page is built once per menu; its button follows the clock of each showing, so a day that began while
+  // the menu was open can be signed.
+  curDateTime = Clock::Now();
   for (const auto& box : monthSignBoxItemList)
     if (box) box->Show();
   const bool signedToday = PlayerData::Instance().IsSignMonthInDay(curDateTime);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/battle/level/camera_follow.h"
@@ -60,6 +62,16 @@ TEST_F(CameraTest, TheJoystickLooksAheadAlongThePlayersFacing) {
   EXPECT_NEAR(glm::length(rig->offset), 0.1f, 1e-5f);
   rig->SetCameraOffset({0, 0});
   EXPECT_EQ(rig->offset, Vec3(0));
+}
+
+TEST_F(CameraTest, AnUnusableTargetPositionLeavesTheCameraWhereItIs) {
+  const Vec3 before = rig->node()->Position();
+  PlayerTransform()->SetPosition(Vec3(std::nanf("")));
+  Steps(3);
+  EXPECT_EQ(rig->node()->Position(), before);
+  PlayerTransform()->SetPosition({1, 0, 1});
+  Steps(200);
+  EXPECT_NEAR(glm::distance(rig->node()->Position(), rig->GetTargetPos()), 0, 1e-3f) << "and it follows again";
 }
 
 TEST(CameraFitTest, AWideScreenShowsTheDesignWidth) {

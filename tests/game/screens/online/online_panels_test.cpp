@@ -9,6 +9,7 @@
 #include "game/screens/online/mail_panels.h"
 #include "game/screens/online/pvp_panel.h"
 #include "game/screens/online/rank_panel.h"
+#include "game/screens/online/web_activity_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "tests/game/ui/menu_fixture.h"
 
@@ -98,6 +99,67 @@ TEST_F(OnlinePanelsTest, TheLobbyHidesTheRowsPastTheServersList) {
   // The weekly standing has not come: it reads as a new record.
   EXPECT_EQ(PvpRecords::Instance().pvpWeeklyData().scoreLevel, 1);
   cache.ClearMatchData();
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(OnlinePanelsTest, APagesCloseClosesExactlyItsOwnPanel) {
+  std::vector<std::string> opened;
+  DesktopWebView::openInBrowser = [&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  };
+  EnterMenu();
+  const size_t depth = manager()->Stack().size();
+  for (int time = 0; time < 2; ++time) {
+    manager()->ShowPanel(PanelType::WebActivityPanel, PanelPopUpState::PopUp);
+    Settle();
+    auto* panel = manager()->GetPanel(PanelType::WebActivityPanel);
+    ASSERT_TRUE(panel);
+    auto* web = static_cast<WebActivityPanel*>(panel);
+    EXPECT_TRUE(web->curUrl.ends_with("/#/?userId=" + PlayerData::Instance().userId)) << web->curUrl;
+    if (time == 0) {
+      web->CloseOnClick();
+      Settle();
+      EXPECT_EQ(manager()->Stack().size(), depth);
+      continue;
+    }
+    ASSERT_TRUE(web->curWebView);
+    web->OnReceivedMessage(*web->curWebView, {"close", {}});
+    Settle();
+    EXPECT_EQ(manager()->Stack().size(), depth) << "one panel closed, the home screen stays";
+  }
+  DesktopWebView::openInBrowser = nullptr;
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(OnlinePanelsTest, ABurstOfJewelChangesPushesOnceTenSecondsAfterTheLast) {
+  EnterMenu();
+  RankNetClient& client = RankNetClient::Instance();
+  client.Init();
+  int pushed = 0;
+  for (int change = 0; change < 5; ++change) {
+    player().SetJewel(player().Jewel() + 1);
+    // The last caller's callback is the one the push answers.
+    client.updateRankValueCallback = Action([&pushed] { ++pushed; });
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    EXPECT_TRUE(client.IsInvoking("UpdateRankValue"));
+  }
+  // Ten seconds after the fifth change, less the second that has passed since it.
+  for (int frame = 0; frame < 8 * 30; ++frame) Frame();
+  EXPECT_TRUE(client.IsInvoking("UpdateRankValue")) << "not yet";
+  for (int frame = 0; frame < 2 * 30; ++frame) Frame();
+  EXPECT_FALSE(client.IsInvoking("UpdateRankValue")) << "pushed, once";
+  EXPECT_EQ(pushed, 0) << "no server answered";
 }
 
 }  // namespace

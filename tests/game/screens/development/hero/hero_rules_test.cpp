@@ -86,6 +86,7 @@ TEST(HeroRules, HintsAndBarAndStatText) {
   EXPECT_FLOAT_EQ(ExpBarFill(50, 200), 0.25f);
   EXPECT_EQ(PropertyText(120, 35), "120 (+35)");
   EXPECT_EQ(PropertyText(21.6f, 0), "21.6");
+  EXPECT_EQ(PropertyText(27.599998f, 14.400001f), "27.6 (+14.4)");
 }
 
 TEST(HeroRules, SkillSlotsOpenWithTheStar) {

@@ -7,6 +7,8 @@
 #include "engine/scene/runtime.h"
 #include "game/data/offer_tables.h"
 #include "game/data/tables.h"
+#include "game/platform/pay_build_pay_manage.h"
+#include "game/platform/pay_success.h"
 #include "game/screens/shop/recharge/recharge_panel.h"
 #include "tests/game/data/profile_fixture.h"
 
@@ -20,17 +22,12 @@ class OfferFlowTest : public ProfileTest {
     ProfileTest::SetUp();
     HostCalls::Clear();
     HostCalls::Define("Pay", [this](const HostCalls::Arguments& arguments) { paid.push_back(arguments); });
-    ShopPayAnswer::Instance = nullptr;
   }
   void TearDown() override {
     HostCalls::Clear();
-    ShopPayAnswer::Instance = nullptr;
     ProfileTest::TearDown();
   }
-  void Answer(const std::string& result) {
-    ASSERT_TRUE(ShopPayAnswer::Instance);
-    ShopPayAnswer::Instance->CallBack(result);
-  }
+  void Answer(const std::string& result) { PayBuildPayManage::Instance().CallBack(result); }
 
   Runtime runtime;
   std::vector<HostCalls::Arguments> paid;
@@ -40,7 +37,7 @@ TEST_F(OfferFlowTest, TheHandlerHearsEachAnswerOnceAndALateOneIsNotBooked) {
   std::vector<std::string> heard;
   offer_flow::Pay(3, [&heard](const std::string& result) { heard.push_back(result); });
   ASSERT_EQ(paid.size(), 1u);
-  EXPECT_EQ(paid[0][1], ShopPayAnswer::kNodeName);
+  EXPECT_EQ(paid[0][1], PayBuildPayManage::kNodeName);
   EXPECT_EQ(paid[0][2], "CallBack");
   Answer("Cancel");
   // The platform answering twice, or with no purchase pending, reaches no handler.
@@ -49,12 +46,13 @@ TEST_F(OfferFlowTest, TheHandlerHearsEachAnswerOnceAndALateOneIsNotBooked) {
 }
 
 TEST_F(OfferFlowTest, AFailingPlatformCallAnswersAsARefusal) {
+  PayBuildPayManage::Instance();
   HostCalls::Clear();
   std::vector<std::string> heard;
   offer_flow::Pay(3, [&heard](const std::string& result) { heard.push_back(result); });
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_NE(heard[0], offer_flow::kSuccess);
-  EXPECT_EQ(ShopPayAnswer::Instance->payIndex, 0) << "nothing stays pending";
+  EXPECT_FALSE(PayBuildPayManage::Instance().IsPaying()) << "nothing stays pending";
 }
 
 TEST_F(OfferFlowTest, AJewelPackIsGrantedOnSuccessAloneAndAlsoAfterItsCellIsGone) {
@@ -98,6 +96,35 @@ TEST_F(OfferFlowTest, AJewelPricedCoinPackSpendsJewelsAndCountsTheDay) {
   // At VIP level 0 the limit is VIP row 1's exchange count.
   item->SetData(1);
   EXPECT_EQ(item->isLimit, player().GetRechargeCoinBuyTimes(1) >= VipData::Instance().GetAddDailCoinExchange(0));
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(OfferFlowTest, AReissuedOrderGrantsTheRowsOfTheRechargeAndActivityScreens) {
+  const int jewels = player().Jewel(), coins = player().Coin();
+  // The jewel month card starts now and its purchase prop comes at once, offline too.
+  PaySuccess::Instance().GiveProp(20, false);
+  const ActivityDataParam& record = *player().playerData.activityData;
+  EXPECT_EQ(record.jewelMonthCardBuyTimeStamp, Clock::Now().ToUnix());
+  EXPECT_EQ(record.jewelMonthCardGetTimes, 0);
+  EXPECT_EQ(player().Jewel(), jewels + ActivityMonthCardData::Instance().GetNowProp(2).count);
+  // A buy-one-get-one gift is doubled and marks its place on the page.
+  PaySuccess::Instance().GiveProp(25, false);
+  const std::vector<int> twins = ActivityMonthCardData::Instance().GetIdListByBoxType(ActivityBoxType::OneByOneGift);
+  ASSERT_FALSE(twins.empty());
+  const PropItemParam first = ActivityMonthCardData::Instance().GetPropList(twins[0]).at(0);
+  ASSERT_EQ(first.propId, PropId::Coin);
+  EXPECT_EQ(player().Coin(), coins + 2 * first.count);
+  EXPECT_NE(player().GetOnebyOneBuyTimeStamp(0), 0);
+  // A coin pack bought for money.
+  const int before = player().Coin();
+  PaySuccess::Instance().GiveProp(7, false);
+  EXPECT_EQ(player().Coin(),
+            before + RechargeCoinData::Instance().GetCoinCount(2) + RechargeCoinData::Instance().GetGiveCount(2));
 }
 
 }  // namespace

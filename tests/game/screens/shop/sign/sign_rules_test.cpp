@@ -65,8 +65,8 @@ TEST(SignRules, ListLengthFollowsTheMonthsDays) {
   struct Case {
     int year, month, days, length;
   };
-  const Case cases[] = {{2026, 2, 28, 1150}, {2028, 2, 29, 1430}, {2026, 4, 30, 1430},
-                        {2026, 12, 31, 1430}, {2027, 1, 31, 1430}};
+  const Case cases[] = {
+      {2026, 2, 28, 1150}, {2028, 2, 29, 1430}, {2026, 4, 30, 1430}, {2026, 12, 31, 1430}, {2027, 1, 31, 1430}};
   for (const Case& c : cases) {
     EXPECT_EQ(DateTime::DaysInMonth(c.year, c.month), c.days);
     EXPECT_EQ(MonthListContentLength(c.days), c.length) << c.year << "-" << c.month;
@@ -105,9 +105,8 @@ TEST(SignRules, WindowExcludesBothEnds) {
     const char* now;
     bool inside;
   };
-  const Case cases[] = {{"2026-03-14 11:59:00", false}, {"2026-03-14 12:00:00", false},
-                        {"2026-03-14 12:00:01", true},  {"2026-03-14 13:59:59", true},
-                        {"2026-03-14 14:00:00", false}, {"2026-12-31 12:30:00", true}};
+  const Case cases[] = {{"2026-03-14 11:59:00", false}, {"2026-03-14 12:00:00", false}, {"2026-03-14 12:00:01", true},
+                        {"2026-03-14 13:59:59", true},  {"2026-03-14 14:00:00", false}, {"2026-12-31 12:30:00", true}};
   for (const Case& c : cases) EXPECT_EQ(InWindow(At(c.now), "12:00", "14:00"), c.inside) << c.now;
   EXPECT_FALSE(InWindow(At("2026-03-14 23:30:00"), "23:00", "01:00"));
   EXPECT_FALSE(InWindow(At("2026-03-14 12:30:00"), "noon", "14:00"));
