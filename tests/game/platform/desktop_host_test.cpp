@@ -150,6 +150,9 @@ TEST(AdvertDataTest, LoadingFallsBackToTheDefaultsAndKeepsTheLimit) {
   EXPECT_EQ(AdvertData::Load(std::nullopt, 5).dailyNormalSummonPropTimes, 5);
   EXPECT_EQ(AdvertData::Load(R"({"dailyNormalSummonPropTimes": 9})", 5).dailyNormalSummonPropTimes, 5);
   EXPECT_EQ(AdvertData::Load(R"({"dailyNormalSummonPropTimes": 3})", 5).dailyNormalSummonPropTimes, 3);
+  const AdvertDataParam partial = AdvertData::Load(R"({"freePropIndex": 3})", 5);
+  EXPECT_EQ(partial.freePropIndex, 3);
+  EXPECT_EQ(partial.dailyNormalSummonPropTimes, 5) << "a count the file leaves out is the day's limit";
   for (const char* broken : {"{", "[1, 2]", "", R"({"freePropIndex": "many"})"}) {
     const AdvertDataParam data = AdvertData::Load(std::string(broken), 5);
     EXPECT_EQ(AdvertData::Text(data), AdvertData::Text(AdvertData::Defaults(5))) << broken;
