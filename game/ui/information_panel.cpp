@@ -57,10 +57,8 @@ void InformationPanel::Show() {
   if (btnSetting) btnSetting->SetActive(home);
   SetPlayerIcon();
   if (nickNameText) nickNameText->SetText(NickName());
-  if (InformationTrans) {
-    InformationTrans->SetLocalPosition(kTopHidePos);
-    Tween::LocalMove(InformationTrans.get(), InformationTransPos, 0.3f).SetEase(Ease::OutCubic);
-  }
+  // The shared slide of the screens' parts, so that the bar arrives with the screen's own top.
+  Util::MoveFromAnimation(InformationTrans.get(), kTopHidePos, InformationTransPos);
   const bool pay = !BuildSetting::Instance().HideAllPayAndGift;
   for (const Ref<Node>* button : {&lvBtn, &buyJewelBtn, &buyIconBtn}) {
     if (*button) (*button)->SetActive(pay);
