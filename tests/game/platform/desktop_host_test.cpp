@@ -109,6 +109,14 @@ TEST_F(DesktopHostTest, ExitingQuitsAndACallWithoutAMethodFails) {
   std::string answer = "unset";
   AndroidManager::Instance().Login("device-7", [&](const std::string& uid) { answer = uid; });
   EXPECT_EQ(answer, "") << "a failed login answers at once with the empty id";
+
+  // A platform whose method throws fails the same way, and the start-up goes on.
+  HostCalls::Define("Login", [](const HostCalls::Arguments&) { throw std::runtime_error("no account service"); });
+  HostCalls::Define("HideSplash", [](const HostCalls::Arguments&) { throw std::runtime_error("no splash"); });
+  answer = "unset";
+  AndroidManager::Instance().Login("device-7", [&](const std::string& uid) { answer = uid; });
+  EXPECT_EQ(answer, "");
+  EXPECT_NO_THROW(AndroidManager::Instance().ShowGame());
 }
 
 TEST_F(DesktopHostTest, AnAnswerWaitsAWhileForItsNode) {
