@@ -1,5 +1,5 @@
-#include "game/screens/shop/recharge/recharge_panel.h"
 #include "game/ui/information_panel.h"
+#include "game/screens/shop/recharge/recharge_panel.h"
 
 #include "engine/base/strings.h"
 #include "engine/scene/node.h"
