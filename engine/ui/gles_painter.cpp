@@ -157,7 +157,8 @@ class GlesPainter final : public UiPainter {
 
 }  // namespace
 
-// TODO(render): draw through the renderer's GPU layer once it has one, so that UI, models and particles share it.
+// The game's UI draws through the renderer (render_bridge.cpp), together with models and particles; this painter
+// serves only a GL context without a display, such as a test's own window.
 std::unique_ptr<UiPainter> UiPainter::CreateGles() { return std::make_unique<GlesPainter>(); }
 
 }  // namespace zenth

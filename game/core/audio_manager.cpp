@@ -21,13 +21,9 @@ AudioManager& AudioManager::Instance() {
   return *instance;
 }
 
-bool AudioManager::MusicEnabled() {
-  return SettingData::Instance().IsOpenMusic();
-}
+bool AudioManager::MusicEnabled() { return SettingData::Instance().IsOpenMusic(); }
 
-bool AudioManager::SoundEnabled() {
-  return SettingData::Instance().IsOpenSound();
-}
+bool AudioManager::SoundEnabled() { return SettingData::Instance().IsOpenSound(); }
 
 void AudioManager::PlaySound(std::string_view audioId, float volume, float delay) {
   (void)delay;

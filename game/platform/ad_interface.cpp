@@ -81,7 +81,8 @@ AdvertDataParam AdvertData::Load(const std::optional<std::string>& text, int sum
     try {
       const Json json = Json::parse(Trim(*text));
       if (!json.is_object()) throw ContentError("not a JSON object");
-      data = FromJson<AdvertDataParam>(json);
+      // A field the file leaves out keeps its default, the summon count included.
+      ReadJson(AdvertDataParam::StaticType(), SelfPointer(&data), json);
     } catch (const std::exception& error) {
       Log::Error("AdvertData cannot be read, so it starts anew: {}", error.what());
       data = Defaults(summonLimit);

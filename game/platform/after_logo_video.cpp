@@ -10,9 +10,9 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/core/scene_list.h"
+#include "game/data/player_data.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/platform_setting.h"
-#include "game/data/player_data.h"
 
 namespace zenth {
 

@@ -1,7 +1,7 @@
 #include "game/platform/collect_info_event.h"
 
-#include "game/platform/android_manager.h"
 #include "game/data/player_data.h"
+#include "game/platform/android_manager.h"
 
 namespace zenth {
 namespace {

@@ -1,5 +1,7 @@
 #include "game/platform/platform_call.h"
 
+#include <exception>
+
 #include "engine/base/log.h"
 
 namespace zenth {
@@ -9,7 +11,12 @@ bool CallPlatform(std::string_view method, const HostCalls::Arguments& arguments
     Log::Error("the platform has no {}", method);
     return false;
   }
-  HostCalls::Call(method, arguments);
+  try {
+    HostCalls::Call(method, arguments);
+  } catch (const std::exception& error) {
+    Log::Error("the platform's {} failed: {}", method, error.what());
+    return false;
+  }
   return true;
 }
 

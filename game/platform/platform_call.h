@@ -6,8 +6,8 @@
 
 namespace zenth {
 
-/// Calls a method of the platform by name. False, with an error in the log, when this host has no such method: the
-/// caller takes that for a failed call, as a phone's bridge would take an exception.
+/// Calls a method of the platform by name. False, with an error in the log, when this host has no such method or the
+/// method throws: the caller takes that for a failed call, as a phone's bridge would take an exception.
 bool CallPlatform(std::string_view method, const HostCalls::Arguments& arguments = {});
 
 }  // namespace zenth

@@ -47,7 +47,7 @@ Routine GameUIManager::IELoadPanel() {
     co_await NextFrame();
   }
   ShowPanel(PanelType::BattlePanel, PanelPopUpState::UnPopUp);
-  // TODO(ui): switch the touch input to several fingers, once the UI system has a single-finger mode.
+  // The UI system follows every finger on its own: the battle screen needs no switch to several.
   if (loadUIFinish) loadUIFinish();
 }
 

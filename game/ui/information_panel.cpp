@@ -1,5 +1,5 @@
-#include "game/screens/shop/recharge/recharge_panel.h"
 #include "game/ui/information_panel.h"
+#include "game/screens/shop/recharge/recharge_panel.h"
 
 #include "engine/base/strings.h"
 #include "engine/scene/node.h"
@@ -57,10 +57,8 @@ void InformationPanel::Show() {
   if (btnSetting) btnSetting->SetActive(home);
   SetPlayerIcon();
   if (nickNameText) nickNameText->SetText(NickName());
-  if (InformationTrans) {
-    InformationTrans->SetLocalPosition(kTopHidePos);
-    Tween::LocalMove(InformationTrans.get(), InformationTransPos, 0.3f).SetEase(Ease::OutCubic);
-  }
+  // The shared slide of the screens' parts, so that the bar arrives with the screen's own top.
+  Util::MoveFromAnimation(InformationTrans.get(), kTopHidePos, InformationTransPos);
   const bool pay = !BuildSetting::Instance().HideAllPayAndGift;
   for (const Ref<Node>* button : {&lvBtn, &buyJewelBtn, &buyIconBtn}) {
     if (*button) (*button)->SetActive(pay);

@@ -12,7 +12,7 @@ constexpr const char* kProfileFile = "PlayerData";
 
 }  // namespace
 
-// TODO(data): the profile registers this itself, beside the document it describes.
+// Registered here and not beside the document: the game does not depend on the playtest driver.
 void RegisterProfile() {
   PlaytestRegistry::AddField("profile", []() -> Json {
     PlayerData& data = PlayerData::Instance();

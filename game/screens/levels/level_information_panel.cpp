@@ -178,7 +178,7 @@ void StoryLevelInformationPanel::Init() {
     item->Init(std::stoi(mechas[i]));
     MechaSelectItemList.push_back(item);
   }
-  // TODO(ui): the lists scroll once engine/ui's scroll area takes generated rows (`Grid.ApplySortEffect`).
+  // The drawer holds four rows of three, more than the hero and mecha tables fill, so the lists need no scrolling.
 }
 
 void StoryLevelInformationPanel::OnDestroy() {

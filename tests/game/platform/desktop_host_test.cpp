@@ -109,6 +109,14 @@ TEST_F(DesktopHostTest, ExitingQuitsAndACallWithoutAMethodFails) {
   std::string answer = "unset";
   AndroidManager::Instance().Login("device-7", [&](const std::string& uid) { answer = uid; });
   EXPECT_EQ(answer, "") << "a failed login answers at once with the empty id";
+
+  // A platform whose method throws fails the same way, and the start-up goes on.
+  HostCalls::Define("Login", [](const HostCalls::Arguments&) { throw std::runtime_error("no account service"); });
+  HostCalls::Define("HideSplash", [](const HostCalls::Arguments&) { throw std::runtime_error("no splash"); });
+  answer = "unset";
+  AndroidManager::Instance().Login("device-7", [&](const std::string& uid) { answer = uid; });
+  EXPECT_EQ(answer, "");
+  EXPECT_NO_THROW(AndroidManager::Instance().ShowGame());
 }
 
 TEST_F(DesktopHostTest, AnAnswerWaitsAWhileForItsNode) {
@@ -150,6 +158,9 @@ TEST(AdvertDataTest, LoadingFallsBackToTheDefaultsAndKeepsTheLimit) {
   EXPECT_EQ(AdvertData::Load(std::nullopt, 5).dailyNormalSummonPropTimes, 5);
   EXPECT_EQ(AdvertData::Load(R"({"dailyNormalSummonPropTimes": 9})", 5).dailyNormalSummonPropTimes, 5);
   EXPECT_EQ(AdvertData::Load(R"({"dailyNormalSummonPropTimes": 3})", 5).dailyNormalSummonPropTimes, 3);
+  const AdvertDataParam partial = AdvertData::Load(R"({"freePropIndex": 3})", 5);
+  EXPECT_EQ(partial.freePropIndex, 3);
+  EXPECT_EQ(partial.dailyNormalSummonPropTimes, 5) << "a count the file leaves out is the day's limit";
   for (const char* broken : {"{", "[1, 2]", "", R"({"freePropIndex": "many"})"}) {
     const AdvertDataParam data = AdvertData::Load(std::string(broken), 5);
     EXPECT_EQ(AdvertData::Text(data), AdvertData::Text(AdvertData::Defaults(5))) << broken;

@@ -61,6 +61,8 @@ class PanelsLookTest : public testing_support::MenuFixture {
     std::unique_ptr<gpu::RenderTarget>& made = (*pictures)[{width, height}];
     if (!made) made = std::make_unique<gpu::RenderTarget>(width, height, false);
     picture = made.get();
+    // The interface takes its window's size from the display every frame.
+    display->SetSize(width, height);
     UiSystem::Instance().SetWindowSize(width, height);
   }
   /// `ground`: nothing of the ground is left black; a battle panel lies over the battle, which is not here.

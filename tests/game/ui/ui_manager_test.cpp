@@ -193,6 +193,9 @@ TEST_F(UIManagerTest, TheTopBarKnowsTheHomeScreen) {
   check(true);
   Open(P::MechaPanel, S::UnPopUp);
   check(false);
+  // The bar slides in with the screen's own parts, in the shared slide of 0.2 s.
+  for (int i = 0; i < 7; ++i) Frame();
+  EXPECT_EQ(bar.InformationTrans->LocalPosition(), bar.InformationTransPos);
   // A profile without an icon shows the blank one.
   PlayerData::Instance().playerInfo().playerIconId = 0;
   bar.SetPlayerIcon();

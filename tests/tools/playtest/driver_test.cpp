@@ -136,7 +136,7 @@ TEST(PlaytestProfileTest, AProfileIsMergedOverTheShippedDefaultAndLoadedAsTheGam
   {
     Playtest playtest(options);
     playtest.Start();
-    // TODO(data): the logo scene loads the profile once the game does so itself.
+    // A fixture scene has no logo scene before it to load the profile, so the test loads it.
     PlayerData::Instance().Init();
     const Json state = playtest.State();
     EXPECT_EQ(state["profile"]["playerInfo"]["playerLevel"], 30);
