@@ -33,7 +33,8 @@ class ServerProcess {
  public:
   ~ServerProcess() { Stop(SIGTERM); }
 
-  void Start() {
+  /// `seed` makes the server's generated opponents those of the script's --seed, the same at every run.
+  void Start(uint32_t seed) {
     if (pid > 0) throw PlaytestFailure("the server runs already");
     const char* given = std::getenv("ZENTH_SERVER_DATA");
     const fs::path folder = given && *given ? fs::path(given) : Device::DataFolder() / "server";
@@ -45,10 +46,12 @@ class ServerProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    const std::string programText = program.string(), folderText = folder.string(), portText = std::to_string(port);
+    const std::string programText = program.string(), folderText = folder.string(), portText = std::to_string(port),
+                      seedText = std::to_string(seed);
     std::vector<char*> argv = {const_cast<char*>(programText.c_str()), const_cast<char*>("--data"),
                                const_cast<char*>(folderText.c_str()),  const_cast<char*>("--port"),
-                               const_cast<char*>(portText.c_str()),    nullptr};
+                               const_cast<char*>(portText.c_str()),    const_cast<char*>("--seed"),
+                               const_cast<char*>(seedText.c_str()),    nullptr};
     const int failed = posix_spawn(&pid, programText.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe[1]);
@@ -97,7 +100,7 @@ const bool registered = [] {
   PlaytestRegistry::AddCommand("server", "server start|kill", [](PlaytestDriver& driver, auto words) {
     if (words.size() != 1) throw PlaytestFailure("write server start or server kill");
     if (words[0] == "start") {
-      Server().Start();
+      Server().Start(static_cast<uint32_t>(driver.RandomRange(1, 1 << 30)));
     } else if (words[0] == "kill") {
       Server().Stop(SIGKILL);
     } else {

@@ -13,18 +13,13 @@
 #include "game/data/tables.h"
 #include "game/online/player_net_client.h"
 #include "game/platform/platform_setting.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
 namespace {
-
-bool TutorialShown() {
-  if (!InMenuScene() || !UIManager::Instance) return false;
-  BasePanel* guide = UIManager::Instance->GetPanel(PanelType::GuidePanel);
-  return guide && guide->node()->ActiveInHierarchy();
-}
 
 void GrantList(const std::vector<PropItemParam>& list) {
   for (const PropItemParam& item : list) PlayerData::Instance().SetPropCount(item.propId, item.count);
@@ -56,8 +51,7 @@ void PaySuccess::Init() {
 void PaySuccess::CheckAndShowOrder() {
   const int payId = PlatformSetting::orderPayId;
   if (payId <= 0) return;
-  const bool show = !TutorialShown();
-  // TODO(tutorial): the tutorial panel's own test, once it exists; the panel manager's copy stands in for it.
+  const bool show = !(InMenuScene() && GuideEvent::GuideOnScreen());
   PlatformSetting::orderPayId = 0;
   GiveProp(payId, show);
 }

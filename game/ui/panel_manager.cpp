@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/sprite.h"
 #include "game/core/resources_manager.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/ui/base_panel.h"
 
 namespace zenth {
@@ -52,7 +53,7 @@ BasePanel* PanelManagerBase::LoadPanel(const UIPanelStruct& entry, bool) {
   panelNode->SetLocalRotation(Quat(1, 0, 0, 0));
   // A panel is drawn and touched on the engine layer of its panel layer.
   panelNode->SetLayerDeep(static_cast<int>(entry.layerType));
-  // TODO(tutorial): register the tutorial anchors (`GuideInfoCollect.SetGuideInfo`) found in the panel.
+  GuideInfoCollect::CollectAll(panelNode);
   auto* panel = panelNode->GetComponent<BasePanel>();
   if (!panel) {
     Log::Error("UI/Panel/{} has no panel component", EnumName(entry.panelType));

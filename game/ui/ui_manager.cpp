@@ -19,6 +19,7 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/development/show/mecha_show_area.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/gift_offer_panels.h"
@@ -143,7 +144,9 @@ Routine UIManager::IELoadPanel() {
   if (FirstShowPanel() == PanelType::HomePanel && !IsFirstEnterGame())
     ShowPanel(PanelType::HomePanel, PanelPopUpState::UnPopUp);
   if (IsFirstEnterGame()) ShowPanel(PanelType::FirstSelectMechaPanel, PanelPopUpState::UnPopUp);
-  // TODO(tutorial): `GuideEvent.FirstCharacterImprovementGuideCheck` with the current hero's grade.
+  if (const auto hero = PlayerData::Instance().GetCharacterGradeInfo(PlayerData::Instance().CurrentCharacterId())) {
+    GuideEvent::Instance().FirstCharacterImprovementGuideCheck(hero->id, hero->grade);
+  }
   if (!AutoPanelShow()) ShowReturnShowPanel();
 }
 

@@ -38,7 +38,8 @@ int64_t WeeklyScore(ServerCall& call) {
   return statement.Step() ? statement.Integer(0) : 0;
 }
 
-std::mt19937 RandomFor(const ServerCall& call) {
+std::mt19937 RandomFor(ServerCall& call) {
+  if (call.seed) return std::mt19937(call.seed + 7919 * call.session.draws++);
   return std::mt19937(
       static_cast<std::mt19937::result_type>(call.nowMs ^ std::hash<std::string>{}(call.session.userId)));
 }

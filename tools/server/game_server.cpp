@@ -25,8 +25,8 @@ int64_t NowMs() {
 // One client: its TLS stream, its package reader and its session. Everything runs on the server's thread.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(Tcp::socket socket, asio::ssl::context& tls, ServerStore& store, int heartbeat)
-      : stream(std::move(socket), tls), timer(stream.get_executor()), store(store), heartbeat(heartbeat) {}
+  Connection(Tcp::socket socket, asio::ssl::context& tls, ServerStore& store, int heartbeat, uint32_t seed)
+      : stream(std::move(socket), tls), timer(stream.get_executor()), store(store), heartbeat(heartbeat), seed(seed) {}
 
   void Start() {
     // A client that neither finishes TLS nor greets is let go.
@@ -98,7 +98,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (!body.is_object()) {
       reply = {{"code", 400}, {"msg", "the body is no JSON object"}};
     } else {
-      ServerCall call{body, reply, session, store, NowMs()};
+      ServerCall call{body, reply, session, store, NowMs(), seed};
       ServerRoute::Dispatch(message->route, call);
     }
     NetMessage response{MessageType::Response, message->id, {}, reply.dump()};
@@ -142,6 +142,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   asio::steady_timer timer;
   ServerStore& store;
   int heartbeat;
+  uint32_t seed;
   ServerSession session;
   PackageReader reader;
   std::array<char, 16384> incoming{};
@@ -160,8 +161,9 @@ struct GameServer::Impl {
   Tcp::acceptor acceptor{io};
   ServerStore& store;
   int heartbeat;
+  uint32_t seed;
 
-  Impl(const Options& options, ServerStore& store) : store(store), heartbeat(options.heartbeat) {
+  Impl(const Options& options, ServerStore& store) : store(store), heartbeat(options.heartbeat), seed(options.seed) {
     tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
     tls.use_certificate_chain_file(options.certificateFile);
@@ -179,7 +181,7 @@ struct GameServer::Impl {
       if (error) {
         if (error == asio::error::operation_aborted) return;
       } else {
-        std::make_shared<Connection>(std::move(socket), tls, store, heartbeat)->Start();
+        std::make_shared<Connection>(std::move(socket), tls, store, heartbeat, seed)->Start();
       }
       Accept();
     });

@@ -19,6 +19,8 @@ class GameServer {
     std::string keyFile;
     /// Seconds between heartbeats that the handshake asks for.
     int heartbeat = 10;
+    /// Seeds the generated opponents, so that a scripted run meets the same ones; 0 draws them from the clock.
+    uint32_t seed = 0;
   };
 
   GameServer(const Options& options, ServerStore& store);

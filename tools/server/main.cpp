@@ -1,5 +1,5 @@
-// The stand-in game server: `zenth-server --data DIR [--port 4000]`. It keeps its store and its certificate in DIR
-// and prints "listening PORT" once it serves.
+// The stand-in game server: `zenth-server --data DIR [--port 4000] [--seed N]`. It keeps its store and its certificate
+// in DIR and prints "listening PORT" once it serves.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   app.add_option("--data", data, "Folder of the store and the certificate")->required();
   app.add_option("--port", options.port, "Port on the loopback address (0: any free one)");
   app.add_option("--heartbeat", options.heartbeat, "Seconds between heartbeats");
+  app.add_option("--seed", options.seed, "Seeds the generated opponents (0: the clock)");
   CLI11_PARSE(app, argc, argv);
   try {
     std::filesystem::create_directories(data);

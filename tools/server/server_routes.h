@@ -16,6 +16,8 @@ struct ServerSession {
   std::string userId;
   std::string shortId;
   bool LoggedIn() const { return !userId.empty(); }
+  /// Generated line-ups made on this connection so far.
+  uint32_t draws = 0;
 };
 
 /// One request as a handler sees it. `reply` starts as {"code": 200}; a handler adds its fields or calls `Fail`.
@@ -26,6 +28,8 @@ struct ServerCall {
   ServerStore& store;
   /// Unix milliseconds of the server's clock.
   int64_t nowMs = 0;
+  /// The server's seed for generated line-ups; 0 when they follow the clock.
+  uint32_t seed = 0;
 
   void Fail(int code, const std::string& message);
   /// The body's text field, or throws `RouteError` (code 400) when it is missing or not text.

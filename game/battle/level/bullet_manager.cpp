@@ -20,9 +20,11 @@ void BulletBase::Init(const BulletParam& param) {
   node()->SetPosition(param.position);
   if (glm::length(param.direction) > 0) node()->LookAt(param.position + param.direction);
   bulletPS = PlayEffect(FlightEffect(), -1, node());
+  flying = true;
 }
 
 void BulletBase::Recycle() {
+  flying = false;
   RecycleEffect(bulletPS);
   if (Pool* pool = Pool::Find("ItemPool")) pool->Despawn(node());
 }
@@ -33,14 +35,17 @@ void BulletBase::Update() {
 }
 
 void BulletBase::OnTriggerEnter(Collider& other) {
+  if (!flying) return;
   Node* hit = other.node();
   if (hit->tag == "Player") {
-    ObjectBase* player = hit->GetComponentInParent<ObjectBase>();
-    if (!player) return;
+    ObjectBase* touched = hit->GetComponentInParent<ObjectBase>();
+    if (!touched) return;
     if (BulletHurts(GameData::Instance().IsGameEnd())) {
-      // The player takes the hit even when it was the summoned double that was touched.
-      if (PlayerController::Instance) player = PlayerController::Instance.get();
-      player->BeAttack(DataManager::Instance().GetRealityProperty(damage, player->objectData, AttackType::Physical, 1));
+      // The roll is against what was touched, the summoned double too, but the hit goes to the player's mecha.
+      const RealityProperty rp =
+          DataManager::Instance().GetRealityProperty(damage, touched->objectData, AttackType::Physical, 1);
+      ObjectBase* player = PlayerController::Instance ? PlayerController::Instance.get() : touched;
+      player->BeAttack(rp);
     }
     Recycle();
   } else if (hit->tag == "Wall") {

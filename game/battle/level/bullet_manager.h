@@ -41,6 +41,10 @@ class BulletBase : public Component {
   void OnTriggerEnter(Collider& other) override;
 
   REFLECT(BulletBase, Component, FIELDS(speed));
+
+ private:
+  /// From `Init` to `Recycle`: a second body touched in the same physics step finds the bullet gone.
+  bool flying = false;
 };
 
 class BallBullet final : public BulletBase {

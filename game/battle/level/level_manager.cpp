@@ -19,6 +19,8 @@
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/online/pvp_records.h"
+#include "game/screens/guide/guide_event.h"
+#include "game/screens/guide/guide_panel.h"
 
 namespace zenth {
 
@@ -52,7 +54,7 @@ void LevelManager::GetPlayerData(Vec3& playerPos, Vec3& playerAngle) const {
 
 void LevelManager::AreaIndexChange(bool openDoor) {
   if (areaIndex == areaCount) return;
-  // TODO(guide): GuideEvent::FirstEnterAttackGuideCheck(areaIndex), which sets the tutorial's wave flags.
+  GuideEvent::Instance().FirstEnterAttackGuideCheck(areaIndex);
   if (areaIndex + 1 == areaCount) {
     if (Ref<GameManager> manager = GameManager::Existing()) {
       manager->ShowBoss();
@@ -128,7 +130,7 @@ void AreaManager::ShowAttackGuide() {
   data.SetIsPause(true);
   data.isShowAttackGuide = false;
   if (JoyTouch::Instance && JoyTouch::Instance->isBtnActive) JoyTouch::Instance->ButtonRelease();
-  // TODO(guide): GuidePanel::ShowGuideBuyId(113).
+  if (GuidePanel::Instance) GuidePanel::Instance->ShowGuideBuyId(113);
 }
 
 void AreaManager::ShowSkillGuide() {
@@ -136,7 +138,7 @@ void AreaManager::ShowSkillGuide() {
   data.SetIsPause(true);
   data.isShowSkillGuide = false;
   if (JoyTouch::Instance && JoyTouch::Instance->isBtnActive) JoyTouch::Instance->ButtonRelease();
-  // TODO(guide): GuidePanel::ShowGuideBuyId(115).
+  if (GuidePanel::Instance) GuidePanel::Instance->ShowGuideBuyId(115);
 }
 
 void AreaManager::Recycle() {

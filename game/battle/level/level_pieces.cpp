@@ -174,7 +174,9 @@ void Transfer::Init() {
 }
 
 void Transfer::OnTriggerEnter(Collider& other) {
-  if (other.node()->tag != "Player") return;
+  // The mecha and its summoned double are both "Player": the second of two entries in one physics step finds the
+  // gate already recycled and must not open an area more.
+  if (!isActive || other.node()->tag != "Player") return;
   ModelManager::Instance().Show();
   // The next area opens first; it may make a gate of its own, which keeps its own light and effects.
   GameData::Instance().AreaIndexChangeEvent(false);

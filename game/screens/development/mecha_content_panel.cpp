@@ -21,6 +21,7 @@
 #include "game/screens/development/mecha_rules.h"
 #include "game/screens/development/mecha_skill.h"
 #include "game/screens/development/show/mecha_show_area.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/shop/awards/advert_award_data.h"
 
 namespace zenth {
@@ -112,7 +113,9 @@ void MechaContentPanel::Init() {
   data.MechaPartsGradeChangeEvent.Add(this, &MechaContentPanel::MechaPartsGradeChangeEvent);
   data.MechaStarGradeChangeEvent.Add(this, &MechaContentPanel::MechaStarGradeChangeEvent);
   MechaPartsItemList = BuildPartsRow(*this, mechaPartsItemContainer.get(), curMechaID);
-  // TODO(tutorial): guide targets 315 and 213 on the hand slot (`GuideInfoCollect`).
+  if (MechaPartsItemList.size() > 2 && MechaPartsItemList[2]) {
+    for (int step : {213, 315}) GuideEvent::Collect(MechaPartsItemList[2]->node(), step);
+  }
   mechaSkillItemList.clear();
   if (skillItemContainer) {
     for (int i = 0; i < skillItemContainer->ChildCount() && i < 5; ++i) {
@@ -145,7 +148,9 @@ void MechaContentPanel::Show() {
   const bool explore = EquipChipPanel::Instance && EquipChipPanel::Instance->CanExplore(0);
   if (chipTipGo) chipTipGo->SetActive(explore);
   if (chipBtnTipGo) chipBtnTipGo->SetActive(explore);
-  // TODO(tutorial): `GuideEvent.FirstMechaImprovementGuideCheck` once the parts' star is 2 or more.
+  if (PlayerData::Instance().GetMechaGrade(curMechaID, GradeType::StarGrade) >= 2) {
+    GuideEvent::Instance().FirstMechaImprovementGuideCheck();
+  }
 }
 
 void MechaContentPanel::Hide() {
@@ -168,8 +173,8 @@ void MechaContentPanel::ChangeTab(int tabIndex) {
   if (mechaInformationPage) mechaInformationPage->SetActive(type == MechaPanelType::Information);
   if (mechaSkillPage) mechaSkillPage->SetActive(type == MechaPanelType::Skill);
   if (mechaChipPage) mechaChipPage->SetActive(type == MechaPanelType::Chip);
-  // TODO(tutorial): `GuideEvent.FirstMechaSkillUpgradeGuideCkeck` on the skill page and
-  // `GuideEvent.FirstEnterChipPageGuideCheck` on the chip page.
+  if (type == MechaPanelType::Skill) GuideEvent::Instance().FirstMechaSkillUpgradeGuideCkeck();
+  if (type == MechaPanelType::Chip) GuideEvent::Instance().FirstEnterChipPageGuideCheck();
 }
 
 void MechaContentPanel::RefreshInformation(int id) {

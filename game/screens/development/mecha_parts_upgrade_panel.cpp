@@ -24,6 +24,7 @@
 #include "game/screens/development/mecha_rules.h"
 #include "game/screens/development/parts_upgrade_rules.h"
 #include "game/screens/development/ticket_panels.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
 #include "game/screens/levels/level_rules.h"
@@ -175,7 +176,6 @@ void MechaPartsUpgradePage::Init(int mechaID) {
       if (label) label->node()->SetActive(false);
     }
   }
-  // TODO(tutorial): the entry of material 3011 is the target of guide step 217.
   PlayerData& data = PlayerData::Instance();
   data.MechaPartsGradeChangeEvent.RemoveAll(this);
   data.MechaFightValueChangeEvent.RemoveAll(this);
@@ -219,6 +219,7 @@ void MechaPartsUpgradePage::BuildMaterialList() {
     item->node()->SetActive(true);
     item->node()->name = fmt::format("Material{}", materialId);
     item->Init(propId, owned, materialId);
+    if (propId == 3011) GuideEvent::Collect(item->node(), 217);
     materialItemList.push_back(item);
     ++index;
   }

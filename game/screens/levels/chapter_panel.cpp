@@ -18,6 +18,7 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/challenge_rules.h"
 #include "game/screens/levels/instance_item.h"
 #include "game/screens/levels/story_level_panel.h"
@@ -114,7 +115,9 @@ void ChapterPanel::Init() {
     item->Init(1, unlocked && record ? record->difficultType : 1, chapterId, !unlocked);
     chapterItemList.push_back(item);
   }
-  // TODO(tutorial): the first chapter entry is the target of guide steps 104, 303 and 324.
+  if (!chapterItemList.empty() && chapterItemList[0]) {
+    for (int step : {104, 303, 324}) GuideEvent::Collect(chapterItemList[0]->node(), step);
+  }
   if (chapterScroll) {
     chapterScroll->SetVisibleLength(1660);
     chapterScroll->SetContentLength(415 * static_cast<float>(chapters.size()) + 50);
@@ -164,7 +167,9 @@ void ChapterPanel::InitChallengePart() {
     item->Init(3, 0, 0, rows[i], entry.locked);
     if (entry.beaten) item->SetAlreadyChallenge();
   }
-  // TODO(tutorial): the first boss entry is the target of guide step 1003.
+  if (!challengeLevelItemList.empty() && challengeLevelItemList[0]) {
+    GuideEvent::Collect(challengeLevelItemList[0]->node(), 1003);
+  }
   if (bossScroll) {
     bossScroll->SetVisibleLength(1640);
     bossScroll->SetContentLength(205 * static_cast<float>(rows.size()) + 50);
@@ -243,8 +248,10 @@ void ChapterPanel::ChangeTab(int tabIndex) {
       data.SaveData();
     }
   }
-  // TODO(tutorial): `FirstDailyInstanceGuideCheck`, `FirstBossChallengeGuideCheck` and `PvpGuideCheck` on the
-  // open tabs.
+  const auto tab = static_cast<ChapterPanelType>(tabIndex);
+  if (tab == ChapterPanelType::Instance && IsUnLock(tab)) GuideEvent::Instance().FirstDailyInstanceGuideCheck();
+  if (tab == ChapterPanelType::Boss && IsUnLock(tab)) GuideEvent::Instance().FirstBossChallengeGuideCheck();
+  if (tab == ChapterPanelType::PVP && IsUnLock(tab)) GuideEvent::Instance().PvpGuideCheck();
 }
 
 void ChapterPanel::OnCloseButtonClick() {

@@ -21,6 +21,7 @@
 #include "game/screens/development/hero/buy_confirm_panel.h"
 #include "game/screens/development/hero/character_panel.h"
 #include "game/screens/development/mecha_panel.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_playtest.h"
 #include "game/screens/levels/level_rules.h"
@@ -280,8 +281,10 @@ void HomePanel::Show() {
   if (topContent) Util::MoveFromAnimation(topContent.get(), kTopHidePos, topContentPos);
   if (rightContent) Util::MoveFromAnimation(rightContent.get(), kRightHidePos, rightContentPos);
   MechaPanel::CheckMechaUnLock();
-  // TODO(tutorial): `FirstEnterUIGuideCheck`, `FirstEnterHomePanelGuideCheck`, `MechaPartsImprovementGuideCheck`,
-  // `EnterLv3GuideCheck`.
+  GuideEvent::Instance().FirstEnterUIGuideCheck();
+  GuideEvent::Instance().FirstEnterHomePanelGuideCheck();
+  GuideEvent::Instance().MechaPartsImprovementGuideCheck();
+  GuideEvent::Instance().EnterLv3GuideCheck();
   StopAllRoutines();
   StartRoutine(MechaSuperGiftRefresh(), "MechaSuperGiftRefresh");
   if (webActivityBtn) webActivityBtn->SetActive(build.IsShowWebActivity);
@@ -306,7 +309,9 @@ void HomePanel::OnResume() {
   DataManager::Instance().SaveTotalProperty();
   RefreshCharacterInformation(PlayerData::Instance().CurrentCharacterId());
   MechaPanel::CheckMechaUnLock();
-  // TODO(tutorial): `FirstEnterUIGuideCheck`, `FirstEnterHomePanelGuideCheck`, `MechaPartsImprovementGuideCheck`.
+  GuideEvent::Instance().FirstEnterUIGuideCheck();
+  GuideEvent::Instance().FirstEnterHomePanelGuideCheck();
+  GuideEvent::Instance().MechaPartsImprovementGuideCheck();
 }
 
 void HomePanel::Hide() {

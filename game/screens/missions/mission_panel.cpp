@@ -18,6 +18,7 @@
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/hero/character_upgrade_panel.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
 #include "game/screens/levels/story_level_panel.h"
@@ -373,7 +374,7 @@ void MissionPanel::Show() {
   if (!PlayerData::Instance().IsLoaded()) return;
   SortItem();
   RefreshData();
-  // TODO(tutorial): `GuideEvent.FirstEnterAchievementGuideCheck()`.
+  GuideEvent::Instance().FirstEnterAchievementGuideCheck();
   SendEvent();
   SetTabRow(mission_rules::TabRowOfShow(Manager() && Manager()->closeGuide));
 }

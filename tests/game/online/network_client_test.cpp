@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/base/log.h"
 #include "engine/scene/runtime.h"
+#include "game/core/save/key_value_tool_data.h"
 #include "game/online/loom.h"
 #include "game/online/net_work_config_data.h"
 #include "tests/game/shipped_content.h"
@@ -112,6 +114,28 @@ TEST(NetworkClientConfig, TheLocalTestEndpointAndTheRobotIdTakeOver) {
   NetWorkConfigData::RefreshData();
   EXPECT_EQ(NetWorkConfigData::Instance().gateHost, "127.0.0.1");
   EXPECT_EQ(NetWorkConfigData::Instance().gatePort, 4000);
+}
+
+TEST(NetworkClientUid, AMadeIdIsKeptButNeverLoggedForItIsThePasswordToo) {
+  testing_support::ShippedContent content;
+  NetWorkConfigData::RefreshData();
+  KeyValueToolData::Instance().RemoveKey("uid");
+  std::vector<std::string> log;
+  Log::SetListener([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+  std::string uid;
+  {
+    Runtime runtime;
+    NetworkClient& client = NetworkClient::Instance();
+    client.Init();
+    uid = client.uid();
+    EXPECT_EQ(client.uid(), uid);
+  }
+  Log::SetListener({});
+  ASSERT_FALSE(uid.empty());
+  EXPECT_EQ(KeyValueToolData::Instance().GetString("uid"), uid);
+  EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) { return line == "generate new uid"; }));
+  for (const std::string& line : log) EXPECT_EQ(line.find(uid), std::string::npos) << line;
+  KeyValueToolData::Instance().RemoveKey("uid");
 }
 
 }  // namespace

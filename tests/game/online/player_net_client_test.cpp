@@ -162,6 +162,28 @@ TEST_F(PlayerNetClientTest, ABackupThatIsNoProfileLeavesTheLocalOneAndIsNeverOve
   EXPECT_EQ(StoredBackup(server).find("本地"), std::string::npos);
 }
 
+TEST_F(PlayerNetClientTest, AnExistingAccountWithoutABackupTakesTheLocalProfileOverNothing) {
+  TestServer server("127.0.0.1", 1, [](server::ServerStore& store) {
+    server::ServerSession session;
+    for (const char* route : {"connector.userHandler.registerUser", "connector.userHandler.loginUser"}) {
+      Json body{{"uid", kUid}, {"password", kUid}}, reply;
+      server::ServerCall request{body, reply, session, store, 0};
+      server::ServerRoute::Dispatch(route, request);
+    }
+  });
+  PlayerData::Instance().playerInfo().nickName = "本地";
+  Start(server);
+  ASSERT_TRUE(Until([&] { return account().isLogin; }));
+  Settle();
+  // Nothing came down to take the local profile's place, and nothing was ever uploaded at the login.
+  EXPECT_EQ(account().playerDataState(), PlayerDataState::NEWONE);
+  EXPECT_EQ(PlayerData::Instance().playerInfo().nickName, "本地");
+  account().OnApplicationPause(true);
+  Settle();
+  EXPECT_FALSE(Logged("the profile is not uploaded before the server's copy is known"));
+  EXPECT_NE(StoredBackup(server).find("本地"), std::string::npos);
+}
+
 TEST_F(PlayerNetClientTest, AnOfflineProfileOfAKnownAccountIsAConflictAndStaysLocal) {
   TestServer server("127.0.0.1", 1, ExistingAccount([](Json&) {}));
   account().SetPlayerDataState(PlayerDataState::SINGAL);

@@ -88,6 +88,24 @@ TEST_F(OnlineRoutesTest, TheRunRecordAndTheWeeklyScoreAreKept) {
   EXPECT_EQ(Call("logic.pvpHandler.addScore", {{"score", "many"}})["code"], 400);
 }
 
+TEST_F(OnlineRoutesTest, ASeededServerOffersTheSameOpponentsOnEveryConnectionWhateverTheClock) {
+  auto lists = [&](ServerSession& who, int64_t at) {
+    std::vector<Json> got;
+    for (int i = 0; i < 2; ++i) {
+      Json body = Json::object(), reply;
+      ServerCall call{body, reply, who, store, at, 12345};
+      ServerRoute::Dispatch("logic.pvpHandler.getOpponent", call);
+      got.push_back(reply["opList"]);
+    }
+    return got;
+  };
+  ServerSession again = session;
+  again.draws = 0;
+  const std::vector<Json> first = lists(session, nowMs), second = lists(again, nowMs + 86'400'000);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first[0], first[1]) << "each change brings a new list";
+}
+
 TEST_F(OnlineRoutesTest, OpponentsCanFightAndSitNearTheAccountsStrength) {
   Call("logic.rankHandler.updateRankValue",
        {{"rankFightTotal", 60000.f}, {"rankFightMecha", 20000.f}, {"jewel", 800}, {"rankJewelWeakly", 120}});

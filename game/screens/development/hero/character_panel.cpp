@@ -18,6 +18,7 @@
 #include "game/screens/development/hero/hero_screens.h"
 #include "game/screens/development/hero/upgrade_character_skill_panel.h"
 #include "game/screens/development/show/character_show_area.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/shop/awards/advert_award_data.h"
 #include "game/ui/ui_manager.h"
@@ -142,7 +143,7 @@ void CharacterPanel::Show() {
   if (leftContent) Util::MoveFromAnimation(leftContent.get(), leftShowPos + kLeftHidePos, leftShowPos);
   if (rightContent) Util::MoveFromAnimation(rightContent.get(), rightShowPos + kRightHidePos, rightShowPos);
   Refresh();
-  // TODO(tutorial): `GuideEvent.FirstCharacterUpgradeGuideCheck()`.
+  GuideEvent::Instance().FirstCharacterUpgradeGuideCheck();
   if (BuildSetting::Instance().IsAdVersion && PlayerData::Instance().GuideData().firstCharacterImprovement) {
     ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::CharacterPanelInterstitial);
     CollectInfoEvent::SendEvent(CollectEventType::AD_CharacterInterstitial, {"State", "弹出"});
@@ -152,7 +153,7 @@ void CharacterPanel::Show() {
 void CharacterPanel::OnResume() {
   BasePanel::OnResume();
   Refresh();
-  // TODO(tutorial): `GuideEvent.FirstCharacterUpgradeGuideCheck()`.
+  GuideEvent::Instance().FirstCharacterUpgradeGuideCheck();
 }
 
 void CharacterPanel::Hide() {

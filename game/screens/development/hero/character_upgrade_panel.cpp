@@ -13,6 +13,7 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/hero/hero_rules.h"
 #include "game/screens/development/hero/hero_screens.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
 #include "game/screens/shop/activity/activity_panel.h"
@@ -120,7 +121,7 @@ void CharacterUpgradePanel::Init() {
     if (!item) continue;
     expCoreList.emplace_back(item);
     item->Init(i);
-    // TODO(tutorial): entry 0's "BtnAdd" is the target of guide 505 (`GuideInfoCollect`).
+    if (i == 0) GuideEvent::Collect(entry->Find("BtnAdd"), 505);
   }
   if (scrollableArea) scrollableArea->SetContentLength(static_cast<float>(rows) * 400.f);
   RefreshInformation(curCharacterID);

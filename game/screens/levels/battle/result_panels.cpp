@@ -14,6 +14,7 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/guide/guide_panel.h"
 #include "game/screens/levels/battle/battle_rules.h"
 #include "game/screens/levels/battle/pause_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
@@ -78,7 +79,7 @@ void GameWinPanel::Show() {
   const int hero = player.CurrentCharacterId();
   if (const auto grade = player.GetCharacterGradeInfo(hero)) player.SetCharacterGradeInfoExp(hero, grade->exp + gain);
   if (!player.playerData.guideData->firstBattleGuide && full == 1111) {
-    // TODO(guide): GuidePanel::ShowGuideBuyId(117), which taps this panel.
+    if (GuidePanel::Instance) GuidePanel::Instance->ShowGuideBuyId(117);
   }
   PlayTitleEffect(UIParticleType::GameWinText, titleTrans.get());
   CollectInfoEvent::SendEvent(CollectEventType::Level_End, {"State", std::to_string(full)});

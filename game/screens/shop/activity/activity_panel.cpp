@@ -372,6 +372,10 @@ void ActivityOneByOneGiftBoxItem::SetData(int position, int giftId) {
   if (limitText) limitText->SetText(bought ? "已购买" : "限购1次");
   if (auto* box = node()->GetComponent<TouchBox>()) box->SetEnabled(!bought);
   if (auto* sprite = node()->GetComponent<Sprite>()) sprite->grey = bought;
+  // The price plate greys with the card, so that a bought gift does not look buyable.
+  if (costText && costText->node()->Parent()) {
+    if (auto* plate = costText->node()->Parent()->GetComponent<Sprite>()) plate->grey = bought;
+  }
 }
 
 std::optional<CollectEventType> ActivityOneByOneGiftBoxItem::GiftEvent() const {

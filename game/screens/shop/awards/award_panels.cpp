@@ -19,6 +19,7 @@
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/platform/platform_setting.h"
+#include "game/screens/guide/guide_panel.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/tip_panel.h"
@@ -310,7 +311,7 @@ void AwardPanel::Show() {
   PlayerData& player = PlayerData::Instance();
   const int full = player.FullLevelId();
   if (!player.playerData.guideData->firstBattleGuide && full == 1111) {
-    // TODO(guide): GuidePanel::ShowGuideBuyId(118).
+    if (GuidePanel::Instance) GuidePanel::Instance->ShowGuideBuyId(118);
   }
   levelType = static_cast<LevelType>(full / 1000);
   const bool offer = OffersDoubleAward(full / 1000, isAdDoubleAward, BuildSetting::Instance().IsAdVersion,

@@ -299,6 +299,12 @@ void MonthSignPage::Show() {
   // The page is built once per menu; its button follows the clock of each showing, so a day that began while
   // the menu was open can be signed.
   curDateTime = Clock::Now();
+  // A month that began while the menu was open starts again here too: a record that filled the old month's
+  // day list would otherwise keep the button grey until the next menu.
+  if (ClearOnNewMonth(curDateTime)) {
+    ClearPage();
+    Build(curDateTime);
+  }
   for (const auto& box : monthSignBoxItemList)
     if (box) box->Show();
   const bool signedToday = PlayerData::Instance().IsSignMonthInDay(curDateTime);

@@ -16,6 +16,7 @@
 #include "game/battle/level/player_seam.h"
 #include "game/battle/level/popup_manager.h"
 #include "game/battle/level/scene_effects.h"
+#include "game/battle/skills/game_ps_pool.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/shipped_content.h"
 
@@ -40,6 +41,8 @@ class BattleLook : public testing::RenderTest {
     GameData::Instance().Init();
     for (const char* name : {"ItemPool", "PSPool", "CameraController"})
       Templates::Instantiate(std::string("Game/") + name);
+    // The battle controller's set-up would open the effect pool; without it no effect plays.
+    GamePSPool::Instance->Init();
     Node::Create("UICamera")->AddComponent<UiCamera>()->depth = 10;
     player = Node::Create("Player");
     SetPlayerTransform(player);
@@ -58,6 +61,7 @@ class BattleLook : public testing::RenderTest {
   void Frames(int count, Vec3 look) {
     for (int i = 0; i < count; ++i) {
       runtime->Frame(1.0 / 30, false);
+      GamePSPool::Instance->FrameUpdate();
       PopupManager::Instance().OnLateUpdate(1.f / 30);
       CameraFollow::Instance->SetCameraPos(look);
     }

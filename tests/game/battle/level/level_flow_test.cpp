@@ -107,6 +107,25 @@ TEST_F(LevelFlowTest, AGateIsClosedUntilItsAreaIsCleared) {
   EXPECT_EQ(MonsterManager::Instance().monsterList.size(), 1u) << "the automatic fighter walks into it";
 }
 
+TEST_F(LevelFlowTest, TwoPlayerBodiesEnteringAGateInOneStepOpenOneArea) {
+  LevelManager::Instance().levelPoint = ParseLevelContent(
+      "0*0*0%0*0*0%0*0*0%True%1*0*1%1:0:101^0*0*0^0*0*0%1|0*0*0%5*0*5%0*0*0%False%0*0*0%1:0:101^0*0*0^0*0*0%1");
+  TransferManager& gates = TransferManager::Instance();
+  gates.Init();
+  gates.CreateTransfer({1, 0, 1});
+  Transfer* gate = gates.itemTran->GetComponent<Transfer>();
+  gates.ShowTransfer();
+  int opened = 0;
+  GameData::Instance().AreaIndexChangeEvent.Add(player, [&](bool) { ++opened; });
+  Node* twin = Node::Create("Double");
+  twin->tag = "Player";
+  SphereCollider* twinBody = twin->AddComponent<SphereCollider>();
+  // Both enter events of the step are delivered, the second to a gate that the first has recycled.
+  gate->OnTriggerEnter(*body);
+  gate->OnTriggerEnter(*twinBody);
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(LevelFlowTest, AMissingDoorOrBoxEntryIsLoggedAndLeftOut) {
   Node* doors = Node::Create("DoorManager");
   Node* container = Node::Create("DoorContainer", doors);

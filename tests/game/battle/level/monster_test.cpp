@@ -127,6 +127,8 @@ TEST_F(MonsterTest, ABulletAfterTheEndOfTheFightStillFliesButHurtsNobody) {
   bullet->OnTriggerEnter(*playerBody);
   EXPECT_EQ(target->hits, 0);
   GameData::Instance().isGameEnd = false;
+  // The first shot was recycled at the touch; the same bullet fired again.
+  bullet->Init({"LineBullet", Vec3(0), Vec3(0, 0, 1), MechaTotalProperty{}, 2});
   bullet->OnTriggerEnter(*playerBody);
   EXPECT_EQ(target->hits, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
+#include "game/core/save/file_tool.h"
 #include "game/data/profile_json.h"
 #include "game/online/message_net_client.h"
 #include "game/online/pvp_json_data.h"
@@ -53,6 +54,19 @@ TEST_F(OnlinePanelsTest, AWorshipPaysOnceADayHoweverOftenTheServerAnswers) {
   EXPECT_EQ(player().Coin(), once);
   // The other leaderboards are still open today.
   EXPECT_TRUE(RankPanel::CanWorship());
+}
+
+TEST_F(OnlinePanelsTest, AnUnreadableLeaderboardCacheIsLoggedAndStartsAgainEmpty) {
+  FileTool::createORwriteFile(RankJsonData::kFileName, R"({"rankData":[null,{"userDatas":[)");
+  RankJsonData cache;
+  EXPECT_TRUE(
+      std::ranges::any_of(log, [](const std::string& line) { return line.find("does not read") != line.npos; }));
+  EXPECT_EQ(cache.rankJsonData.rankData.size(), 5u);
+  EXPECT_EQ(cache.rankJsonData.worshipTimeStamp, std::vector<int>(5, 0));
+  // The broken file is replaced, so that the next start reads a document.
+  const std::optional<std::string> saved = FileTool::ReadAllFile(RankJsonData::kFileName);
+  ASSERT_TRUE(saved);
+  EXPECT_NO_THROW(ProfileFromText<RankJsonDataParam>(*saved));
 }
 
 TEST_F(OnlinePanelsTest, AMailsRewardFollowsOnlyTheConfirmedDeletion) {

@@ -62,6 +62,22 @@ TEST_F(MonthSignTest, ASignAfterMidnightAtTheYearsEndStartsTheNewMonth) {
   EXPECT_FALSE(page->monthSignItemList[1]->IsSign());
 }
 
+TEST_F(MonthSignTest, AMonthSignedToItsLastDayOffersTheNextMonthsFirstSignWhenShownAgain) {
+  // The page was built on the 31st with every day signed; the menu stays open into February.
+  Clock::Set(DateTime{2027, 1, 31, 23, 0, 0});
+  Signed(31, "2027-01-31 12:00:00");
+  page->Init(Clock::Now());
+  ASSERT_EQ(page->monthSignItemList.size(), 31u);
+  EXPECT_FALSE(page->GetTipState());
+
+  Clock::Set(DateTime{2027, 2, 1, 9, 0, 0});
+  page->Show();
+  EXPECT_TRUE(page->GetTipState()) << "the new month has a sign to take";
+  EXPECT_EQ(page->monthSignItemList.size(), 28u);
+  page->SignButtonClick();
+  EXPECT_EQ(player().playerInfo().monthSignIndex, 1);
+}
+
 TEST_F(MonthSignTest, FebruaryOfALeapYearListsTwentyNineDays) {
   Clock::Set(DateTime{2028, 2, 10, 9, 0, 0});
   page->Init(Clock::Now());

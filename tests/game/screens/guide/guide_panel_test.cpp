@@ -1,0 +1,178 @@
+#include "game/screens/guide/guide_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/ui_system.h"
+#include "game/screens/guide/guide_event.h"
+#include "tests/game/ui/menu_fixture.h"
+
+namespace zenth {
+namespace {
+
+/// The menu of the fixture with the shipped overlay loaded among its panels, and steps of the test's own.
+class GuidePanelTest : public testing_support::MenuFixture {
+ protected:
+  GuidePanelTest() {
+    content.Write("Config/UIPanelData.xml", R"(<UIPanelData>
+  <MainSceneUIList>
+    <UIPanelStruct panelType="InformationPanel" layerType="BaseUI"/>
+    <UIPanelStruct panelType="HomePanel" layerType="BaseUI"/>
+    <UIPanelStruct panelType="MechaPanel" layerType="BaseUI"/>
+    <UIPanelStruct panelType="TipPanel" layerType="TipPanel"/>
+    <UIPanelStruct panelType="GuidePanel" layerType="TipPanel"/>
+  </MainSceneUIList>
+  <GameSceneUIList/>
+</UIPanelData>)");
+    UIPanelData::RefreshData();
+    GuideTextData::Use(
+        "Id,IsShowBG,GuideText,RoleSprite,RoleDir,FingerType,Event,ClickAction,NextID,AwardPropID,AwardPropCount,"
+        "ClickType\n"
+        "101,1,你好,character_zenthfather,Left,Normal,,,102,0,0,Button\n"
+        "102,1,,,,,,,103,0,0,FullScreen\n"
+        "103,0,再见,character_zenthfather,Right,,,GoHomePanel,0,0,0,FullScreen\n");
+  }
+  ~GuidePanelTest() override { GuideTextData::Forget(); }
+
+  void SetUp() override {
+    EnterMenu();
+    ASSERT_TRUE(GuidePanel::Instance);
+  }
+  GuidePanel& overlay() { return *GuidePanel::Instance; }
+  bool Up() { return overlay().node()->activeSelf(); }
+  /// A button of the given size somewhere on the home screen, registered as the target of `id`.
+  Node* Target(int id, Vec3 at, Vec2 size) {
+    Node* button = Node::Create("Target" + std::to_string(id), Panel(PanelType::HomePanel)->node());
+    button->SetPosition(at);
+    button->AddComponent<Button>()->size = size;
+    GuideEvent::Collect(button, id);
+    return button;
+  }
+  bool Logged(std::string_view part) const {
+    return std::ranges::any_of(log, [part](const std::string& line) { return line.find(part) != std::string::npos; });
+  }
+  void Tap(Vec2 at) {
+    UiSystem::Instance().Tap(at);
+    Frame();
+  }
+};
+
+TEST_F(GuidePanelTest, ATargetInTheMiddleOfTheScreenStillTakesItsTap) {
+  // The middle of the screen is (0, 0, 0), which elsewhere means "not shown".
+  Target(101, Vec3(0), Vec2(100, 50));
+  overlay().ShowGuideBuyId(101);
+  Frame();
+  ASSERT_TRUE(Up());
+  ASSERT_TRUE(overlay().clickAreaTrans->activeSelf());
+  EXPECT_EQ(overlay().clickAreaBox->size, Vec2(200, 100));
+  EXPECT_TRUE(overlay().fingerSprite->node()->activeSelf());
+  EXPECT_EQ(overlay().mask->holeSize, Vec2(100, 50));
+
+  // Beside the button the tap is lost; on it the guide goes on.
+  Tap(Vec2(400, 300));
+  EXPECT_EQ(overlay().curGuideId, 101);
+  Tap(Vec2(60, 20));
+  EXPECT_EQ(overlay().curGuideId, 102);
+}
+
+TEST_F(GuidePanelTest, AStepWithoutATargetIsATapAnywhere) {
+  overlay().ShowGuideBuyId(102);
+  Frame();
+  EXPECT_FALSE(overlay().fingerSprite->node()->activeSelf());
+  EXPECT_EQ(overlay().mask->holeSize, Vec2(0));
+  EXPECT_FALSE(overlay().leftDialog->activeSelf());
+  Tap(Vec2(-800, 450));
+  EXPECT_EQ(overlay().curGuideId, 103);
+  EXPECT_TRUE(overlay().rightDialog->activeSelf());
+  EXPECT_FALSE(overlay().leftDialog->activeSelf());
+  EXPECT_FALSE(overlay().bg->activeSelf());
+}
+
+TEST_F(GuidePanelTest, TheLastStepClosesTheOverlayAndThenRunsItsAction) {
+  PlayerData::Instance().GuideData().firstAccomplish12Level = false;
+  manager()->ShowPanel(PanelType::MechaPanel, PanelPopUpState::UnPopUp);
+  Settle();
+  overlay().ShowGuideBuyId(103);
+  Frame();
+  EXPECT_EQ(PlayerData::Instance().GuideData().guideId, 103);
+  Tap(Vec2(0));
+  Settle();
+  EXPECT_FALSE(Up());
+  EXPECT_TRUE(PlayerData::Instance().GuideData().firstAccomplish12Level);
+  EXPECT_EQ(manager()->curUIPanelType, PanelType::HomePanel);
+  // The screen beneath takes touches again.
+  EXPECT_EQ(layers().curLayer, PanelLayerType::BaseUI);
+}
+
+TEST_F(GuidePanelTest, TheFirstTargetOfAStepStaysAndASecondIsLogged) {
+  // As two panels that load with the same step in their templates.
+  Target(101, Vec3(300, 100, 0), Vec2(100, 100));
+  Node* second = Node::Create("Second", Panel(PanelType::MechaPanel)->node());
+  second->SetPosition(Vec3(-300, 100, 0));
+  second->AddComponent<GuideInfoCollect>()->guideID = 101;
+  second->GetComponent<GuideInfoCollect>()->SetGuideInfo();
+  EXPECT_EQ(GuideEvent::Instance().GetGuideInfo(101).realPos, Vec3(300, 100, 0));
+  EXPECT_TRUE(Logged("重复"));
+
+  // A marker without its step says so and registers nothing.
+  Node* unset = Node::Create("Unset", Panel(PanelType::HomePanel)->node());
+  unset->AddComponent<GuideInfoCollect>()->SetGuideInfo();
+  EXPECT_TRUE(Logged("guideId为0"));
+  EXPECT_FALSE(GuideEvent::Instance().IsHaveGuideInfo(0));
+}
+
+TEST(GuideTextDataTest, ATargetOfASlidOutPanelIsBroughtBackBySide) {
+  struct Case {
+    UIAnimDir dir;
+    Vec3 expected;
+  };
+  for (const Case& c : {Case{UIAnimDir::Left, Vec3(1010, 20, 0)}, Case{UIAnimDir::Right, Vec3(-990, 20, 0)},
+                        Case{UIAnimDir::Top, Vec3(10, -980, 0)}, Case{UIAnimDir::Bottom, Vec3(10, 1020, 0)},
+                        Case{UIAnimDir::None, Vec3(10, 20, 0)}}) {
+    EXPECT_EQ(GuideTextData::GetRealPos(Vec3(10, 20, 7), c.dir), c.expected) << EnumName(c.dir);
+  }
+}
+
+TEST_F(GuidePanelTest, TheTypewriterShowsTwoMoreCharactersAStep) {
+  GuideDialogTextShow& typewriter = *overlay().dialogTextShow;
+  overlay().node()->SetActive(true);
+  typewriter.SetText("一二三四五");
+  std::vector<std::string> seen{typewriter.easyText->content()};
+  for (int i = 0; i < 4; ++i) {
+    runtime.Frame(0.05, false);
+    seen.push_back(typewriter.easyText->content());
+  }
+  EXPECT_EQ(seen[0], "一");
+  EXPECT_EQ(seen[1], "一二三");
+  EXPECT_EQ(seen[2], "一二三四五");
+  EXPECT_EQ(seen[3], "一二三四五");
+  EXPECT_FALSE(typewriter.IsInvoking("TextAnima"));
+}
+
+TEST_F(GuidePanelTest, TheLevel3GuideRunsOnceAndOnlyBeforeLevel3IsPast) {
+  struct Case {
+    int difficulty, unlocked;
+    bool starts;
+  };
+  for (const Case& c : {Case{1, 3, true}, Case{1, 4, false}, Case{2, 1, false}, Case{0, 9, true}}) {
+    GuideDataParam& flags = PlayerData::Instance().GuideData();
+    flags.firstMechaPartsImprovement = true;
+    flags.enterLv3Guide = false;
+    auto story = PlayerData::Instance().GetStoryLevelInfo(1);
+    ASSERT_TRUE(story);
+    story->difficultType = c.difficulty;
+    story->unLockLevelID = c.unlocked;
+    overlay().curGuideId = 0;
+    GuideEvent::Instance().EnterLv3GuideCheck();
+    EXPECT_EQ(overlay().curGuideId == 323, c.starts) << c.difficulty << " " << c.unlocked;
+    EXPECT_EQ(flags.enterLv3Guide, c.starts);
+    manager()->HideGuidePanel();
+    Frame();
+  }
+}
+
+}  // namespace
+}  // namespace zenth
