@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kAllPowerfulPlan = 4111;
 
-/// "exchange 11": opens the exchange for a parts id as the part screen's exchange button does.
-/// TODO(development): taps on the part screen's exchange button, once `MechaPartsImprovementPage` fills the panel.
+/// "exchange 11": opens the exchange for a parts id as the part screen's exchange button does, for scripts about the
+/// exchange alone that would otherwise first have to build the part (the button itself is tapped in the part scripts).
 void OpenExchange(PlaytestDriver&, std::span<const std::string> words) {
   if (words.size() != 1) throw PlaytestFailure("usage: exchange PARTSID");
   const int id = ParseNumber<int>(words[0]).value_or(0);

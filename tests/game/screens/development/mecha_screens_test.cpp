@@ -64,6 +64,21 @@ TEST_F(MechaScreensTest, TheCompoundScreenCountsPlansAgainWhenItComesBack) {
   EXPECT_EQ(Top()->selfPanelType, PanelType::CompoundSuccessPanel);
 }
 
+TEST_F(MechaScreensTest, EverySkillTypeIsShownInChinese) {
+  // The skill pop-ups show the "Type" cell as it is: a Latin word there reaches the player untranslated.
+  const MechaSkillData& skills = MechaSkillData::Instance();
+  for (int mecha = 1; mecha <= 8; ++mecha) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int id = mecha * 10 + slot;
+      if (skills.LineOf(std::to_string(id)) == 0) continue;
+      const std::string type = skills.GetSkillType(id);
+      EXPECT_FALSE(type.empty()) << id;
+      EXPECT_EQ(type.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
+          << id << ": " << type;
+    }
+  }
+}
+
 TEST_F(MechaScreensTest, ARefusedSkillUpgradeShowsTheShortageAndSpendsNothing) {
   EnterMenu();
   auto* skill = MechaSkillUpdatePanel::Instance.get();

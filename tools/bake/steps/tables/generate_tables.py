@@ -65,7 +65,7 @@ def mecha_tables():
         for slot in range(1, 6):
             skill_rows.append([mid * 10 + slot, f"{code}_Skill{slot}", MECHA_SKILLS[code][slot - 1][0],
                                f"skill_{code}_{slot}", MECHA_SKILLS[code][slot - 1][1],
-                               "Attack" if slot == 1 else "Skill", 400 + slot * 200, 1.22, 20,
+                               "普攻" if slot == 1 else "技能", 400 + slot * 200, 1.22, 20,
                                "伤害*范围" if slot > 1 else "伤害"])
     # MechaPartLevelData and MechaPartStarData are baked from StatCurves.xml.
     write("MechaData", ["Id", "UIIconName", "Name", "MechaDesc", "MechaProperty", "QualityType", "MechaPrefabName",
