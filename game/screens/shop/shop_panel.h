@@ -50,9 +50,8 @@ class ShopPanel final : public BasePanel {
           METHODS(ChangeTab, OnBackButtonClick));
 };
 
-/// The day's advert counters that the shop uses: free summons and draw-once-more offers.
-// TODO(data): the advert document "AdvertData" keeps them across runs and is saved after each change; until it
-// exists they last as long as the process, renewed by the daily reset.
+/// The day's advert counters that the shop uses (free summons and draw-once-more offers), in the advert document,
+/// and its save.
 AdvertDataParam& ShopAdvertRecord();
 void SaveShopAdvertRecord();
 

@@ -302,8 +302,8 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
                              level.look, level.fit ? "True" : "False", look.door, look.fog, look.fogStart, look.fogEnd,
                              buffs, boxAreas, levels::ContentString(level)));
 
-  // Rows for the tables, joined into whole tables once every level is baked. TODO(data): UILevelData's "IsShowFit"
-  // is the data table's; the bake check compares it with the description.
+  // Rows for the tables, joined into whole tables once every level is baked; the level check compares the tables
+  // with each scene's description.
   const std::string content = levels::ContentString(level);
   const int chapter = level.id / 10 % 10, number = level.id % 10;
   std::string levelRows, monsterRows, bossRows, uiRows;
@@ -434,7 +434,7 @@ void PlanLevels(Bakery& bakery) {
 /// rows; the others are keyed by the full level id.
 void PlanTables(Bakery& bakery) {
   for (const char* table : {"LevelData", "LevelMonsterData", "LevelBossData"}) {
-    // TODO(data): a table that the designers also write by hand would take these rows in instead.
+    // A table written by hand among the content's tables wins over the rows baked from the levels.
     if (exists(bakery.content / "tables" / (std::string(table) + ".csv"))) continue;
     const Path folder = bakery.intermediate / "tables" / table;
     bakery.jobs.push_back({std::string("levels/tables/") + table, {folder}, [=](Output& out) {
