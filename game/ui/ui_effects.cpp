@@ -165,9 +165,17 @@ void TweenAnimation::OnEnable() {
 
 void TweenAnimation::OnDisable() { Tweens::Kill(Id()); }
 
+namespace {
+
+/// A random spread of `range` either way; no spread draws no number, so that a still tween leaves the game's dice
+/// alone.
+float Spread(float range) { return range > 0 ? Random::Range(-range, range) : 0.f; }
+
+}  // namespace
+
 void TweenAnimation::Play() {
   Tweens::Kill(Id());
-  const float duration = useTime + Random::Range(-useTimeRandomRange, useTimeRandomRange);
+  const float duration = useTime + Spread(useTimeRandomRange);
   Tween tween;
   switch (tweenType) {
     case TweenType::Move:
@@ -185,7 +193,7 @@ void TweenAnimation::Play() {
     default:
       return;
   }
-  tween.SetDelay(delayTime + Random::Range(-dalayRandomRange, dalayRandomRange))
+  tween.SetDelay(delayTime + Spread(dalayRandomRange))
       .SetLoops(loopTimes, looptype)
       .SetEase(easeType)
       .SetId(Id());

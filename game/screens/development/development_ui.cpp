@@ -1,6 +1,7 @@
 #include "game/screens/development/development_ui.h"
 
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
@@ -42,9 +43,20 @@ void JewelShortage() {
   Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
 }
 
+void PopIn(Node* dialog) {
+  if (!dialog) return;
+  Tweens::Kill(dialog);
+  dialog->SetLocalScale(Vec3(0.86f, 0.86f, 1));
+  Tween::Scale(dialog, Vec3(1), 0.22f).SetEase(Ease::OutBack);
+}
+
+void OpenTab(PanelType type, PanelPopUpState state, int tab) {
+  if (!Open(type, state)) return;
+  if (BasePanel* panel = UIManager::Instance->GetPanel(type)) panel->ChangeTab(tab);
+}
+
 void OpenSummonShop() {
-  Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
-  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::Summon));
+  OpenTab(PanelType::ShopPanel, PanelPopUpState::UnPopUp, ToInt(ShopPanel::ShopBoxType::Summon));
 }
 
 }  // namespace zenth::dev_ui

@@ -7,6 +7,8 @@
 
 namespace zenth {
 
+class Node;
+
 /// What the development screens ask of the menu's panel manager, each a no-op while the menu is not there.
 namespace dev_ui {
 
@@ -23,6 +25,11 @@ void Dialog(TipsPanelParam param);
 /// The shortage dialogs for coins and for jewels.
 void CoinShortage();
 void JewelShortage();
+/// Eases a dialog in: it grows from a little smaller, overshooting, with no random timing (a panel's loading must
+/// not draw from the game's random numbers).
+void PopIn(Node* dialog);
+/// Opens a loaded panel on one of its tabs.
+void OpenTab(PanelType type, PanelPopUpState state, int tab);
 /// The shop on its summon tab.
 void OpenSummonShop();
 

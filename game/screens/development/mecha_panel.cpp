@@ -87,6 +87,7 @@ void MechaPanel::Init() {
     x += kCellWidth;
     auto* item = itemNode->GetComponent<MechaItem>();
     if (!item) continue;
+    itemNode->name = fmt::format("Mecha{}", id);
     item->Init(id);
     allMechaItemList.push_back(item);
     mechaItemScriptList.push_back(item);

@@ -1,4 +1,5 @@
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
+#include "game/screens/development/blueprints/all_powerful_plan_exchange_panel.h"
 
 #include <algorithm>
 
@@ -87,6 +88,7 @@ void CountUp(const Ref<Text>& text, Object* owner, int value) {
   } catch (...) {
     from = 0;
   }
+  Tweens::Kill(owner);
   Tween::Value(owner, from, value, 1.0f, [text](int v) {
     if (text) text->SetText(std::to_string(v));
   });
@@ -213,8 +215,9 @@ void MechaPartsUpgradePage::BuildMaterialList() {
     if (!item) continue;
     // Four to a row.
     item->node()->SetLocalPosition(
-        Vec3(-210.0f + 140.0f * static_cast<float>(index % 4), 100.0f - 140.0f * static_cast<float>(index / 4), 0));
+        Vec3(-210.0f + 140.0f * static_cast<float>(index % 4), -140.0f * static_cast<float>(index / 4), 0));
     item->node()->SetActive(true);
+    item->node()->name = fmt::format("Material{}", materialId);
     item->Init(propId, owned, materialId);
     materialItemList.push_back(item);
     ++index;
@@ -264,6 +267,7 @@ void MechaPartsUpgradePage::RefreshInformation(int mechaPartsID) {
 
 void MechaPartsUpgradePage::Show() {
   if (curMechaPartsID != 0) RefreshInformation(curMechaPartsID);
+  Tweens::Kill(this);
   if (fightValueText) fightValueText->SetText(std::to_string(FightValue(curMechaID)));
   const bool ad = BuildSetting::Instance().IsAdVersion;
   if (jewelUpgradeBtn) jewelUpgradeBtn->SetActive(!ad);
@@ -476,7 +480,8 @@ void MechaPartsUpgradePage::MechaPartsStarGradeChangeEvent(int mechaID, int part
   if (mechaID != 0 && partsID != 0) RefreshInformation(mecha_rules::PartId(mechaID, partsID));
 }
 
-void MechaPartsUpgradePage::MechaFightValueChangeValue(int value) { CountUp(fightValueText, this, value); }
+// The event tells of any mecha; the page counts up to its own mecha's value.
+void MechaPartsUpgradePage::MechaFightValueChangeValue(int) { CountUp(fightValueText, this, FightValue(curMechaID)); }
 
 // ---- The star page.
 
@@ -500,6 +505,7 @@ void MechaPartsImprovementPage::InitData(int mechaPartsID) {
 }
 
 void MechaPartsImprovementPage::Show() {
+  Tweens::Kill(this);
   if (fightValueText) fightValueText->SetText(std::to_string(FightValue(curMechaID)));
   if (curMechaPartsID != 0) RefreshInformation(curMechaPartsID);
   ShowTicketButton();
@@ -576,7 +582,6 @@ void MechaPartsImprovementPage::SetImprovementTicketInfo(const RemouldTicketPara
   if (remouldTicketIcon) {
     remouldTicketIcon->SetSprite(PropData::Instance().GetIconName(param.propID));
     remouldTicketIcon->grey = false;
-    remouldTicketIcon->node()->SetLocalScale(Vec3(0.5f, 0.5f, 1));
   }
 }
 
@@ -584,7 +589,6 @@ void MechaPartsImprovementPage::ClearTicket() {
   if (remouldTicketIcon) {
     remouldTicketIcon->SetSprite("ticket_mecha_1");
     remouldTicketIcon->grey = true;
-    remouldTicketIcon->node()->SetLocalScale(Vec3(0.9f, 0.9f, 0.9f));
   }
   selectRemouldTicketID = 0;
   remouldTicketParam.reset();
@@ -692,15 +696,17 @@ void MechaPartsImprovementPage::OnImprovementTicketClick() {
 }
 
 void MechaPartsImprovementPage::OnAllPowerfulPlanExchangeClick() {
-  // TODO(development): `AllPowerfulPlanExchangePanel.InitData(part id)` once the exchange exists.
   dev_ui::Open(PanelType::AllPowerfulPlanExchangePanel, PanelPopUpState::PopUp);
+  if (AllPowerfulPlanExchangePanel::Instance) AllPowerfulPlanExchangePanel::Instance->InitData(curMechaPartsID);
 }
 
 void MechaPartsImprovementPage::MechaPartsStarGradeChangeEvent(int mechaID, int partsID, int) {
   RefreshInformation(mecha_rules::PartId(mechaID, partsID));
 }
 
-void MechaPartsImprovementPage::MechaFightValueChangeValue(int value) { CountUp(fightValueText, this, value); }
+void MechaPartsImprovementPage::MechaFightValueChangeValue(int) {
+  CountUp(fightValueText, this, FightValue(curMechaID));
+}
 
 // ---- The panel.
 

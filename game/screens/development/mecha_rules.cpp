@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/strings.h"
 
 namespace zenth::mecha_rules {
@@ -92,6 +95,12 @@ std::string SkillDamageText(std::string_view desc, const std::vector<float>* dam
   std::string text;
   for (const std::string& piece : pieces) text += piece;
   return text;
+}
+
+int ShareOfPlayers(int fightValue, float topScore) {
+  const float top = topScore <= 0 || topScore > kTopFightValue ? kTopFightValue : topScore;
+  const float ratio = std::pow(static_cast<float>(std::max(fightValue, 0)), 0.25f) / std::pow(top, 0.25f);
+  return static_cast<int>(std::ceil(std::min(ratio, 1.0f) * 100.0f));
 }
 
 }  // namespace zenth::mecha_rules

@@ -50,5 +50,10 @@ bool SkillLocked(bool owned, int slot, int starGrade);
 /// the empty text.
 std::string SkillDamageText(std::string_view desc, const std::vector<float>* damages);
 
+/// The share of all players a total fight value exceeds, in whole percent, against the top of the leaderboard
+/// (600000 when there is none, and at most that).
+int ShareOfPlayers(int fightValue, float topScore);
+inline constexpr float kTopFightValue = 600000;
+
 }  // namespace mecha_rules
 }  // namespace zenth

@@ -1,4 +1,5 @@
 #include "game/screens/development/ticket_panels.h"
+#include "game/screens/development/hero/character_improvement_panel.h"
 
 #include <fmt/format.h>
 
@@ -83,6 +84,7 @@ std::vector<Ref<Item>> TicketPanelBase::BuildList(int ticketType, std::string_vi
     }
     Node* entry = entries[used++].get();
     entry->SetActive(true);
+    entry->name = fmt::format("Ticket{}", id);
     const int index = static_cast<int>(list.size());
     entry->SetLocalPosition(
         Vec3(-kCellSize + kCellSize * static_cast<float>(index % 3), -kCellSize * static_cast<float>(index / 3), 0));
@@ -124,8 +126,7 @@ void TicketPanelBase::OnCloseButtonClick() { dev_ui::Close(); }
 
 void TicketPanelBase::GOToShop() {
   if (UIManager::Instance) UIManager::Instance->GoHomePanel();
-  dev_ui::Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
-  if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::SuperGift));
+  dev_ui::OpenTab(PanelType::ShopPanel, PanelPopUpState::UnPopUp, ToInt(ShopPanel::ShopBoxType::SuperGift));
 }
 
 // ---- Hero awakening tickets.
@@ -151,6 +152,7 @@ void ImprovementTicketPanel::RefreshKnapsack() {
 
 void ImprovementTicketPanel::Show() {
   BasePanel::Show();
+  dev_ui::PopIn(node()->Find("Dialog"));
   selecTicketItem = nullptr;
   ClearDetail();
   if (!PlayerData::Instance().IsLoaded()) return;
@@ -175,10 +177,10 @@ void ImprovementTicketPanel::OnConfirmButtonClick() {
     dev_ui::Tip("你的角色星阶大于你所选择的觉醒券星阶，请重新选择");
     return;
   }
-  // TODO(development): the hero star screen takes the ticket (`CharacterImprovementPanel.SetImprovementEndData`
-  // with the steps to its star); until it exists the ticket is left unspent.
-  Log::Info("觉醒券 {} 待英雄星阶界面使用", ticket.propID);
+  data.SetPropCount(ticket.propID, -1);
   dev_ui::Close();
+  if (CharacterImprovementPanel::Instance)
+    CharacterImprovementPanel::Instance->SetImprovementEndData(curCharacterID, ticket.ImprovementStarGrade - star);
   CollectInfoEvent::SendEvent(CollectEventType::Upgrade_RoleStarGrade,
                               {"State", fmt::format("{}*{}", curCharacterID, star + 1)});
 }
@@ -207,6 +209,7 @@ void RemouldTicketPanel::RefreshKnapsack() {
 
 void RemouldTicketPanel::Show() {
   BasePanel::Show();
+  dev_ui::PopIn(node()->Find("Dialog"));
   if (PlayerData::Instance().IsLoaded()) RefreshKnapsack();
   selecTicketItem = nullptr;
   selectPropID = 0;

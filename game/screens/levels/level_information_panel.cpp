@@ -91,7 +91,6 @@ void MechaSelectItem::OnItemClick() {
   BaseItem::OnItemClick();
   PlayerData::Instance().SetCurrentMechaID(mechaItemParam.id);
   if (!mechaItemParam.isLock) return;
-  // TODO(development): the mecha detail screen on it; the next Show returns to an owned mecha.
   if (Manager() && Manager()->GetPanel(PanelType::MechaContentPanel))
     Manager()->ShowPanel(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
 }
@@ -341,7 +340,6 @@ void StoryLevelInformationPanel::OnCharacterClick() {
 }
 
 void StoryLevelInformationPanel::OnMechaClick() {
-  // TODO(development): the mecha detail screen.
   if (Manager() && Manager()->GetPanel(PanelType::MechaContentPanel))
     Manager()->ShowPanel(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
 }

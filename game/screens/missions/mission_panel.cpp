@@ -494,7 +494,6 @@ void MissionPanel::EnterCharacterUpgradePanel() {
 }
 
 void MissionPanel::EnterMechaPartsUpgradePanel() {
-  // TODO(development): the mecha detail screen.
   Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
 }
 

@@ -312,7 +312,6 @@ void SummonBoxItem::SummondCallback() {
   param.isShowCancle = false;
   param.confirmCallback = [mecha] {
     PlayerData::Instance().SetCurrentMechaID(mecha);
-    // TODO(development): the mecha window opens on that mecha.
     shop::ShowPanel(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
   };
   TipPanel::Instance->SetData(std::move(param));

@@ -129,5 +129,55 @@ TEST(SceneryTest, BlocksStandOnEveryWallAndLeaveTheDoorsOpen) {
   EXPECT_EQ(scenery.ground.size(), 32u * 6);
 }
 
+/// A kit whose floor cell has a seam, a bevelled plate and a stud, and whose wall is a bevelled block with a bracket.
+std::string ShapedKit() {
+  std::string text = R"(<figure name="Test" kind="world" unit="0.01"><palette main="#808080" glow="#00FFFF"/>)";
+  text += R"(<joint name="tile"><box size="50 6 50" bevel="0" colour="main" at="0 -3.4 0"/>
+    <box size="47 4 47" bevel="0.8" colour="main" at="0 -2 0"/><box size="3 0.8 3" bevel="0" colour="main" at="19 0.2 19"/>
+    </joint>)";
+  for (const char* piece : {"wall", "inner"})
+    text += fmt::format(R"(<joint name="{}"><box size="50 34 20" bevel="2" colour="main" at="0 17 -10"/>
+      <box size="4 28 2" bevel="0" colour="main" at="-10 14 0.4"/></joint>)",
+                        piece);
+  for (const char* piece : {"post", "prop1", "ground", "far1", "low1", "base", "door", "box"})
+    text += fmt::format(R"(<joint name="{}"><box size="10 10 10"/></joint>)", piece);
+  return text + "</figure>";
+}
+
+float Area(const figures::Mesh::Triangle& triangle) {
+  const glm::vec3* c = triangle.corners;
+  return glm::length(glm::cross(c[1] - c[0], c[2] - c[0])) * 0.5f;
+}
+
+TEST(SceneryTest, FloorCellsShowTheirTopsAndWallsMeetAlongTheirRuns) {
+  const Level level = ReadLevel(kLevel, kKinds);
+  const Scenery scenery = BuildScenery(level, 0, Kit(ShapedKit()));
+  const Floor floor(level, 0);
+  int cells = 0, walls = 0;
+  for (int z = 0; z < floor.Depth(); ++z)
+    for (int x = 0; x < floor.Width(); ++x) cells += floor.At(x, z) >= 0;
+  for (const Floor::Edge& edge : floor.Edges()) walls += edge.door < 0;
+
+  // The floor keeps its plate and the seam between plates; the sides of its steps and the stud go.
+  float plates = 0, seams = 0;
+  for (const figures::Mesh::Triangle& triangle : scenery.floor.triangles) {
+    EXPECT_GT(figures::Mesh::Normal(triangle).y, 0.99f);
+    (triangle.corners[0].y > -0.002f ? plates : seams) += Area(triangle);
+  }
+  EXPECT_NEAR(plates, float(cells) * 0.454f * 0.454f, 1e-3f);
+  EXPECT_NEAR(seams, float(cells) * kCell * kCell, 1e-3f);
+
+  // The top of the walls runs on from cell to cell with no gap at their joints, drawn once a run.
+  float tops = 0;
+  int topTriangles = 0;
+  for (const figures::Mesh::Triangle& triangle : scenery.walls.triangles) {
+    if (figures::Mesh::Normal(triangle).y < 0.99f || std::abs(triangle.corners[0].y - 0.34f) > 1e-4f) continue;
+    tops += Area(triangle);
+    ++topTriangles;
+  }
+  EXPECT_NEAR(tops, float(walls) * kCell * 0.16f, 1e-3f);
+  EXPECT_LT(topTriangles, walls);
+}
+
 }  // namespace
 }  // namespace zenth::levels

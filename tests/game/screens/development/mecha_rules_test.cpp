@@ -67,3 +67,49 @@ TEST(MechaList, SummaryNamesTheKind) {
 
 }  // namespace
 }  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST(MechaDetail, ArrowsWrapThroughTheTable) {
+  const std::vector<int> ids{1, 2, 4, 5, 7, 8};
+  EXPECT_EQ(mecha_rules::StepMecha(ids, 8, 1), 1);
+  EXPECT_EQ(mecha_rules::StepMecha(ids, 1, -1), 8);
+  EXPECT_EQ(mecha_rules::StepMecha(ids, 4, -1), 2);
+  EXPECT_EQ(mecha_rules::StepMecha(ids, 3, 1), 2) << "an unknown mecha counts as the first";
+}
+
+TEST(MechaDetail, StatsShowWhatTheOtherMechasAdd) {
+  EXPECT_EQ(mecha_rules::StatText(120, 0), "120");
+  EXPECT_EQ(mecha_rules::StatText(12.5f, 30), "12.5 (+30)");
+}
+
+TEST(MechaSkills, SlotsOpenWithTheStar) {
+  const int lockStars[] = {1, 1, 2, 3, 4};
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(mecha_rules::GetLockStar(slot), lockStars[slot - 1]) << slot;
+  EXPECT_EQ(mecha_rules::GetLockStar(9), 1);
+  // A new mecha (star 1): slots 1 and 2; star 2 opens slot 3; a mecha not owned has none.
+  EXPECT_FALSE(mecha_rules::SkillLocked(true, 2, 1));
+  EXPECT_TRUE(mecha_rules::SkillLocked(true, 3, 1));
+  EXPECT_FALSE(mecha_rules::SkillLocked(true, 3, 2));
+  EXPECT_TRUE(mecha_rules::SkillLocked(false, 1, 0));
+  EXPECT_TRUE(mecha_rules::SkillLocked(true, 6, 5));
+}
+
+TEST(MechaSkills, DamageTextToleratesMissingSettingsAndPieces) {
+  const std::vector<float> damages{1.5f, 2};
+  EXPECT_EQ(mecha_rules::SkillDamageText("A*B", &damages), "A 1.5 B 2 ");
+  EXPECT_EQ(mecha_rules::SkillDamageText("伤害*范围", nullptr), "伤害范围") << "no settings: no values";
+  EXPECT_EQ(mecha_rules::SkillDamageText("伤害", &damages), "伤害 1.5  2 ") << "a missing piece is the empty text";
+  EXPECT_EQ(mecha_rules::SkillDamageText("", nullptr), "");
+}
+
+TEST(FightValueBanner, ShareOfPlayersAgainstTheTopOfTheBoard) {
+  EXPECT_EQ(mecha_rules::ShareOfPlayers(100000, 600000), 64);
+  EXPECT_EQ(mecha_rules::ShareOfPlayers(600000, 900000), 100);
+  EXPECT_EQ(mecha_rules::ShareOfPlayers(1, 0), 4);
+  EXPECT_EQ(mecha_rules::ShareOfPlayers(700000, 600000), 100);
+}
+
+}  // namespace
+}  // namespace zenth

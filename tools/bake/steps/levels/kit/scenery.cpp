@@ -16,8 +16,16 @@ using figures::Mesh;
 constexpr glm::ivec2 kSides[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 /// Cells of land beyond the rooms that the kit dresses; the base carries the rest to the horizon.
 constexpr int kApron = 10;
+/// Cells from the rooms beyond which the ground is laid in wider blocks.
+constexpr int kWideGround = 4;
 constexpr float kWallThickness = 0.2f;
 constexpr float kNavInset = 0.05f;
+/// Plain faces narrower than this are not drawn on flat pieces: at the battle camera's distance they are a pixel.
+constexpr float kDetail = 0.012f;
+/// Plain faces of flat pieces smaller than this, in square units (a triangle of a stud 4 cm across), are not drawn.
+constexpr float kSpeck = 0.0008f;
+/// How near the end of its cell a wall's corner must lie to be stretched to it: the widest bevel of the kits.
+constexpr float kEndBand = 0.026f;
 
 uint32_t Hash(int x, int z, int salt) {
   uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(z) * 19349663u ^ uint32_t(salt) * 83492791u;
@@ -30,11 +38,9 @@ uint32_t Hash(int x, int z, int salt) {
 float Unit(uint32_t h) { return float(h % 10007) / 10007.0f; }
 
 /// The piece turned by `yaw` degrees about y, moved to `at`, its plain colours scaled by `shade`.
-void Put(Mesh& into, const Mesh& piece, glm::vec3 at, float yaw, float shade = 1, bool inRow = false) {
+void Put(Mesh& into, const Mesh& piece, glm::vec3 at, float yaw, float shade = 1) {
   const glm::mat4 place = glm::rotate(glm::translate(glm::mat4(1), at), glm::radians(yaw), glm::vec3(0, 1, 0));
   for (const Mesh::Triangle& source : piece.triangles) {
-    // Pieces laid in a row, such as walls, hide each other's ends.
-    if (inRow && std::abs(Mesh::Normal(source).x) > 0.95f) continue;
     Mesh::Triangle triangle = source;
     for (glm::vec3& corner : triangle.corners) corner = glm::vec3(place * glm::vec4(corner, 1));
     // The camera is always above and looks down: faces that look down, and the slivers of bevels cut to nothing,
@@ -47,6 +53,59 @@ void Put(Mesh& into, const Mesh& piece, glm::vec3 at, float yaw, float shade = 1
     into.triangles.push_back(triangle);
   }
 }
+
+/// The shortest height of a triangle: how wide it shows at its narrowest.
+float Narrowest(const Mesh::Triangle& triangle) {
+  const glm::vec3* c = triangle.corners;
+  const float doubled = glm::length(glm::cross(c[1] - c[0], c[2] - c[0]));
+  const float longest = std::max({glm::length(c[1] - c[0]), glm::length(c[2] - c[1]), glm::length(c[0] - c[2])});
+  return longest > 0 ? doubled / longest : 0;
+}
+
+/// A piece laid flat by the hundred (floor cells, the ground beyond) as the battle camera sees it: only its upward
+/// faces. The sides of its steps are a few centimetres tall, shared with the next cell or hidden under it, and plain
+/// bevels narrower than `kDetail` and studs smaller than `kSpeck` are lost at the camera's distance; glowing lines
+/// stay, as they read at any size.
+Mesh Flat(const Mesh& piece) {
+  Mesh flat;
+  for (const Mesh::Triangle& triangle : piece.triangles) {
+    const glm::vec3* c = triangle.corners;
+    const float area = glm::length(glm::cross(c[1] - c[0], c[2] - c[0])) * 0.5f;
+    if (Mesh::Normal(triangle).y > 0.3f && (triangle.glows || (Narrowest(triangle) >= kDetail && area >= kSpeck)))
+      flat.triangles.push_back(triangle);
+  }
+  return flat;
+}
+
+/// A piece of wall laid in a row along its x, in two parts: what spans its cell from end to end, which a run of
+/// walls draws once, stretched over the run, and the rest, drawn at every cell. The faces at its ends, hidden by the
+/// next piece, go, and what runs out nearly to the ends of the cell is stretched to them, so that neighbours meet
+/// without their end bevels.
+struct Row {
+  Mesh spanning, single;
+
+  explicit Row(const Mesh& piece) {
+    constexpr float kHalf = kCell * 0.5f, kEnd = kHalf - kEndBand;
+    for (Mesh::Triangle triangle : piece.triangles) {
+      const float across = std::abs(Mesh::Normal(triangle).x);
+      const bool atEnd =
+          std::ranges::all_of(triangle.corners, [](const glm::vec3& c) { return std::abs(c.x) >= kEnd; });
+      if (across > 0.95f || (atEnd && across > 0.3f)) continue;
+      for (glm::vec3& corner : triangle.corners)
+        if (std::abs(corner.x) >= kEnd) corner.x = std::copysign(kHalf, corner.x);
+      const glm::vec3* c = triangle.corners;
+      if (glm::length(glm::cross(c[1] - c[0], c[2] - c[0])) < 1e-7f) continue;
+      const bool low = std::ranges::any_of(triangle.corners, [](const glm::vec3& c) { return c.x == -kHalf; });
+      const bool high = std::ranges::any_of(triangle.corners, [](const glm::vec3& c) { return c.x == kHalf; });
+      (low && high ? spanning : single).triangles.push_back(triangle);
+    }
+  }
+
+  /// The spanning part over `cells` cells, centred where the row's middle is.
+  Mesh Spanning(int cells) const {
+    return spanning.Transformed(glm::scale(glm::mat4(1), glm::vec3(float(cells), 1, 1)));
+  }
+};
 
 /// Degrees of yaw that turn +z towards `direction`.
 float YawTo(glm::ivec2 direction) { return glm::degrees(std::atan2(float(direction.x), float(direction.y))); }
@@ -80,7 +139,9 @@ std::vector<const figures::Mesh*> Kit::Family(const std::string& stem) const {
 Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
   const Floor floor(level, model);
   Scenery scenery;
-  const auto tiles = kit.Family("tile");
+  std::vector<Mesh> tiles;
+  for (const Mesh* tile : kit.Family("tile")) tiles.push_back(Flat(*tile));
+  const Mesh mark = kit.Has("mark") ? Flat(kit.Piece("mark")) : Mesh{};
   const auto props = kit.Family("prop");
   const auto fars = kit.Family("far");
   const auto lows = kit.Family("low");
@@ -105,12 +166,12 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
       const uint32_t h = Hash(x, z, model);
       const bool border = floor.WallSides({x, z}) > 0;
       // Plain plates, with larger panels of the second kind in the open and a rare grate.
-      const Mesh* piece = tiles[0];
-      if (!border && tiles.size() > 1 && ((x / 2 + z / 2 + owner) % 3 == 0)) piece = tiles[1];
-      if (h % 13 == 0 && tiles.size() > 2) piece = tiles[2];
+      const Mesh* piece = &tiles[0];
+      if (!border && tiles.size() > 1 && ((x / 2 + z / 2 + owner) % 3 == 0)) piece = &tiles[1];
+      if (h % 13 == 0 && tiles.size() > 2) piece = &tiles[2];
       float yaw = float(h % 4) * 90;
       if (doorCells.contains({x, z}) && kit.Has("mark")) {
-        piece = &kit.Piece("mark");
+        piece = &mark;
         yaw = YawTo(kSides[doorFacing[{x, z}]]);
       }
       // Shade gathers where walls meet the floor, most in corners; wear lightens and darkens panels a little.
@@ -143,15 +204,19 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
 
   // A painted marking in the middle of each room that is large enough for one.
   if (kit.Has("emblem")) {
+    const Mesh emblem = Flat(kit.Piece("emblem"));
     for (const Area& area : level.areas) {
       if (area.model != model) continue;
       const Rect& room = area.floor.front();
       const glm::vec2 size = room.max - room.min, centre = (room.min + room.max) * 0.5f;
-      if (std::min(size.x, size.y) >= 3) Put(scenery.floor, kit.Piece("emblem"), glm::vec3(centre.x, 0, centre.y), 0);
+      if (std::min(size.x, size.y) >= 3) Put(scenery.floor, emblem, glm::vec3(centre.x, 0, centre.y), 0);
     }
   }
 
   // Walls on every closed side, posts where they turn, and runs of them as collider blocks.
+  const Row outerWall(kit.Piece("wall")), innerWall(kit.Has("inner") ? kit.Piece("inner") : kit.Piece("wall"));
+  // (side, line across, outer) -> the positions along it of its cells of wall, and each one's middle.
+  std::map<std::tuple<int, int, bool>, std::map<int, glm::vec2>> rows;
   std::map<std::pair<int, int>, int> corners;             // grid corner -> bit 1: a wall along x, bit 2: along z
   std::map<std::tuple<int, int>, std::vector<int>> runs;  // (side, line) -> positions along
   for (const Floor::Edge& edge : floor.Edges()) {
@@ -170,8 +235,8 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
       continue;
     }
     const float yaw = YawTo(-kSides[edge.side]);
-    const Mesh& wall = edge.outer || !kit.Has("inner") ? kit.Piece("wall") : kit.Piece("inner");
-    Put(scenery.walls, wall, glm::vec3(middle.x, 0, middle.y), yaw, 1, true);
+    Put(scenery.walls, (edge.outer ? outerWall : innerWall).single, glm::vec3(middle.x, 0, middle.y), yaw);
+    rows[{edge.side, alongX ? c.y : c.x, edge.outer}][alongX ? c.x : c.y] = middle;
     for (const glm::ivec2& end : ends) corners[{end.x, end.y}] |= alongX ? 1 : 2;
     const int line = alongX ? ends[0].y : ends[0].x;
     runs[{edge.side % 2, line}].push_back(alongX ? ends[0].x : ends[0].y);
@@ -181,6 +246,18 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
     if (edge.outer && h % 3 == 0 && floor.At(beyond1.x, beyond1.y) < 0 && floor.At(beyond2.x, beyond2.y) < 0) {
       const glm::vec2 at = middle + side * (kWallThickness + 0.22f);
       Put(scenery.dressing, *props[(h >> 4) % props.size()], glm::vec3(at.x, 0, at.y), yaw);
+    }
+  }
+  for (const auto& [key, cells] : rows) {
+    const auto& [side, line, outer] = key;
+    const Row& row = outer ? outerWall : innerWall;
+    for (auto first = cells.begin(); first != cells.end();) {
+      auto last = first;
+      while (std::next(last) != cells.end() && std::next(last)->first == last->first + 1) ++last;
+      const glm::vec2 middle = (first->second + last->second) * 0.5f;
+      Put(scenery.walls, row.Spanning(last->first - first->first + 1), glm::vec3(middle.x, 0, middle.y),
+          YawTo(-kSides[side]));
+      first = std::next(last);
     }
   }
   const glm::vec2 origin = floor.Centre({0, 0}) - kCell * 0.5f;
@@ -250,25 +327,45 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
       }
     }
   }
-  const Mesh& ground = kit.Piece("ground");
-  for (int z = -kApron; z < d + kApron; z += 2) {
-    for (int x = -kApron; x < w + kApron; x += 2) {
-      int nearest = 1 << 20;
-      for (int dz = 0; dz < 2; ++dz)
-        for (int dx = 0; dx < 2; ++dx)
-          if (x + dx < w + kApron && z + dz < d + kApron) nearest = std::min(nearest, distance[index(x + dx, z + dz)]);
-      if (nearest == 0 || nearest > kApron) continue;
-      const glm::vec2 at = origin + glm::vec2(float(x) + 1, float(z) + 1) * kCell;
-      const uint32_t h = Hash(x, z, model + 101);
-      Put(scenery.beyond, ground, glm::vec3(at.x, 0, at.y), float(h % 4) * 90, 0.9f + 0.15f * Unit(h >> 5));
-      if (nearest < 3 || h % 5 != 0) continue;
-      // The camera looks along (-x, +z): what stands on its side of a room must stay low.
-      bool south = false;
-      for (int ahead = 1; ahead < 10 && !south; ++ahead)
-        for (int lateral = -3; lateral <= 3 && !south; ++lateral)
-          south = floor.At(x - ahead + lateral, z + ahead + lateral) >= 0;
-      const auto& family = south ? lows : fars;
-      Put(scenery.beyond, *family[(h >> 7) % family.size()], glm::vec3(at.x, 0, at.y), float((h >> 11) % 8) * 45);
+  // Blocks of ground are two cells wide near the rooms and four further out, where the fog takes their detail.
+  const Mesh ground = Flat(kit.Piece("ground"));
+  const Mesh wideGround = ground.Transformed(glm::scale(glm::mat4(1), glm::vec3(2, 1, 2)));
+  auto nearestIn = [&](int x, int z, int size) {
+    int nearest = 1 << 20;
+    for (int dz = 0; dz < size; ++dz)
+      for (int dx = 0; dx < size; ++dx)
+        if (x + dx < w + kApron && z + dz < d + kApron) nearest = std::min(nearest, distance[index(x + dx, z + dz)]);
+    return nearest;
+  };
+  for (int zz = -kApron; zz < d + kApron; zz += 4) {
+    for (int xx = -kApron; xx < w + kApron; xx += 4) {
+      const int wideNearest = nearestIn(xx, zz, 4);
+      if (wideNearest > kApron) continue;
+      const bool wide = wideNearest > kWideGround;
+      if (wide) {
+        const glm::vec2 at = origin + glm::vec2(float(xx) + 2, float(zz) + 2) * kCell;
+        const uint32_t h = Hash(xx, zz, model + 103);
+        Put(scenery.beyond, wideGround, glm::vec3(at.x, 0, at.y), float(h % 4) * 90, 0.9f + 0.15f * Unit(h >> 5));
+      }
+      for (int z = zz; z < zz + 4 && z < d + kApron; z += 2) {
+        for (int x = xx; x < xx + 4 && x < w + kApron; x += 2) {
+          const int nearest = nearestIn(x, z, 2);
+          if (nearest == 0 || nearest > kApron) continue;
+          const glm::vec2 at = origin + glm::vec2(float(x) + 1, float(z) + 1) * kCell;
+          const uint32_t h = Hash(x, z, model + 101);
+          if (!wide)
+            Put(scenery.beyond, ground, glm::vec3(at.x, 0, at.y), float(h % 4) * 90, 0.9f + 0.15f * Unit(h >> 5));
+          // Things stand on one block in five near the rooms, and on half as many in the fog further out.
+          if (nearest < 3 || h % (wide ? 10 : 5) != 0) continue;
+          // The camera looks along (-x, +z): what stands on its side of a room must stay low.
+          bool south = false;
+          for (int ahead = 1; ahead < 10 && !south; ++ahead)
+            for (int lateral = -3; lateral <= 3 && !south; ++lateral)
+              south = floor.At(x - ahead + lateral, z + ahead + lateral) >= 0;
+          const auto& family = south ? lows : fars;
+          Put(scenery.beyond, *family[(h >> 7) % family.size()], glm::vec3(at.x, 0, at.y), float((h >> 11) % 8) * 45);
+        }
+      }
     }
   }
   const glm::vec2 middle = origin + glm::vec2(w, d) * (kCell * 0.5f);

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+#include "game/data/tables.h"
+#include "game/screens/development/mecha_content_panel.h"
+#include "game/screens/development/mecha_panel.h"
+#include "game/screens/development/mecha_parts_compound_panel.h"
+#include "game/screens/development/mecha_parts_upgrade_panel.h"
+#include "game/screens/development/mecha_skill.h"
+#include "tests/game/ui/menu_fixture.h"
+
+namespace zenth {
+namespace {
+
+/// The menu as it ships (but for the fixture's counting panels), with a player who owns 苍隼 (mecha 4) alone.
+class MechaScreensTest : public testing_support::MenuFixture {
+ protected:
+  MechaScreensTest() {
+    content.Write("Config/UIPanelData.xml", ReadFile("content/config/UIPanelData.xml").value());
+    UIPanelData::RefreshData();
+    PlayerData& data = player();
+    data.playerData.mechaInfo->mechaGradeInfoList.clear();
+    data.playerData.mechaInfo->mechaPartsGradeInfoList.clear();
+    data.UnLockMecha(4);
+    data.SetCurrentMechaID(4);
+    data.SetCoin(1000);
+  }
+
+  PlayerData& player() { return PlayerData::Instance(); }
+  BasePanel* Top() const { return manager()->Top(); }
+};
+
+TEST_F(MechaScreensTest, AnUnownedCurrentMechaGivesWayToAnOwnedOneEvenWhenMechaOneIsNotOwned) {
+  EnterMenu();
+  // Browsing an unowned mecha makes it current only while the mecha screens are open.
+  player().SetCurrentMechaID(5);
+  MechaPanel::preUnlockMechaID = 5;
+  MechaPanel::CheckMechaUnLock();
+  EXPECT_EQ(player().CurrentMechaID(), 4);
+  EXPECT_TRUE(player().MechaIsUnLock(player().CurrentMechaID()));
+}
+
+TEST_F(MechaScreensTest, TheCompoundScreenCountsPlansAgainWhenItComesBack) {
+  EnterMenu();
+  auto* compound = MechaPartsCompoundPanel::Instance.get();
+  ASSERT_TRUE(compound);
+  // Mecha 5's head: no plans, so the build is refused and nothing changes.
+  compound->InitData(51, false);
+  manager()->ShowPanel(PanelType::MechaPartsCompoundPanel, PanelPopUpState::UnPopUp);
+  Settle();
+  compound->OnCompoundClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+  EXPECT_EQ(player().GetMechaPartsGrade(5, 1, GradeType::Grade), 0);
+  // The plans come in elsewhere (the shop); the screen shown again builds the part with them.
+  player().SetMechaPlanCount(1, 5, MechaPartsData::Instance().GetStarUpgradeNeedPropCount(51, 0));
+  manager()->HidePanel();
+  Settle();
+  ASSERT_EQ(Top()->selfPanelType, PanelType::MechaPartsCompoundPanel);
+  compound->OnCompoundClick();
+  Settle();
+  EXPECT_EQ(player().GetMechaPartsGrade(5, 1, GradeType::Grade), 1);
+  EXPECT_EQ(player().GetMechaPlanCount(51), 0);
+  EXPECT_EQ(Top()->selfPanelType, PanelType::CompoundSuccessPanel);
+}
+
+TEST_F(MechaScreensTest, ARefusedSkillUpgradeShowsTheShortageAndSpendsNothing) {
+  EnterMenu();
+  auto* skill = MechaSkillUpdatePanel::Instance.get();
+  ASSERT_TRUE(skill);
+  player().SetCoin(10);
+  skill->InitData(4, 1, MechaSkillData::Instance().GetMechaSkillMaxGrade(41));
+  manager()->ShowPanel(PanelType::MechaSkillUpdatePanel, PanelPopUpState::PopUp);
+  Settle();
+  skill->OnUpgradeButtonClick();
+  Settle();
+  EXPECT_EQ(player().Coin(), 10);
+  EXPECT_EQ(player().GetMechaSkillGradeArr(4)[0], 1);
+  EXPECT_EQ(Top()->selfPanelType, PanelType::NotEnoughMoneyPanel);
+  // A mecha not owned has no skill to raise.
+  player().SetCoin(100000);
+  skill->InitData(5, 1, 20);
+  skill->OnUpgradeButtonClick();
+  EXPECT_EQ(player().Coin(), 100000);
+}
+
+TEST_F(MechaScreensTest, ARemouldTicketSoldAfterItWasChosenGivesNoStar) {
+  player().SetPropCount(7043, 1);
+  EnterMenu();
+  auto* upgrade = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(upgrade);
+  upgrade->InitData(42);
+  manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+  upgrade->ChangeTab(1);
+  Settle();
+  MechaPartsImprovementPage& page = *upgrade->mechaPartsImprovementPage;
+  ASSERT_TRUE(page.remouldTicketParam);
+  EXPECT_EQ(page.selectRemouldTicketID, 7043);
+  player().SetPropCount(7043, -1);
+  page.OnUseTicketImprovementClick();
+  Settle();
+  EXPECT_EQ(player().GetMechaPartsGrade(4, 2, GradeType::StarGrade), 1);
+  EXPECT_EQ(player().GetPropCount(7043), 0);
+  EXPECT_FALSE(page.remouldTicketParam);
+  EXPECT_EQ(page.selectRemouldTicketID, 0);
+  EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+}
+
+TEST_F(MechaScreensTest, AnUpgradeWithoutMaterialsOrCoinsIsRefused) {
+  EnterMenu();
+  auto* upgrade = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(upgrade);
+  upgrade->InitData(41);
+  manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+  upgrade->ChangeTab(0);
+  Settle();
+  MechaPartsUpgradePage& page = *upgrade->mechaPartsUpgradePage;
+  const int level = player().GetMechaPartsGrade(4, 1, GradeType::Grade);
+  page.OnCommonUpgradeClick();
+  Settle();
+  EXPECT_EQ(player().Coin(), 1000);
+  EXPECT_EQ(player().GetMechaPartsGrade(4, 1, GradeType::Grade), level);
+  EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+}
+
+TEST_F(MechaScreensTest, SkillSlotsFollowTheStarWithoutGrowingTheirSubscriptions) {
+  EnterMenu();
+  auto* detail = MechaContentPanel::Instance.get();
+  ASSERT_TRUE(detail);
+  ASSERT_EQ(detail->mechaSkillItemList.size(), 5u);
+  // Refreshing the page again and again, also from inside the star event, must not add subscribers.
+  for (int i = 0; i < 5; ++i) detail->RefreshSkillPage();
+  MechaSkillItem& third = *detail->mechaSkillItemList[2];
+  EXPECT_TRUE(third.lockInformation->activeSelf());
+  for (int part = 1; part <= 5; ++part) player().AddMechaPartsGrade(4, part, 1, GradeType::StarGrade);
+  player().SetMechaStarGrade(4, 1);
+  EXPECT_FALSE(third.lockInformation->activeSelf());
+  EXPECT_TRUE(third.information->activeSelf());
+}
+
+}  // namespace
+}  // namespace zenth
