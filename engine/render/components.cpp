@@ -237,6 +237,11 @@ std::vector<Material*> ModelRenderer::Materials() {
   return drawn;
 }
 
+void ModelRenderer::AddMaskPass(std::shared_ptr<Material> material) {
+  if (!material || std::find(masks.begin(), masks.end(), material) != masks.end()) return;
+  masks.push_back(std::move(material));
+}
+
 void ModelRenderer::OnEnable() { RenderSystem::Instance().Add(*this, *this); }
 void ModelRenderer::OnDisable() { RenderSystem::Instance().Remove(*this); }
 
@@ -256,6 +261,10 @@ void ModelRenderer::Draw(DrawList& list, const Quat&, Vec3) {
   const bool stale = nodes.size() != drawn.nodes.size() ||
                      std::any_of(nodes.begin(), nodes.end(), [](const Ref<Node>& node) { return !node; });
   if (stale) Bind();
+  int ownQueue = 0;
+  for (const std::shared_ptr<Material>& mask : masks) ownQueue = std::max(ownQueue, static_cast<int>(mask->queue) + 1);
+  const Mat4& root = node()->WorldMatrix();
+  const float scale = std::max({glm::length(Vec3(root[0])), glm::length(Vec3(root[1])), glm::length(Vec3(root[2]))});
   for (size_t b = 0; b < drawn.batches.size(); ++b) {
     const ModelBatch& batch = drawn.batches[b];
     const Material* material = slots[b].get();
@@ -265,10 +274,12 @@ void ModelRenderer::Draw(DrawList& list, const Quat&, Vec3) {
       const Node* placed = nodes[index].get();
       matrices.push_back(placed ? placed->WorldMatrix() : node()->WorldMatrix());
     }
-    const Mat4& root = node()->WorldMatrix();
-    const float scale = std::max({glm::length(Vec3(root[0])), glm::length(Vec3(root[1])), glm::length(Vec3(root[2]))});
-    list.AddMesh(*material, batch.mesh(), matrices, node()->layer, sortingOrder)
-        .Bound(Vec3(root * Vec4(batch.boundsCenter, 1)), batch.boundsRadius * scale * 1.5f);
+    const Vec3 center(root * Vec4(batch.boundsCenter, 1));
+    const float radius = batch.boundsRadius * scale * 1.5f;
+    for (const std::shared_ptr<Material>& mask : masks) {
+      list.AddMesh(*mask, batch.mesh(), matrices, node()->layer, sortingOrder).Bound(center, radius);
+    }
+    list.AddMesh(*material, batch.mesh(), matrices, node()->layer, sortingOrder).Bound(center, radius).queue = ownQueue;
   }
   if (shadowRadius > 0) {
     const Vec3 scale = node()->LossyScale();

@@ -148,6 +148,14 @@ class ModelRenderer : public Component, public RenderDrawable {
   /// The materials drawn now, own or shared; for writing one value into all of them.
   std::vector<Material*> Materials();
 
+  /// Draws the whole model in `material` before its own materials (`materials::Silhouette`: the figure seen through
+  /// walls). The own pieces then draw in the queue after the latest mask, so that a mask tests the depth of the
+  /// scenery and not of the figure itself; a mask belongs in a queue before `Transparent`. Adding one twice does
+  /// nothing; null is ignored.
+  void AddMaskPass(std::shared_ptr<Material> material);
+  void ClearMaskPasses() { masks.clear(); }
+  const std::vector<std::shared_ptr<Material>>& maskPasses() const { return masks; }
+
   void OnEnable() override;
   void OnDisable() override;
   void Draw(DrawList& list, const Quat& facing, Vec3 eye) override;
@@ -157,6 +165,7 @@ class ModelRenderer : public Component, public RenderDrawable {
 
   std::shared_ptr<const ModelAsset> asset;
   std::vector<MaterialSlot> slots;
+  std::vector<std::shared_ptr<Material>> masks;
   std::vector<Ref<Node>> nodes;  // For each model node.
   std::vector<Mat4> matrices;
 

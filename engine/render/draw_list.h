@@ -25,6 +25,8 @@ struct DrawItem {
   Vec3 center;
   /// Items outside every camera's view are skipped; 0 draws it always.
   float radius = 0;
+  /// Draws in this queue when it is later than the material's: a figure's own pieces after its mask passes.
+  int queue = 0;
 
   DrawItem& Bound(Vec3 sphereCenter, float sphereRadius) {
     center = sphereCenter;

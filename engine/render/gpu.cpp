@@ -42,7 +42,21 @@ void SetDepthTest(DepthTest test) {
     return;
   }
   glEnable(GL_DEPTH_TEST);
-  glDepthFunc(test == DepthTest::Less ? GL_LESS : test == DepthTest::LessEqual ? GL_LEQUAL : GL_ALWAYS);
+  switch (test) {
+    case DepthTest::Less:
+      glDepthFunc(GL_LESS);
+      break;
+    case DepthTest::LessEqual:
+      glDepthFunc(GL_LEQUAL);
+      break;
+    case DepthTest::Greater:
+      glDepthFunc(GL_GREATER);
+      break;
+    case DepthTest::Off:
+    case DepthTest::Always:
+      glDepthFunc(GL_ALWAYS);
+      break;
+  }
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ class GpuError : public std::runtime_error {
 };
 
 enum class Blend { Opaque, Alpha, Additive, Premultiplied };
-enum class DepthTest { Off, Less, LessEqual, Always };
+/// `Greater` passes only behind what is drawn already: what a wall hides.
+enum class DepthTest { Off, Less, LessEqual, Greater, Always };
 
 /// How fragments are written: the state that a material or a pass chooses.
 struct RenderState {

@@ -24,6 +24,7 @@ enum class RenderQueue { Background = 1000, Geometry = 2000, Transparent = 3000,
 /// - "Sprite" (premultiplied or straight, by its blend), "Text" (coverage in the red channel), "Particle" ("_Soft"
 ///   for a round dot without a texture; the fog values as "Lit", additive ones fading instead), "Dial" (shades
 ///   "_ShadeColor" over the sector up to "_Angle" radians, clockwise from the top), "BlobShadow".
+/// - "Silhouette" (a figure seen through what hides it): "_Color", alpha its strength.
 /// - Full-screen passes: "RadialBlur" ("_CenterX", "_CenterY", "_SampleDist", "_SampleStrength") and "DepthView".
 class Material {
  public:

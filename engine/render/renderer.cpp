@@ -180,7 +180,7 @@ struct Renderer::Impl {
         ++stats.culled;
         continue;
       }
-      const int queue = static_cast<int>(item.material->queue);
+      const int queue = std::max(static_cast<int>(item.material->queue), item.queue);
       const float distance = glm::dot(item.center - camera.position, forward);
       const bool blended = item.material->queue >= RenderQueue::Transparent;
       // Flat items that blend nothing keep the list's order within their material, so that they batch.
@@ -400,6 +400,17 @@ std::shared_ptr<Material> BlobShadow() {
   material->state.cullBack = false;
   // Before the figures that stand on it, after the floor.
   material->queue = static_cast<RenderQueue>(2500);
+  return material;
+}
+
+std::shared_ptr<Material> Silhouette(Color color) {
+  auto material = std::make_shared<Material>("Silhouette");
+  material->name = "Silhouette";
+  material->SetBlend(gpu::Blend::Alpha);
+  material->state.depthTest = gpu::DepthTest::Greater;
+  material->state.depthWrite = false;
+  material->queue = kSilhouetteQueue;
+  material->SetColor("_Color", color);
   return material;
 }
 

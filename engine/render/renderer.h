@@ -58,6 +58,11 @@ std::shared_ptr<Material> Emissive(Color color, float strength = 1.5f);
 std::shared_ptr<Material> Sprite(std::shared_ptr<gpu::Texture> texture = nullptr);
 std::shared_ptr<Material> Particle(bool additive, std::shared_ptr<gpu::Texture> texture = nullptr);
 std::shared_ptr<Material> BlobShadow();
+/// After the solid scenery, whose depth a silhouette tests, and before what blends.
+inline constexpr RenderQueue kSilhouetteQueue = static_cast<RenderQueue>(2400);
+/// Shows a figure where something solid hides it, in `color` (alpha is its strength), brighter at its outline. For
+/// `ModelRenderer::AddMaskPass`, which draws the figure's own pieces over it where they are in view.
+std::shared_ptr<Material> Silhouette(Color color = Rgb(0x3FD4FF, 0.55f));
 /// A radial blur pass for `CameraView::postEffects`.
 std::shared_ptr<Material> RadialBlur(float centerX = 0.5f, float centerY = 0.5f, float sampleDist = 1,
                                      float sampleStrength = 2);

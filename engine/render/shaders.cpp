@@ -121,6 +121,25 @@ void main() {
 }
 )";
 
+// A figure behind a wall: flat and see-through in its colour, strongest at the outline, so that the shape reads
+// without the armour's detail.
+constexpr std::string_view kSilhouetteFragment = R"(#version 300 es
+precision highp float;
+uniform vec3 _CameraPosition;
+uniform vec3 _CameraForward;
+uniform float _Orthographic;
+uniform vec4 _Color;
+in vec3 vWorld;
+in vec3 vNormal;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 toEye = _Orthographic > 0.5 ? -_CameraForward : normalize(_CameraPosition - vWorld);
+  float edge = pow(1.0 - abs(dot(n, toEye)), 2.0);
+  fragColor = vec4(_Color.rgb * (0.7 + 0.6 * edge), _Color.a * (0.45 + 0.55 * edge));
+}
+)";
+
 // Flat vertices are placed already: sprites in UI space, particles and trails in the world.
 constexpr std::string_view kFlatVertex = R"(#version 300 es
 uniform mat4 _ViewProjection;
@@ -315,6 +334,7 @@ constexpr BuiltInShader kShaders[] = {
     {"Particle", kFlatVertex, kParticleFragment},
     {"Dial", kFlatVertex, kDialFragment},
     {"BlobShadow", kFlatVertex, kBlobShadowFragment},
+    {"Silhouette", kModelVertex, kSilhouetteFragment},
     {"Sky", kScreenVertex, kSkyFragment},
     {"Copy", kScreenVertex, kCopyFragment},
     {"RadialBlur", kScreenVertex, kRadialBlurFragment},

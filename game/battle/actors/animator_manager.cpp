@@ -235,6 +235,12 @@ std::vector<Material*> ActorUpgradePartManager::GetMaterialList() {
   return list;
 }
 
+void ActorUpgradePartManager::AddMaskMaterial(const std::shared_ptr<Material>& maskMaterial) {
+  for (ModelRenderer* renderer : node()->GetComponentsInChildren<ModelRenderer>(true)) {
+    renderer->AddMaskPass(maskMaterial);
+  }
+}
+
 void ActorUpgradePartManager::ShowStarGradePart(int stargrade, bool isboss, bool) {
   level = stargrade >= 1 ? stargrade : kTopStar;
   // A grade the figures have no armour for shows nothing, not the whole figure.

@@ -168,8 +168,8 @@ class ActorUpgradePartManager final : public Component {
   void AnimToShow(Callback completeAction);
   /// The model's own material instances, one a distinct name.
   std::vector<Material*> GetMaterialList();
-  /// TODO(render): a mask drawn before the parts' own materials; the renderer draws one material a slot.
-  void AddMaskMaterial(const std::shared_ptr<Material>& maskMaterial) { (void)maskMaterial; }
+  /// Puts `maskMaterial` in front of every part's own materials; a second time with the same one adds nothing.
+  void AddMaskMaterial(const std::shared_ptr<Material>& maskMaterial);
 
  private:
   void WriteDissolve(float value);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
@@ -204,6 +205,11 @@ void PlayerController::SendPlayerToArea() {
     agent->SetEnabled(true);
     agent->Warp(position);
   }
+}
+
+void PlayerController::Awake() {
+  Instance = this;
+  if (!maskMaterial && maskColor.a > 0) maskMaterial = materials::Silhouette(maskColor);
 }
 
 void PlayerController::MechaShow() {

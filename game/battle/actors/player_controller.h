@@ -17,7 +17,9 @@ class PlayerController final : public ControllerBase {
   static inline Ref<PlayerController> Instance;
 
   int characterId = 0;
-  /// Put before the mecha's own materials once it has formed in the opening.
+  /// The colour of the mecha's outline seen through walls, set in the template; clear for none.
+  Color maskColor = kClear;
+  /// Put before the mecha's own materials once it has formed in the opening; made from `maskColor` on waking.
   std::shared_ptr<Material> maskMaterial;
   Ref<ArrowManager> arrowManager;
 
@@ -56,10 +58,10 @@ class PlayerController final : public ControllerBase {
   /// The trial swap. To the mecha already in use it keeps the actor but unlocks all five slots.
   void ChangeActor(int mechaId);
 
-  void Awake() override { Instance = this; }
+  void Awake() override;
 
  private:
-  REFLECT(PlayerController, ControllerBase, METHODS(Fit));
+  REFLECT(PlayerController, ControllerBase, FIELDS(maskColor), METHODS(Fit));
 };
 
 /// The double that a skill summons: the caster's mecha fighting beside the player on its own.

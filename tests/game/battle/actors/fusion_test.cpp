@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "engine/pool/pool.h"
+#include "engine/render/components.h"
+#include "engine/render/material.h"
 #include "game/battle/actors/actor_buff_controller.h"
 #include "game/battle/actors/role_controller.h"
 #include "game/battle/level/camera_follow.h"
@@ -30,6 +34,15 @@ TEST_F(FusionTest, TheHeroTurnsFusesAndHandsOverToTheMechaWhichStartsTheLevel) {
   EXPECT_LT(glm::length(mecha().node()->Position() - spawn), 0.05f) << "and so does the mecha, on the ground";
   EXPECT_FALSE(role.roleTran->activeSelf()) << "hidden while the camera turns";
   EXPECT_FALSE(ModelShown(mecha()));
+  ASSERT_TRUE(mecha().maskMaterial) << "the template gives the mecha its outline through walls";
+  EXPECT_EQ(mecha().maskMaterial->shader, "Silhouette");
+  const auto masked = [&] {
+    const auto renderers = mecha().Model()->GetComponentsInChildren<ModelRenderer>(true);
+    return !renderers.empty() && std::all_of(renderers.begin(), renderers.end(), [&](ModelRenderer* renderer) {
+      return renderer->maskPasses() == std::vector{mecha().maskMaterial};
+    });
+  };
+  EXPECT_FALSE(masked()) << "not before the mecha has formed";
   ASSERT_TRUE(CameraFollow::Instance);
   EXPECT_TRUE(CameraFollow::Instance->isOpenState);
   EXPECT_EQ(role.roleTran->layer, kActorLayer);
@@ -46,6 +59,7 @@ TEST_F(FusionTest, TheHeroTurnsFusesAndHandsOverToTheMechaWhichStartsTheLevel) {
   EXPECT_TRUE(ModelShown(mecha()));
   EXPECT_FALSE(Started()) << "the camera pulls out first";
   ASSERT_TRUE(RunUntil([&] { return Started(); }, 4)) << "the pull-out's end starts the level";
+  EXPECT_TRUE(masked()) << "once, on every part";
   EXPECT_FALSE(CameraFollow::Instance->isOpenState);
   EXPECT_TRUE(mecha().isActive);
   EXPECT_TRUE(mecha().arrowManager) << "the aim arrow";
