@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/host_calls.h"
+#include "game/core/public_scene_obj.h"
 #include "game/data/player_data.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/pay_json_data.h"
@@ -71,6 +72,36 @@ TEST_F(GiftCheckManagerTest, NoInterstitialOutsideAnAdvertBuildOrBeforeTheTutori
   BuildSetting::Instance().IsAdVersion = true;
   manager.Show(PanelLayerType::None, PanelType::MechaPanel);
   EXPECT_TRUE(adverts.empty());
+}
+
+TEST_F(GiftCheckManagerTest, TheHomeCountWaitsWhileABattlesPanelIsToReopen) {
+  Node::Create("PublicSceneObj")->AddComponent<PublicSceneObj>();
+  ASSERT_TRUE(PublicSceneObj::Instance);
+  GiftCheckManager& manager = GiftCheckManager::Instance();
+  PublicSceneObj::Instance->ReturnShowPanel = PanelType::StoryLevelPanel;
+  manager.Show(PanelLayerType::None, PanelType::HomePanel);
+  EXPECT_EQ(manager.HomePanelTime(), 0);
+  PublicSceneObj::Instance->ReturnShowPanel = PanelType::None;
+  manager.Show(PanelLayerType::None, PanelType::HomePanel);
+  EXPECT_EQ(manager.HomePanelTime(), 1);
+}
+
+TEST_F(GiftCheckManagerTest, TheFrequencyRuleReadsTheGiftKindsConfiguration) {
+  GiftInfoParam every3;
+  every3.id = static_cast<int>(PayType::B2JiJia);
+  every3.parameterA = 3;
+  every3.maxShowTime = 0;
+  PayJsonData::Instance().payJsonData.giftInfoList = {every3};
+  GiftCheckManager::showTimeDict.erase(PayType::B2JiJia);
+  GiftCheckManager& manager = GiftCheckManager::Instance();
+  EXPECT_TRUE(manager.Check(4, PayType::B2JiJia));
+  EXPECT_FALSE(manager.Check(5, PayType::B2JiJia));
+  EXPECT_EQ(GiftCheckManager::showTimeDict.at(PayType::B2JiJia), 0);
+  // A kind the configuration does not hold never shows.
+  EXPECT_FALSE(manager.Check(4, PayType::JueXing));
+  GiftCheckManager::showTimeDict[PayType::B2JiJia] = 1;
+  EXPECT_FALSE(manager.Check(4, PayType::B2JiJia));
+  GiftCheckManager::showTimeDict.clear();
 }
 
 }  // namespace
