@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -163,6 +164,42 @@ TEST_F(OnlinePanelsTest, APagesCloseClosesExactlyItsOwnPanel) {
 
 namespace zenth {
 namespace {
+
+TEST_F(OnlinePanelsTest, APagesMessagesCloseThePanelAndGrantNothing) {
+  DesktopWebView::openInBrowser = [](const std::string&) { return true; };
+  EnterMenu();
+  const size_t depth = manager()->Stack().size();
+  struct Case {
+    WebViewMessage message;
+    bool closes;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {{"reward", {{"rewardConfig", "gold:500"}}}, true, "gold:500"},
+      {{"reward", {}}, true, ""},
+      {{"share", {{"rewardConfig", "gold:500"}}}, false, nullptr},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.message.path);
+    const int coins = player().Coin();
+    manager()->ShowPanel(PanelType::WebActivityPanel, PanelPopUpState::PopUp);
+    Settle();
+    auto* web = static_cast<WebActivityPanel*>(manager()->GetPanel(PanelType::WebActivityPanel));
+    ASSERT_TRUE(web->curWebView);
+    log.clear();
+    web->OnReceivedMessage(*web->curWebView, test.message);
+    Settle();
+    EXPECT_EQ(manager()->Stack().size(), test.closes ? depth : depth + 1);
+    EXPECT_EQ(static_cast<bool>(web->curWebView), !test.closes) << "the view is removed with the page";
+    if (test.logged) {
+      EXPECT_NE(std::find(log.begin(), log.end(), test.logged), log.end());
+    }
+    EXPECT_EQ(player().Coin(), coins);
+    if (!test.closes) web->CloseOnClick();
+    Settle();
+  }
+  DesktopWebView::openInBrowser = nullptr;
+}
 
 /// One page on loopback, answered once it is released; port 0 gives a port where nothing listens.
 class OnePage {
