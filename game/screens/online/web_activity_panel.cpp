@@ -78,12 +78,12 @@ void WebActivityPanel::OnReceivedMessage(WebView& webView, const WebViewMessage&
   if (message.path != "close" && message.path != "reward") return;
   webView.Stop();
   OnWebViewShouldClose(webView);
+  Destroy(&webView);
+  curWebView = nullptr;
   if (message.path == "reward") {
     const auto found = message.args.find("rewardConfig");
     Log::Info("{}", found == message.args.end() ? std::string() : found->second);
   }
-  Destroy(&webView);
-  curWebView = nullptr;
 }
 
 void WebActivityPanel::CloseOnClick() { HideTopPanel(); }

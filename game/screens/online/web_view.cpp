@@ -87,6 +87,8 @@ void DesktopWebView::Stop() {
   pending = nullptr;
 }
 
+void DesktopWebView::OnDisable() { Stop(); }
+
 void DesktopWebView::OnDestroy() { Stop(); }
 
 }  // namespace zenth

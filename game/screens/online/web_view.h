@@ -50,6 +50,8 @@ class DesktopWebView final : public WebView {
   void Load() override;
   void Show(bool fade, int edge, float duration) override;
   void Stop() override;
+  /// A page that answers after its panel has closed is not opened.
+  void OnDisable() override;
   void OnDestroy() override;
 
   /// Replaced in tests, so that no browser starts; says whether the program was started.

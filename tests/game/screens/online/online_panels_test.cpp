@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "game/core/save/file_tool.h"
 #include "game/data/profile_json.h"
 #include "game/online/message_net_client.h"
+#include "game/online/net_work_config_data.h"
 #include "game/online/pvp_json_data.h"
 #include "game/online/rank_net_client.h"
 #include "game/screens/online/mail_panels.h"
@@ -155,6 +164,164 @@ TEST_F(OnlinePanelsTest, APagesCloseClosesExactlyItsOwnPanel) {
 
 namespace zenth {
 namespace {
+
+TEST_F(OnlinePanelsTest, APagesMessagesCloseThePanelAndGrantNothing) {
+  DesktopWebView::openInBrowser = [](const std::string&) { return true; };
+  EnterMenu();
+  const size_t depth = manager()->Stack().size();
+  struct Case {
+    WebViewMessage message;
+    bool closes;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {{"reward", {{"rewardConfig", "gold:500"}}}, true, "gold:500"},
+      {{"reward", {}}, true, ""},
+      {{"share", {{"rewardConfig", "gold:500"}}}, false, nullptr},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.message.path);
+    const int coins = player().Coin();
+    manager()->ShowPanel(PanelType::WebActivityPanel, PanelPopUpState::PopUp);
+    Settle();
+    auto* web = static_cast<WebActivityPanel*>(manager()->GetPanel(PanelType::WebActivityPanel));
+    ASSERT_TRUE(web->curWebView);
+    log.clear();
+    web->OnReceivedMessage(*web->curWebView, test.message);
+    Settle();
+    EXPECT_EQ(manager()->Stack().size(), test.closes ? depth : depth + 1);
+    EXPECT_EQ(static_cast<bool>(web->curWebView), !test.closes) << "the view is removed with the page";
+    if (test.logged) {
+      EXPECT_NE(std::find(log.begin(), log.end(), test.logged), log.end());
+    }
+    EXPECT_EQ(player().Coin(), coins);
+    if (!test.closes) web->CloseOnClick();
+    Settle();
+  }
+  DesktopWebView::openInBrowser = nullptr;
+}
+
+/// One page on loopback, answered once it is released; port 0 gives a port where nothing listens.
+class OnePage {
+ public:
+  explicit OnePage(bool listen) {
+    listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    if (!listen) {
+      close(listener);
+      listener = -1;
+      return;
+    }
+    ::listen(listener, 1);
+    server = std::thread([this] {
+      const int client = accept(listener, nullptr, nullptr);
+      if (client < 0) return;
+      std::string request;
+      char buffer[512];
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t got = read(client, buffer, sizeof buffer);
+        if (got <= 0) break;
+        request.append(buffer, static_cast<size_t>(got));
+      }
+      while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+      if (write(client, answer.data(), answer.size()) < 0) request.clear();
+      close(client);
+    });
+  }
+  ~OnePage() {
+    Release();
+    if (server.joinable()) {
+      shutdown(listener, SHUT_RDWR);
+      server.join();
+    }
+    if (listener >= 0) close(listener);
+  }
+  void Release() { released = true; }
+  void Finish() {
+    Release();
+    if (server.joinable()) server.join();
+  }
+
+  int port = 0;
+
+ private:
+  int listener = -1;
+  std::atomic<bool> released = false;
+  std::thread server;
+};
+
+TEST_F(OnlinePanelsTest, APageOpensInTheBrowserOnlyIfItLoadsWhileItsPanelIsOpen) {
+  std::vector<std::string> opened;
+  DesktopWebView::openInBrowser = [&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  };
+  NetWorkConfigData& config = NetWorkConfigData::Instance();
+  struct Restore {
+    NetWorkConfigData& config;
+    NetWorkConfigData shipped = config;
+    ~Restore() {
+      config = shipped;
+      DesktopWebView::openInBrowser = nullptr;
+    }
+  } restore{config};
+  config.activityHost = "127.0.0.1";
+  EnterMenu();
+  auto web = [&] { return static_cast<WebActivityPanel*>(manager()->GetPanel(PanelType::WebActivityPanel)); };
+  auto frames = [&](auto done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  auto failed = [&] {
+    for (const std::string& line : log) {
+      if (line.find("Something wrong in webview loading: ") != std::string::npos) return true;
+    }
+    return false;
+  };
+  {
+    OnePage page(true);
+    page.Release();
+    config.activityPort = page.port;
+    manager()->ShowPanel(PanelType::WebActivityPanel, PanelPopUpState::PopUp);
+    frames([&] { return !opened.empty(); });
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], web()->curUrl);
+    EXPECT_TRUE(web()->openedText->activeSelf());
+    web()->CloseOnClick();
+    Settle();
+  }
+  {
+    // The close button comes before the page's answer.
+    OnePage page(true);
+    config.activityPort = page.port;
+    manager()->ShowPanel(PanelType::WebActivityPanel, PanelPopUpState::PopUp);
+    Settle();
+    web()->CloseOnClick();
+    Settle();
+    page.Finish();
+    frames([] { return false; });
+    EXPECT_EQ(opened.size(), 1u) << "a closed panel's page opened";
+  }
+  {
+    OnePage nothing(false);
+    config.activityPort = nothing.port;
+    manager()->ShowPanel(PanelType::WebActivityPanel, PanelPopUpState::PopUp);
+    frames(failed);
+    EXPECT_TRUE(failed());
+    EXPECT_TRUE(web()->failText->activeSelf());
+    EXPECT_TRUE(web()->node()->activeSelf()) << "the panel stays open until its close button";
+    EXPECT_EQ(opened.size(), 1u);
+  }
+}
 
 TEST_F(OnlinePanelsTest, ABurstOfJewelChangesPushesOnceTenSecondsAfterTheLast) {
   EnterMenu();
