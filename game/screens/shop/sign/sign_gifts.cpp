@@ -21,22 +21,8 @@ void SetActive(const Ref<Node>& node, bool active) {
   if (node) node->SetActive(active);
 }
 
-Node* LoadItem(std::string_view name, Node* parent, Node* owner) {
-  Node* item = ResourcesManager::Instance().LoadUIItem(name);
-  if (!item) return nullptr;
-  item->SetParent(parent, false);
-  item->SetLayerDeep(owner->layer);
-  if (SignPanel::Instance) {
-    if (auto* sorter = SignPanel::Instance->node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(item);
-  }
-  item->SetLocalScale(Vec3(1));
-  return item;
-}
-
-void Layout(Node* container) {
-  if (!container) return;
-  if (auto* grid = container->GetComponent<Grid>()) grid->ApplySortEffect();
-}
+using sign_ui::Layout;
+using sign_ui::LoadItem;
 
 void RefreshWindowTips() {
   if (SignPanel::Instance) SignPanel::Instance->RefreshTipState();

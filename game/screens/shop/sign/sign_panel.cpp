@@ -18,13 +18,8 @@
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
-namespace {
+namespace sign_ui {
 
-void SetActive(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
-/// An item template below `parent`, on the panel's layer and drawn over its frame as the panel's own parts are.
 Node* LoadItem(std::string_view name, Node* parent, Node* owner) {
   Node* item = ResourcesManager::Instance().LoadUIItem(name);
   if (!item) return nullptr;
@@ -41,6 +36,17 @@ void Layout(Node* container) {
   if (!container) return;
   if (auto* grid = container->GetComponent<Grid>()) grid->ApplySortEffect();
 }
+
+}  // namespace sign_ui
+
+namespace {
+
+void SetActive(const Ref<Node>& node, bool active) {
+  if (node) node->SetActive(active);
+}
+
+using sign_ui::Layout;
+using sign_ui::LoadItem;
 
 void SetTouch(Node* node, bool enabled) {
   if (!node) return;
