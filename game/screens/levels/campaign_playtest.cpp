@@ -52,6 +52,9 @@ using campaign_rules::RunRecord;
 constexpr int kParts = 5, kSkillSlots = 5;
 /// More clicks than any screen takes in one sitting: a handler that keeps changing something stops here.
 constexpr int kMostClicks = 200;
+/// Game seconds after which a battle counts as stuck.
+constexpr double kLongestFight = 900;
+constexpr double kSpellsFor = 300;
 
 std::string TopPanel() {
   // The menu registers the field when it first loads.
@@ -374,7 +377,7 @@ bool TapThrough(PlaytestDriver& driver, const std::string& panel) {
 
 /// Plays a battle from its loading to the menu again: the opening lines, the fight bot, the result screens. The
 /// result and the fight's game seconds.
-std::pair<bool, float> PlayBattle(PlaytestDriver& driver, const std::string& scene, int level) {
+std::pair<bool, float> PlayBattle(PlaytestDriver& driver, const std::string& scene, int level, int attempt) {
   driver.Until(
       fmt::format("the scene {}", scene), [&] { return Scenes::ActiveName() == scene; }, 60);
   const PlaytestRegistry::Entry* fight = PlaytestRegistry::FindCommand("fight");
@@ -392,9 +395,18 @@ std::pair<bool, float> PlayBattle(PlaytestDriver& driver, const std::string& sce
         return false;
       },
       60);
+  // The battle runs the same way for the same moves, so another attempt has to be another fight: a first attempt
+  // fights on without a pause; a later one in spells of a few seconds with the stick let go between them, the
+  // spells' lengths drawn from the driver's seed. Spells that make no way for long give way to a straight fight.
   const double start = Time::time();
-  const std::vector<std::string> patience{"900"};
-  fight->run(driver, patience);
+  while (attempt > 1 && !LastBattleResult() && Time::time() - start < kSpellsFor) {
+    const std::vector<std::string> spell{std::to_string(driver.RandomRange(4, 16)), "pause"};
+    fight->run(driver, spell);
+  }
+  if (!LastBattleResult()) {
+    const std::vector<std::string> patience{std::to_string(static_cast<int>(kLongestFight))};
+    fight->run(driver, patience);
+  }
   const float seconds = static_cast<float>(Time::time() - start);
   const std::optional<bool> result = LastBattleResult();
   if (!result) throw PlaytestFailure("campaign: the fight ended without a result");
@@ -453,8 +465,8 @@ struct Campaign {
     ClaimMissions(driver);
   }
 
-  /// One attempt at `level` through the level information panel; nullopt when the stamina is short.
-  std::optional<std::pair<bool, float>> Attempt(int level) {
+  /// One attempt at `level` (the `attempt`th) through the level information panel; nullopt when the stamina is short.
+  std::optional<std::pair<bool, float>> Attempt(int level, int attempt) {
     StoryLevelInformationPanel* panel = StoryLevelInformationPanel::Instance.get();
     if (!panel) throw PlaytestFailure("campaign: the menu's level information panel is not loaded");
     PlayerData& data = PlayerData::Instance();
@@ -472,7 +484,7 @@ struct Campaign {
     }
     panel->OnStartBattleButtonClick();
     const std::string scene = fmt::format("Scene{}", data.FullSceneLevelId());
-    const std::pair<bool, float> outcome = PlayBattle(driver, scene, level);
+    const std::pair<bool, float> outcome = PlayBattle(driver, scene, level, attempt);
     ReachHome(driver);
     return outcome;
   }
@@ -486,7 +498,7 @@ struct Campaign {
       LevelRecord record{level, day, 0, 0, 0, false};
       while (!record.cleared && record.attempts < campaign_rules::kGiveUpAttempts && day <= options.days) {
         record.fightValue = FightValue();
-        const std::optional<std::pair<bool, float>> outcome = Attempt(level);
+        const std::optional<std::pair<bool, float>> outcome = Attempt(level, record.attempts + 1);
         if (!outcome) {
           NextDay();
           Develop();
