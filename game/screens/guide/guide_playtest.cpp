@@ -172,6 +172,8 @@ void FollowGuide(PlaytestDriver& driver, std::span<const std::string> arguments)
         const std::array<std::string, 2> forAWhile = {"3", "pause"};
         fight->run(driver, forAWhile);
         elapsed += 3;
+        // The bot's finger is lifted on a frame of its own before it goes down again.
+        pass(1 / 30.f);
         continue;
       }
       throw PlaytestFailure("guide: a battle is on and this build has no fight bot");
