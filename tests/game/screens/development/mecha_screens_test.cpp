@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
@@ -6,6 +7,7 @@
 #include "game/screens/development/mecha_panel.h"
 #include "game/screens/development/mecha_parts_compound_panel.h"
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
+#include "game/screens/development/mecha_rules.h"
 #include "game/screens/development/mecha_skill.h"
 #include "tests/game/ui/menu_fixture.h"
 
@@ -52,6 +54,12 @@ TEST_F(MechaScreensTest, TheCompoundScreenCountsPlansAgainWhenItComesBack) {
   Settle();
   EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
   EXPECT_EQ(player().GetMechaPartsGrade(5, 1, GradeType::Grade), 0);
+  // The head's one stat, previewed at the part's level (0 before building) and the next star.
+  ASSERT_FALSE(compound->aftPropertyTextList.empty());
+  const float hp = MechaPropertyData::GetValue(MechaPropertyType::GetHp, 5, 0, 1, 1);
+  EXPECT_EQ(compound->aftPropertyTextList[0]->text,
+            fmt::format("{}                 {}", DataManager::GetPropertyChinese(MechaPropertyType::GetHp),
+                        mecha_rules::StatText(hp, 0)));
   // The plans come in elsewhere (the shop); the screen shown again builds the part with them.
   player().SetMechaPlanCount(1, 5, MechaPartsData::Instance().GetStarUpgradeNeedPropCount(51, 0));
   manager()->HidePanel();
@@ -97,6 +105,30 @@ TEST_F(MechaScreensTest, ARefusedSkillUpgradeShowsTheShortageAndSpendsNothing) {
   skill->InitData(5, 1, 20);
   skill->OnUpgradeButtonClick();
   EXPECT_EQ(player().Coin(), 100000);
+}
+
+TEST_F(MechaScreensTest, TheSkillUpgradeButtonFillsThePopUpForTheFirstSlotOfTheCurrentMecha) {
+  EnterMenu();
+  auto* detail = MechaContentPanel::Instance.get();
+  auto* skill = MechaSkillUpdatePanel::Instance.get();
+  ASSERT_TRUE(detail && skill);
+  // An earlier filling for another mecha's slot must not be what the button acts on.
+  skill->InitData(7, 3, 1);
+  detail->OnMechaSkillUpgradeButtonClick();
+  Settle();
+  EXPECT_EQ(skill->mechaID, 4);
+  EXPECT_EQ(skill->skillItemID, 1);
+  EXPECT_EQ(skill->skillID, 41);
+  EXPECT_EQ(skill->maxGrade, MechaSkillData::Instance().GetMechaSkillMaxGrade(41));
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaSkillUpdatePanel);
+  manager()->HidePanel();
+  Settle();
+  // An unowned current mecha opens nothing.
+  player().SetCurrentMechaID(5);
+  detail->OnMechaSkillUpgradeButtonClick();
+  Settle();
+  EXPECT_NE(Top()->selfPanelType, PanelType::MechaSkillUpdatePanel);
+  EXPECT_EQ(skill->mechaID, 4);
 }
 
 TEST_F(MechaScreensTest, ARemouldTicketSoldAfterItWasChosenGivesNoStar) {
