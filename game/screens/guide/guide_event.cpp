@@ -57,6 +57,17 @@ Item* FirstOf(const std::vector<Ref<Item>>& list) {
   return list.empty() ? nullptr : list.front().get();
 }
 
+/// Whether `step` is one of the steps of the guide that starts at `first`.
+bool InGuide(int first, int step) {
+  const GuideTextData& table = GuideTextData::Instance();
+  // The bound keeps a table whose chain runs in a circle from hanging the game.
+  for (int id = first, count = 0; id != 0 && count < 100; id = table.GetNextID(id), ++count) {
+    if (id == step) return true;
+    if (!table.HasStep(id)) break;
+  }
+  return false;
+}
+
 void ShowMenuPanel(PanelType type, PanelPopUpState state = PanelPopUpState::UnPopUp) {
   if (UIManager::Instance) UIManager::Instance->ShowPanel(type, state);
 }
@@ -129,7 +140,11 @@ void GuideInfoCollect::CollectAll(Node* root) {
 // ---- Checks.
 
 void GuideEvent::Start(int id) {
-  if (GuidePanel::Instance) GuidePanel::Instance->ShowGuideBuyId(id);
+  if (!GuidePanel::Instance) return;
+  // A press of a guide's own step can bring its screen back (a pop-up closes, the screen resumes) before the press's
+  // flag is set: the guide goes on rather than starting over.
+  if (GuideOnScreen() && InGuide(id, GuidePanel::Instance->curGuideId)) return;
+  GuidePanel::Instance->ShowGuideBuyId(id);
 }
 
 void GuideEvent::HideOverlay() {
