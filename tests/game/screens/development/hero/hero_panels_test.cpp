@@ -7,6 +7,7 @@
 #include "game/screens/development/hero/character_panel.h"
 #include "game/screens/development/hero/character_upgrade_panel.h"
 #include "game/screens/development/hero/upgrade_character_skill_panel.h"
+#include "game/screens/guide/guide_event.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -126,6 +127,14 @@ TEST_F(HeroPanelsTest, CoresSoldSinceTheChoiceAreNotFed) {
   EXPECT_EQ(hero()->grade, 9);
   EXPECT_EQ(hero()->exp, ExpCoreData::Instance().GetAddExpValue(3));
   EXPECT_EQ(rare.SelectCount(), 0);
+}
+
+TEST_F(HeroPanelsTest, TheLevelUpGuideFindsTheFirstCoresAddButton) {
+  EnterMenu();
+  Node* add = CharacterUpgradePanel::Instance->expCoreList.at(0)->node()->FindDeep("BtnAdd");
+  ASSERT_NE(add, nullptr);
+  ASSERT_TRUE(GuideEvent::Instance().IsHaveGuideInfo(505)) << "the hero level-up guide's step has no target";
+  EXPECT_EQ(GuideEvent::Instance().GetGuideInfo(505).trans.get(), add);
 }
 
 TEST_F(HeroPanelsTest, TheMostOfAKindIsNeverRefusedAndReachesTheCap) {
