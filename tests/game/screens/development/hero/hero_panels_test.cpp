@@ -137,6 +137,22 @@ TEST_F(HeroPanelsTest, TheLevelUpGuideFindsTheFirstCoresAddButton) {
   EXPECT_EQ(GuideEvent::Instance().GetGuideInfo(505).trans.get(), add);
 }
 
+TEST_F(HeroPanelsTest, TheConfirmIconIsGreyExactlyWhileNoCoreIsChosen) {
+  EnterMenu();
+  player().playerData.propInfo->expCore = {2, 0, 0, 0, 0};
+  OpenHeroScreen();
+  CharacterPanel::Instance->OnUpgradeButtonClick();
+  CharacterUpgradePanel& panel = *CharacterUpgradePanel::Instance;
+  const Node* icon = panel.node()->FindDeep("SelectIcon");
+  ASSERT_NE(icon, nullptr);
+  const Sprite& sprite = *icon->GetComponent<Sprite>();
+  EXPECT_TRUE(sprite.grey);
+  panel.expCoreList.at(0)->OnAddButtonClick();
+  EXPECT_FALSE(sprite.grey);
+  panel.expCoreList.at(0)->OnClearButtonClick();
+  EXPECT_TRUE(sprite.grey);
+}
+
 TEST_F(HeroPanelsTest, TheMostOfAKindIsNeverRefusedAndReachesTheCap) {
   EnterMenu();
   SetHero(9, 1);
