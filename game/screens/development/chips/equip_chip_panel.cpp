@@ -16,6 +16,7 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/chips/chip_upgrade_panel.h"
 #include "game/screens/development/chips/chips_playtest.h"
+#include "game/screens/development/development_playtest.h"
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/tip_panel.h"
@@ -97,6 +98,7 @@ void EquipChipPanel::Init() {
   Instance = this;
   BasePanel::Init();
   RegisterChipPlaytest();
+  RegisterDevelopmentPlaytest();
   // The template's places are the shown places.
   if (leftContent) leftShown = leftContent->LocalPosition();
   if (rightContent) rightShown = rightContent->LocalPosition();
