@@ -86,6 +86,32 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
   void OnGameWinClick();
   void OnAwardPanelClick();
   void OnMechaPlanAwardPanelClick();
+  // The later guides: mecha star-up, hero level-up and star-up, achievements, mecha skills, chips, and the boss,
+  // instance and arena tabs.
+  void MechaImprovementButtonClick();
+  void OnUpgradeCharacterButtonClick();
+  void OnAddExpcireGuide();
+  void OnUseExpcoreButtonClick();
+  void ChangeToAchievementPage();
+  void ChangeToMissionPage();
+  void AchievementGuideEnd();
+  void EnterCharacterImprovementPanel();
+  void CharacterImprovementConfirmButtonClick();
+  void CharacterImprovementGuideEnd();
+  void EnterMechaSkillUpgradePanel();
+  void OnMechaSkillUpgradeButtonClick();
+  void CloseMechaSkillUpgradePanel();
+  void EnterEquipChipPanel();
+  void OnCoinExploreButtonClick();
+  void ShowChipInformation();
+  void OnLockChipClick();
+  void OnEquipChip();
+  void EnterBossChallengePanel();
+  void BossChallengeGuideEnd();
+  void EnterInstancePanel();
+  void InstanceGuideEnd();
+  void EnterPvpPanel();
+  void PvpGuideEnd();
 
   const std::map<int, GuideInfo>& Targets() const { return guideInfoDict; }
 
@@ -104,7 +130,15 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
                   CharacterUpgradeGuideEnd, MechaSkillUpgraeGuideEnd, EquipChipGuideEnd, EnterChapter, Select1to2Level,
                   Select1to3Level, EnterLevel, Enter1to2Level, StartBattle, ShowJoyOnClick, ShowAttackOnClick,
                   ShowSkillOnClick, AttackButtonClick, OnSkill1ButtonClick, BattleHideGuidePanel, OnGameWinClick,
-                  OnAwardPanelClick, OnMechaPlanAwardPanelClick));
+                  OnAwardPanelClick, OnMechaPlanAwardPanelClick,
+                  // The later guides.
+                  MechaImprovementButtonClick, OnUpgradeCharacterButtonClick, OnAddExpcireGuide,
+                  OnUseExpcoreButtonClick, ChangeToAchievementPage, ChangeToMissionPage, AchievementGuideEnd,
+                  EnterCharacterImprovementPanel, CharacterImprovementConfirmButtonClick, CharacterImprovementGuideEnd,
+                  EnterMechaSkillUpgradePanel, OnMechaSkillUpgradeButtonClick, CloseMechaSkillUpgradePanel,
+                  EnterEquipChipPanel, OnCoinExploreButtonClick, ShowChipInformation, OnLockChipClick, OnEquipChip,
+                  EnterBossChallengePanel, BossChallengeGuideEnd, EnterInstancePanel, InstanceGuideEnd, EnterPvpPanel,
+                  PvpGuideEnd));
 };
 
 /// Marks a UI object as the target of one tutorial step. The panel managers register the ones of a panel as it
