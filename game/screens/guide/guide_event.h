@@ -86,6 +86,14 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
   void OnGameWinClick();
   void OnAwardPanelClick();
   void OnMechaPlanAwardPanelClick();
+  // The part level-up and star breakthrough of the opening guides.
+  void EnterMechaPartsUpgradePanel();
+  void OnPutMaterial();
+  void OnButtonPutMaterial();
+  void OnCommonUpgradeButton();
+  void GetMechaPlan20();
+  void EnterMechaPartsImprovementPage();
+  void MechaPartsImprovementButtonClick();
 
   const std::map<int, GuideInfo>& Targets() const { return guideInfoDict; }
 
@@ -104,7 +112,9 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
                   CharacterUpgradeGuideEnd, MechaSkillUpgraeGuideEnd, EquipChipGuideEnd, EnterChapter, Select1to2Level,
                   Select1to3Level, EnterLevel, Enter1to2Level, StartBattle, ShowJoyOnClick, ShowAttackOnClick,
                   ShowSkillOnClick, AttackButtonClick, OnSkill1ButtonClick, BattleHideGuidePanel, OnGameWinClick,
-                  OnAwardPanelClick, OnMechaPlanAwardPanelClick));
+                  OnAwardPanelClick, OnMechaPlanAwardPanelClick, EnterMechaPartsUpgradePanel, OnPutMaterial,
+                  OnButtonPutMaterial, OnCommonUpgradeButton, GetMechaPlan20, EnterMechaPartsImprovementPage,
+                  MechaPartsImprovementButtonClick));
 };
 
 /// Marks a UI object as the target of one tutorial step. The panel managers register the ones of a panel as it

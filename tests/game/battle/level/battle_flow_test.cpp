@@ -143,6 +143,12 @@ TEST_F(BattleFlowTest, GuidePointsLeadIntoTheFirstFight) {
     Frames(4);
   }
   EXPECT_EQ(level.areaIndex, 2) << "the second area opened";
+  // It opens with one more walk, so that the attack guide comes before its first fight.
+  Frames(30);
+  Node* walk = FirstLive("GuidePoint");
+  ASSERT_NE(walk, nullptr) << "the second area's walk";
+  Place(walk->Position());
+  Frames(4);
   Frames(30);
   Node* imp = FirstLive("xiaoguai6");
   ASSERT_NE(imp, nullptr) << "the second area's first wave spawned";
@@ -156,7 +162,8 @@ TEST_F(BattleFlowTest, GuidePointsLeadIntoTheFirstFight) {
     ASSERT_NE(next, nullptr);
     next->GetComponent<ObjectBase>()->BeAttack(blow);
   }
-  EXPECT_EQ(GameData::Instance().AreaMonsterCount(), 3);
+  // The walk's point counts among the area's kills.
+  EXPECT_EQ(GameData::Instance().AreaMonsterCount(), 4);
   EXPECT_GT(GameData::Instance().CollectCoinCount(), 0);
   Frames(40);
   EXPECT_GT(GameData::Instance().MonsterCount(), 0) << "the kill-all wave released the next";
