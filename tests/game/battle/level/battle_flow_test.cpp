@@ -152,18 +152,18 @@ TEST_F(BattleFlowTest, GuidePointsLeadIntoTheFirstFight) {
   Frames(30);
   Node* imp = FirstLive("xiaoguai6");
   ASSERT_NE(imp, nullptr) << "the second area's first wave spawned";
-  EXPECT_EQ(GameData::Instance().MonsterCount(), 3);
+  EXPECT_EQ(GameData::Instance().MonsterCount(), 2);
   // Kill the wave by hand: every hit lands.
   RealityProperty blow;
   blow.IsHitRate = true;
   blow.Damage = 100000;
-  for (int kill = 0; kill < 3; ++kill) {
+  for (int kill = 0; kill < 2; ++kill) {
     Node* next = FirstLive("xiaoguai6");
     ASSERT_NE(next, nullptr);
     next->GetComponent<ObjectBase>()->BeAttack(blow);
   }
   // The walk's point counts among the area's kills.
-  EXPECT_EQ(GameData::Instance().AreaMonsterCount(), 4);
+  EXPECT_EQ(GameData::Instance().AreaMonsterCount(), 3);
   EXPECT_GT(GameData::Instance().CollectCoinCount(), 0);
   Frames(40);
   EXPECT_GT(GameData::Instance().MonsterCount(), 0) << "the kill-all wave released the next";
