@@ -79,7 +79,10 @@ Vec2 StepPoint(const GuidePanel& panel) {
   return point;
 }
 
-/// Taps the step on show where its tap area says, through the real input, and waits until it goes on.
+bool TapLeaveButton(PlaytestDriver& driver);
+
+/// Taps the step on show where its tap area says, through the real input, and waits until it goes on. A reward
+/// window that a step's action opened over the overlay is closed first, as a player would.
 void TapStep(PlaytestDriver& driver) {
   GuidePanel& panel = *GuidePanel::Instance;
   const int step = panel.curGuideId;
@@ -100,7 +103,7 @@ void TapStep(PlaytestDriver& driver) {
         driver.Frame();
       }
       if (!GuideEvent::GuideOnScreen() || panel.curGuideId != step) return;
-    } else {
+    } else if (!onScreen || !TapLeaveButton(driver)) {
       driver.Frame();
     }
     waited += 1 / 30.f;
