@@ -66,10 +66,15 @@ void PlaceShot(cairo_t* cr, const std::filesystem::path& file, int slot) {
   cairo_set_line_width(cr, 1);
   cairo_rectangle(cr, x - 0.5, y - 0.5, kThumbWidth + 1, kThumbHeight + 1);
   cairo_stroke(cr);
+  // A long name is set smaller rather than run into its neighbour's.
+  const std::string caption = file.stem().string();
   cairo_set_font_size(cr, 17);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, caption.c_str(), &extents);
+  if (extents.x_advance > kThumbWidth) cairo_set_font_size(cr, 17 * kThumbWidth / extents.x_advance);
   cairo_set_source_rgb(cr, 0xF2 / 255.0, 0xF7 / 255.0, 1);
   cairo_move_to(cr, x, y + kThumbHeight + 19);
-  cairo_show_text(cr, file.stem().string().c_str());
+  cairo_show_text(cr, caption.c_str());
 }
 
 }  // namespace
