@@ -106,6 +106,17 @@ TEST_F(HeroPanelsTest, RefusedStarsSpendNothing) {
   }
 }
 
+TEST_F(HeroPanelsTest, AtTheTopStarTheAfterColumnPromisesNothingLower) {
+  EnterMenu();
+  SetHero(50, CharacterData::Instance().GetMaxStarGrade(1));
+  OpenHeroScreen();
+  CharacterPanel::Instance->OnImprovementButtonClick();
+  const CharacterImprovementPanel& panel = *CharacterImprovementPanel::Instance;
+  EXPECT_EQ(panel.aftHpValue, panel.curHpValue);
+  EXPECT_EQ(panel.aftATKValue, panel.curATKValue);
+  EXPECT_EQ(panel.aftEnergyDefenceValueText->text, panel.curEnergyDefenceValueText->text);
+}
+
 TEST_F(HeroPanelsTest, CoresSoldSinceTheChoiceAreNotFed) {
   EnterMenu();
   SetHero(9, 1);
