@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/json.h"
 #include "engine/scene/node.h"
+#include "game/screens/development/show/character_show_area.h"
+#include "game/screens/development/show/mecha_show_area.h"
 #include "tools/playtest/registry.h"
 
 namespace zenth {
@@ -13,6 +16,10 @@ namespace {
 std::vector<std::string>& Kept() {
   static std::vector<std::string> fragments;
   return fragments;
+}
+
+Json ShownModel(const Ref<Node>& model) {
+  return model && model->ActiveInHierarchy() ? Json(model->name) : Json(nullptr);
 }
 
 bool Escape(const Node& button) {
@@ -26,6 +33,12 @@ void RegisterDevelopmentPlaytest() {
   PlaytestRegistry::AddCommand(
       "monkey_keep", "monkey_keep [FRAGMENT...]",
       [](PlaytestDriver&, std::span<const std::string> words) { Kept().assign(words.begin(), words.end()); });
+  PlaytestRegistry::AddField("stage", []() -> Json {
+    Json stage = Json::object();
+    stage["hero"] = CharacterShowArea::Instance ? ShownModel(CharacterShowArea::Instance->curSelectTransform) : nullptr;
+    stage["mecha"] = MechaShowArea::Instance ? ShownModel(MechaShowArea::Instance->curSelectTransform) : nullptr;
+    return stage;
+  });
   PlaytestRegistry::AvoidInMonkey([](const Node& button) {
     if (Kept().empty() || Escape(button)) return false;
     const std::string path = button.Path();

@@ -1,5 +1,7 @@
 #include "game/screens/development/mecha_parts_compound_panel.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/scene/node.h"
@@ -172,9 +174,12 @@ void MechaPartsCompoundPanel::RefreshInformation(int mechaPartsID) {
     if (!text) continue;
     text->node()->SetActive(i < propertyList.size());
     if (i >= propertyList.size()) continue;
-    // The part at its level and the next star: what obtaining the mecha gives it.
+    // What the part brings once built and its mecha obtained: level 1 at least, the next star.
+    const PlayerData& profile = PlayerData::Instance();
+    const int grade = std::max(profile.GetMechaPartsGrade(curMechaID, curPartsID, GradeType::Grade), 1);
+    const int star = profile.GetMechaPartsGrade(curMechaID, curPartsID, GradeType::StarGrade) + 1;
     const float value =
-        DataManager::Instance().GetMechaPartsPropertyValue(curMechaID, propertyList[i], curPartsID, false, true);
+        DataManager::Instance().GetMechaPartsPropertyValue(curMechaID, propertyList[i], curPartsID, grade, star);
     text->SetText(fmt::format("{}                 {}", DataManager::GetPropertyChinese(propertyList[i]),
                               mecha_rules::StatText(value, 0)));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "game/core/singleton.h"
@@ -19,6 +20,38 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
                                         401, 501, 601, 701, 801, 901, 1001, 1101, 1201};
   /// The steps whose targets the screens register as they build their list entries.
   static constexpr int kCodeTargets[] = {104, 213, 217, 303, 315, 324, 505, 1003, 1107};
+  /// Actions that close the overlay: they belong on a guide's last step, or the steps after them go unseen.
+  static constexpr std::string_view kClosingActions[] = {"MechaUpgradeGuideEnd",
+                                                         "MechaPartsImprovementGuideEnd",
+                                                         "EndMechaImprovementGuide",
+                                                         "CharacterUpgradeGuideEnd",
+                                                         "MechaSkillUpgraeGuideEnd",
+                                                         "EquipChipGuideEnd",
+                                                         "CharacterImprovementGuideEnd",
+                                                         "AchievementGuideEnd",
+                                                         "BossChallengeGuideEnd",
+                                                         "InstanceGuideEnd",
+                                                         "PvpGuideEnd",
+                                                         "AttackButtonClick",
+                                                         "OnSkill1ButtonClick",
+                                                         "BattleHideGuidePanel",
+                                                         "StartBattle"};
+  /// Actions that mark a guide done or grant something: a step's `Event` is lost to a quick tap, its `ClickAction`
+  /// never.
+  static constexpr std::string_view kFlagActions[] = {"GoHomePanel",
+                                                      "OnCommonUpgradeButton",
+                                                      "GetMechaPlan20",
+                                                      "MechaImprovementButtonClick",
+                                                      "OnUseExpcoreButtonClick",
+                                                      "AchievementGuideEnd",
+                                                      "CharacterImprovementGuideEnd",
+                                                      "OnMechaSkillUpgradeButtonClick",
+                                                      "OnCoinExploreButtonClick",
+                                                      "BossChallengeGuideEnd",
+                                                      "InstanceGuideEnd",
+                                                      "PvpGuideEnd",
+                                                      "OnAwardPanelClick",
+                                                      "OnMechaPlanAwardPanelClick"};
 
   /// Names the node and follows the hero's grade for the hero star-up guide.
   void Init() override;

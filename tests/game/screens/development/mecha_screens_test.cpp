@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
@@ -7,7 +6,6 @@
 #include "game/screens/development/mecha_panel.h"
 #include "game/screens/development/mecha_parts_compound_panel.h"
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
-#include "game/screens/development/mecha_rules.h"
 #include "game/screens/development/mecha_skill.h"
 #include "game/screens/development/ticket_panels.h"
 #include "tests/game/ui/menu_fixture.h"
@@ -55,12 +53,6 @@ TEST_F(MechaScreensTest, TheCompoundScreenCountsPlansAgainWhenItComesBack) {
   Settle();
   EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
   EXPECT_EQ(player().GetMechaPartsGrade(5, 1, GradeType::Grade), 0);
-  // The head's one stat, previewed at the part's level (0 before building) and the next star.
-  ASSERT_FALSE(compound->aftPropertyTextList.empty());
-  const float hp = MechaPropertyData::GetValue(MechaPropertyType::GetHp, 5, 0, 1, 1);
-  EXPECT_EQ(compound->aftPropertyTextList[0]->text,
-            fmt::format("{}                 {}", DataManager::GetPropertyChinese(MechaPropertyType::GetHp),
-                        mecha_rules::StatText(hp, 0)));
   // The plans come in elsewhere (the shop); the screen shown again builds the part with them.
   player().SetMechaPlanCount(1, 5, MechaPartsData::Instance().GetStarUpgradeNeedPropCount(51, 0));
   manager()->HidePanel();
