@@ -178,6 +178,7 @@ void BusiestBattleDrawn(benchmark::State& state) {
   state.counters["p95 ms"] = Percentile(frames, 0.95);
   state.counters["draw calls"] = renderer.stats().drawCalls;
   state.counters["triangles"] = renderer.stats().triangles;
+  state.counters["resident MB"] = double(ProcessMemoryKb("VmRSS")) / 1024;
 }
 BENCHMARK(BusiestBattleDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -57,8 +57,7 @@ GameSession::GameSession(bool draw, bool online) {
   )");
   if (online) Run("online login 30");
   // The menu loads its panels one a frame behind the loading screen, and may open offers over the home screen.
-  playtest->Until("the menu's panels", [] { return UIManager::Instance && UIManager::Instance->LoaderFinished(); });
-  playtest->Wait(2);
+  playtest->Wait(1.5f);
   GoHome();
 }
 
@@ -69,7 +68,11 @@ void GameSession::Run(std::string_view script) {
 }
 
 void GameSession::GoHome() {
-  playtest->Until("the menu", [] { return UIManager::Instance != nullptr; });
+  // A menu just loaded opens its first screen once its panels are in.
+  playtest->Until("the menu", [] {
+    return UIManager::Instance && UIManager::Instance->LoaderFinished() && UIManager::Instance->Top();
+  });
+  playtest->Wait(0.5f);
   UIManager::Instance->GoHomePanel();
   playtest->Until("the home screen", [] {
     const BasePanel* top = UIManager::Instance ? UIManager::Instance->Top() : nullptr;

@@ -94,6 +94,7 @@ void MenuScreenDrawn(benchmark::State& state, const MenuScreen& screen) {
   }
   state.counters["mean ms"] = Mean(frames);
   state.counters["p95 ms"] = Percentile(frames, 0.95);
+  state.counters["resident MB"] = double(ProcessMemoryKb("VmRSS")) / 1024;
 }
 
 const bool registered = [] {

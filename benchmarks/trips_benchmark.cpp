@@ -16,17 +16,24 @@
 namespace zenth {
 namespace {
 
-/// The battle's HUD is up and the fight is running: the opening lines, if any, are read.
+/// The battle's HUD is up and the fight is running: the opening lines, which come a moment after the loading face has
+/// gone, are read.
 void IntoTheFight(GameSession& session) {
   Playtest& game = session.driver();
-  game.Until("the battle's HUD", [&] {
+  const auto top = [] {
     const GameUIManager* ui = GameUIManager::Instance.get();
-    const BasePanel* top = ui ? ui->Top() : nullptr;
-    if (top && top->selfPanelType == PanelType::DialogPanel && game.FindNode("DialogPanel/TapArea")) {
+    const BasePanel* panel = ui ? ui->Top() : nullptr;
+    return panel ? panel->selfPanelType : PanelType::None;
+  };
+  game.Until("the battle's HUD", [&] { return top() == PanelType::BattlePanel || top() == PanelType::DialogPanel; });
+  for (int frame = 0; frame < 240; ++frame) {
+    if (top() == PanelType::DialogPanel) {
       game.Tap("DialogPanel/TapArea");
+    } else {
+      game.Frame();
     }
-    return top && top->selfPanelType == PanelType::BattlePanel && !GameData::Instance().IsPause();
-  });
+  }
+  game.Until("the fight", [&] { return top() == PanelType::BattlePanel && !GameData::Instance().IsPause(); });
 }
 
 /// A trip: from the home screen into the first level, a few seconds of the fight, out by the pause screen, and home.
