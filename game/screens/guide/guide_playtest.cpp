@@ -65,6 +65,17 @@ BasePanel* TopPanel() {
   return manager ? manager->Top() : nullptr;
 }
 
+/// Taps the first button of `kLeaveButtons` that a touch reaches now; false when there is none.
+bool TapLeaveButton(PlaytestDriver& driver) {
+  for (const char* path : kLeaveButtons) {
+    if (Tappable(driver, path)) {
+      driver.Tap(path);
+      return true;
+    }
+  }
+  return false;
+}
+
 /// Where a finger goes for the step on show: the middle of its tap area, which stands on the target; a tap area
 /// that fills the screen is touched at its middle or, when that lies off the screen, at the nearest visible point.
 Vec2 StepPoint(const GuidePanel& panel) {
@@ -100,6 +111,8 @@ void TapStep(PlaytestDriver& driver) {
         driver.Frame();
       }
       if (!GuideEvent::GuideOnScreen() || panel.curGuideId != step) return;
+    } else if (onScreen && TapLeaveButton(driver)) {
+      // A reward that a step gave pops up over the overlay: it is closed first, as a player would.
     } else {
       driver.Frame();
     }
@@ -112,17 +125,6 @@ void TapStep(PlaytestDriver& driver) {
                                                   : std::string("no touch reaches it")));
     }
   }
-}
-
-/// Taps the first button of `kLeaveButtons` that a touch reaches now; false when there is none.
-bool TapLeaveButton(PlaytestDriver& driver) {
-  for (const char* path : kLeaveButtons) {
-    if (Tappable(driver, path)) {
-      driver.Tap(path);
-      return true;
-    }
-  }
-  return false;
 }
 
 void FollowGuide(PlaytestDriver& driver, std::span<const std::string> arguments) {
