@@ -340,7 +340,10 @@ void GuideEvent::ShowAttackOnClick() {
 }
 
 void GuideEvent::ShowSkillOnClick() {
-  if (BattlePanel::Instance && BattlePanel::Instance->btnSkill1) BattlePanel::Instance->btnSkill1->SetActive(true);
+  if (!BattlePanel::Instance) return;
+  // The HUD's template names the first skill button `skill1`.
+  BattlePanel& hud = *BattlePanel::Instance;
+  if (Node* skill = hud.btnSkill1 ? hud.btnSkill1.get() : hud.skill1.get()) skill->SetActive(true);
 }
 
 void GuideEvent::AttackButtonClick() {
