@@ -78,8 +78,10 @@ void CheckGuide() {
         Log::Fault(where(id), error.what());
       }
     }
-    // TODO(tutorial): every guide has its first step, once the table holds the opening guides' later rows.
-    (void)GuideEvent::kFirstSteps;
+    // Each guide starts at its first step, which its check or screen names.
+    for (int first : GuideEvent::kFirstSteps) {
+      if (!table.HasStep(first)) Log::Fault(file, fmt::format("guide step {} is missing: a guide starts there", first));
+    }
   } catch (const ContentError& error) {
     Log::Fault(file, error.what());
   }
