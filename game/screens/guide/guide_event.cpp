@@ -13,6 +13,7 @@
 #include "game/screens/development/hero/character_panel.h"
 #include "game/screens/development/hero/character_upgrade_panel.h"
 #include "game/screens/development/mecha_content_panel.h"
+#include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/development/mecha_skill.h"
 #include "game/screens/guide/guide_panel.h"
 #include "game/screens/levels/battle/battle_panel.h"
@@ -37,6 +38,11 @@ constexpr int kFirstLevel = 1111;
 constexpr int kPlanAwardStep = 119;
 // The skill row whose top grade the skill guide opens its pop-up with.
 constexpr int kGuideSkillRow = 11;
+// The part that the opening guides level up and break through: the third of the current mecha.
+constexpr int kGuidedPart = 3;
+// The blueprints of a mecha's parts are props 4000 + mecha id × 10 + part.
+constexpr int kPlanPropBase = 4000;
+constexpr int kGrantedPlans = 40;
 
 GuideDataParam* Flags() {
   PlayerData& data = PlayerData::Instance();
@@ -74,6 +80,11 @@ void ShowMenuPanel(PanelType type, PanelPopUpState state = PanelPopUpState::UnPo
 
 void MenuGoHome() {
   if (UIManager::Instance) UIManager::Instance->GoHomePanel();
+}
+
+MechaPartsUpgradePage* LevelUpPage() {
+  MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
+  return panel ? panel->mechaPartsUpgradePage.get() : nullptr;
 }
 
 }  // namespace
@@ -411,7 +422,13 @@ void GuideEvent::OnCoinExploreButtonClick() {
 
 void GuideEvent::ShowChipInformation() {
   if (!EquipChipPanel::Instance) return;
-  if (ChipEquipItem* chip = FirstOf(EquipChipPanel::Instance->packageChipItemList)) chip->OnItemClick();
+  EquipChipPanel& chips = *EquipChipPanel::Instance;
+  // A quick tap comes before the explored chip has reached the package list: the list is brought up to date first.
+  if (chips.IsInvoking("RefreshExplore")) {
+    chips.CancelInvoke("RefreshExplore");
+    chips.node()->SendMessage("RefreshExplore");
+  }
+  if (ChipEquipItem* chip = FirstOf(chips.packageChipItemList)) chip->OnItemClick();
 }
 
 void GuideEvent::OnLockChipClick() {
@@ -495,6 +512,50 @@ void GuideEvent::EnterPvpPanel() {
 void GuideEvent::PvpGuideEnd() {
   Finish(&GuideDataParam::firstPvpGuide, GuideMissionType::PvpGuide);
   HideOverlay();
+}
+
+// ---- Part level-up and star breakthrough.
+
+void GuideEvent::EnterMechaPartsUpgradePanel() {
+  if (!MechaPartsUpgradePanel::Instance) return;
+  MechaPartsUpgradePanel::Instance->InitData(PlayerData::Instance().CurrentMechaID() * 10 + kGuidedPart);
+  ShowMenuPanel(PanelType::MechaPartsUpgradePanel);
+}
+
+void GuideEvent::OnPutMaterial() {
+  MechaPartsUpgradePage* page = LevelUpPage();
+  if (page && !page->materialItemList.empty() && page->materialItemList[0]) page->materialItemList[0]->OnItemClick();
+}
+
+void GuideEvent::OnButtonPutMaterial() {
+  if (MechaPartsUpgradePage* page = LevelUpPage()) page->OneButtonPutInMaterial();
+}
+
+void GuideEvent::OnCommonUpgradeButton() {
+  if (MechaPartsUpgradePage* page = LevelUpPage()) page->OnCommonUpgradeClick();
+  if (GuideDataParam* flags = Flags()) flags->firstEnterHomePanelGuide = true;
+  Report(GuideMissionType::MechaGuide);
+}
+
+void GuideEvent::GetMechaPlan20() {
+  const int plan = kPlanPropBase + PlayerData::Instance().CurrentMechaID() * 10 + kGuidedPart;
+  if (UIManager::Instance) UIManager::Instance->ShowPropAwardPanel(plan, kGrantedPlans);
+  // The star page counts the blueprints when it opens; the ones just given must count for the press that follows.
+  MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
+  if (panel && panel->mechaPartsImprovementPage && panel->curMechaPartsID != 0) {
+    panel->mechaPartsImprovementPage->RefreshInformation(panel->curMechaPartsID);
+  }
+  if (GuideDataParam* flags = Flags()) flags->firstMechaPartsImprovement = true;
+  Report(GuideMissionType::MechaPartsImprovementGuide);
+}
+
+void GuideEvent::EnterMechaPartsImprovementPage() {
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->ChangeTab(1);
+}
+
+void GuideEvent::MechaPartsImprovementButtonClick() {
+  MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
+  if (panel && panel->mechaPartsImprovementPage) panel->mechaPartsImprovementPage->OnStarUpgradeClick();
 }
 
 }  // namespace zenth

@@ -119,6 +119,14 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
   void OnGameWinClick();
   void OnAwardPanelClick();
   void OnMechaPlanAwardPanelClick();
+  // The part level-up and star breakthrough of the opening guides.
+  void EnterMechaPartsUpgradePanel();
+  void OnPutMaterial();
+  void OnButtonPutMaterial();
+  void OnCommonUpgradeButton();
+  void GetMechaPlan20();
+  void EnterMechaPartsImprovementPage();
+  void MechaPartsImprovementButtonClick();
   // The later guides: mecha star-up, hero level-up and star-up, achievements, mecha skills, chips, and the boss,
   // instance and arena tabs.
   void MechaImprovementButtonClick();
@@ -171,7 +179,10 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
                   EnterMechaSkillUpgradePanel, OnMechaSkillUpgradeButtonClick, CloseMechaSkillUpgradePanel,
                   EnterEquipChipPanel, OnCoinExploreButtonClick, ShowChipInformation, OnLockChipClick, OnEquipChip,
                   EnterBossChallengePanel, BossChallengeGuideEnd, EnterInstancePanel, InstanceGuideEnd, EnterPvpPanel,
-                  PvpGuideEnd));
+                  PvpGuideEnd,
+                  // The opening guides' part level-up and star breakthrough.
+                  EnterMechaPartsUpgradePanel, OnPutMaterial, OnButtonPutMaterial, OnCommonUpgradeButton,
+                  GetMechaPlan20, EnterMechaPartsImprovementPage, MechaPartsImprovementButtonClick));
 };
 
 /// Marks a UI object as the target of one tutorial step. The panel managers register the ones of a panel as it

@@ -179,7 +179,8 @@ void GuidePanel::PlaceAt(Vec3 at) {
 void GuidePanel::LateUpdate() {
   if (!shown.trans || !shown.trans->ActiveInHierarchy()) return;
   const Vec2 center = shown.boxCollider ? shown.boxCollider->center : Vec2(0);
-  const Vec3 at = shown.trans->Position() + Vec3(center.x, center.y, 0);
+  Node* boxNode = shown.boxCollider ? shown.boxCollider->node() : shown.trans.get();
+  const Vec3 at = boxNode->Position() + Vec3(center.x, center.y, 0);
   if (Vec3(at.x, at.y, 0) != shown.realPos) PlaceAt(Vec3(at.x, at.y, 0));
 }
 

@@ -30,8 +30,8 @@ constexpr float kReachPatience = 6;
 // The home screen must stay free this long: the home screen's checks start their guides as it shows.
 constexpr float kFreeFor = 1.5f;
 
-/// A tap that a player would make to leave the screen after a battle, or a pop-up in the menu, in the order that
-/// they come. The first one that a touch reaches is taken.
+/// The taps that a player makes to leave the screens after a battle, or a pop-up in the menu, in the order that they
+/// come. The first one that a touch reaches is taken.
 constexpr std::array kLeaveButtons = {
     "DialogPanel/TapArea",
     "GameWinPanel/Screen",
@@ -39,7 +39,10 @@ constexpr std::array kLeaveButtons = {
     "AwardPanel/Continue",
     "MechaPlanAwardPanel/Dialog/Body/Continue",
     "SummonAwardPanel/Continue",
-    "GameLosePanel/Back",
+    // A fall is given up, as a new player without jewels to spare would, and the lost level left for home.
+    "RebornPanel/Jewel/GiveUp",
+    "RebornPanel/Advert/GiveUp",
+    "GameLosePanel/Dialog/Body/Back",
 };
 
 bool Reached(TouchBox* box, Vec2 point) { return box && UiSystem::Instance().BoxAt(point) == box; }
@@ -76,7 +79,10 @@ Vec2 StepPoint(const GuidePanel& panel) {
   return point;
 }
 
-/// Taps the step on show where its tap area says, through the real input, and waits until it goes on.
+bool TapLeaveButton(PlaytestDriver& driver);
+
+/// Taps the step on show where its tap area says, through the real input, and waits until it goes on. A reward
+/// window that a step's action opened over the overlay is closed first, as a player would.
 void TapStep(PlaytestDriver& driver) {
   GuidePanel& panel = *GuidePanel::Instance;
   const int step = panel.curGuideId;
@@ -97,7 +103,7 @@ void TapStep(PlaytestDriver& driver) {
         driver.Frame();
       }
       if (!GuideEvent::GuideOnScreen() || panel.curGuideId != step) return;
-    } else {
+    } else if (!onScreen || !TapLeaveButton(driver)) {
       driver.Frame();
     }
     waited += 1 / 30.f;
@@ -169,9 +175,9 @@ void FollowGuide(PlaytestDriver& driver, std::span<const std::string> arguments)
       }
       if (const PlaytestRegistry::Entry* fight = PlaytestRegistry::FindCommand("fight")) {
         // The bot stands still while a guide pauses the battle; it is let go every few seconds to look.
-        const std::array<std::string, 2> forAWhile = {"3", "pause"};
+        const std::array<std::string, 2> forAWhile = {"30", "pause"};
         fight->run(driver, forAWhile);
-        elapsed += 3;
+        elapsed += 30;
         // The bot's finger is lifted on a frame of its own before it goes down again.
         pass(1 / 30.f);
         continue;

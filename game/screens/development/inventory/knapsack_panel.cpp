@@ -441,7 +441,7 @@ void KnapsackPanel::ChangeTab(int tabIndex) {
       CollectInfoEvent::SendEvent(CollectEventType::Ui_Chip);
       break;
     case PackagePanelType::TreasureBox:
-      // No box is chosen for the player: the block keeps what it showed until a box is touched.
+      SelectNothing();
       if (TreasureBoxPage* boxes = BoxPage()) boxes->RefreshKnapsack();
       break;
   }

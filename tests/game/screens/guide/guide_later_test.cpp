@@ -23,6 +23,8 @@ class GuideLaterTest : public testing_support::MenuFixture {
     <UIPanelStruct panelType="HomePanel" layerType="BaseUI"/>
     <UIPanelStruct panelType="MechaPanel" layerType="BaseUI"/>
     <UIPanelStruct panelType="EquipChipPanel" layerType="BaseUI"/>
+    <UIPanelStruct panelType="ChapterPanel" layerType="BaseUI"/>
+    <UIPanelStruct panelType="CharacterUpgradePanel" layerType="PopPanel"/>
     <UIPanelStruct panelType="TipPanel" layerType="TipPanel"/>
     <UIPanelStruct panelType="GuidePanel" layerType="TipPanel"/>
   </MainSceneUIList>
@@ -48,6 +50,16 @@ class GuideLaterTest : public testing_support::MenuFixture {
     return found == records.end() ? -1 : (*found)->curCount;
   }
 };
+
+TEST_F(GuideLaterTest, TheListEntriesThatTheGuidesPointAtAreRegisteredAsTheScreensBuildThem) {
+  // The first daily instance, the first boss and the first exp core's add button; the boss and instance pages are
+  // hidden at load, and the core's button lies below its entry.
+  for (const int step : {1107, 1003, 505}) {
+    EXPECT_TRUE(GuideEvent::Instance().IsHaveGuideInfo(step)) << step;
+  }
+  EXPECT_EQ(GuideEvent::Instance().GetGuideInfo(505).trans->name, "BtnAdd");
+  EXPECT_EQ(GuideEvent::Instance().GetGuideInfo(1107).trans->name, "Instance1");
+}
 
 TEST_F(GuideLaterTest, EachLaterGuidesEndSetsItsFlagReportsItAndClosesTheOverlay) {
   struct Case {

@@ -183,20 +183,5 @@ TEST_F(ChipPanelsTest, AnEmptyPropPageSellsNothing) {
   EXPECT_FALSE(Shown(PanelType::SellPropPanel));
 }
 
-TEST_F(ChipPanelsTest, TheTreasureBoxTabKeepsTheInformationOfThePreviousTab) {
-  player().SetPropCount(2001, 3);
-  EnterMenu();
-  manager()->ShowPanel(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp);
-  Settle();
-  KnapsackPanel& bag = *KnapsackPanel::Instance;
-  bag.ChangeTab(ToInt(PackagePanelType::Prop));
-  ASSERT_FALSE(PropPage::Instance->propItemList.empty());
-  const int shown = bag.curSelectPropID;
-  ASSERT_NE(shown, 0);
-  bag.ChangeTab(ToInt(PackagePanelType::TreasureBox));
-  EXPECT_TRUE(bag.informationBlock->activeSelf());
-  EXPECT_EQ(bag.curSelectPropID, shown);
-}
-
 }  // namespace
 }  // namespace zenth
