@@ -25,6 +25,8 @@ namespace {
 constexpr Vec2 kStickCentre{-690, -300};
 constexpr float kStickReach = 110;
 constexpr int kStickFinger = 1;
+/// Frames of walking beside a monster without reaching it.
+constexpr int kLongestNearWalk = 60;
 
 /// The stick's direction from the player to the nearest monster, round the walls.
 /// Where the bot's mecha goes next: the stick towards the nearest target (round the walls), and whether it is there.
@@ -104,6 +106,7 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
   // Pushes that did not turn the mecha to its target; past a few it strikes as it stands (a target under its feet,
   // or a mecha that turns slowly, would otherwise be pushed at for ever).
   int turnTries = 0;
+  int nearFrames = 0;
   Vec2 heldPoint{0};
   const auto release = [&] {
     if (pressed) driver.Release(kStickFinger, kStickCentre);
@@ -138,6 +141,10 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
         const Vec3 position = player ? player->Position() : Vec3(0);
         stuckFrames = pressed && glm::length(position - lastPosition) < 0.002f ? stuckFrames + 1 : 0;
         lastPosition = position;
+        // A walk that stays a body's length from its monster for long is held off by it (a mecha sliding along a
+        // body never stands still): it strikes from there.
+        nearFrames = steer->near ? nearFrames + 1 : 0;
+        if (nearFrames > kLongestNearWalk) strikeBeats = 10, nearFrames = 0;
         if (stuckFrames > 20) {
           stuckFrames = 0;
           // Turning aside twice did not get round the body: the mecha is as close as it gets.
