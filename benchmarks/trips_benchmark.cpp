@@ -42,7 +42,7 @@ void Trip(GameSession& session) {
   session.Run("level 1111");
   IntoTheFight(session);
   session.Run(R"(
-    fight 4 pause
+    fight 2 pause
     tap BattlePanel/Pause
     until panel PausePanel 5
     tap PausePanel/Dialog/Body/Quit
