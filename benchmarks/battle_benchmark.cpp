@@ -9,6 +9,7 @@
 #include <numeric>
 #include <vector>
 
+#include "benchmarks/game_session.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/host/prefs.h"
@@ -118,12 +119,6 @@ class BusiestBattle {
   int turn = 0;
 };
 
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())))];
-}
-
 /// The battle's frame without drawing: every behaviour, the physics, the animators and the particles.
 void BusiestBattleFrame(benchmark::State& state) {
   BusiestBattle battle;
@@ -138,8 +133,10 @@ void BusiestBattleFrame(benchmark::State& state) {
     battle.Step();
     frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  state.counters["mean ms"] = std::accumulate(frames.begin(), frames.end(), 0.0) / double(frames.size());
+  state.counters["mean ms"] = Mean(frames);
   state.counters["p99 ms"] = Percentile(frames, 0.99);
+  // Each frame stands for 1/30 s of the fight.
+  state.counters["real-time factor"] = 1000.0 / 30 / Mean(frames);
   state.counters["monsters"] = double(MonsterManager::Instance().monsterList.size());
   state.counters["nodes before"] = nodesBefore;
   state.counters["nodes after"] = battle.Nodes();
@@ -177,10 +174,11 @@ void BusiestBattleDrawn(benchmark::State& state) {
     gpu::Finish();
     frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  state.counters["mean ms"] = std::accumulate(frames.begin(), frames.end(), 0.0) / double(frames.size());
+  state.counters["mean ms"] = Mean(frames);
   state.counters["p95 ms"] = Percentile(frames, 0.95);
   state.counters["draw calls"] = renderer.stats().drawCalls;
   state.counters["triangles"] = renderer.stats().triangles;
+  state.counters["resident MB"] = double(ProcessMemoryKb("VmRSS")) / 1024;
 }
 BENCHMARK(BusiestBattleDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
 

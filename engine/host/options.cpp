@@ -25,7 +25,7 @@ void AddHostOptions(CLI::App& app, HostOptions& options) {
   app.add_option("--device-id", options.deviceId, "Use this device id instead of the machine's");
   app.add_option("--server", options.server, "The game server (default: the configured gate)")->type_name("HOST:PORT");
   app.add_option("--ca", options.caFile, "Trust the server's certificate from this file")
-      ->check(CLI::ExistingFile)
+      ->check(CLI::Validator(CLI::ExistingFile).description(""))
       ->type_name("FILE");
   app.add_option("--pay", options.payAnswer, "What a payment is answered with")
       ->type_name("ANSWER")

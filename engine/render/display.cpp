@@ -50,8 +50,11 @@ void PixelImage::SavePng(const Path& path) const {
 struct Display::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  /// Passed when the last frame shown has been drawn.
+  GLsync shown = nullptr;
 
   ~Impl() {
+    if (shown) glDeleteSync(shown);
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -130,7 +133,16 @@ void Display::BeginFrame() {
   resized(size.first, size.second);
 }
 
-void Display::Present() { SDL_GL_SwapWindow(impl->window); }
+void Display::Present() {
+  SDL_GL_SwapWindow(impl->window);
+  // Without a screen to wait for, a swap returns at once and the software renderer queues frames without bound, each
+  // holding its binned triangles: megabytes a frame. One frame may be drawn while the next is made, no more.
+  if (impl->shown) {
+    glClientWaitSync(impl->shown, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(impl->shown);
+  }
+  impl->shown = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 PixelImage Display::ReadPixels() const {
   PixelImage image{size.first, size.second, std::string(static_cast<size_t>(size.first) * size.second * 4, '\0')};

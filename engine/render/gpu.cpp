@@ -219,15 +219,13 @@ void Texture::Upload(std::string_view pixels, Filter filter, bool repeat) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   switch (format) {
     case TextureFormat::Rgba8: {
-      // GL reads rows from the bottom; turn them over so that v = 0 is the top of the picture.
-      std::string flipped;
-      if (!pixels.empty()) {
-        const size_t row = static_cast<size_t>(width) * 4;
-        flipped.resize(row * height);
-        for (int y = 0; y < height; ++y) std::memcpy(&flipped[y * row], &pixels[(height - 1 - y) * row], row);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      // GL reads rows from the bottom; they go in turned over, so that v = 0 is the top of the picture. A row at a
+      // time spares a turned copy of the whole picture, which for the largest atlas page is 32 MB at the peak.
+      const size_t row = static_cast<size_t>(width) * 4;
+      for (int y = 0; y < height && !pixels.empty(); ++y) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[(height - 1 - y) * row]);
       }
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   flipped.empty() ? nullptr : flipped.data());
       break;
     }
     case TextureFormat::R8:

@@ -79,10 +79,12 @@ std::vector<std::string> SpriteSheet::Names() {
 
 const Bitmap& SpriteSheet::image() {
   if (pixels.version > 0) return pixels;
-  pixels = {pageWidth, pageHeight, 4, std::vector<std::uint8_t>(std::size_t(pageWidth) * pageHeight * 4, 0), 1};
   const std::optional<Path> file = Assets::Find(imageAsset);
   SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
   SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+  // No more than two copies of a page at once: for the largest they would set the process's peak.
+  if (loaded) SDL_FreeSurface(loaded);
+  pixels = {pageWidth, pageHeight, 4, std::vector<std::uint8_t>(std::size_t(pageWidth) * pageHeight * 4, 0), 1};
   if (!rgba || rgba->w != pageWidth || rgba->h != pageHeight) {
     Log::Fault(imageAsset, "the atlas page is missing or does not match its table");
   } else {
@@ -97,7 +99,6 @@ const Bitmap& SpriteSheet::image() {
     }
   }
   if (rgba) SDL_FreeSurface(rgba);
-  if (loaded) SDL_FreeSurface(loaded);
   return pixels;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new player's road in the game's real window on a virtual X screen, by mouse clicks and keys through xdotool: the
-# first mecha, the home screen, the chapter, the level and its start, the opening lines, a few steps and strikes by
-# WASD and J; then the window is closed, the game started again on the same data folder, and the progress is there.
+# first mecha, the home screen and the tutorial's steps over the chapter, the level and its start, the opening
+# lines, a few steps and strikes by WASD and J; then the window is closed, the game started again on the same data
+# folder, and the progress is there.
 # It prints how long the first screen took to take input after the logo, and the level to start after its button.
 #   tests/window/road_window.sh build/zenth build/playtest
 set -euo pipefail
@@ -99,10 +100,15 @@ done
 expect_log "analytics FirstSelect_Mecha MechaId-1" 1
 input_seconds=$(seconds_between "desktop: HideSplash" "analytics FirstSelect_Mecha")
 
-# The home screen, the chapter, its first level and the level's start.
+# The home screen, the chapter, its first level and the level's start, as the tutorial leads a new player there: its
+# lines on the home screen and on the chapters take a click of their own.
 sleep 2.5
 click "${adventure[@]}"
+sleep 1
+click "${adventure[@]}"
 sleep 2.5
+click "${chapter1[@]}"
+sleep 1
 click "${chapter1[@]}"
 sleep 2.5
 click "${enter_level[@]}"
@@ -140,7 +146,8 @@ wait "$game_pid" || code=$?
 # Started again: no first mecha to choose, and the profile holds the chosen mecha and the spent stamina.
 start_game 2
 expect_log "desktop: HideSplash" 60
-expect_log "跳转界面为None" 60
+# The battle was left before its end, so the home screen starts the tutorial's first battle again.
+expect_log "analytics Guide step-101" 60
 sleep 1
 has_log "EnterMechaFirstSelectPanel" && fail "the second start offers the first mecha again"
 kill -TERM "$game_pid"

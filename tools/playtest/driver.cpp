@@ -130,8 +130,7 @@ void Playtest::Start() {
     if (const auto& skip = PlaytestRegistry::skipGuides()) {
       skip();
     } else {
-      // TODO(tutorial): the tutorial registers how its guides are marked done.
-      Log::Info("--skip-guides: this build has no guides yet");
+      Log::Info("--skip-guides: this build has no guides");
     }
   }
   // As the game's own start (StartGame) does, with the first scene of the options.
@@ -443,7 +442,7 @@ void Playtest::Execute(const ScriptLine& line) {
   } else if (const PlaytestRegistry::Entry* entry = PlaytestRegistry::FindCommand(command)) {
     entry->run(*this, std::span(w).subspan(1));
   } else if (command == "level" || command == "fight" || command == "guide") {
-    // The game registers these; a build without its levels or its tutorial (TODO(tutorial)) has none.
+    // The game registers these; a build without its levels or its tutorial has none.
     throw PlaytestFailure(
         fmt::format("\"{}\" is not available: nothing in this build of the game registered it", command));
   } else {

@@ -94,8 +94,8 @@ std::vector<Ref<Item>> TicketPanelBase::BuildList(int ticketType, std::string_vi
     list.push_back(item);
   }
   if (uiScrollableArea) {
-    // Whole rows, rounded up, so that the last row can be reached.
-    uiScrollableArea->SetContentLength(static_cast<float>((list.size() + 2) / 3) * kCellSize);
+    // Whole rows, rounded down: the list's window holds a row more than that, so the last row is still reached.
+    uiScrollableArea->SetContentLength(static_cast<float>(list.size() / 3) * kCellSize);
     uiScrollableArea->SetValue(0);
   }
   if (noContentTipGO) noContentTipGO->SetActive(list.empty());

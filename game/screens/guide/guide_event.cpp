@@ -6,12 +6,24 @@
 #include "game/core/public_scene_obj.h"
 #include "game/data/missions.h"
 #include "game/data/player_data.h"
+#include "game/data/tables.h"
 #include "game/online/network_client.h"
+#include "game/screens/development/chips/equip_chip_panel.h"
+#include "game/screens/development/hero/character_improvement_panel.h"
+#include "game/screens/development/hero/character_panel.h"
+#include "game/screens/development/hero/character_upgrade_panel.h"
+#include "game/screens/development/mecha_content_panel.h"
+#include "game/screens/development/mecha_parts_upgrade_panel.h"
+#include "game/screens/development/mecha_skill.h"
 #include "game/screens/guide/guide_panel.h"
 #include "game/screens/levels/battle/battle_panel.h"
 #include "game/screens/levels/battle/result_panels.h"
+#include "game/screens/levels/challenge_level_panel.h"
+#include "game/screens/levels/chapter_panel.h"
+#include "game/screens/levels/instance_item.h"
 #include "game/screens/levels/level_information_panel.h"
 #include "game/screens/levels/story_level_panel.h"
+#include "game/screens/missions/mission_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/ui_manager.h"
@@ -24,6 +36,13 @@ namespace {
 constexpr int kFirstLevel = 1111;
 // The first battle guide's step on the blueprint award screen, which marks the guide done.
 constexpr int kPlanAwardStep = 119;
+// The part that the opening guides level up and break through: the third of the current mecha.
+constexpr int kGuidedPart = 3;
+// The blueprints of a mecha's parts are props 4000 + mecha id × 10 + part.
+constexpr int kPlanPropBase = 4000;
+constexpr int kGrantedPlans = 40;
+// The skill row whose top grade the skill guide opens its pop-up with.
+constexpr int kGuideSkillRow = 11;
 
 GuideDataParam* Flags() {
   PlayerData& data = PlayerData::Instance();
@@ -32,12 +51,40 @@ GuideDataParam* Flags() {
 
 void Report(GuideMissionType type) { GuideMissionCheckManager::Instance().Check(type, 1); }
 
+/// Sets one of the later guides' flags and reports its guide mission, in that order.
+void Finish(bool GuideDataParam::*flag, GuideMissionType type) {
+  if (GuideDataParam* flags = Flags()) flags->*flag = true;
+  Report(type);
+}
+
+/// The first entry of a list that a screen builds, or null while the screen or its list is not there.
+template <typename Item>
+Item* FirstOf(const std::vector<Ref<Item>>& list) {
+  return list.empty() ? nullptr : list.front().get();
+}
+
+/// Whether `step` is one of the steps of the guide that starts at `first`.
+bool InGuide(int first, int step) {
+  const GuideTextData& table = GuideTextData::Instance();
+  // The bound keeps a table whose chain runs in a circle from hanging the game.
+  for (int id = first, count = 0; id != 0 && count < 100; id = table.GetNextID(id), ++count) {
+    if (id == step) return true;
+    if (!table.HasStep(id)) break;
+  }
+  return false;
+}
+
 void ShowMenuPanel(PanelType type, PanelPopUpState state = PanelPopUpState::UnPopUp) {
   if (UIManager::Instance) UIManager::Instance->ShowPanel(type, state);
 }
 
 void MenuGoHome() {
   if (UIManager::Instance) UIManager::Instance->GoHomePanel();
+}
+
+MechaPartsUpgradePage* LevelUpPage() {
+  MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
+  return panel ? panel->mechaPartsUpgradePage.get() : nullptr;
 }
 
 }  // namespace
@@ -104,7 +151,11 @@ void GuideInfoCollect::CollectAll(Node* root) {
 // ---- Checks.
 
 void GuideEvent::Start(int id) {
-  if (GuidePanel::Instance) GuidePanel::Instance->ShowGuideBuyId(id);
+  if (!GuidePanel::Instance) return;
+  // A press of a guide's own step can bring its screen back (a pop-up closes, the screen resumes) before the press's
+  // flag is set: the guide goes on rather than starting over.
+  if (GuideOnScreen() && InGuide(id, GuidePanel::Instance->curGuideId)) return;
+  GuidePanel::Instance->ShowGuideBuyId(id);
 }
 
 void GuideEvent::HideOverlay() {
@@ -289,7 +340,10 @@ void GuideEvent::ShowAttackOnClick() {
 }
 
 void GuideEvent::ShowSkillOnClick() {
-  if (BattlePanel::Instance && BattlePanel::Instance->btnSkill1) BattlePanel::Instance->btnSkill1->SetActive(true);
+  if (!BattlePanel::Instance) return;
+  // The HUD's template names the first skill button `skill1`.
+  BattlePanel& hud = *BattlePanel::Instance;
+  if (Node* skill = hud.btnSkill1 ? hud.btnSkill1.get() : hud.skill1.get()) skill->SetActive(true);
 }
 
 void GuideEvent::AttackButtonClick() {
@@ -335,6 +389,170 @@ void GuideEvent::OnMechaPlanAwardPanelClick() {
   Report(GuideMissionType::BattleGuide);
   if (MechaPlanAwardPanel::Instance) MechaPlanAwardPanel::Instance->ContinueOnClick();
   if (PublicSceneObj::Instance) PublicSceneObj::Instance->ReturnShowPanel = PanelType::HomePanel;
+}
+
+// ---- Part level-up and star breakthrough.
+
+void GuideEvent::EnterMechaPartsUpgradePanel() {
+  if (!MechaPartsUpgradePanel::Instance) return;
+  MechaPartsUpgradePanel::Instance->InitData(PlayerData::Instance().CurrentMechaID() * 10 + kGuidedPart);
+  ShowMenuPanel(PanelType::MechaPartsUpgradePanel);
+}
+
+void GuideEvent::OnPutMaterial() {
+  MechaPartsUpgradePage* page = LevelUpPage();
+  if (page && !page->materialItemList.empty() && page->materialItemList[0]) page->materialItemList[0]->OnItemClick();
+}
+
+void GuideEvent::OnButtonPutMaterial() {
+  if (MechaPartsUpgradePage* page = LevelUpPage()) page->OneButtonPutInMaterial();
+}
+
+void GuideEvent::OnCommonUpgradeButton() {
+  if (MechaPartsUpgradePage* page = LevelUpPage()) page->OnCommonUpgradeClick();
+  if (GuideDataParam* flags = Flags()) flags->firstEnterHomePanelGuide = true;
+  Report(GuideMissionType::MechaGuide);
+}
+
+void GuideEvent::GetMechaPlan20() {
+  const int plan = kPlanPropBase + PlayerData::Instance().CurrentMechaID() * 10 + kGuidedPart;
+  if (UIManager::Instance) UIManager::Instance->ShowPropAwardPanel(plan, kGrantedPlans);
+  // The star page counts the blueprints when it opens; the ones just given must count for the press that follows.
+  MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
+  if (panel && panel->mechaPartsImprovementPage && panel->curMechaPartsID != 0) {
+    panel->mechaPartsImprovementPage->RefreshInformation(panel->curMechaPartsID);
+  }
+  if (GuideDataParam* flags = Flags()) flags->firstMechaPartsImprovement = true;
+  Report(GuideMissionType::MechaPartsImprovementGuide);
+}
+
+void GuideEvent::EnterMechaPartsImprovementPage() {
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->ChangeTab(1);
+}
+
+void GuideEvent::MechaPartsImprovementButtonClick() {
+  MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
+  if (panel && panel->mechaPartsImprovementPage) panel->mechaPartsImprovementPage->OnStarUpgradeClick();
+}
+
+// ---- The mecha detail screen: star-up, skills and chips.
+
+void GuideEvent::MechaImprovementButtonClick() {
+  if (MechaContentPanel::Instance) MechaContentPanel::Instance->OnImprovementButtonClick();
+  Finish(&GuideDataParam::firstMechaImprovement, GuideMissionType::MechaImprovementGuide);
+}
+
+void GuideEvent::EnterMechaSkillUpgradePanel() {
+  if (!MechaSkillUpdatePanel::Instance) return;
+  MechaSkillUpdatePanel::Instance->InitData(PlayerData::Instance().CurrentMechaID(), 1,
+                                            MechaSkillData::Instance().GetMechaSkillMaxGrade(kGuideSkillRow));
+  ShowMenuPanel(PanelType::MechaSkillUpdatePanel, PanelPopUpState::PopUp);
+}
+
+void GuideEvent::OnMechaSkillUpgradeButtonClick() {
+  if (MechaSkillUpdatePanel::Instance) MechaSkillUpdatePanel::Instance->OnUpgradeButtonClick();
+  Finish(&GuideDataParam::firstMechaSkillUpgrade, GuideMissionType::MechaSkillUpgradeGuide);
+}
+
+void GuideEvent::CloseMechaSkillUpgradePanel() {
+  if (MechaSkillUpdatePanel::Instance) MechaSkillUpdatePanel::Instance->OnCloseButtonClick();
+}
+
+void GuideEvent::EnterEquipChipPanel() {
+  if (MechaContentPanel::Instance) MechaContentPanel::Instance->OnEquipChipButtonClick();
+}
+
+void GuideEvent::OnCoinExploreButtonClick() {
+  if (EquipChipPanel::Instance) EquipChipPanel::Instance->OnCoinExploreButtonClick();
+  Finish(&GuideDataParam::firstUnlockChip, GuideMissionType::ChipGuide);
+}
+
+void GuideEvent::ShowChipInformation() {
+  if (!EquipChipPanel::Instance) return;
+  if (ChipEquipItem* chip = FirstOf(EquipChipPanel::Instance->packageChipItemList)) chip->OnItemClick();
+}
+
+void GuideEvent::OnLockChipClick() {
+  if (EquipChipPanel::Instance) EquipChipPanel::Instance->OnLockButtonClick();
+}
+
+void GuideEvent::OnEquipChip() {
+  if (EquipChipPanel::Instance) EquipChipPanel::Instance->OnEquipChipButtonClick();
+}
+
+// ---- The hero screens.
+
+void GuideEvent::OnUpgradeCharacterButtonClick() {
+  if (CharacterPanel::Instance) CharacterPanel::Instance->OnUpgradeButtonClick();
+}
+
+void GuideEvent::OnAddExpcireGuide() {
+  if (!CharacterUpgradePanel::Instance) return;
+  if (ExpCoreItem* core = FirstOf(CharacterUpgradePanel::Instance->expCoreList)) core->OnAddButtonClick();
+}
+
+void GuideEvent::OnUseExpcoreButtonClick() {
+  if (CharacterUpgradePanel::Instance) CharacterUpgradePanel::Instance->OnConfirmButtonClick();
+  Finish(&GuideDataParam::firstCharacterUpgrade, GuideMissionType::CharacterGuide);
+}
+
+void GuideEvent::EnterCharacterImprovementPanel() {
+  if (CharacterPanel::Instance) CharacterPanel::Instance->OnImprovementButtonClick();
+}
+
+void GuideEvent::CharacterImprovementConfirmButtonClick() {
+  if (CharacterImprovementPanel::Instance) CharacterImprovementPanel::Instance->OnCloseButtonClick();
+}
+
+void GuideEvent::CharacterImprovementGuideEnd() {
+  Finish(&GuideDataParam::firstCharacterImprovement, GuideMissionType::CharacterImprovementGuide);
+  HideOverlay();
+}
+
+// ---- The missions panel.
+
+void GuideEvent::ChangeToAchievementPage() {
+  if (MissionPanel::Instance) MissionPanel::Instance->ChangeTab(2);
+}
+
+void GuideEvent::ChangeToMissionPage() {
+  if (MissionPanel::Instance) MissionPanel::Instance->ChangeTab(1);
+}
+
+void GuideEvent::AchievementGuideEnd() {
+  Finish(&GuideDataParam::firstEnterAchievementPanel, GuideMissionType::AchievementGuide);
+  HideOverlay();
+}
+
+// ---- The chapter panel's tabs.
+
+void GuideEvent::EnterBossChallengePanel() {
+  if (!ChapterPanel::Instance) return;
+  if (ChallengeLevelItem* boss = FirstOf(ChapterPanel::Instance->challengeLevelItemList)) boss->OnItemClick();
+}
+
+void GuideEvent::BossChallengeGuideEnd() {
+  Finish(&GuideDataParam::firstBossChallenge, GuideMissionType::BossChallengeGuide);
+  HideOverlay();
+}
+
+void GuideEvent::EnterInstancePanel() {
+  if (!ChapterPanel::Instance) return;
+  if (InstanceItem* instance = FirstOf(ChapterPanel::Instance->instanceItemList)) instance->OnItemClick();
+}
+
+void GuideEvent::InstanceGuideEnd() {
+  Finish(&GuideDataParam::firstInstanceGuide, GuideMissionType::DailyInstanceGuide);
+  HideOverlay();
+}
+
+void GuideEvent::EnterPvpPanel() {
+  if (ChapterPanel::Instance) ChapterPanel::Instance->EnterPvpOnClick();
+}
+
+void GuideEvent::PvpGuideEnd() {
+  Finish(&GuideDataParam::firstPvpGuide, GuideMissionType::PvpGuide);
+  HideOverlay();
 }
 
 }  // namespace zenth

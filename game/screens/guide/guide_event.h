@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "game/core/singleton.h"
@@ -19,6 +20,38 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
                                         401, 501, 601, 701, 801, 901, 1001, 1101, 1201};
   /// The steps whose targets the screens register as they build their list entries.
   static constexpr int kCodeTargets[] = {104, 213, 217, 303, 315, 324, 505, 1003, 1107};
+  /// Actions that close the overlay: they belong on a guide's last step, or the steps after them go unseen.
+  static constexpr std::string_view kClosingActions[] = {"MechaUpgradeGuideEnd",
+                                                         "MechaPartsImprovementGuideEnd",
+                                                         "EndMechaImprovementGuide",
+                                                         "CharacterUpgradeGuideEnd",
+                                                         "MechaSkillUpgraeGuideEnd",
+                                                         "EquipChipGuideEnd",
+                                                         "CharacterImprovementGuideEnd",
+                                                         "AchievementGuideEnd",
+                                                         "BossChallengeGuideEnd",
+                                                         "InstanceGuideEnd",
+                                                         "PvpGuideEnd",
+                                                         "AttackButtonClick",
+                                                         "OnSkill1ButtonClick",
+                                                         "BattleHideGuidePanel",
+                                                         "StartBattle"};
+  /// Actions that mark a guide done or grant something: a step's `Event` is lost to a quick tap, its `ClickAction`
+  /// never.
+  static constexpr std::string_view kFlagActions[] = {"GoHomePanel",
+                                                      "OnCommonUpgradeButton",
+                                                      "GetMechaPlan20",
+                                                      "MechaImprovementButtonClick",
+                                                      "OnUseExpcoreButtonClick",
+                                                      "AchievementGuideEnd",
+                                                      "CharacterImprovementGuideEnd",
+                                                      "OnMechaSkillUpgradeButtonClick",
+                                                      "OnCoinExploreButtonClick",
+                                                      "BossChallengeGuideEnd",
+                                                      "InstanceGuideEnd",
+                                                      "PvpGuideEnd",
+                                                      "OnAwardPanelClick",
+                                                      "OnMechaPlanAwardPanelClick"};
 
   /// Names the node and follows the hero's grade for the hero star-up guide.
   void Init() override;
@@ -86,6 +119,40 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
   void OnGameWinClick();
   void OnAwardPanelClick();
   void OnMechaPlanAwardPanelClick();
+  // The part level-up and star breakthrough of the opening guides.
+  void EnterMechaPartsUpgradePanel();
+  void OnPutMaterial();
+  void OnButtonPutMaterial();
+  void OnCommonUpgradeButton();
+  void GetMechaPlan20();
+  void EnterMechaPartsImprovementPage();
+  void MechaPartsImprovementButtonClick();
+  // The later guides: mecha star-up, hero level-up and star-up, achievements, mecha skills, chips, and the boss,
+  // instance and arena tabs.
+  void MechaImprovementButtonClick();
+  void OnUpgradeCharacterButtonClick();
+  void OnAddExpcireGuide();
+  void OnUseExpcoreButtonClick();
+  void ChangeToAchievementPage();
+  void ChangeToMissionPage();
+  void AchievementGuideEnd();
+  void EnterCharacterImprovementPanel();
+  void CharacterImprovementConfirmButtonClick();
+  void CharacterImprovementGuideEnd();
+  void EnterMechaSkillUpgradePanel();
+  void OnMechaSkillUpgradeButtonClick();
+  void CloseMechaSkillUpgradePanel();
+  void EnterEquipChipPanel();
+  void OnCoinExploreButtonClick();
+  void ShowChipInformation();
+  void OnLockChipClick();
+  void OnEquipChip();
+  void EnterBossChallengePanel();
+  void BossChallengeGuideEnd();
+  void EnterInstancePanel();
+  void InstanceGuideEnd();
+  void EnterPvpPanel();
+  void PvpGuideEnd();
 
   const std::map<int, GuideInfo>& Targets() const { return guideInfoDict; }
 
@@ -104,7 +171,18 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
                   CharacterUpgradeGuideEnd, MechaSkillUpgraeGuideEnd, EquipChipGuideEnd, EnterChapter, Select1to2Level,
                   Select1to3Level, EnterLevel, Enter1to2Level, StartBattle, ShowJoyOnClick, ShowAttackOnClick,
                   ShowSkillOnClick, AttackButtonClick, OnSkill1ButtonClick, BattleHideGuidePanel, OnGameWinClick,
-                  OnAwardPanelClick, OnMechaPlanAwardPanelClick));
+                  OnAwardPanelClick, OnMechaPlanAwardPanelClick,
+                  // The later guides.
+                  MechaImprovementButtonClick, OnUpgradeCharacterButtonClick, OnAddExpcireGuide,
+                  OnUseExpcoreButtonClick, ChangeToAchievementPage, ChangeToMissionPage, AchievementGuideEnd,
+                  EnterCharacterImprovementPanel, CharacterImprovementConfirmButtonClick, CharacterImprovementGuideEnd,
+                  EnterMechaSkillUpgradePanel, OnMechaSkillUpgradeButtonClick, CloseMechaSkillUpgradePanel,
+                  EnterEquipChipPanel, OnCoinExploreButtonClick, ShowChipInformation, OnLockChipClick, OnEquipChip,
+                  EnterBossChallengePanel, BossChallengeGuideEnd, EnterInstancePanel, InstanceGuideEnd, EnterPvpPanel,
+                  PvpGuideEnd,
+                  // The opening guides.
+                  EnterMechaPartsUpgradePanel, OnPutMaterial, OnButtonPutMaterial, OnCommonUpgradeButton,
+                  GetMechaPlan20, EnterMechaPartsImprovementPage, MechaPartsImprovementButtonClick));
 };
 
 /// Marks a UI object as the target of one tutorial step. The panel managers register the ones of a panel as it

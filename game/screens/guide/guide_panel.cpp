@@ -1,5 +1,7 @@
 #include "game/screens/guide/guide_panel.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 #include "game/data/player_data.h"
 #include "game/platform/collect_info_event.h"
@@ -15,6 +17,8 @@ bool IsZero(Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
 // The speech moves above the middle when the target lies below this line, so that it never hides the target.
 constexpr float kLowTargetLine = -60;
+// What the speech covers, below and above: its box and portrait span these heights and this width.
+constexpr float kLowSpeechTop = -160, kHighSpeechBottom = 205, kSpeechLeft = -700, kSpeechRight = 720;
 // The frame's glow lies outside the cut-out.
 constexpr float kFrameMargin = 28;
 
@@ -155,9 +159,17 @@ void GuidePanel::PlaceAt(Vec3 at) {
   if (mask) mask->holeCenter = Vec2(at.x, at.y);
   if (maskBG) maskBG->node()->SetPosition(Vec3(at.x, at.y, 0));
   if (clickAreaTrans) clickAreaTrans->SetPosition(Vec3(at.x, at.y, 0));
-  // The speech keeps clear of the target.
+  // The speech keeps clear of the target: below it unless the target reaches down into the speech's place.
   if (dialogRoot) {
-    if (Node* spot = at.y < kLowTargetLine ? dialogHighSpot.get() : dialogLowSpot.get()) {
+    const Vec2 size = shown.boxCollider ? shown.boxCollider->Extent() : Vec2(0);
+    const float bottom = at.y - size.y / 2, top = at.y + size.y / 2;
+    const bool wide = at.x + size.x / 2 > kSpeechLeft && at.x - size.x / 2 < kSpeechRight;
+    bool high = at.y < kLowTargetLine;
+    if (wide && size.y > 0) {
+      const float underLow = std::max(0.f, kLowSpeechTop - bottom), overHigh = std::max(0.f, top - kHighSpeechBottom);
+      high = underLow > overHigh;
+    }
+    if (Node* spot = high ? dialogHighSpot.get() : dialogLowSpot.get()) {
       dialogRoot->SetLocalPosition(spot->LocalPosition());
     }
   }
@@ -167,7 +179,8 @@ void GuidePanel::PlaceAt(Vec3 at) {
 void GuidePanel::LateUpdate() {
   if (!shown.trans || !shown.trans->ActiveInHierarchy()) return;
   const Vec2 center = shown.boxCollider ? shown.boxCollider->center : Vec2(0);
-  const Vec3 at = shown.trans->Position() + Vec3(center.x, center.y, 0);
+  Node* boxNode = shown.boxCollider ? shown.boxCollider->node() : shown.trans.get();
+  const Vec3 at = boxNode->Position() + Vec3(center.x, center.y, 0);
   if (Vec3(at.x, at.y, 0) != shown.realPos) PlaceAt(Vec3(at.x, at.y, 0));
 }
 

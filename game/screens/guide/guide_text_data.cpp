@@ -52,10 +52,14 @@ Vec3 GuideTextData::GetRealPos(Vec3 pos, UIAnimDir dir) {
 GuideInfo GuideTextData::GetGuideInfo(int id, Node* trans, UIAnimDir curDir) const {
   GuideInfo info;
   if (!trans) return info;
+  // A marker without a box of its own inside a button stands for the button, so that one button can be the target
+  // of several steps.
   info.boxCollider = trans->GetComponent<TouchBox>();
+  if (!info.boxCollider && trans->Parent()) info.boxCollider = trans->Parent()->GetComponent<TouchBox>();
   const Vec2 center = info.boxCollider ? info.boxCollider->center : Vec2(0);
   const Vec2 size = info.boxCollider ? info.boxCollider->Extent() : Vec2(0);
-  info.realPos = GetRealPos(trans->Position(), curDir) + Vec3(center.x, center.y, 0);
+  Node* boxNode = info.boxCollider ? info.boxCollider->node() : trans;
+  info.realPos = GetRealPos(boxNode->Position(), curDir) + Vec3(center.x, center.y, 0);
   info.dir = curDir;
   info.trans = trans;
   // A step that the table lacks (the bake reports it) is a tap anywhere rather than a fault.

@@ -135,6 +135,7 @@ void ChapterPanel::Init() {
       instanceItemList.push_back(item);
     }
   }
+  if (!instanceItemList.empty() && instanceItemList[0]) GuideEvent::Collect(instanceItemList[0]->node(), 1107);
   InitChallengePart();
   if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
   if (pvpTip) pvpTip->SetActive(HavePvpTickTip());

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
-#include "engine/host/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "game/core/audio_manager.h"
+#include "game/core/save/key_value_tool_data.h"
 #include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
@@ -71,7 +71,7 @@ void HomePanel::Init() {
   if (topContent) topContentPos = topContent->LocalPosition();
   if (rightContent) rightContentPos = rightContent->LocalPosition();
   modelCount = CharacterData::Instance().GetDataRow();
-  const std::int64_t registered = std::stoll(Prefs::GetString("ActivityRegisterTimeStamp", "0"));
+  const std::int64_t registered = KeyValueToolData::Instance().GetInt(ActivityPanel::kRegisterKey, 0);
   const std::int64_t now = Util::DateTime2TimeStamp(Clock::Now());
   if ((now - registered) / 86400 >= 3 && buyOneByOneBtn) buyOneByOneBtn->SetActive(false);
 }

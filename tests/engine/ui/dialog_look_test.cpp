@@ -149,6 +149,21 @@ TEST_F(DialogTest, DrawsThroughTheRenderer) {
   EXPECT_LT(pixel >> 8 & 0xFF, 120u);  // blue
   // A run of one sheet, ink and order is one draw.
   EXPECT_LE(renderer.stats().drawCalls, 60);
+
+  // The dim mask darkens what lies under it: the top bar's back button loses most of its light.
+  const Vec2 back = ui().space().ToWindow(Vec2(Find("Back")->Position()));
+  auto light = [](std::uint32_t rgba) { return (rgba >> 24) + (rgba >> 16 & 0xFF) + (rgba >> 8 & 0xFF); };
+  const std::uint32_t dimmed = light(shot.At(int(back.x), int(back.y)));
+  Find("Dim")->SetActive(false);
+  DrawList bare;
+  std::vector<CameraView> bareViews;
+  ui().AddTo(bare, bareViews);
+  bareViews[0].clearFlags = ClearFlags::SolidColor;
+  renderer.Render(bareViews, bare, display->width(), display->height());
+  const std::uint32_t lit = light(display->ReadPixels().At(int(back.x), int(back.y)));
+  Find("Dim")->SetActive(true);
+  EXPECT_GT(lit, 120u);
+  EXPECT_LT(dimmed * 2, lit);
 }
 
 }  // namespace

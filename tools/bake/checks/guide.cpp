@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -16,6 +17,11 @@ void TemplateTargets(const XmlElement& element, std::set<int>& steps) {
     if (const auto step = ParseNumber<int>(*id)) steps.insert(*step);
   }
   for (const XmlElement& child : element.children) TemplateTargets(child, steps);
+}
+
+template <size_t N>
+bool Among(const std::string_view (&names)[N], std::string_view name) {
+  return !name.empty() && std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
 /// Every step reads, leads to a step that exists, names actions that the tutorial has, and, where it points at
@@ -51,6 +57,19 @@ void CheckGuide() {
           }
         }
         const int next = table.GetNextID(step);
+        const std::string event = table.GetEvent(step), click = table.GetClickAction(step);
+        if (Among(GuideEvent::kFlagActions, event)) {
+          Log::Fault(where(id), fmt::format("\"{}\" marks the guide done but runs as the Event, which a quick tap "
+                                            "skips: it belongs in ClickAction",
+                                            event));
+        }
+        for (const std::string& action : {event, click}) {
+          if (Among(GuideEvent::kClosingActions, action) && (next != 0 || action == event)) {
+            Log::Fault(where(id), fmt::format("\"{}\" closes the overlay, so it belongs in the ClickAction of a "
+                                              "guide's last step",
+                                              action));
+          }
+        }
         if (next != 0 && !table.HasStep(next)) Log::Fault(where(id), fmt::format("NextID {} is no step", next));
         if ((button || finger) && !targets.contains(step)) {
           Log::Fault(where(id), "points at a target that no template or screen registers");
@@ -59,8 +78,10 @@ void CheckGuide() {
         Log::Fault(where(id), error.what());
       }
     }
-    // TODO(tutorial): every guide has its first step, once the table holds the later guides.
-    (void)GuideEvent::kFirstSteps;
+    // Each guide starts at its first step, which its check or screen names.
+    for (int first : GuideEvent::kFirstSteps) {
+      if (!table.HasStep(first)) Log::Fault(file, fmt::format("guide step {} is missing: a guide starts there", first));
+    }
   } catch (const ContentError& error) {
     Log::Fault(file, error.what());
   }

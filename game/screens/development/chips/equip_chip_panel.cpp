@@ -16,6 +16,8 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/chips/chip_upgrade_panel.h"
 #include "game/screens/development/chips/chips_playtest.h"
+#include "game/screens/development/development_playtest.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_effects.h"
@@ -96,6 +98,7 @@ void EquipChipPanel::Init() {
   Instance = this;
   BasePanel::Init();
   RegisterChipPlaytest();
+  RegisterDevelopmentPlaytest();
   // The template's places are the shown places.
   if (leftContent) leftShown = leftContent->LocalPosition();
   if (rightContent) rightShown = rightContent->LocalPosition();
@@ -389,7 +392,8 @@ void EquipChipPanel::MakeChip(int stage) {
 void EquipChipPanel::OnCoinExploreButtonClick() {
   const int stage = Player().playerData.chipInfo->curExploreId;
   const int cost = ChipExploreData::Instance().GetCostCoin(stage);
-  // TODO(tutorial): while the guide's overlay shows, a player short of coins is first given the price.
+  // The chip guide explores once for coins: a player who cannot pay is given the price rather than stopped.
+  if (Player().Coin() < cost && GuideEvent::GuideOnScreen()) Player().SetCoin(Player().Coin() + cost);
   if (Player().Coin() < cost) {
     UDebug::LogInfo("Coin not enough ");
     if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Coin);
@@ -461,7 +465,8 @@ void EquipChipPanel::QuickEquipLater() {
 }
 
 void EquipChipPanel::CheckNewChipEquip(const std::shared_ptr<ChipItemDataParam>& chip) {
-  // TODO(tutorial): no offer while the guide's overlay shows.
+  // The guide's overlay takes every tap: an offer under it could be neither taken nor refused.
+  if (GuideEvent::GuideOnScreen()) return;
   const chip_rules::QuickEquip offer = chip_rules::OfferFor(Player().GetCurMechaEquipChipItemList(), *chip);
   if (offer.kind == chip_rules::QuickEquip::None || !TipPanel::Instance) return;
   TipsPanelParam param;

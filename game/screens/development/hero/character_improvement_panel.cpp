@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
@@ -57,6 +59,8 @@ void CharacterImprovementPanel::InitData(int characterID) {
 }
 
 void CharacterImprovementPanel::FillStats(int grade, int star, bool after) {
+  // The stats table has no star beyond the top one: the after column stops there, as the profile does.
+  star = std::min(star, CharacterData::Instance().GetMaxStarGrade(curCharacterID));
   const MechaTotalProperty p = CharacterPropertyData::GetProperty(curCharacterID, grade, star);
   const auto cut = [](float value) { return static_cast<int>(value); };
   (after ? aftHpValue : curHpValue) = cut(p.Hp);

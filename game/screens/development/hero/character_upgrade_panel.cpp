@@ -121,7 +121,7 @@ void CharacterUpgradePanel::Init() {
     if (!item) continue;
     expCoreList.emplace_back(item);
     item->Init(i);
-    if (i == 0) GuideEvent::Collect(entry->Find("BtnAdd"), 505);
+    if (i == 0) GuideEvent::Collect(entry->FindDeep("BtnAdd"), 505);
   }
   if (scrollableArea) scrollableArea->SetContentLength(static_cast<float>(rows) * 400.f);
   RefreshInformation(curCharacterID);

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/host/prefs.h"
 #include "engine/scene/node.h"
+#include "game/core/save/key_value_tool_data.h"
 #include "game/core/util.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
@@ -417,7 +417,8 @@ void ActivityOneByOneGiftBox::ShowBox() {
     itemList[i]->node()->SetActive(i < ids.size());
     if (i < ids.size()) itemList[i]->SetData(static_cast<int>(i), ids[i]);
   }
-  const int hours = activity_rules::OneByOneHoursLeft(Prefs::GetInt(ActivityPanel::kRegisterKey, 0), Clock::Now());
+  const int hours = activity_rules::OneByOneHoursLeft(
+      KeyValueToolData::Instance().GetInt(ActivityPanel::kRegisterKey, 0), Clock::Now());
   if (LeftTimeText) LeftTimeText->SetText(std::to_string(hours) + "小时");
 }
 
@@ -434,7 +435,8 @@ void ActivityPanel::SetCurBoxType(BoxType value) {
 void ActivityPanel::Init() {
   BasePanel::Init();
   if (!Instance) Instance = this;
-  if (Prefs::GetInt(kRegisterKey, 0) == 0) Prefs::SetInt(kRegisterKey, static_cast<int>(NowStamp()));
+  if (KeyValueToolData::Instance().GetInt(kRegisterKey, 0) == 0)
+    KeyValueToolData::Instance().SetInt(kRegisterKey, static_cast<int>(NowStamp()));
   for (int i = 0; i < ToInt(BoxType::End); ++i) {
     const auto type = static_cast<BoxType>(i);
     if (tabItemContainer && i < tabItemContainer->ChildCount()) {
@@ -452,7 +454,7 @@ void ActivityPanel::Init() {
       boxList.emplace_back(box);
     }
   }
-  if (!activity_rules::OneByOneOpen(Prefs::GetInt(kRegisterKey, 0), Clock::Now())) {
+  if (!activity_rules::OneByOneOpen(KeyValueToolData::Instance().GetInt(kRegisterKey, 0), Clock::Now())) {
     const int one = ToInt(BoxType::OneByOneGift);
     if (auto tab = tabDict.find(BoxType::OneByOneGift); tab != tabDict.end() && tab->second) {
       tab->second->node()->SetActive(false);

@@ -42,6 +42,8 @@ class SceneBattle : public ProfileTest {
     // The battle reads the mecha's stars from its parts: five, so that every skill slot is open.
     player().UnLockMechaParts(mechaId)->mechaPartsStarGradeArr.assign(kMechaPartsCount, 5);
     player().SetCurrentMechaID(mechaId);
+    // The first level's tutorial is played by its own tests.
+    player().GuideData().firstBattleGuide = true;
     Scenes::Load("Scene1111");
     RunUntil([] { return GameManager::Existing() && PlayerController::Instance; }, 1);
     manager = GameManager::Existing().get();

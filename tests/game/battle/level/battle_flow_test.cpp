@@ -143,19 +143,26 @@ TEST_F(BattleFlowTest, GuidePointsLeadIntoTheFirstFight) {
     Frames(4);
   }
   EXPECT_EQ(level.areaIndex, 2) << "the second area opened";
+  // It opens with one more walk, so that the attack guide comes before its first fight.
+  Frames(30);
+  Node* walk = FirstLive("GuidePoint");
+  ASSERT_NE(walk, nullptr) << "the second area's walk";
+  Place(walk->Position());
+  Frames(4);
   Frames(30);
   Node* imp = FirstLive("xiaoguai6");
   ASSERT_NE(imp, nullptr) << "the second area's first wave spawned";
-  EXPECT_EQ(GameData::Instance().MonsterCount(), 3);
+  EXPECT_EQ(GameData::Instance().MonsterCount(), 2);
   // Kill the wave by hand: every hit lands.
   RealityProperty blow;
   blow.IsHitRate = true;
   blow.Damage = 100000;
-  for (int kill = 0; kill < 3; ++kill) {
+  for (int kill = 0; kill < 2; ++kill) {
     Node* next = FirstLive("xiaoguai6");
     ASSERT_NE(next, nullptr);
     next->GetComponent<ObjectBase>()->BeAttack(blow);
   }
+  // The walk's point counts among the area's kills.
   EXPECT_EQ(GameData::Instance().AreaMonsterCount(), 3);
   EXPECT_GT(GameData::Instance().CollectCoinCount(), 0);
   Frames(40);

@@ -48,6 +48,8 @@ class BossLook : public testing::RenderTest {
     player.SetCurDifficulty(1);
     player.UnLockMecha(1);
     player.SetCurrentMechaID(1);
+    // The first level's tutorial is played by its own tests.
+    player.GuideData().firstBattleGuide = true;
     runtime = std::make_unique<Runtime>();
     UiSystem::Instance().SetWindowSize(display->width(), display->height());
     Scenes::Load("Scene1111");

@@ -90,6 +90,8 @@ class EverySceneTest : public ProfileTest {
     player().SetCurChapterId(levelId / 10 % 10);
     player().SetCurLevelId(levelId % 10);
     player().SetCurrentMechaID(mecha);
+    // The first level's tutorial is played by its own tests.
+    player().GuideData().firstBattleGuide = true;
     Scenes::Load(fmt::format("Scene{}", levelId));
     runtime->Frame(1.0 / 30, false);
     if (!testing_support::StartBattle(*runtime) || !PlayerController::Instance) return false;

@@ -34,6 +34,8 @@ class SceneRunTest : public ProfileTest {
     // The first mecha choice.
     player().UnLockMecha(1);
     player().SetCurrentMechaID(1);
+    // The first level's tutorial is played by its own tests.
+    player().GuideData().firstBattleGuide = true;
     Scenes::Load("Scene1111");
     runtime->Frame(1.0 / 30, false);
     ASSERT_TRUE(testing_support::StartBattle(*runtime)) << "play began";

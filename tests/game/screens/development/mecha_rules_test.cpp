@@ -30,6 +30,21 @@ TEST(MechaList, AMechaIsObtainableWhenEveryMissingPartCanBeBuilt) {
   EXPECT_FALSE(mecha_rules::CanUnLock(0, parts));
 }
 
+TEST(MechaList, AnUnownedCurrentMechaFallsBackToTheLastOwnedShownThenMechaOneThenTheFirstOwned) {
+  const std::vector<int> ids{1, 2, 3, 4, 5};
+  struct Case {
+    int current, preUnlock;
+    std::vector<int> owned;
+    int expected;  // 0: the current mecha stays
+  };
+  for (const Case& c : {Case{2, 3, {2, 3}, 0}, Case{5, 3, {1, 3}, 3}, Case{5, 5, {1, 4}, 1}, Case{5, 2, {3, 4}, 3},
+                        Case{5, 5, {}, 0}}) {
+    const auto owned = [&c](int id) { return std::ranges::find(c.owned, id) != c.owned.end(); };
+    EXPECT_EQ(mecha_rules::FallbackMecha(c.current, c.preUnlock, ids, owned), c.expected)
+        << "current " << c.current << ", last owned shown " << c.preUnlock;
+  }
+}
+
 TEST(MechaList, ObtainableFirstThenHigherStarThenLowerId) {
   const auto item = [](int id, int star, bool canUnLock) {
     MechaItemParam param;

@@ -7,6 +7,7 @@
 #include "game/screens/development/mecha_parts_compound_panel.h"
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/development/mecha_skill.h"
+#include "game/screens/development/ticket_panels.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -97,6 +98,89 @@ TEST_F(MechaScreensTest, ARefusedSkillUpgradeShowsTheShortageAndSpendsNothing) {
   skill->InitData(5, 1, 20);
   skill->OnUpgradeButtonClick();
   EXPECT_EQ(player().Coin(), 100000);
+}
+
+TEST_F(MechaScreensTest, TheSkillUpgradeButtonFillsThePopUpForTheFirstSlotOfTheCurrentMecha) {
+  EnterMenu();
+  auto* detail = MechaContentPanel::Instance.get();
+  auto* skill = MechaSkillUpdatePanel::Instance.get();
+  ASSERT_TRUE(detail && skill);
+  // An earlier filling for another mecha's slot must not be what the button acts on.
+  skill->InitData(7, 3, 1);
+  detail->OnMechaSkillUpgradeButtonClick();
+  Settle();
+  EXPECT_EQ(skill->mechaID, 4);
+  EXPECT_EQ(skill->skillItemID, 1);
+  EXPECT_EQ(skill->skillID, 41);
+  EXPECT_EQ(skill->maxGrade, MechaSkillData::Instance().GetMechaSkillMaxGrade(41));
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaSkillUpdatePanel);
+  manager()->HidePanel();
+  Settle();
+  // An unowned current mecha opens nothing.
+  player().SetCurrentMechaID(5);
+  detail->OnMechaSkillUpgradeButtonClick();
+  Settle();
+  EXPECT_NE(Top()->selfPanelType, PanelType::MechaSkillUpdatePanel);
+  EXPECT_EQ(skill->mechaID, 4);
+}
+
+TEST_F(MechaScreensTest, TheRemouldTicketPanelOnlyChoosesAndListsWholeRows) {
+  player().SetPropCount(7041, 1);
+  player().SetPropCount(7043, 2);
+  EnterMenu();
+  auto* tickets = RemouldTicketPanel::Instance.get();
+  auto* panel = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(tickets && panel && panel->mechaPartsImprovementPage);
+  MechaPartsImprovementPage& page = *panel->mechaPartsImprovementPage;
+  manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+  panel->InitData(41);
+  Settle();
+  // The highest owned ticket is the page's default.
+  EXPECT_EQ(page.selectRemouldTicketID, 7043);
+  tickets->InitData(41);
+  manager()->ShowPanel(PanelType::RemouldTicketPanel, PanelPopUpState::PopUp);
+  Settle();
+  ASSERT_EQ(tickets->itemList.size(), 2u);
+  // Two kinds make no whole row of three: nothing to scroll.
+  EXPECT_EQ(tickets->uiScrollableArea->contentLength, 0);
+  // Nothing chosen yet: the tip, and the page keeps its ticket.
+  tickets->OnConfirmButtonClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+  manager()->HidePanel();
+  Settle();
+  EXPECT_EQ(page.selectRemouldTicketID, 7043);
+  // Choosing hands the ticket over and spends nothing.
+  tickets->itemList.front()->OnItemClick();
+  tickets->OnConfirmButtonClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaPartsUpgradePanel);
+  EXPECT_EQ(page.selectRemouldTicketID, 7041);
+  EXPECT_EQ(player().GetPropCount(7041), 1);
+}
+
+TEST_F(MechaScreensTest, TheAwakeningTicketPanelChoosesTheLowestAndRefusesATicketNotAboveTheStar) {
+  player().UnLockCharacter(1);
+  player().AddCharacterGrade(1, GradeType::StarGrade, 2 - player().GetCharacterGrade(1, GradeType::StarGrade));
+  player().SetPropCount(7031, 1);
+  player().SetPropCount(7033, 1);
+  player().SetPropCount(7032, 1);
+  EnterMenu();
+  auto* tickets = ImprovementTicketPanel::Instance.get();
+  ASSERT_TRUE(tickets);
+  tickets->InitData(1);
+  manager()->ShowPanel(PanelType::ImprovementTicketPanel, PanelPopUpState::PopUp);
+  Settle();
+  ASSERT_EQ(tickets->itemList.size(), 3u);
+  EXPECT_EQ(tickets->uiScrollableArea->contentLength, 250);
+  ASSERT_TRUE(tickets->selecTicketItem);
+  EXPECT_EQ(tickets->selecTicketItem->param.propID, 7031);
+  // Ticket 7031 raises to star 2, which the hero has.
+  tickets->OnConfirmButtonClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+  EXPECT_EQ(player().GetPropCount(7031), 1);
+  EXPECT_EQ(player().GetCharacterGrade(1, GradeType::StarGrade), 2);
 }
 
 TEST_F(MechaScreensTest, ARemouldTicketSoldAfterItWasChosenGivesNoStar) {

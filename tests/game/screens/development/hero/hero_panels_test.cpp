@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
+#include "game/data/data_manager.h"
 #include "game/data/tables.h"
 #include "game/screens/development/hero/buy_confirm_panel.h"
 #include "game/screens/development/hero/character_improvement_panel.h"
 #include "game/screens/development/hero/character_panel.h"
 #include "game/screens/development/hero/character_upgrade_panel.h"
 #include "game/screens/development/hero/upgrade_character_skill_panel.h"
+#include "game/screens/development/ticket_panels.h"
+#include "game/screens/guide/guide_event.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -105,6 +108,37 @@ TEST_F(HeroPanelsTest, RefusedStarsSpendNothing) {
   }
 }
 
+TEST_F(HeroPanelsTest, AtTheTopStarTheAfterColumnPromisesNothingLower) {
+  EnterMenu();
+  SetHero(50, CharacterData::Instance().GetMaxStarGrade(1));
+  OpenHeroScreen();
+  CharacterPanel::Instance->OnImprovementButtonClick();
+  const CharacterImprovementPanel& panel = *CharacterImprovementPanel::Instance;
+  EXPECT_EQ(panel.aftHpValue, panel.curHpValue);
+  EXPECT_EQ(panel.aftATKValue, panel.curATKValue);
+  EXPECT_EQ(panel.aftEnergyDefenceValueText->text, panel.curEnergyDefenceValueText->text);
+}
+
+TEST_F(HeroPanelsTest, ATicketTwoStarsUpShowsAndWritesTwoStars) {
+  EnterMenu();
+  SetHero(10, 1);
+  player().SetPropCount(7032, 1);
+  OpenHeroScreen();
+  CharacterPanel::Instance->OnImprovementButtonClick();
+  CharacterImprovementPanel& panel = *CharacterImprovementPanel::Instance;
+  panel.OnImprovementTicketButtonClick();
+  Settle();
+  ImprovementTicketPanel& tickets = *ImprovementTicketPanel::Instance;
+  ASSERT_EQ(tickets.itemList.size(), 1u);
+  tickets.OnConfirmButtonClick();
+  EXPECT_EQ(player().GetPropCount(7032), 0);
+  EXPECT_TRUE(panel.HasPendingStar());
+  EXPECT_EQ(panel.aftHpValue, static_cast<int>(CharacterPropertyData::GetProperty(1, 10, 3).Hp));
+  EXPECT_EQ(hero()->starGrade, 1) << "the star waits for the counters";
+  for (int i = 0; i < 100 && panel.HasPendingStar(); ++i) Settle();
+  EXPECT_EQ(hero()->starGrade, 3);
+}
+
 TEST_F(HeroPanelsTest, CoresSoldSinceTheChoiceAreNotFed) {
   EnterMenu();
   SetHero(9, 1);
@@ -126,6 +160,30 @@ TEST_F(HeroPanelsTest, CoresSoldSinceTheChoiceAreNotFed) {
   EXPECT_EQ(hero()->grade, 9);
   EXPECT_EQ(hero()->exp, ExpCoreData::Instance().GetAddExpValue(3));
   EXPECT_EQ(rare.SelectCount(), 0);
+}
+
+TEST_F(HeroPanelsTest, TheLevelUpGuideFindsTheFirstCoresAddButton) {
+  EnterMenu();
+  Node* add = CharacterUpgradePanel::Instance->expCoreList.at(0)->node()->FindDeep("BtnAdd");
+  ASSERT_NE(add, nullptr);
+  ASSERT_TRUE(GuideEvent::Instance().IsHaveGuideInfo(505)) << "the hero level-up guide's step has no target";
+  EXPECT_EQ(GuideEvent::Instance().GetGuideInfo(505).trans.get(), add);
+}
+
+TEST_F(HeroPanelsTest, TheConfirmIconIsGreyExactlyWhileNoCoreIsChosen) {
+  EnterMenu();
+  player().playerData.propInfo->expCore = {2, 0, 0, 0, 0};
+  OpenHeroScreen();
+  CharacterPanel::Instance->OnUpgradeButtonClick();
+  CharacterUpgradePanel& panel = *CharacterUpgradePanel::Instance;
+  const Node* icon = panel.node()->FindDeep("SelectIcon");
+  ASSERT_NE(icon, nullptr);
+  const Sprite& sprite = *icon->GetComponent<Sprite>();
+  EXPECT_TRUE(sprite.grey);
+  panel.expCoreList.at(0)->OnAddButtonClick();
+  EXPECT_FALSE(sprite.grey);
+  panel.expCoreList.at(0)->OnClearButtonClick();
+  EXPECT_TRUE(sprite.grey);
 }
 
 TEST_F(HeroPanelsTest, TheMostOfAKindIsNeverRefusedAndReachesTheCap) {
