@@ -469,7 +469,13 @@ void GuideEvent::OnCoinExploreButtonClick() {
 
 void GuideEvent::ShowChipInformation() {
   if (!EquipChipPanel::Instance) return;
-  if (ChipEquipItem* chip = FirstOf(EquipChipPanel::Instance->packageChipItemList)) chip->OnItemClick();
+  EquipChipPanel& chips = *EquipChipPanel::Instance;
+  // A quick tap comes before the explored chip has reached the package list: the list is brought up to date first.
+  if (chips.IsInvoking("RefreshExplore")) {
+    chips.CancelInvoke("RefreshExplore");
+    chips.node()->SendMessage("RefreshExplore");
+  }
+  if (ChipEquipItem* chip = FirstOf(chips.packageChipItemList)) chip->OnItemClick();
 }
 
 void GuideEvent::OnLockChipClick() {
