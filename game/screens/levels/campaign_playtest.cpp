@@ -36,9 +36,9 @@
 #include "game/screens/levels/level_information_panel.h"
 #include "game/screens/missions/mission_panel.h"
 #include "game/screens/missions/mission_rules.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/screens/shop/sign/sign_panel.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/game_ui_manager.h"
 #include "game/ui/ui_manager.h"
 #include "tools/playtest/registry.h"
 
@@ -335,6 +335,20 @@ void ClaimMissions(PlaytestDriver& driver) {
   BackHome(driver);
 }
 
+/// Summon tickets won in battle or from the missions are spent in the shop's summon boxes.
+void SpendSummonTickets(PlaytestDriver& driver) {
+  PlayerData& data = PlayerData::Instance();
+  if (!ShopPanel::Instance || data.normalSummonProp() + data.legendSummonProp() == 0) return;
+  dev_ui::OpenSummonShop();
+  driver.Wait(0.5f);
+  for (SummonBoxItem* box : ShopPanel::Instance->node()->GetComponentsInChildren<SummonBoxItem>(false)) {
+    ClickWhileItPays(
+        driver, PanelType::ShopPanel, [&] { box->OnClick(); },
+        [&] { return data.normalSummonProp() + data.legendSummonProp(); });
+  }
+  BackHome(driver);
+}
+
 // ---- The levels.
 
 /// The menu's way in: the first mecha chosen on a first run, then the home screen over whatever opened itself.
@@ -467,6 +481,7 @@ struct Campaign {
   void Develop() {
     ClaimSignIn(driver);
     ClaimMissions(driver);
+    SpendSummonTickets(driver);
     if (run.secondMechaReachDay == 0 && MechaWithinReach() != 0) run.secondMechaReachDay = day;
     if (!options.upgrades) return;
     if (const int mecha = MechaWithinReach()) {
