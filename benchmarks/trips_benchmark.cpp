@@ -26,9 +26,11 @@ void IntoTheFight(GameSession& session) {
     return panel ? panel->selfPanelType : PanelType::None;
   };
   game.Until("the battle's HUD", [&] { return top() == PanelType::BattlePanel || top() == PanelType::DialogPanel; });
-  for (int frame = 0; frame < 240; ++frame) {
+  bool read = false;
+  for (int frame = 0; frame < 240 && !(read && top() == PanelType::BattlePanel); ++frame) {
     if (top() == PanelType::DialogPanel) {
       game.Tap("DialogPanel/TapArea");
+      read = true;
     } else {
       game.Frame();
     }

@@ -437,6 +437,7 @@ struct Campaign {
   Options options;
   RunRecord run;
   int day = 1;
+  int farmed = 0;
 
   void Print(const std::string& line) {
     std::printf("%s\n", line.c_str());
@@ -493,6 +494,17 @@ struct Campaign {
     return outcome;
   }
 
+  /// After a loss a player gathers what the last cleared level gives, a few times, and grows with it.
+  void Farm(int level) {
+    const int farm = campaign_rules::PreviousSimpleLevel(level);
+    for (int run = 0; farm != 0 && run < campaign_rules::kFarmRuns; ++run) {
+      const std::optional<std::pair<bool, float>> outcome = Attempt(farm);
+      if (!outcome || !outcome->first) return;
+      ++farmed;
+      Develop();
+    }
+  }
+
   void Play() {
     ReachHome(driver);
     Develop();
@@ -513,6 +525,7 @@ struct Campaign {
         record.seconds = outcome->second;
         record.day = day;
         Develop();
+        if (!record.cleared && options.upgrades) Farm(level);
       }
       run.levels.push_back(record);
       Print(campaign_rules::LevelLine(record));
@@ -523,6 +536,7 @@ struct Campaign {
       if (level == options.lastLevel) break;
     }
     run.days = std::min(day, options.days);
+    run.farmed = farmed;
     Print(campaign_rules::Summary(run));
     if (!options.check) return;
     const std::vector<std::string> unmet = campaign_rules::UnmetGoals(run, options);
