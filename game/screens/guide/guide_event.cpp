@@ -36,13 +36,13 @@ namespace {
 constexpr int kFirstLevel = 1111;
 // The first battle guide's step on the blueprint award screen, which marks the guide done.
 constexpr int kPlanAwardStep = 119;
-// The skill row whose top grade the skill guide opens its pop-up with.
-constexpr int kGuideSkillRow = 11;
 // The part that the opening guides level up and break through: the third of the current mecha.
 constexpr int kGuidedPart = 3;
 // The blueprints of a mecha's parts are props 4000 + mecha id × 10 + part.
 constexpr int kPlanPropBase = 4000;
 constexpr int kGrantedPlans = 40;
+// The skill row whose top grade the skill guide opens its pop-up with.
+constexpr int kGuideSkillRow = 11;
 
 GuideDataParam* Flags() {
   PlayerData& data = PlayerData::Instance();
@@ -340,7 +340,10 @@ void GuideEvent::ShowAttackOnClick() {
 }
 
 void GuideEvent::ShowSkillOnClick() {
-  if (BattlePanel::Instance && BattlePanel::Instance->btnSkill1) BattlePanel::Instance->btnSkill1->SetActive(true);
+  if (!BattlePanel::Instance) return;
+  // The HUD's template names the first skill button `skill1`.
+  BattlePanel& hud = *BattlePanel::Instance;
+  if (Node* skill = hud.btnSkill1 ? hud.btnSkill1.get() : hud.skill1.get()) skill->SetActive(true);
 }
 
 void GuideEvent::AttackButtonClick() {
@@ -386,6 +389,50 @@ void GuideEvent::OnMechaPlanAwardPanelClick() {
   Report(GuideMissionType::BattleGuide);
   if (MechaPlanAwardPanel::Instance) MechaPlanAwardPanel::Instance->ContinueOnClick();
   if (PublicSceneObj::Instance) PublicSceneObj::Instance->ReturnShowPanel = PanelType::HomePanel;
+}
+
+// ---- Part level-up and star breakthrough.
+
+void GuideEvent::EnterMechaPartsUpgradePanel() {
+  if (!MechaPartsUpgradePanel::Instance) return;
+  MechaPartsUpgradePanel::Instance->InitData(PlayerData::Instance().CurrentMechaID() * 10 + kGuidedPart);
+  ShowMenuPanel(PanelType::MechaPartsUpgradePanel);
+}
+
+void GuideEvent::OnPutMaterial() {
+  MechaPartsUpgradePage* page = LevelUpPage();
+  if (page && !page->materialItemList.empty() && page->materialItemList[0]) page->materialItemList[0]->OnItemClick();
+}
+
+void GuideEvent::OnButtonPutMaterial() {
+  if (MechaPartsUpgradePage* page = LevelUpPage()) page->OneButtonPutInMaterial();
+}
+
+void GuideEvent::OnCommonUpgradeButton() {
+  if (MechaPartsUpgradePage* page = LevelUpPage()) page->OnCommonUpgradeClick();
+  if (GuideDataParam* flags = Flags()) flags->firstEnterHomePanelGuide = true;
+  Report(GuideMissionType::MechaGuide);
+}
+
+void GuideEvent::GetMechaPlan20() {
+  const int plan = kPlanPropBase + PlayerData::Instance().CurrentMechaID() * 10 + kGuidedPart;
+  if (UIManager::Instance) UIManager::Instance->ShowPropAwardPanel(plan, kGrantedPlans);
+  // The star page counts the blueprints when it opens; the ones just given must count for the press that follows.
+  MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
+  if (panel && panel->mechaPartsImprovementPage && panel->curMechaPartsID != 0) {
+    panel->mechaPartsImprovementPage->RefreshInformation(panel->curMechaPartsID);
+  }
+  if (GuideDataParam* flags = Flags()) flags->firstMechaPartsImprovement = true;
+  Report(GuideMissionType::MechaPartsImprovementGuide);
+}
+
+void GuideEvent::EnterMechaPartsImprovementPage() {
+  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->ChangeTab(1);
+}
+
+void GuideEvent::MechaPartsImprovementButtonClick() {
+  MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
+  if (panel && panel->mechaPartsImprovementPage) panel->mechaPartsImprovementPage->OnStarUpgradeClick();
 }
 
 // ---- The mecha detail screen: star-up, skills and chips.
@@ -512,50 +559,6 @@ void GuideEvent::EnterPvpPanel() {
 void GuideEvent::PvpGuideEnd() {
   Finish(&GuideDataParam::firstPvpGuide, GuideMissionType::PvpGuide);
   HideOverlay();
-}
-
-// ---- Part level-up and star breakthrough.
-
-void GuideEvent::EnterMechaPartsUpgradePanel() {
-  if (!MechaPartsUpgradePanel::Instance) return;
-  MechaPartsUpgradePanel::Instance->InitData(PlayerData::Instance().CurrentMechaID() * 10 + kGuidedPart);
-  ShowMenuPanel(PanelType::MechaPartsUpgradePanel);
-}
-
-void GuideEvent::OnPutMaterial() {
-  MechaPartsUpgradePage* page = LevelUpPage();
-  if (page && !page->materialItemList.empty() && page->materialItemList[0]) page->materialItemList[0]->OnItemClick();
-}
-
-void GuideEvent::OnButtonPutMaterial() {
-  if (MechaPartsUpgradePage* page = LevelUpPage()) page->OneButtonPutInMaterial();
-}
-
-void GuideEvent::OnCommonUpgradeButton() {
-  if (MechaPartsUpgradePage* page = LevelUpPage()) page->OnCommonUpgradeClick();
-  if (GuideDataParam* flags = Flags()) flags->firstEnterHomePanelGuide = true;
-  Report(GuideMissionType::MechaGuide);
-}
-
-void GuideEvent::GetMechaPlan20() {
-  const int plan = kPlanPropBase + PlayerData::Instance().CurrentMechaID() * 10 + kGuidedPart;
-  if (UIManager::Instance) UIManager::Instance->ShowPropAwardPanel(plan, kGrantedPlans);
-  // The star page counts the blueprints when it opens; the ones just given must count for the press that follows.
-  MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
-  if (panel && panel->mechaPartsImprovementPage && panel->curMechaPartsID != 0) {
-    panel->mechaPartsImprovementPage->RefreshInformation(panel->curMechaPartsID);
-  }
-  if (GuideDataParam* flags = Flags()) flags->firstMechaPartsImprovement = true;
-  Report(GuideMissionType::MechaPartsImprovementGuide);
-}
-
-void GuideEvent::EnterMechaPartsImprovementPage() {
-  if (MechaPartsUpgradePanel::Instance) MechaPartsUpgradePanel::Instance->ChangeTab(1);
-}
-
-void GuideEvent::MechaPartsImprovementButtonClick() {
-  MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
-  if (panel && panel->mechaPartsImprovementPage) panel->mechaPartsImprovementPage->OnStarUpgradeClick();
 }
 
 }  // namespace zenth

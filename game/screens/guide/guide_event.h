@@ -180,7 +180,7 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
                   EnterEquipChipPanel, OnCoinExploreButtonClick, ShowChipInformation, OnLockChipClick, OnEquipChip,
                   EnterBossChallengePanel, BossChallengeGuideEnd, EnterInstancePanel, InstanceGuideEnd, EnterPvpPanel,
                   PvpGuideEnd,
-                  // The opening guides' part level-up and star breakthrough.
+                  // The opening guides.
                   EnterMechaPartsUpgradePanel, OnPutMaterial, OnButtonPutMaterial, OnCommonUpgradeButton,
                   GetMechaPlan20, EnterMechaPartsImprovementPage, MechaPartsImprovementButtonClick));
 };

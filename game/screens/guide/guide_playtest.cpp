@@ -65,6 +65,17 @@ BasePanel* TopPanel() {
   return manager ? manager->Top() : nullptr;
 }
 
+/// Taps the first button of `kLeaveButtons` that a touch reaches now; false when there is none.
+bool TapLeaveButton(PlaytestDriver& driver) {
+  for (const char* path : kLeaveButtons) {
+    if (Tappable(driver, path)) {
+      driver.Tap(path);
+      return true;
+    }
+  }
+  return false;
+}
+
 /// Where a finger goes for the step on show: the middle of its tap area, which stands on the target; a tap area
 /// that fills the screen is touched at its middle or, when that lies off the screen, at the nearest visible point.
 Vec2 StepPoint(const GuidePanel& panel) {
@@ -79,10 +90,7 @@ Vec2 StepPoint(const GuidePanel& panel) {
   return point;
 }
 
-bool TapLeaveButton(PlaytestDriver& driver);
-
-/// Taps the step on show where its tap area says, through the real input, and waits until it goes on. A reward
-/// window that a step's action opened over the overlay is closed first, as a player would.
+/// Taps the step on show where its tap area says, through the real input, and waits until it goes on.
 void TapStep(PlaytestDriver& driver) {
   GuidePanel& panel = *GuidePanel::Instance;
   const int step = panel.curGuideId;
@@ -103,7 +111,9 @@ void TapStep(PlaytestDriver& driver) {
         driver.Frame();
       }
       if (!GuideEvent::GuideOnScreen() || panel.curGuideId != step) return;
-    } else if (!onScreen || !TapLeaveButton(driver)) {
+    } else if (onScreen && TapLeaveButton(driver)) {
+      // A reward that a step gave pops up over the overlay: it is closed first, as a player would.
+    } else {
       driver.Frame();
     }
     waited += 1 / 30.f;
@@ -115,17 +125,6 @@ void TapStep(PlaytestDriver& driver) {
                                                   : std::string("no touch reaches it")));
     }
   }
-}
-
-/// Taps the first button of `kLeaveButtons` that a touch reaches now; false when there is none.
-bool TapLeaveButton(PlaytestDriver& driver) {
-  for (const char* path : kLeaveButtons) {
-    if (Tappable(driver, path)) {
-      driver.Tap(path);
-      return true;
-    }
-  }
-  return false;
 }
 
 void FollowGuide(PlaytestDriver& driver, std::span<const std::string> arguments) {

@@ -53,8 +53,7 @@ constexpr int kParts = 5, kSkillSlots = 5;
 /// More clicks than any screen takes in one sitting: a handler that keeps changing something stops here.
 constexpr int kMostClicks = 200;
 /// Game seconds after which a battle counts as stuck.
-constexpr double kLongestFight = 900;
-constexpr double kSpellsFor = 300;
+constexpr double kLongestFight = 600;
 
 std::string TopPanel() {
   // The menu registers the field when it first loads.
@@ -123,14 +122,14 @@ void UpgradeParts(PlaytestDriver& driver) {
   const int mecha = data.CurrentMechaID();
   MechaPartsUpgradePanel* panel = MechaPartsUpgradePanel::Instance.get();
   if (!panel) return;
-  // The lowest part first, round after round, so that the coins spread over the five.
-  for (int round = 0; round < kMostClicks; ++round) {
+  // The lowest part first, round after round, so that the materials and coins spread over the five.
+  for (int round = 0; round < kMostClicks && DataManager::Instance().GetMaterialCount() > 0; ++round) {
     int lowest = 0, lowestGrade = 0;
     for (int part = 1; part <= kParts; ++part) {
       const int partId = mecha * 10 + part;
       if (data.GetMechaPartsGrade(mecha, part, GradeType::StarGrade) == 0) continue;
       const int grade = data.GetMechaPartsGrade(mecha, part, GradeType::Grade);
-      if (!DataManager::Instance().CanMecharPartUpGrade(partId)) continue;
+      if (grade >= MechaPartsData::Instance().GetMaxGrade(partId)) continue;
       if (lowest == 0 || grade < lowestGrade) lowest = partId, lowestGrade = grade;
     }
     if (lowest == 0) break;
@@ -141,7 +140,7 @@ void UpgradeParts(PlaytestDriver& driver) {
     MechaPartsUpgradePage& page = *panel->mechaPartsUpgradePage;
     page.OneButtonPutInMaterial();
     const int coins = data.Coin();
-    page.OnCommonUpgradeClick();
+    if (coins >= page.CoinConsumeCount) page.OnCommonUpgradeClick();
     driver.Frame();
     BackTo(driver, PanelType::MechaPartsUpgradePanel);
     const bool spent = data.Coin() != coins;
@@ -377,7 +376,7 @@ bool TapThrough(PlaytestDriver& driver, const std::string& panel) {
 
 /// Plays a battle from its loading to the menu again: the opening lines, the fight bot, the result screens. The
 /// result and the fight's game seconds.
-std::pair<bool, float> PlayBattle(PlaytestDriver& driver, const std::string& scene, int level, int attempt) {
+std::pair<bool, float> PlayBattle(PlaytestDriver& driver, const std::string& scene, int level) {
   driver.Until(
       fmt::format("the scene {}", scene), [&] { return Scenes::ActiveName() == scene; }, 60);
   const PlaytestRegistry::Entry* fight = PlaytestRegistry::FindCommand("fight");
@@ -395,17 +394,22 @@ std::pair<bool, float> PlayBattle(PlaytestDriver& driver, const std::string& sce
         return false;
       },
       60);
-  // The battle runs the same way for the same moves, so another attempt has to be another fight: a first attempt
-  // fights on without a pause; a later one in spells of a few seconds with the stick let go between them, the
-  // spells' lengths drawn from the driver's seed. Spells that make no way for long give way to a straight fight.
+  // The battle runs the same way for the same moves, and a player takes a moment to start, a different one each
+  // time (drawn from the driver's seed): another attempt is another fight.
   const double start = Time::time();
-  while (attempt > 1 && !LastBattleResult() && Time::time() - start < kSpellsFor) {
-    const std::vector<std::string> spell{std::to_string(driver.RandomRange(4, 16)), "pause"};
-    fight->run(driver, spell);
-  }
-  if (!LastBattleResult()) {
+  driver.Wait(static_cast<float>(driver.RandomRange(0, 30)) / 10);
+  try {
     const std::vector<std::string> patience{std::to_string(static_cast<int>(kLongestFight))};
     fight->run(driver, patience);
+  } catch (const PlaytestFailure&) {
+    // A fight that makes no way is given up as a player would: pause, and leave the level.
+    if (LastBattleResult()) throw;
+    Log::Warning("campaign: {} given up after {} s", scene, kLongestFight);
+    driver.Until("the pause screen", [&] { return TryTap(driver, "BattlePanel/Pause") && TopPanel() == "PausePanel"; });
+    driver.Wait(0.5f);
+    driver.Tap("PausePanel/Dialog/Body/Quit");
+    driver.Until("the menu after leaving", InMenu, 60);
+    return {false, static_cast<float>(kLongestFight)};
   }
   const float seconds = static_cast<float>(Time::time() - start);
   const std::optional<bool> result = LastBattleResult();
@@ -433,6 +437,7 @@ struct Campaign {
   Options options;
   RunRecord run;
   int day = 1;
+  int farmed = 0;
 
   void Print(const std::string& line) {
     std::printf("%s\n", line.c_str());
@@ -465,8 +470,8 @@ struct Campaign {
     ClaimMissions(driver);
   }
 
-  /// One attempt at `level` (the `attempt`th) through the level information panel; nullopt when the stamina is short.
-  std::optional<std::pair<bool, float>> Attempt(int level, int attempt) {
+  /// One attempt at `level` through the level information panel; nullopt when the stamina is short.
+  std::optional<std::pair<bool, float>> Attempt(int level) {
     StoryLevelInformationPanel* panel = StoryLevelInformationPanel::Instance.get();
     if (!panel) throw PlaytestFailure("campaign: the menu's level information panel is not loaded");
     PlayerData& data = PlayerData::Instance();
@@ -484,9 +489,20 @@ struct Campaign {
     }
     panel->OnStartBattleButtonClick();
     const std::string scene = fmt::format("Scene{}", data.FullSceneLevelId());
-    const std::pair<bool, float> outcome = PlayBattle(driver, scene, level, attempt);
+    const std::pair<bool, float> outcome = PlayBattle(driver, scene, level);
     ReachHome(driver);
     return outcome;
+  }
+
+  /// After a loss a player gathers what the last cleared level gives, a few times, and grows with it.
+  void Farm(int level) {
+    const int farm = campaign_rules::PreviousSimpleLevel(level);
+    for (int run = 0; farm != 0 && run < campaign_rules::kFarmRuns; ++run) {
+      const std::optional<std::pair<bool, float>> outcome = Attempt(farm);
+      if (!outcome || !outcome->first) return;
+      ++farmed;
+      Develop();
+    }
   }
 
   void Play() {
@@ -498,7 +514,7 @@ struct Campaign {
       LevelRecord record{level, day, 0, 0, 0, false};
       while (!record.cleared && record.attempts < campaign_rules::kGiveUpAttempts && day <= options.days) {
         record.fightValue = FightValue();
-        const std::optional<std::pair<bool, float>> outcome = Attempt(level, record.attempts + 1);
+        const std::optional<std::pair<bool, float>> outcome = Attempt(level);
         if (!outcome) {
           NextDay();
           Develop();
@@ -509,6 +525,7 @@ struct Campaign {
         record.seconds = outcome->second;
         record.day = day;
         Develop();
+        if (!record.cleared && options.upgrades) Farm(level);
       }
       run.levels.push_back(record);
       Print(campaign_rules::LevelLine(record));
@@ -519,6 +536,7 @@ struct Campaign {
       if (level == options.lastLevel) break;
     }
     run.days = std::min(day, options.days);
+    run.farmed = farmed;
     Print(campaign_rules::Summary(run));
     if (!options.check) return;
     const std::vector<std::string> unmet = campaign_rules::UnmetGoals(run, options);

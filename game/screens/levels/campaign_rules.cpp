@@ -67,6 +67,13 @@ int NextSimpleLevel(const std::function<bool(int)>& cleared) {
   return 0;
 }
 
+int PreviousSimpleLevel(int level) {
+  for (int i = 1; i < kSimpleLevels; ++i) {
+    if (SimpleLevel(i) == level) return SimpleLevel(i - 1);
+  }
+  return 0;
+}
+
 std::int64_t SecondsToNextMorning(const DateTime& now) {
   DateTime morning = now.AddSeconds(24 * 3600);
   morning.hour = kMorningHour;
@@ -95,6 +102,7 @@ std::string Summary(const RunRecord& run) {
   }
   std::string text = fmt::format("cleared {} of {} Simple levels in {} days, {} attempts (at most {} on one level)",
                                  cleared, kSimpleLevels, run.days, attempts, most);
+  if (run.farmed > 0) text += fmt::format(", {} cleared levels played again after losses", run.farmed);
   if (cleared > 0) text += fmt::format("\nbattles of {:.0f} to {:.0f} s", shortest, longest);
   text += run.secondMechaReachDay > 0 ? fmt::format("\nsecond mecha within reach on day {}", run.secondMechaReachDay)
                                       : std::string("\nsecond mecha never within reach");

@@ -20,6 +20,8 @@ constexpr int kChapters = 5, kLevelsPerChapter = 9;
 constexpr int kSimpleLevels = kChapters * kLevelsPerChapter;
 /// A bot that loses one level this often in a row is stopped there.
 constexpr int kGiveUpAttempts = 8;
+/// Wins of the last cleared level that a player gathers after a loss before trying again.
+constexpr int kFarmRuns = 2;
 /// The hour of the day at which the bot opens the game again after a night.
 constexpr int kMorningHour = 9;
 
@@ -42,6 +44,8 @@ int SimpleLevel(int index);
 bool SimpleCleared(const StoryLevelInfo* chapter, int level);
 /// The first Simple level not yet cleared; 0 when all are.
 int NextSimpleLevel(const std::function<bool(int level)>& cleared);
+/// The Simple level before `level`; 0 before the first.
+int PreviousSimpleLevel(int level);
 /// Seconds from `now` to the next morning, the next calendar day at kMorningHour.
 std::int64_t SecondsToNextMorning(const DateTime& now);
 
@@ -67,6 +71,8 @@ struct RunRecord {
   int secondMechaReachDay = 0;
   /// The day on which the second mecha was built; 0 for never.
   int secondMechaBuiltDay = 0;
+  /// Wins of cleared levels played again for their awards after a loss.
+  int farmed = 0;
   /// The level at which the bot was stopped by kGiveUpAttempts losses, or by the days; 0 when it was not stopped.
   int stoppedAt = 0;
 };

@@ -78,8 +78,20 @@ void CheckGuide() {
         Log::Fault(where(id), error.what());
       }
     }
-    // TODO(tutorial): every guide has its first step, once the table holds the opening guides' later rows.
-    (void)GuideEvent::kFirstSteps;
+    // Each guide starts at its first step, which its check or screen names, and runs to a last one.
+    for (int first : GuideEvent::kFirstSteps) {
+      if (!table.HasStep(first)) {
+        Log::Fault(file, fmt::format("guide step {} is missing: a guide starts there", first));
+        continue;
+      }
+      std::set<int> seen;
+      for (int step = first; step != 0 && table.HasStep(step); step = table.GetNextID(step)) {
+        if (!seen.insert(step).second) {
+          Log::Fault(where(std::to_string(first)), fmt::format("the guide comes back to step {} and never ends", step));
+          break;
+        }
+      }
+    }
   } catch (const ContentError& error) {
     Log::Fault(file, error.what());
   }

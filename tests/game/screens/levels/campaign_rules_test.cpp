@@ -58,6 +58,11 @@ TEST(CampaignLevels, RunThroughTheFiveChaptersInOrder) {
   EXPECT_EQ(next(), 1115);
   for (int i = 0; i < kSimpleLevels; ++i) cleared.insert(SimpleLevel(i));
   EXPECT_EQ(next(), 0);
+
+  EXPECT_EQ(PreviousSimpleLevel(1111), 0);
+  EXPECT_EQ(PreviousSimpleLevel(1117), 1116);
+  EXPECT_EQ(PreviousSimpleLevel(1121), 1119);
+  EXPECT_EQ(PreviousSimpleLevel(1211), 0);
 }
 
 TEST(CampaignLevels, ClearedByTheChaptersProgress) {

@@ -272,8 +272,10 @@ def level_tables():
                 mecha = STORY_MECHA[c] if d < 3 else [1, 2, 4, 5, 7, 8][(c + lv) % 6]
                 plan = 4000 + mecha * 10 + (lv - 1) % 5 + 1
                 ids = [1001, 2001 + min(4, tier // 5), 3000 + (c % 3 + 1) * 10 + min(5, 1 + tier // 5)]
-                counts = [f"{coin_lo}-{coin_lo * 2}", "1-3", "1-4"]
-                chances = [100, 60, 50]
+                # Every win brings exp cores and alloy: the growth that keeps a player who pays nothing in step with
+                # the levels comes from them.
+                counts = [f"{coin_lo}-{coin_lo * 2}", "3-6", "6-10"]
+                chances = [100, 100, 100]
                 if lv == 9:
                     ids.append(1002)
                     counts.append("10-21")
@@ -282,7 +284,7 @@ def level_tables():
                 rows.append([lid, LEVEL_NAMES[c][lv - 1] + ("" if d == 1 else f"（{DIFFICULTY_NAMES[d - 1]}）"),
                              f"{cname}第{lv}关：{'击败守卫此地的首领' if boss else '清除蜂群的先锋'}。", f"level_{c}_{lv}",
                              "|".join(map(str, ids)), "|".join(counts), "|".join(map(str, chances)), 3, plan,
-                             100 if lid == 1111 else (25 if boss else 10), 40 + tier * 12 + lv * 3,
+                             100 if lid == 1111 else (60 if boss else 40), 40 + tier * 12 + lv * 3,
                              20 + tier * 6 + lv, 6 if d < 3 else 8, 0, 1, 20, "True"])
                 if d == 1 and lv in (1, 9):
                     start = f"head_1&Left&{'我们回来了，' + cname + '！' if lv == 1 else '首领就在前面，准备融合！'}|head_5&Right&{'小心蜂群的埋伏。' if lv == 1 else '为了泽恩，前进！'}"

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
+#include "game/data/data_manager.h"
 #include "game/data/tables.h"
 #include "game/screens/development/hero/buy_confirm_panel.h"
 #include "game/screens/development/hero/character_improvement_panel.h"
 #include "game/screens/development/hero/character_panel.h"
 #include "game/screens/development/hero/character_upgrade_panel.h"
 #include "game/screens/development/hero/upgrade_character_skill_panel.h"
+#include "game/screens/development/ticket_panels.h"
 #include "game/screens/guide/guide_event.h"
 #include "tests/game/ui/menu_fixture.h"
 
@@ -115,6 +117,26 @@ TEST_F(HeroPanelsTest, AtTheTopStarTheAfterColumnPromisesNothingLower) {
   EXPECT_EQ(panel.aftHpValue, panel.curHpValue);
   EXPECT_EQ(panel.aftATKValue, panel.curATKValue);
   EXPECT_EQ(panel.aftEnergyDefenceValueText->text, panel.curEnergyDefenceValueText->text);
+}
+
+TEST_F(HeroPanelsTest, ATicketTwoStarsUpShowsAndWritesTwoStars) {
+  EnterMenu();
+  SetHero(10, 1);
+  player().SetPropCount(7032, 1);
+  OpenHeroScreen();
+  CharacterPanel::Instance->OnImprovementButtonClick();
+  CharacterImprovementPanel& panel = *CharacterImprovementPanel::Instance;
+  panel.OnImprovementTicketButtonClick();
+  Settle();
+  ImprovementTicketPanel& tickets = *ImprovementTicketPanel::Instance;
+  ASSERT_EQ(tickets.itemList.size(), 1u);
+  tickets.OnConfirmButtonClick();
+  EXPECT_EQ(player().GetPropCount(7032), 0);
+  EXPECT_TRUE(panel.HasPendingStar());
+  EXPECT_EQ(panel.aftHpValue, static_cast<int>(CharacterPropertyData::GetProperty(1, 10, 3).Hp));
+  EXPECT_EQ(hero()->starGrade, 1) << "the star waits for the counters";
+  for (int i = 0; i < 100 && panel.HasPendingStar(); ++i) Settle();
+  EXPECT_EQ(hero()->starGrade, 3);
 }
 
 TEST_F(HeroPanelsTest, CoresSoldSinceTheChoiceAreNotFed) {
