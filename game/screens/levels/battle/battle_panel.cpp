@@ -234,7 +234,6 @@ void BattlePanel::OnAutoBattleButtonClick() {
     return;
   }
   data.SetIsAutoBattle(!data.IsAutoBattle());
-  if (autoBattleSprite) autoBattleSprite->SetSprite(data.IsAutoBattle() ? "zidongzhandou-1" : "zidongzhandou-2");
   SetShown(autoBattlePsOn.get(), data.IsAutoBattle());
 }
 

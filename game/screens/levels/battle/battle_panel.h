@@ -65,7 +65,6 @@ class BattlePanel final : public BasePanel {
   Ref<Text> coinText, mechaNameText, characterNameText, autoBattleTipText, comboCountText, skillLockTxt;
   Ref<Node> mechaStarGradeTrans, comboEffect, critEffect, autoBattlePsOn, autoBattleTip, pauseBtn, fxECG, fxECGEnd;
   Ref<Node> moreGameA, skillLockTipGO;
-  Ref<Sprite> autoBattleSprite;
   int curCoinValue = 0;
 
   void Init() override;
@@ -132,7 +131,7 @@ class BattlePanel final : public BasePanel {
                  skill1CTText, skill2CTText, skill3CTText, skill4CTText, skill5CTText, rollCoolTimeText, coinText,
                  mechaNameText, characterNameText, autoBattleTipText, comboCountText, skillLockTxt, mechaStarGradeTrans,
                  comboEffect, critEffect, autoBattlePsOn, autoBattleTip, pauseBtn, fxECG, fxECGEnd, moreGameA,
-                 skillLockTipGO, autoBattleSprite),
+                 skillLockTipGO),
           METHODS(OnAttackButtonClick, OnSkill1ButtonClick, OnSkill2ButtonClick, OnSkill3ButtonClick,
                   OnSkill4ButtonClick, OnSkill5ButtonClick, OnRollBtnClick, PauseButtonClick, OnSettingBtnClick,
                   MoreGameAOnclick, OnAutoBattleSwitchClick, SetContentVisible));
