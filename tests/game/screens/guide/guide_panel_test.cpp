@@ -116,6 +116,7 @@ TEST_F(GuidePanelTest, TheFirstTargetOfAStepStaysAndASecondIsLogged) {
   second->GetComponent<GuideInfoCollect>()->SetGuideInfo();
   EXPECT_EQ(GuideEvent::Instance().GetGuideInfo(101).realPos, Vec3(300, 100, 0));
   EXPECT_TRUE(Logged("重复"));
+  EXPECT_TRUE(Logged("有这个键 - 101"));
 
   // A marker without its step says so and registers nothing.
   Node* unset = Node::Create("Unset", Panel(PanelType::HomePanel)->node());
