@@ -39,6 +39,8 @@ constexpr std::array kLeaveButtons = {
     "AwardPanel/Continue",
     "MechaPlanAwardPanel/Dialog/Body/Continue",
     "SummonAwardPanel/Continue",
+    // A battle that was paused is taken up again, as the player who paused it would.
+    "PausePanel/Dialog/Body/Continue",
     // A fall is given up, as a new player without jewels to spare would, and the lost level left for home.
     "RebornPanel/Jewel/GiveUp",
     "RebornPanel/Advert/GiveUp",
