@@ -9,7 +9,8 @@
 namespace zenth {
 
 /// The whole game as a player starts it, from the logo on, at 1280 x 720 on virtual time, driven by the playtest
-/// driver: what the benchmarks of menu screens and of trips between menu and battle measure.
+/// driver: what the benchmarks of menu screens and of trips between menu and battle measure. One may exist at a time,
+/// and not beside another window of the process.
 class GameSession {
  public:
   /// `draw` draws and shows every frame; without it nothing is drawn. `online` starts the stand-in server beside the

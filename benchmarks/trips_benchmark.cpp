@@ -43,9 +43,19 @@ void Trip(GameSession& session) {
   session.GoHome();
   session.Run("level 1111");
   IntoTheFight(session);
+  session.Run("fight 2 pause");
+  // The HUD shows its pause button once the camera has pulled back from the hero's fusion.
+  Playtest& game = session.driver();
+  for (int frame = 0;; ++frame) {
+    try {
+      game.Tap("BattlePanel/Pause");
+      break;
+    } catch (const PlaytestFailure&) {
+      if (frame > 300) throw;
+      game.Frame();
+    }
+  }
   session.Run(R"(
-    fight 2 pause
-    tap BattlePanel/Pause
     until panel PausePanel 5
     tap PausePanel/Dialog/Body/Quit
     until scene UIScene 30

@@ -18,7 +18,7 @@ bool IsZero(Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 // The speech moves above the middle when the target lies below this line, so that it never hides the target.
 constexpr float kLowTargetLine = -60;
 // What the speech covers, below and above: its box and portrait span these heights and this width.
-constexpr float kLowSpeechTop = -160, kHighSpeechBottom = 205, kSpeechLeft = -700, kSpeechRight = 720;
+constexpr float kLowSpeechTop = -160, kHighSpeechBottom = 225, kSpeechLeft = -700, kSpeechRight = 720;
 // The frame's glow lies outside the cut-out.
 constexpr float kFrameMargin = 28;
 

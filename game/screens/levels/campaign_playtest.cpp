@@ -36,9 +36,9 @@
 #include "game/screens/levels/level_information_panel.h"
 #include "game/screens/missions/mission_panel.h"
 #include "game/screens/missions/mission_rules.h"
+#include "game/screens/shop/shop_panel.h"
 #include "game/screens/shop/sign/sign_panel.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/game_ui_manager.h"
 #include "game/ui/ui_manager.h"
 #include "tools/playtest/registry.h"
 
@@ -54,6 +54,8 @@ constexpr int kParts = 5, kSkillSlots = 5;
 constexpr int kMostClicks = 200;
 /// Game seconds after which a battle counts as stuck.
 constexpr double kLongestFight = 600;
+/// Game seconds of one spell of the fight bot.
+constexpr int kSpell = 30;
 
 std::string TopPanel() {
   // The menu registers the field when it first loads.
@@ -333,6 +335,20 @@ void ClaimMissions(PlaytestDriver& driver) {
   BackHome(driver);
 }
 
+/// Summon tickets won in battle or from the missions are spent in the shop's summon boxes.
+void SpendSummonTickets(PlaytestDriver& driver) {
+  PlayerData& data = PlayerData::Instance();
+  if (!ShopPanel::Instance || data.normalSummonProp() + data.legendSummonProp() == 0) return;
+  dev_ui::OpenSummonShop();
+  driver.Wait(0.5f);
+  for (SummonBoxItem* box : ShopPanel::Instance->node()->GetComponentsInChildren<SummonBoxItem>(false)) {
+    ClickWhileItPays(
+        driver, PanelType::ShopPanel, [&] { box->OnClick(); },
+        [&] { return data.normalSummonProp() + data.legendSummonProp(); });
+  }
+  BackHome(driver);
+}
+
 // ---- The levels.
 
 /// The menu's way in: the first mecha chosen on a first run, then the home screen over whatever opened itself.
@@ -375,8 +391,8 @@ bool TapThrough(PlaytestDriver& driver, const std::string& panel) {
 }
 
 /// Plays a battle from its loading to the menu again: the opening lines, the fight bot, the result screens. The
-/// result and the fight's game seconds.
-std::pair<bool, float> PlayBattle(PlaytestDriver& driver, const std::string& scene, int level) {
+/// result and the fight's game seconds; `attempt` counts from 1.
+std::pair<bool, float> PlayBattle(PlaytestDriver& driver, const std::string& scene, int level, int attempt) {
   driver.Until(
       fmt::format("the scene {}", scene), [&] { return Scenes::ActiveName() == scene; }, 60);
   const PlaytestRegistry::Entry* fight = PlaytestRegistry::FindCommand("fight");
@@ -394,13 +410,20 @@ std::pair<bool, float> PlayBattle(PlaytestDriver& driver, const std::string& sce
         return false;
       },
       60);
-  // The battle runs the same way for the same moves, and a player takes a moment to start, a different one each
-  // time (drawn from the driver's seed): another attempt is another fight.
-  const double start = Time::time();
+  // The battle runs the same way for the same moves, so another attempt has to be another fight: a player takes a
+  // moment to start, a different one each time (drawn from the driver's seed), and plays every other attempt in
+  // spells, the stick let go between them as a thumb would be now and then, which starts the fight bot afresh where
+  // a walk of its own has led it nowhere.
   driver.Wait(static_cast<float>(driver.RandomRange(0, 30)) / 10);
+  const double start = Time::time();
+  const int spell = attempt % 2 == 0 ? kSpell : static_cast<int>(kLongestFight);
   try {
-    const std::vector<std::string> patience{std::to_string(static_cast<int>(kLongestFight))};
-    fight->run(driver, patience);
+    while (!LastBattleResult()) {
+      if (Time::time() - start > kLongestFight)
+        throw PlaytestFailure(fmt::format("campaign: no end of {} in {} s", scene, kLongestFight));
+      const std::vector<std::string> words{std::to_string(spell), "pause"};
+      fight->run(driver, words);
+    }
   } catch (const PlaytestFailure&) {
     // A fight that makes no way is given up as a player would: pause, and leave the level.
     if (LastBattleResult()) throw;
@@ -458,6 +481,7 @@ struct Campaign {
   void Develop() {
     ClaimSignIn(driver);
     ClaimMissions(driver);
+    SpendSummonTickets(driver);
     if (run.secondMechaReachDay == 0 && MechaWithinReach() != 0) run.secondMechaReachDay = day;
     if (!options.upgrades) return;
     if (const int mecha = MechaWithinReach()) {
@@ -470,8 +494,8 @@ struct Campaign {
     ClaimMissions(driver);
   }
 
-  /// One attempt at `level` through the level information panel; nullopt when the stamina is short.
-  std::optional<std::pair<bool, float>> Attempt(int level) {
+  /// The `attempt`th attempt at `level` through the level information panel; nullopt when the stamina is short.
+  std::optional<std::pair<bool, float>> Attempt(int level, int attempt) {
     StoryLevelInformationPanel* panel = StoryLevelInformationPanel::Instance.get();
     if (!panel) throw PlaytestFailure("campaign: the menu's level information panel is not loaded");
     PlayerData& data = PlayerData::Instance();
@@ -489,7 +513,7 @@ struct Campaign {
     }
     panel->OnStartBattleButtonClick();
     const std::string scene = fmt::format("Scene{}", data.FullSceneLevelId());
-    const std::pair<bool, float> outcome = PlayBattle(driver, scene, level);
+    const std::pair<bool, float> outcome = PlayBattle(driver, scene, level, attempt);
     ReachHome(driver);
     return outcome;
   }
@@ -498,7 +522,7 @@ struct Campaign {
   void Farm(int level) {
     const int farm = campaign_rules::PreviousSimpleLevel(level);
     for (int run = 0; farm != 0 && run < campaign_rules::kFarmRuns; ++run) {
-      const std::optional<std::pair<bool, float>> outcome = Attempt(farm);
+      const std::optional<std::pair<bool, float>> outcome = Attempt(farm, 1);
       if (!outcome || !outcome->first) return;
       ++farmed;
       Develop();
@@ -514,14 +538,15 @@ struct Campaign {
       LevelRecord record{level, day, 0, 0, 0, false};
       while (!record.cleared && record.attempts < campaign_rules::kGiveUpAttempts && day <= options.days) {
         record.fightValue = FightValue();
-        const std::optional<std::pair<bool, float>> outcome = Attempt(level);
+        const std::optional<std::pair<bool, float>> outcome = Attempt(level, record.attempts + 1);
         if (!outcome) {
           NextDay();
           Develop();
           continue;
         }
         ++record.attempts;
-        record.cleared = outcome->first;
+        // A win counts once the chapter's progress shows it.
+        record.cleared = outcome->first && Cleared(level);
         record.seconds = outcome->second;
         record.day = day;
         Develop();

@@ -256,7 +256,11 @@ void ChapterPanel::ChangeTab(int tabIndex) {
 }
 
 void ChapterPanel::OnCloseButtonClick() {
-  if (UIManager::Instance) UIManager::Instance->HidePanel();
+  if (!UIManager::Instance) return;
+  // Back from a battle this list may be the only panel left (the way back replaced the home screen): closing it
+  // then goes home, as the top bar's back button does.
+  UIManager::Instance->HidePanel();
+  UIManager::Instance->CheckStack();
 }
 
 void ChapterPanel::EnterPvpOnClick() {

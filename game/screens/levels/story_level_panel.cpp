@@ -246,7 +246,11 @@ void StoryLevelPanel::AdCallBack(bool success) {
 }
 
 void StoryLevelPanel::OnCloseButtonClick() {
-  if (UIManager::Instance) UIManager::Instance->HidePanel();
+  if (!UIManager::Instance) return;
+  // Back from a battle this list may be the only panel left (the way back replaced the home screen): closing it
+  // then goes home, as the top bar's back button does.
+  UIManager::Instance->HidePanel();
+  UIManager::Instance->CheckStack();
 }
 
 }  // namespace zenth

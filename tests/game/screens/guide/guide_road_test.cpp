@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "game/core/public_scene_obj.h"
 #include "game/data/missions.h"
+#include "game/data/tables.h"
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/guide/guide_panel.h"
+#include "game/screens/shop/awards/award_panels.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -19,6 +24,8 @@ class GuideRoadTest : public testing_support::MenuFixture {
   <MainSceneUIList>
     <UIPanelStruct panelType="InformationPanel" layerType="BaseUI"/>
     <UIPanelStruct panelType="HomePanel" layerType="BaseUI"/>
+    <UIPanelStruct panelType="AwardPanel" layerType="PopPanel"/>
+    <UIPanelStruct panelType="MechaPlanAwardPanel" layerType="PopPanel"/>
     <UIPanelStruct panelType="TipPanel" layerType="TipPanel"/>
     <UIPanelStruct panelType="GuidePanel" layerType="TipPanel"/>
   </MainSceneUIList>
@@ -26,6 +33,7 @@ class GuideRoadTest : public testing_support::MenuFixture {
 </UIPanelData>)");
     UIPanelData::RefreshData();
   }
+  ~GuideRoadTest() override { UILevelData::Forget(); }
 
   void SetUp() override {
     EnterMenu();
@@ -94,6 +102,48 @@ TEST_F(GuideRoadTest, TheBlueprintsOfTheBreakthroughAreGivenForThePartTheGuideSh
   GuideEvent::Instance().node()->SendMessage("GetMechaPlan20");
   EXPECT_EQ(player.GetMechaPlanCount(mecha * 10 + 3), before + 40);
   EXPECT_TRUE(flags().firstMechaPartsImprovement);
+}
+
+// The first level's blueprint has a daily cap; at the cap the award screen leads straight out, and the guide must end
+// there or it would start over at home.
+TEST_F(GuideRoadTest, TheFirstBattleGuideEndsOnTheAwardScreenWhenNoBlueprintFollows) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetCurLevelType(1);
+  player.SetCurDifficulty(1);
+  player.SetCurChapterId(1);
+  player.SetCurLevelId(1);
+  // With the blueprint first: the way out without one leaves the battle, which ends the fixture's scene.
+  for (const int chance : {100, 0}) {
+    const bool plan = chance > 0;
+    UILevelData::Use(
+        "Id,Name,Desc,LevelIcon,RewardPropID,RewardPropCount,RewardProbality,MechaPlanDailyCount,MechaPlanID,"
+        "MechaPlanProbility,PlayerExp,AccountExp,CostStength,BaseChallengeTime,IsCanReborn,RebornGem,IsShowFit\n"
+        "1111,a,b,c,1001,10-10,100,3,4011," +
+        std::to_string(chance) + ",43,21,6,0,1,20,True\n");
+    flags().firstBattleGuide = false;
+    ASSERT_TRUE(PublicSceneObj::Instance);
+    PublicSceneObj::Instance->ReturnShowPanel = PanelType::ChapterPanel;
+    manager()->ShowPanel(PanelType::AwardPanel, PanelPopUpState::PopUp);
+    Settle();
+    ASSERT_TRUE(Up()) << chance;
+    EXPECT_EQ(overlay().curGuideId, 118);
+    GuideEvent::Instance().node()->SendMessage("OnAwardPanelClick");
+    if (plan) {
+      // The blueprint screen's own step ends the guide.
+      EXPECT_FALSE(flags().firstBattleGuide);
+      EXPECT_TRUE(Up());
+      EXPECT_EQ(overlay().curGuideId, 119);
+      EXPECT_TRUE(Shown(PanelType::MechaPlanAwardPanel));
+    } else {
+      EXPECT_TRUE(flags().firstBattleGuide);
+      EXPECT_EQ(PublicSceneObj::Instance->ReturnShowPanel, PanelType::HomePanel);
+      const auto& records = *player.playerData.guideMissionData->dataList;
+      const bool reported = std::ranges::any_of(records, [](const auto& record) {
+        return record->type == ToInt(GuideMissionType::BattleGuide) && record->curCount >= 1;
+      });
+      EXPECT_TRUE(reported);
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/screens/missions/mission_panel.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,6 +152,45 @@ TEST_F(MissionPanelTest, TheStoryGoToOpensTheLastChapterAfterTheGameIsWon) {
   EXPECT_EQ(StoryLevelPanel::Instance->chapterID, 5);
   // The extra record stays.
   EXPECT_EQ(chapters.size(), 6u);
+}
+
+TEST_F(MissionPanelTest, EachKindOfWinFeedsItsOwnCounters) {
+  player().playerInfo().firstSelectMechaID = 4;
+  EnterMenu();
+  const auto& daily = *player().playerData.missionData->missionList;
+  auto dailyCount = [&](MissionType type) { return daily[ToInt(type) - 1]->curCount; };
+  auto storyAchievement = [&] {
+    int most = 0;
+    for (const auto& record : *player().playerData.achievementData->dataList)
+      if (record->type == ToInt(AchievementType::ChapterLevel)) most = std::max(most, record->curCount);
+    return most;
+  };
+  struct Win {
+    LevelType type;
+    int chapter;
+    MissionType counted;  // AccomplishAll: no daily mission counts it
+  };
+  const Win wins[] = {
+      {LevelType::Story, 1, MissionType::ChapterLevel},        {LevelType::Transcript, 1, MissionType::CoinLevel},
+      {LevelType::Transcript, 2, MissionType::CharacterLevel}, {LevelType::Transcript, 3, MissionType::MechaLevel},
+      {LevelType::Challenge, 0, MissionType::ExChanllenge},    {LevelType::PVP, 0, MissionType::AccomplishAll},
+  };
+  for (const Win& win : wins) {
+    SCOPED_TRACE(fmt::format("{} chapter {}", EnumName(win.type), win.chapter));
+    std::vector<int> before;
+    for (const auto& record : daily) before.push_back(record->curCount);
+    player().SetCurLevelType(ToInt(win.type));
+    player().SetCurDifficulty(win.type == LevelType::Story ? 1 : 0);
+    player().SetCurChapterId(win.chapter);
+    player().SetCurLevelId(1);
+    player().RecordLevelWin();
+    for (size_t i = 1; i < daily.size(); ++i) {
+      const bool counted = daily[i]->id == ToInt(win.counted);
+      EXPECT_EQ(daily[i]->curCount, before[i] + (counted ? 1 : 0)) << "daily mission " << daily[i]->id;
+    }
+    EXPECT_EQ(storyAchievement(), 1) << "only the story win counts for the story achievements";
+  }
+  EXPECT_EQ(dailyCount(MissionType::Pvp), 0) << "the arena counts its fights when they start, not its wins";
 }
 
 }  // namespace
