@@ -37,6 +37,8 @@ constexpr std::array kLeaveButtons = {
     "GameWinPanel/Screen",
     "OpenTreasureBoxPanel/Box",
     "AwardPanel/Continue",
+    // An advert build offers to double the reward instead: a new player takes it as it is.
+    "AwardPanel/Advert/Decline",
     "MechaPlanAwardPanel/Dialog/Body/Continue",
     "SummonAwardPanel/Continue",
     // A battle that was paused is taken up again, as the player who paused it would.
