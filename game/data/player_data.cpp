@@ -383,6 +383,10 @@ int* PlayerData::CountOf(int propID, bool forWrite) const {
   return count;
 }
 
+void PlayerData::Grant(const std::vector<PropItemParam>& items) {
+  for (const PropItemParam& item : items) SetPropCount(item.propId, item.count);
+}
+
 void PlayerData::SetPropCount(int propID, int addValue) {
   const auto [q, m, type] = PropertyTool::ResolvePropID(propID);
   if (static_cast<PropType>(type) == PropType::Property) {

@@ -111,6 +111,8 @@ class PlayerData final : public IJsonData<PlayerData>, public CoreProfile {
   /// Adds to the count a prop id names. Never checks the stock: callers test before they spend. An id outside the
   /// count lists is logged and changes nothing.
   void SetPropCount(int propID, int addValue);
+  /// Adds every item of a reward list in order.
+  void Grant(const std::vector<PropItemParam>& items);
   /// 0 for an id that names no count.
   int GetPropCount(int propID) const;
   /// The account values of prop type 1 by their last digit.

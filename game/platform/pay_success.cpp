@@ -21,10 +21,6 @@
 namespace zenth {
 namespace {
 
-void GrantList(const std::vector<PropItemParam>& list) {
-  for (const PropItemParam& item : list) PlayerData::Instance().SetPropCount(item.propId, item.count);
-}
-
 /// Every mecha locked, then the pack's unlocked; ends the first mecha choice.
 void GrantMechaPack(const std::vector<PropItemParam>& mechas) {
   PlayerData& data = PlayerData::Instance();
@@ -71,7 +67,7 @@ std::vector<PropItemParam> PaySuccess::Grant(int payId) {
   switch (kind) {
     case PayKind::SuperGift:
       list = SuperGiftData::Instance().GetPropList(contentId);
-      GrantList(list);
+      PlayerData::Instance().Grant(list);
       data.AddShopSuperGiftBuyTimes(contentId, 1);
       break;
     case PayKind::MechaGift:
@@ -80,13 +76,13 @@ std::vector<PropItemParam> PaySuccess::Grant(int payId) {
     case PayKind::JewelPack: {
       const ReChargeJewelData& jewels = ReChargeJewelData::Instance();
       list = {{PropId::Jewel, jewels.GetJewelCount(contentId) + jewels.GetGiveCount(contentId)}};
-      GrantList(list);
+      PlayerData::Instance().Grant(list);
       break;
     }
     case PayKind::CoinPack: {
       const RechargeCoinData& coins = RechargeCoinData::Instance();
       list = {{PropId::Coin, coins.GetCoinCount(contentId) + coins.GetGiveCount(contentId)}};
-      GrantList(list);
+      PlayerData::Instance().Grant(list);
       break;
     }
     case PayKind::PlanMonthCard:
@@ -102,7 +98,7 @@ std::vector<PropItemParam> PaySuccess::Grant(int payId) {
         if (stamp != 0) stamp = seconds;
       });
       list = {ActivityMonthCardData::Instance().GetNowProp(contentId)};
-      GrantList(list);
+      PlayerData::Instance().Grant(list);
       break;
     }
     case PayKind::UpgradeGift:
@@ -114,7 +110,7 @@ std::vector<PropItemParam> PaySuccess::Grant(int payId) {
       if (kind == PayKind::OneByOneGift) {
         for (PropItemParam& item : list) item.count *= 2;
       }
-      GrantList(list);
+      PlayerData::Instance().Grant(list);
       // The gift's place on its page keys its purchase stamp.
       const ActivityBoxType box = kind == PayKind::BigGift ? ActivityBoxType::BigGift : ActivityBoxType::OneByOneGift;
       const std::vector<int> rows = offers.GetIdListByBoxType(box);

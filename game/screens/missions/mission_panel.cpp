@@ -86,16 +86,6 @@ void Open(PanelType type, PanelPopUpState state) {
   if (Manager() && Manager()->GetPanel(type)) Manager()->ShowPanel(type, state);
 }
 
-void ShowRewards(const std::vector<PropItemParam>& rewards, PanelPopUpState state) {
-  if (!SummonAwardPanel::Instance) return;
-  SummonAwardPanel::Instance->SetData(rewards);
-  Open(PanelType::SummonAwardPanel, state);
-}
-
-void Grant(const std::vector<PropItemParam>& rewards) {
-  for (const PropItemParam& item : rewards) PlayerData::Instance().SetPropCount(item.propId, item.count);
-}
-
 template <class Row>
 std::vector<int> StatesOf(const std::vector<Ref<Row>>& rows) {
   std::vector<int> states;
@@ -163,7 +153,7 @@ void MissionRowBase::Fill(Text* descText, const std::string& title) {
 
 void MissionRowBase::OnGetButtonClick() {
   if (State() != mission_rules::kCanGet) return;
-  Grant(propItemList);
+  PlayerData::Instance().Grant(propItemList);
   MarkClaimed();
   const KindInfo info = InfoOf(Kind());
   ShowRewards(propItemList, info.awardPanelState);
@@ -188,7 +178,7 @@ void MissionRowBase::AdAwardOnClick() {
 
 void MissionRowBase::AdSuccess(bool success) {
   if (!success) return;
-  Grant(propItemList);
+  PlayerData::Instance().Grant(propItemList);
   ShowRewards(propItemList, InfoOf(Kind()).awardPanelState);
   std::vector<int>& used = UsedReclaims(Kind());
   if (std::ranges::find(used, id) == used.end()) used.push_back(id);
@@ -494,9 +484,7 @@ void MissionPanel::EnterCharacterUpgradePanel() {
   Open(PanelType::CharacterUpgradePanel, PanelPopUpState::PopUp);
 }
 
-void MissionPanel::EnterMechaPartsUpgradePanel() {
-  Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
-}
+void MissionPanel::EnterMechaPartsUpgradePanel() { Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp); }
 
 void MissionPanel::EnterStoryLevelPanel() {
   PlayerData& data = PlayerData::Instance();

@@ -11,6 +11,7 @@
 #include "game/online/board_rules.h"
 #include "game/online/message_net_client.h"
 #include "game/screens/online/online_screens.h"
+#include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/widgets.h"
 
 namespace zenth {
@@ -44,8 +45,8 @@ void MailBoxItem::Click() {
   if (TypeOf(*mail) == MesType::reward) {
     MessageNetClient::Instance().DeleteMessage(mail->id, [mail] {
       const std::vector<PropItemParam> items = String2PropItemList(mail->configure);
-      Grant(items);
-      ShowRewards(items);
+      PlayerData::Instance().Grant(items);
+      ShowRewards(items, PanelPopUpState::TopSide, PanelPopUpState::TopSide);
     });
     return;
   }
@@ -150,7 +151,7 @@ void MailDetailPanel::SetData(std::shared_ptr<MessageItemDataParam> data) {
   }
   const std::shared_ptr<MessageItemDataParam> mail = itemData;
   MessageNetClient::Instance().DeleteMessage(mail->id, [self = Ref<MailDetailPanel>(this), mail] {
-    Grant(String2PropItemList(mail->configure));
+    PlayerData::Instance().Grant(String2PropItemList(mail->configure));
     if (self && self->itemData == mail) self->rewardConfirmed = true;
   });
 }
@@ -160,7 +161,7 @@ void MailDetailPanel::InfoOnClick() { HideTopPanel(); }
 void MailDetailPanel::RewardInfoOnClick() {
   HideTopPanel();
   // Nothing was granted while the server has not confirmed the deletion.
-  if (rewardConfirmed) ShowRewards(propDataList);
+  if (rewardConfirmed) ShowRewards(propDataList, PanelPopUpState::TopSide, PanelPopUpState::TopSide);
 }
 
 }  // namespace zenth

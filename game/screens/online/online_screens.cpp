@@ -21,16 +21,6 @@ void ShowTip(const std::string& text) {
   ShowScenePanel(PanelType::TipPanel, PanelPopUpState::UnPopUp);
 }
 
-void Grant(const std::vector<PropItemParam>& items) {
-  for (const PropItemParam& item : items) PlayerData::Instance().SetPropCount(item.propId, item.count);
-}
-
-void ShowRewards(const std::vector<PropItemParam>& items) {
-  if (!SummonAwardPanel::Instance) return;
-  SummonAwardPanel::Instance->SetData(items);
-  ShowScenePanel(PanelType::SummonAwardPanel, PanelPopUpState::TopSide);
-}
-
 void SetText(Node* node, std::string_view text) {
   if (auto* label = node ? node->GetComponent<Text>() : nullptr) label->SetText(text);
 }

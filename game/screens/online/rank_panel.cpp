@@ -16,6 +16,7 @@
 #include "game/online/rank_net_client.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/online/online_screens.h"
+#include "game/screens/shop/awards/award_panels.h"
 
 namespace zenth {
 namespace {
@@ -235,11 +236,11 @@ void RankPanel::Worship(std::int64_t serverSeconds) {
   stamp = static_cast<int>(serverSeconds);
   cache.SaveData();
   const std::vector<PropItemParam> items = RankAwardData::Instance().GetAwardItemList(ToInt(curRankType) + 1);
-  Grant(items);
+  PlayerData::Instance().Grant(items);
   SetRankData(curRankType);
   if (worshipBtn) worshipBtn->SetState(GetButton::StateType::UnFinish);
   CollectInfoEvent::SendEvent(CollectEventType::Worship, {"State", std::string(EnumName(curRankType))});
-  ShowRewards(items);
+  ShowRewards(items, PanelPopUpState::TopSide, PanelPopUpState::TopSide);
 }
 
 void RankPanel::OnBackButtonClick() { HideTopPanel(); }

@@ -144,7 +144,7 @@ void SuperGiftBoxItem::BuyCallback(const std::string& res) {
   if (id == 9) CollectInfoEvent::SendEvent(CollectEventType::Buy_RoleUpgrade, CollectInfoEvent::Params{});
   if (id == 8) CollectInfoEvent::SendEvent(CollectEventType::Buy_MechaUpgrade, CollectInfoEvent::Params{});
   const std::vector<PropItemParam> list = SuperGiftData::Instance().GetPropList(id);
-  shop::Grant(list);
+  PlayerData::Instance().Grant(list);
   shop::SetReward(list);
   shop::ShowReward(PanelPopUpState::TopSide);
   PlayerData::Instance().AddShopSuperGiftBuyTimes(id, 1);

@@ -117,7 +117,7 @@ void MechaSuperGiftPanel::BuyCallback(const std::string& res) {
   if (!Paid(res)) return;
   SendGiftEvent(GiftEventType::Pay);
   const std::vector<PropItemParam> list = SuperGiftData::Instance().GetPropList(superGiftID);
-  shop::Grant(list);
+  PlayerData::Instance().Grant(list);
   shop::SetReward(list);
   PlayerData::Instance().AddShopSuperGiftBuyTimes(superGiftID, 1);
   HideTopPanel();
@@ -164,7 +164,7 @@ void UltimateCheapGiftPanel::BuyCallback(const std::string& res) {
   if (!Paid(res)) return;
   CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_SuperGift, GiftEventType::Pay);
   const std::vector<PropItemParam> list = SuperGiftData::Instance().GetPropList(id);
-  shop::Grant(list);
+  PlayerData::Instance().Grant(list);
   shop::SetReward(list);
   HideTopPanel();
   shop::ShowReward(PanelPopUpState::TopSide);

@@ -16,10 +16,6 @@ void ShowShortage(ReChargeBoxType type) {
   ShowScenePanel(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
 }
 
-void Grant(const std::vector<PropItemParam>& list) {
-  for (const PropItemParam& item : list) PlayerData::Instance().SetPropCount(item.propId, item.count);
-}
-
 void SetReward(const std::vector<PropItemParam>& list) {
   if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData(list);
 }

@@ -12,8 +12,6 @@ namespace zenth::shop {
 
 /// The shortage dialog for a currency, as `Tip`.
 void ShowShortage(ReChargeBoxType type);
-/// Grants every entry in order.
-void Grant(const std::vector<PropItemParam>& list);
 /// Fills the reward panel; `show` opens it through the scene's manager.
 void SetReward(const std::vector<PropItemParam>& list);
 void ShowReward(PanelPopUpState state);

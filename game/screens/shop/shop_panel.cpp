@@ -267,7 +267,7 @@ std::vector<PropItemParam> SummonBoxItem::DrawAndGrant(int times) {
                               return shop_rules::CycleRow{cycle.GetIds(row, type), cycle.GetNums(row, type)};
                             });
   cursor = draw.cursor;
-  shop::Grant(draw.items);
+  PlayerData::Instance().Grant(draw.items);
   data.SetSummonLastTimeStamp(id, Clock::Now().ToUnix());
   shop::SetReward(draw.items);
   return draw.items;

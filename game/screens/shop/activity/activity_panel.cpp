@@ -13,6 +13,7 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/screens/shop/activity/activity_rules.h"
+#include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/recharge/offer_flow.h"
 #include "game/ui/ui_manager.h"
 
@@ -182,7 +183,7 @@ void ActivityMonthCardBox::Buy(bool plan) {
     if (Instance) Instance->RefreshData();
     const PropItemParam prop = ActivityMonthCardData::Instance().GetNowProp(row);
     PlayerData::Instance().SetPropCount(prop.propId, prop.count);
-    offer_flow::ShowRewards({prop}, PanelPopUpState::TopSide);
+    ShowRewards({prop}, PanelPopUpState::TopSide);
     PlayerData::Instance().SaveData();
     CollectInfoEvent::SendGiftEvent(event, GiftEventType::Pay);
   });
@@ -202,7 +203,7 @@ void ActivityMonthCardBox::Claim(bool plan) {
   (plan ? record.planMonthCardGetTimes : record.jewelMonthCardGetTimes) += 1;
   CollectInfoEvent::SendEvent(plan ? CollectEventType::Gift_GetMechaMonthCard
                                    : CollectEventType::Gift_GetDiamondMonthCard);
-  offer_flow::ShowRewards({prop}, PanelPopUpState::TopSide);
+  ShowRewards({prop}, PanelPopUpState::TopSide);
   (plan ? record.planMonthCardGetTimeStamp : record.jewelMonthCardGetTimeStamp) = Util::DateTime2TimeStamp(now);
   RefreshData();
   if (ActivityPanel::Instance) ActivityPanel::Instance->RefreshTip();
@@ -217,8 +218,8 @@ void ActivityGiftBoxBase::BuyRow(int row, int payId, int multiplier, std::option
     if (result != offer_flow::kSuccess) return;
     std::vector<PropItemParam> items = ActivityMonthCardData::Instance().GetPropList(row);
     for (PropItemParam& item : items) item.count *= multiplier;
-    offer_flow::Grant(items);
-    offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
+    PlayerData::Instance().Grant(items);
+    ShowRewards(items, PanelPopUpState::TopSide);
     if (giftEvent) CollectInfoEvent::SendGiftEvent(*giftEvent, GiftEventType::Pay);
     if (record) record();
   });
@@ -298,8 +299,8 @@ void ActivityBigGiftBoxItem::BuyOnClick() {
       payId, [position, row, event = GiftEvent(), self = Ref<ActivityBigGiftBoxItem>(this)](const std::string& result) {
         if (result != offer_flow::kSuccess) return;
         const std::vector<PropItemParam> items = ActivityMonthCardData::Instance().GetPropList(row);
-        offer_flow::Grant(items);
-        offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
+        PlayerData::Instance().Grant(items);
+        ShowRewards(items, PanelPopUpState::TopSide);
         if (event) CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Pay);
         PlayerData::Instance().SetBigGiftBuyTimeStamp(position, static_cast<int>(NowStamp()));
         PlayerNetClient::Instance().GetTimeStamp([position](std::int64_t seconds) {
@@ -351,8 +352,8 @@ void ActivityTuPoGiftBox::BuyOnClick() {
   offer_flow::Pay(payId, [row = id, self = Ref<ActivityTuPoGiftBox>(this)](const std::string& result) {
     if (result != offer_flow::kSuccess) return;
     const std::vector<PropItemParam> items = ActivityMonthCardData::Instance().GetPropList(row);
-    offer_flow::Grant(items);
-    offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
+    PlayerData::Instance().Grant(items);
+    ShowRewards(items, PanelPopUpState::TopSide);
     Record().isBuyTupoGift = true;
     CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_UpgradeRoleStarGrade, GiftEventType::Pay);
     if (self) self->ShowBox();
@@ -396,8 +397,8 @@ void ActivityOneByOneGiftBoxItem::BuyOnClick() {
     if (event) CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Pay);
     std::vector<PropItemParam> items = ActivityMonthCardData::Instance().GetPropList(row);
     for (PropItemParam& item : items) item.count *= 2;
-    offer_flow::Grant(items);
-    offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
+    PlayerData::Instance().Grant(items);
+    ShowRewards(items, PanelPopUpState::TopSide);
     PlayerData::Instance().SetOnebyOneBuyTimeStamp(position, static_cast<int>(NowStamp()));
     PlayerNetClient::Instance().GetTimeStamp([position](std::int64_t seconds) {
       PlayerData::Instance().SetOnebyOneBuyTimeStamp(position, static_cast<int>(seconds));

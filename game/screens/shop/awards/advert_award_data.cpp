@@ -22,7 +22,7 @@ void GrantAdvertAward(const std::vector<PropItemParam>& items) {
     UDebug::LogError("免费道具广告奖励物品为空");
   } else {
     PlayerData::cancelMaxVatility = true;
-    for (const PropItemParam& item : items) PlayerData::Instance().SetPropCount(item.propId, item.count);
+    PlayerData::Instance().Grant(items);
     PlayerData::cancelMaxVatility = false;
     if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData(items);
     if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);

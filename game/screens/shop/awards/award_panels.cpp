@@ -29,6 +29,12 @@
 
 namespace zenth {
 
+void ShowRewards(std::vector<PropItemParam> items, PanelPopUpState menuState, PanelPopUpState battleState) {
+  if (!SummonAwardPanel::Instance) return;
+  SummonAwardPanel::Instance->SetData(std::move(items));
+  ShowScenePanel(PanelType::SummonAwardPanel, InMenuScene() ? menuState : battleState);
+}
+
 namespace {
 
 template <class Item>

@@ -31,6 +31,11 @@ class SummonAwardPanelItem final : public AwardCellItem {
   REFLECT(SummonAwardPanelItem, AwardCellItem);
 };
 
+/// Fills the reward panel and opens it through the running scene's manager, as `menuState` in the menu and as
+/// `battleState` in a battle.
+void ShowRewards(std::vector<PropItemParam> items, PanelPopUpState menuState,
+                 PanelPopUpState battleState = PanelPopUpState::Tip);
+
 class AwardPanelItem final : public AwardCellItem {
   REFLECT(AwardPanelItem, AwardCellItem);
 };

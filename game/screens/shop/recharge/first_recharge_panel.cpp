@@ -1,4 +1,5 @@
 #include "game/screens/shop/recharge/first_recharge_panel.h"
+#include "game/screens/shop/awards/award_panels.h"
 
 #include "engine/base/strings.h"
 #include "engine/scene/node.h"
@@ -32,7 +33,7 @@ void SendGift(GiftEventType type) { CollectInfoEvent::SendGiftEvent(CollectEvent
 std::vector<PropItemParam> GrantBought(int jewels) {
   PlayerData& data = PlayerData::Instance();
   std::vector<PropItemParam> items = Blueprints();
-  offer_flow::Grant(items);
+  PlayerData::Instance().Grant(items);
   data.SetJewel(data.Jewel() + jewels);
   items.push_back({PropId::Jewel, jewels});
   data.playerInfo().isFirstRecharge = true;
@@ -101,7 +102,7 @@ void FirstRechargeGiftPanel::OnBuyBtnClick() {
     if (!self || menu != InMenuScene()) return;
     if (menu) {
       if (UIManager::Instance) UIManager::Instance->HidePanel();
-      offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
+      ShowRewards(items, PanelPopUpState::TopSide);
     } else {
       GameData::Instance().SetIsPause(false);
       if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
@@ -125,15 +126,15 @@ void FirstRechargeGiftPanel::GetAward() {
   const std::vector<PropItemParam> items = GrantBought(buyCount + giveCount);
   isFirstRecharge = true;
   if (UIManager::Instance) UIManager::Instance->HidePanel();
-  offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
+  ShowRewards(items, PanelPopUpState::TopSide);
 }
 
 void FirstRechargeGiftPanel::GetMechaPlanAward() {
   const std::vector<PropItemParam> items = Blueprints();
-  offer_flow::Grant(items);
+  PlayerData::Instance().Grant(items);
   PlayerData::Instance().playerInfo().isGetFirstRechargeAward = true;
   if (UIManager::Instance) UIManager::Instance->HidePanel();
-  offer_flow::ShowRewards(items, PanelPopUpState::TopSide);
+  ShowRewards(items, PanelPopUpState::TopSide);
 }
 
 void FirstRechargeGiftPanel::GameGetAward() {
@@ -143,7 +144,7 @@ void FirstRechargeGiftPanel::GameGetAward() {
 }
 
 void FirstRechargeGiftPanel::GameGetMechaPlanAward() {
-  offer_flow::Grant(Blueprints());
+  PlayerData::Instance().Grant(Blueprints());
   PlayerData::Instance().playerInfo().isGetFirstRechargeAward = true;
   GameData::Instance().SetIsPause(false);
   GameData::Instance().SetIsAutoBattle(true);

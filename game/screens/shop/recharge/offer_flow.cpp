@@ -11,16 +11,6 @@
 
 namespace zenth::offer_flow {
 
-void Grant(const std::vector<PropItemParam>& items) {
-  for (const PropItemParam& item : items) PlayerData::Instance().SetPropCount(item.propId, item.count);
-}
-
-void ShowRewards(std::vector<PropItemParam> items, PanelPopUpState menuState) {
-  if (!SummonAwardPanel::Instance) return;
-  SummonAwardPanel::Instance->SetData(std::move(items));
-  ShowScenePanel(PanelType::SummonAwardPanel, InMenuScene() ? menuState : PanelPopUpState::Tip);
-}
-
 void Pay(int payId, PayCallBack handler) { PayBuildPayManage::Instance().Pay(payId, std::move(handler)); }
 
 }  // namespace zenth::offer_flow

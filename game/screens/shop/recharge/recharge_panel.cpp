@@ -1,4 +1,5 @@
 #include "game/screens/shop/recharge/recharge_panel.h"
+#include "game/screens/shop/awards/award_panels.h"
 
 #include "engine/scene/node.h"
 #include "game/data/offer_tables.h"
@@ -56,7 +57,7 @@ offer_flow::PayCallBack PackAnswer(int propId, int amount, std::function<void()>
     if (res != offer_flow::kSuccess) return;
     PlayerData::Instance().SetPropCount(propId, amount);
     refresh();
-    offer_flow::ShowRewards({{propId, amount}}, PanelPopUpState::TopSide);
+    ShowRewards({{propId, amount}}, PanelPopUpState::TopSide);
   };
 }
 

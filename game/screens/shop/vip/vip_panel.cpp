@@ -170,9 +170,9 @@ void VipPanel::AddtionGetBtnOnClick() {
   // The button takes taps only in its claim state; the test keeps a stale tap from claiming twice.
   if (data.vipLevel() < showVipLevel || data.GetVipAdditionPropState(showVipLevel)) return;
   const std::vector<PropItemParam> list = VipData::Instance().GetAddProp(showVipLevel);
-  offer_flow::Grant(list);
+  PlayerData::Instance().Grant(list);
   data.SetVipAdditionPropState(showVipLevel, true);
-  offer_flow::ShowRewards(list, PanelPopUpState::PopUp);
+  ShowRewards(list, PanelPopUpState::PopUp);
   CollectInfoEvent::SendEvent(CollectEventType::Get_VipGift, {"Count", std::to_string(showVipLevel)});
 }
 
@@ -186,11 +186,11 @@ void VipPanel::GiftGetBtnOnClick() {
     return;
   }
   const std::vector<PropItemParam> list = VipData::Instance().GetGiftProp(showVipLevel);
-  offer_flow::Grant(list);
+  PlayerData::Instance().Grant(list);
   data.SetJewel(data.Jewel() - cost);
   data.SetVipGiftPropState(showVipLevel, true);
   CollectInfoEvent::SendEvent(CollectEventType::Buy_VipGift, {"Count", std::to_string(showVipLevel)});
-  offer_flow::ShowRewards(list, PanelPopUpState::TopSide);
+  ShowRewards(list, PanelPopUpState::TopSide);
 }
 
 void VipPanel::CloseClick() { HideTopPanel(); }
