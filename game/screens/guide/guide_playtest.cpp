@@ -37,8 +37,12 @@ constexpr std::array kLeaveButtons = {
     "GameWinPanel/Screen",
     "OpenTreasureBoxPanel/Box",
     "AwardPanel/Continue",
+    // An advert build offers to double the reward instead: a new player takes it as it is.
+    "AwardPanel/Advert/Decline",
     "MechaPlanAwardPanel/Dialog/Body/Continue",
     "SummonAwardPanel/Continue",
+    // A battle that was paused is taken up again, as the player who paused it would.
+    "PausePanel/Dialog/Body/Continue",
     // A fall is given up, as a new player without jewels to spare would, and the lost level left for home.
     "RebornPanel/Jewel/GiveUp",
     "RebornPanel/Advert/GiveUp",
