@@ -5,6 +5,7 @@
 #include "game/core/public_scene_obj.h"
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/development/show/mecha_show_area.h"
+#include "game/ui/game_ui_manager.h"
 #include "game/ui/tween_widgets.h"
 #include "game/ui/ui_manager.h"
 
@@ -23,6 +24,22 @@ void ShowAreasFor(PanelType type) {
 bool InMenuScene() {
   const Ref<PublicSceneObj>& scene = PublicSceneObj::Instance;
   return scene ? scene->CurrentSceneName == EnumName(SceneType::UIScene) : Scenes::ActiveName() == "UIScene";
+}
+
+void ShowScenePanel(PanelType type, PanelPopUpState state) {
+  if (InMenuScene()) {
+    if (UIManager::Instance && UIManager::Instance->GetPanel(type)) UIManager::Instance->ShowPanel(type, state);
+  } else if (GameUIManager::Instance && GameUIManager::Instance->GetPanel(type)) {
+    GameUIManager::Instance->ShowPanel(type, state);
+  }
+}
+
+void HideTopPanel() {
+  if (InMenuScene()) {
+    if (UIManager::Instance) UIManager::Instance->HidePanel();
+  } else if (GameUIManager::Instance) {
+    GameUIManager::Instance->HidePanel();
+  }
 }
 
 void BasePanel::Init() { tween = node()->GetComponent<AreaTweenControl>(); }

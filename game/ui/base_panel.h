@@ -62,5 +62,9 @@ class BaseItem : public Component {
 
 /// Whether the menu scene is the one running: code shared by both scenes picks its manager by this.
 bool InMenuScene();
+/// Opens a panel through the manager of the scene that runs, if that manager has it.
+void ShowScenePanel(PanelType type, PanelPopUpState state);
+/// Closes the top panel through the manager of the scene that runs.
+void HideTopPanel();
 
 }  // namespace zenth

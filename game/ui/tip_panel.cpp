@@ -11,14 +11,6 @@
 
 namespace zenth {
 
-void HideTopPanel() {
-  if (InMenuScene()) {
-    if (UIManager::Instance) UIManager::Instance->HidePanel();
-  } else if (GameUIManager::Instance) {
-    GameUIManager::Instance->HidePanel();
-  }
-}
-
 void TipPanel::Init() {
   BasePanel::Init();
   Instance = this;

@@ -91,7 +91,4 @@ class DialogPanel final : public BasePanel {
           FIELDS(leftContent, RightContent, leftDialogText, rightDialogText, leftIcon, rightIcon), METHODS(OnClick));
 };
 
-/// Closes the top panel through the manager of the scene that runs.
-void HideTopPanel();
-
 }  // namespace zenth

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "game/battle/level/game_data.h"
 #include "game/core/public_scene_obj.h"
+#include "game/core/udebug.h"
 #include "game/data/missions.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
@@ -111,6 +112,7 @@ GuideInfo GuideEvent::GetGuideInfo(int id) const {
     return {};
   }
   if (auto found = guideInfoDict.find(id); found != guideInfoDict.end()) {
+    UDebug::LogDebug(fmt::format("有这个键 - {}", id));
     return found->second;
   }
   return {};

@@ -51,7 +51,7 @@ void MailBoxItem::Click() {
   }
   if (!MailDetailPanel::Instance) return;
   MailDetailPanel::Instance->SetData(mail);
-  ShowPanel(PanelType::MailDetailPanel, PanelPopUpState::PopUp);
+  ShowScenePanel(PanelType::MailDetailPanel, PanelPopUpState::PopUp);
 }
 
 // ---- The box

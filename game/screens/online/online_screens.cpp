@@ -15,26 +15,10 @@
 
 namespace zenth::online_screens {
 
-void ShowPanel(PanelType type, PanelPopUpState state) {
-  if (InMenuScene()) {
-    if (UIManager::Instance && UIManager::Instance->GetPanel(type)) UIManager::Instance->ShowPanel(type, state);
-  } else if (GameUIManager::Instance) {
-    GameUIManager::Instance->ShowPanel(type, state);
-  }
-}
-
-void HideTopPanel() {
-  if (InMenuScene()) {
-    if (UIManager::Instance) UIManager::Instance->HidePanel();
-  } else if (GameUIManager::Instance) {
-    GameUIManager::Instance->HidePanel();
-  }
-}
-
 void ShowTip(const std::string& text) {
   if (!TipPanel::Instance) return;
   TipPanel::Instance->SetTipText(text);
-  ShowPanel(PanelType::TipPanel, PanelPopUpState::UnPopUp);
+  ShowScenePanel(PanelType::TipPanel, PanelPopUpState::UnPopUp);
 }
 
 void Grant(const std::vector<PropItemParam>& items) {
@@ -44,7 +28,7 @@ void Grant(const std::vector<PropItemParam>& items) {
 void ShowRewards(const std::vector<PropItemParam>& items) {
   if (!SummonAwardPanel::Instance) return;
   SummonAwardPanel::Instance->SetData(items);
-  ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::TopSide);
+  ShowScenePanel(PanelType::SummonAwardPanel, PanelPopUpState::TopSide);
 }
 
 void SetText(Node* node, std::string_view text) {

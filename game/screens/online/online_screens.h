@@ -11,12 +11,9 @@ namespace zenth {
 
 class Node;
 
-/// What the online screens share: opening and closing through the manager of the running scene, the tip, the
-/// shared reward panel, and filling widgets that a template may lack.
+/// What the online screens share: the tip, the shared reward panel, and filling widgets that a template may lack.
 namespace online_screens {
 
-void ShowPanel(PanelType type, PanelPopUpState state);
-void HideTopPanel();
 void ShowTip(const std::string& text);
 /// Adds every item to the profile.
 void Grant(const std::vector<PropItemParam>& items);

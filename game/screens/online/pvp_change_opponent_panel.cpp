@@ -61,7 +61,7 @@ void PvpChangeOpponentPanel::CoinChangeClick() {
   if (profile.Coin() < coinCostCount) {
     HideTopPanel();
     if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Coin);
-    ShowPanel(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
+    ShowScenePanel(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
     return;
   }
   CollectInfoEvent::SendEvent(CollectEventType::AD_PvpChangeRival, {"State", "金币"});

@@ -122,7 +122,7 @@ void PvpPanelOpPlayerItem::SelectClick() {
   if (PvpPanel::Instance) PvpPanel::Instance->SetSelectOpPlayerItem(this);
 }
 
-void PvpPanelOpPlayerItem::RefreshClick() { ShowPanel(PanelType::PvpChangeOpponentPanel, PanelPopUpState::PopUp); }
+void PvpPanelOpPlayerItem::RefreshClick() { ShowScenePanel(PanelType::PvpChangeOpponentPanel, PanelPopUpState::PopUp); }
 
 // ---- The lobby
 
@@ -287,7 +287,7 @@ void PvpPanel::RefreshOpponentData() {
 
 void PvpPanel::MatchOnClick() { RefreshOpponentData(); }
 
-void PvpPanel::RankOnClick() { ShowPanel(PanelType::PvpRankPanel, PanelPopUpState::PopUp); }
+void PvpPanel::RankOnClick() { ShowScenePanel(PanelType::PvpRankPanel, PanelPopUpState::PopUp); }
 
 void PvpPanel::OnCloseClick() { HideTopPanel(); }
 

@@ -92,7 +92,7 @@ void PvpGameEndPanel::SetData(bool win) {
 void PvpGameEndPanel::ContinueClick() {
   const std::shared_ptr<PvpDataParam>& run = PvpRecords::Instance().pvpData;
   if (!run || arena_rules::RunIsOver(*run, isWin)) {
-    ShowPanel(PanelType::PvpFinalPanel, PanelPopUpState::PopUp);
+    ShowScenePanel(PanelType::PvpFinalPanel, PanelPopUpState::PopUp);
     return;
   }
   ReturnToMenu(PanelType::PvpPanel, -1);

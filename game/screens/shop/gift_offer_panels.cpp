@@ -120,7 +120,7 @@ void MechaSuperGiftPanel::BuyCallback(const std::string& res) {
   shop::Grant(list);
   shop::SetReward(list);
   PlayerData::Instance().AddShopSuperGiftBuyTimes(superGiftID, 1);
-  shop::HidePanel();
+  HideTopPanel();
   if (!InMenuScene() && SummonAwardPanel::Instance) {
     SummonAwardPanel::Instance->SetContinueCallBack(Action(this, &MechaSuperGiftPanel::HideGiftCB));
   }
@@ -136,7 +136,7 @@ void MechaSuperGiftPanel::RunContinue() {
 }
 
 void MechaSuperGiftPanel::CloseOnClick() {
-  shop::HidePanel();
+  HideTopPanel();
   RunContinue();
   shop::GiftCloseInterstitial();
 }
@@ -166,13 +166,13 @@ void UltimateCheapGiftPanel::BuyCallback(const std::string& res) {
   const std::vector<PropItemParam> list = SuperGiftData::Instance().GetPropList(id);
   shop::Grant(list);
   shop::SetReward(list);
-  shop::HidePanel();
+  HideTopPanel();
   shop::ShowReward(PanelPopUpState::TopSide);
   PlayerData::Instance().AddShopSuperGiftBuyTimes(id, 1);
 }
 
 void UltimateCheapGiftPanel::CloseClick() {
-  shop::HidePanel();
+  HideTopPanel();
   shop::GiftCloseInterstitial();
 }
 
@@ -217,7 +217,7 @@ void MechaPlanMonthCardPanel::BuyPlanCallback(const std::string& str) {
 }
 
 void MechaPlanMonthCardPanel::HideOffer() {
-  shop::HidePanel();
+  HideTopPanel();
   shop::GiftCloseInterstitial();
 }
 
@@ -244,8 +244,8 @@ void SummerGiftPanel::Init() {
 void SummerGiftPanel::Show() { BasePanel::Show(); }
 
 void SummerGiftPanel::GotoFinishOnClick() {
-  shop::HidePanel();
-  shop::ShowPanel(PanelType::StoryLevelPanel, PanelPopUpState::UnPopUp);
+  HideTopPanel();
+  ShowScenePanel(PanelType::StoryLevelPanel, PanelPopUpState::UnPopUp);
   const int records = static_cast<int>(PlayerData::Instance().levelJson().storyLevelInfoList.size());
   const int chapter = shop_rules::LastStoryChapter(records, StoryChapterData::Instance().GetDataRow());
   if (StoryLevelPanel::Instance) StoryLevelPanel::Instance->InitData(1, 1, chapter);
@@ -261,7 +261,7 @@ void SummerGiftPanel::GetRewardOnClick() {
   shop::ShowReward(PanelPopUpState::PopUp);
 }
 
-void SummerGiftPanel::CloseOnClick() { shop::HidePanel(); }
+void SummerGiftPanel::CloseOnClick() { HideTopPanel(); }
 
 // ---- MechaGiftPanel
 
@@ -315,7 +315,7 @@ void MechaGiftPanel::BuyCallback(const std::string& res) {
 }
 
 void MechaGiftPanel::CloseClick() {
-  shop::HidePanel();
+  HideTopPanel();
   shop::GiftCloseInterstitial();
 }
 

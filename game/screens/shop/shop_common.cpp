@@ -11,19 +11,9 @@
 
 namespace zenth::shop {
 
-void ShowPanel(PanelType type, PanelPopUpState state) {
-  if (InMenuScene()) {
-    if (UIManager::Instance) UIManager::Instance->ShowPanel(type, state);
-  } else if (GameUIManager::Instance) {
-    GameUIManager::Instance->ShowPanel(type, state);
-  }
-}
-
-void HidePanel() { HideTopPanel(); }
-
 void ShowShortage(ReChargeBoxType type) {
   if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(type);
-  ShowPanel(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
+  ShowScenePanel(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
 }
 
 void Grant(const std::vector<PropItemParam>& list) {
@@ -34,7 +24,7 @@ void SetReward(const std::vector<PropItemParam>& list) {
   if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData(list);
 }
 
-void ShowReward(PanelPopUpState state) { ShowPanel(PanelType::SummonAwardPanel, state); }
+void ShowReward(PanelPopUpState state) { ShowScenePanel(PanelType::SummonAwardPanel, state); }
 
 void GiftCloseInterstitial() {
   if (!BuildSetting::Instance().IsAdVersion) return;

@@ -7,13 +7,9 @@
 #include "game/screens/shop/awards/award_rules.h"
 #include "game/ui/panel_types.h"
 
-// What the shop's screens share: opening through the scene's manager, the shortage dialog and the reward panel.
+// What the shop's screens share: the shortage dialog and the reward panel.
 namespace zenth::shop {
 
-/// Opens a panel through the manager of the scene that runs.
-void ShowPanel(PanelType type, PanelPopUpState state);
-/// Closes the top panel through the manager of the scene that runs.
-void HidePanel();
 /// The shortage dialog for a currency, as `Tip`.
 void ShowShortage(ReChargeBoxType type);
 /// Grants every entry in order.

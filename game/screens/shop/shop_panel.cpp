@@ -122,7 +122,7 @@ bool ShopPanel::CheckHasTips() {
   return false;
 }
 
-void ShopPanel::OnBackButtonClick() { shop::HidePanel(); }
+void ShopPanel::OnBackButtonClick() { HideTopPanel(); }
 
 // ---- SummonBox
 
@@ -230,13 +230,13 @@ void SummonBoxItem::OnClick() {
   Log::Info("{}", normal ? "not enough normalSummonProp" : "not enough legendSummonProp");
   if (BuySummonMatPanel::Instance)
     BuySummonMatPanel::Instance->SetData(normal ? PropId::NormalSummonProp : PropId::LegendSummonProp);
-  shop::ShowPanel(PanelType::BuySummonMatPanel, PanelPopUpState::PopUp);
+  ShowScenePanel(PanelType::BuySummonMatPanel, PanelPopUpState::PopUp);
 }
 
 void SummonBoxItem::OnAdvertClick() {
   if (ShopAdvertRecord().dailyNormalSummonPropTimes <= 0) {
     if (TipPanel::Instance) TipPanel::Instance->SetTipText("已经没有免费次数了");
-    shop::ShowPanel(PanelType::TipPanel, PanelPopUpState::Tip);
+    ShowScenePanel(PanelType::TipPanel, PanelPopUpState::Tip);
     return;
   }
   ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::CommonCall,
@@ -312,10 +312,10 @@ void SummonBoxItem::SummondCallback() {
   param.isShowCancle = false;
   param.confirmCallback = [mecha] {
     PlayerData::Instance().SetCurrentMechaID(mecha);
-    shop::ShowPanel(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
+    ShowScenePanel(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
   };
   TipPanel::Instance->SetData(std::move(param));
-  shop::ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
+  ShowScenePanel(PanelType::TipPanel, PanelPopUpState::PopUp);
 }
 
 // ---- BuySummonMatPanel
@@ -343,7 +343,7 @@ void BuySummonMatPanel::Sub10Click() { SetBuyCount(shop_rules::StepBuyCount(buyC
 void BuySummonMatPanel::Sub1Click() { SetBuyCount(shop_rules::StepBuyCount(buyCount, -1)); }
 void BuySummonMatPanel::Plus10Click() { SetBuyCount(shop_rules::StepBuyCount(buyCount, 10)); }
 void BuySummonMatPanel::Plus1Click() { SetBuyCount(shop_rules::StepBuyCount(buyCount, 1)); }
-void BuySummonMatPanel::CancleClick() { shop::HidePanel(); }
+void BuySummonMatPanel::CancleClick() { HideTopPanel(); }
 
 void BuySummonMatPanel::BuyClick() {
   PlayerData& data = PlayerData::Instance();
@@ -360,7 +360,7 @@ void BuySummonMatPanel::BuyClick() {
     CollectInfoEvent::SendEvent(CollectEventType::Buy_NormalSummon, count);
     data.SetNormalSummonProp(data.normalSummonProp() + buyCount);
   }
-  shop::HidePanel();
+  HideTopPanel();
 }
 
 }  // namespace zenth

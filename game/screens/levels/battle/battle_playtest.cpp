@@ -21,8 +21,8 @@
 namespace zenth {
 namespace {
 
-// Where the stick and the buttons are in the HUD's template.
-constexpr Vec2 kStickCentre{-690, -300};
+// Where the stick stands in the HUD's template at 16:9; its anchor moves it on a wider screen.
+constexpr Vec2 kTemplateStickCentre{-690, -300};
 constexpr float kStickReach = 110;
 constexpr int kStickFinger = 1;
 /// Frames of walking beside a monster without reaching it.
@@ -83,6 +83,14 @@ std::optional<Steer> TowardsNearestMonster() {
   return steer;
 }
 
+/// The middle of the HUD's stick as it stands on this screen.
+Vec2 StickCentre() {
+  if (!JoyTouch::Instance) return kTemplateStickCentre;
+  const Node* stick = JoyTouch::Instance->node();
+  const TouchBox* box = stick->GetComponent<TouchBox>();
+  return Vec2(stick->TransformPoint(Vec3(box ? box->center : Vec2(0), 0)));
+}
+
 /// Whether a finger could tap the HUD's button now: shown, and under a layer that takes input.
 bool Reachable(Node* button) {
   if (!button || !button->ActiveInHierarchy()) return false;
@@ -108,8 +116,9 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
   int turnTries = 0;
   int nearFrames = 0;
   Vec2 heldPoint{0};
+  Vec2 stickCentre = StickCentre();
   const auto release = [&] {
-    if (pressed) driver.Release(kStickFinger, kStickCentre);
+    if (pressed) driver.Release(kStickFinger, stickCentre);
     pressed = false;
   };
   while (!LastBattleResult()) {
@@ -122,6 +131,7 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
     const bool playing =
         hud && hud->node()->ActiveInHierarchy() && !GameData::Instance().IsPause() && !GameData::Instance().IsGameEnd();
     if (playing) {
+      if (!pressed) stickCentre = StickCentre();
       const std::optional<Steer> steer = TowardsNearestMonster();
       // The battle lets go of the stick by itself at times (a gate, a hidden HUD): the finger is lifted too.
       if (pressed && !(JoyTouch::Instance && JoyTouch::Instance->isBtnActive)) release();
@@ -129,8 +139,8 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
       if (steer && steer->turn) {
         // A short push turns the mecha to its target without walking it off.
         release();
-        const Vec2 point{kStickCentre.x + steer->stick.x * kStickReach, kStickCentre.y + steer->stick.y * kStickReach};
-        driver.Press(kStickFinger, kStickCentre);
+        const Vec2 point{stickCentre.x + steer->stick.x * kStickReach, stickCentre.y + steer->stick.y * kStickReach};
+        driver.Press(kStickFinger, stickCentre);
         driver.Frame();
         driver.Move(kStickFinger, point);
         driver.Frame();
@@ -156,11 +166,11 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
         }
         Vec2 heading = *way;
         if (asideFrames > 0) --asideFrames, heading = Vec2{-way->y, way->x};
-        const Vec2 point{kStickCentre.x + heading.x * kStickReach, kStickCentre.y + heading.y * kStickReach};
+        const Vec2 point{stickCentre.x + heading.x * kStickReach, stickCentre.y + heading.y * kStickReach};
         heldPoint = point;
         if (!pressed) {
           // The press lands on a frame of its own, so that the move after it is a drag of the knob.
-          driver.Press(kStickFinger, kStickCentre);
+          driver.Press(kStickFinger, stickCentre);
           driver.Frame();
         }
         pressed = true;

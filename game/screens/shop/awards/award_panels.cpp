@@ -31,15 +31,6 @@ namespace zenth {
 
 namespace {
 
-/// Opens a panel through the manager of the scene that runs.
-void ShowPanelHere(PanelType type, PanelPopUpState state) {
-  if (InMenuScene()) {
-    if (UIManager::Instance) UIManager::Instance->ShowPanel(type, state);
-  } else if (GameUIManager::Instance) {
-    GameUIManager::Instance->ShowPanel(type, state);
-  }
-}
-
 template <class Item>
 std::vector<Ref<Item>> CollectItems(Node* container) {
   std::vector<Ref<Item>> items;
@@ -238,10 +229,10 @@ void NotEnoughMoneyPanel::OnBuyButtonClick() {
     case ReChargeBoxType::Jewel:
     case ReChargeBoxType::Coin:
       if (ReChargePanel::Instance) ReChargePanel::Instance->SetCurBoxType(rechargeType);
-      ShowPanelHere(PanelType::ReChargePanel, PanelPopUpState::Tip);
+      ShowScenePanel(PanelType::ReChargePanel, PanelPopUpState::Tip);
       break;
     case ReChargeBoxType::ZentharToken:
-      ShowPanelHere(PanelType::ChapterPanel, PanelPopUpState::UnPopUp);
+      ShowScenePanel(PanelType::ChapterPanel, PanelPopUpState::UnPopUp);
       if (ChapterPanel::Instance) ChapterPanel::Instance->ChangeTab(2);
       break;
     case ReChargeBoxType::End:
@@ -377,12 +368,12 @@ void AwardPanel::ContinueOnClick() {
   const int full = player.FullLevelId();
   if (planItem && player.GetLevelMechaPlanToday(full) >= 1) {
     if (MechaPlanAwardPanel::Instance) MechaPlanAwardPanel::Instance->SetData(planItem->propId);
-    ShowPanelHere(PanelType::MechaPlanAwardPanel, PanelPopUpState::PopUp);
+    ShowScenePanel(PanelType::MechaPlanAwardPanel, PanelPopUpState::PopUp);
     return;
   }
   if (planItem && planItem->propId != 4111) {
     HideTopPanel();
-    ShowPanelHere(PanelType::MechaPlanAwardPanel, PanelPopUpState::PopUp);
+    ShowScenePanel(PanelType::MechaPlanAwardPanel, PanelPopUpState::PopUp);
     if (MechaPlanAwardPanel::Instance) MechaPlanAwardPanel::Instance->SetData(planItem->propId);
     return;
   }
@@ -401,7 +392,7 @@ void AwardPanel::AdSuccess(bool success) {
   DealAdTimes(1);
   isAdDoubleAward = true;
   HideTopPanel();
-  ShowPanelHere(PanelType::OpenTreasureBoxPanel, PanelPopUpState::PopUp);
+  ShowScenePanel(PanelType::OpenTreasureBoxPanel, PanelPopUpState::PopUp);
 }
 
 // ---- MechaPlanAwardPanel

@@ -15,20 +15,10 @@ void Grant(const std::vector<PropItemParam>& items) {
   for (const PropItemParam& item : items) PlayerData::Instance().SetPropCount(item.propId, item.count);
 }
 
-void ShowPanel(PanelType type, PanelPopUpState state) {
-  if (InMenuScene()) {
-    if (UIManager::Instance && UIManager::Instance->GetPanel(type)) UIManager::Instance->ShowPanel(type, state);
-  } else if (GameUIManager::Instance && GameUIManager::Instance->GetPanel(type)) {
-    GameUIManager::Instance->ShowPanel(type, state);
-  }
-}
-
-void HidePanel() { HideTopPanel(); }
-
 void ShowRewards(std::vector<PropItemParam> items, PanelPopUpState menuState) {
   if (!SummonAwardPanel::Instance) return;
   SummonAwardPanel::Instance->SetData(std::move(items));
-  ShowPanel(PanelType::SummonAwardPanel, InMenuScene() ? menuState : PanelPopUpState::Tip);
+  ShowScenePanel(PanelType::SummonAwardPanel, InMenuScene() ? menuState : PanelPopUpState::Tip);
 }
 
 void Pay(int payId, PayCallBack handler) { PayBuildPayManage::Instance().Pay(payId, std::move(handler)); }

@@ -9,9 +9,8 @@
 
 namespace zenth {
 
-/// What every offer screen of the shop does around a sale: grant a list, show it in the reward panel, open and close
-/// panels through the manager of the scene that is running (the recharge and first-recharge panels exist in both),
-/// and charge real money.
+/// What every offer screen of the shop does around a sale: grant a list, show it in the reward panel and charge real
+/// money.
 namespace offer_flow {
 
 /// The payment's answer; only the text "Success" means paid.
@@ -21,9 +20,6 @@ inline constexpr const char* kSuccess = "Success";
 void Grant(const std::vector<PropItemParam>& items);
 /// Through the current scene's manager: in the menu as `menuState`, in a battle as `Tip`.
 void ShowRewards(std::vector<PropItemParam> items, PanelPopUpState menuState);
-void ShowPanel(PanelType type, PanelPopUpState state);
-/// Closes the top panel of the current scene.
-void HidePanel();
 
 /// Charges the pay id through the payment bridge, which hands the answer to `handler` once and saves the profile.
 /// The handler grants from what it captured, not from a screen object, so that an answer that comes after its

@@ -61,7 +61,7 @@ offer_flow::PayCallBack PackAnswer(int propId, int amount, std::function<void()>
 }
 
 void ReopenOn(ReChargeBoxType type) {
-  offer_flow::ShowPanel(PanelType::ReChargePanel, PanelPopUpState::UnPopUp);
+  ShowScenePanel(PanelType::ReChargePanel, PanelPopUpState::UnPopUp);
   if (ReChargePanel::Instance) ReChargePanel::Instance->ShowSubBox(type);
 }
 
@@ -154,7 +154,7 @@ void RechargeCoinBoxItem::OnClick() {
   if (costType == "Jewel") {
     if (data.Jewel() < costCount) {
       // The tip and its two buttons go through the manager of the scene that is running.
-      offer_flow::HidePanel();
+      HideTopPanel();
       if (!TipPanel::Instance) return;
       TipsPanelParam tip;
       tip.tipStr = "钻石不足，前往购买钻石?";
@@ -165,7 +165,7 @@ void RechargeCoinBoxItem::OnClick() {
       tip.confirmCallback = [] { ReopenOn(ReChargeBoxType::Jewel); };
       tip.cancleCallback = [] { ReopenOn(ReChargeBoxType::Coin); };
       TipPanel::Instance->SetData(std::move(tip));
-      offer_flow::ShowPanel(PanelType::TipPanel, PanelPopUpState::Tip);
+      ShowScenePanel(PanelType::TipPanel, PanelPopUpState::Tip);
       return;
     }
     data.SetJewel(data.Jewel() - costCount);
@@ -290,6 +290,6 @@ void ReChargePanel::ShowSubBox(ReChargeBoxType boxType) {
   }
 }
 
-void ReChargePanel::CloseOnClick() { offer_flow::HidePanel(); }
+void ReChargePanel::CloseOnClick() { HideTopPanel(); }
 
 }  // namespace zenth

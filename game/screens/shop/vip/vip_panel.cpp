@@ -182,7 +182,7 @@ void VipPanel::GiftGetBtnOnClick() {
   const int cost = VipData::Instance().GetGiftCost(showVipLevel);
   if (data.Jewel() < cost) {
     if (ReChargePanel::Instance) ReChargePanel::Instance->SetCurBoxType(ReChargeBoxType::Jewel);
-    offer_flow::ShowPanel(PanelType::ReChargePanel, PanelPopUpState::UnPopUp);
+    ShowScenePanel(PanelType::ReChargePanel, PanelPopUpState::UnPopUp);
     return;
   }
   const std::vector<PropItemParam> list = VipData::Instance().GetGiftProp(showVipLevel);
@@ -193,6 +193,6 @@ void VipPanel::GiftGetBtnOnClick() {
   offer_flow::ShowRewards(list, PanelPopUpState::TopSide);
 }
 
-void VipPanel::CloseClick() { offer_flow::HidePanel(); }
+void VipPanel::CloseClick() { HideTopPanel(); }
 
 }  // namespace zenth

@@ -116,12 +116,40 @@ TEST_F(GuidePanelTest, TheFirstTargetOfAStepStaysAndASecondIsLogged) {
   second->GetComponent<GuideInfoCollect>()->SetGuideInfo();
   EXPECT_EQ(GuideEvent::Instance().GetGuideInfo(101).realPos, Vec3(300, 100, 0));
   EXPECT_TRUE(Logged("重复"));
+  EXPECT_TRUE(Logged("有这个键 - 101"));
 
   // A marker without its step says so and registers nothing.
   Node* unset = Node::Create("Unset", Panel(PanelType::HomePanel)->node());
   unset->AddComponent<GuideInfoCollect>()->SetGuideInfo();
   EXPECT_TRUE(Logged("guideId为0"));
   EXPECT_FALSE(GuideEvent::Instance().IsHaveGuideInfo(0));
+}
+
+// The speaker's name and two lines of speech stay inside the box, clear of its frame, on both sides.
+TEST_F(GuidePanelTest, TheNameAndTheSpeechStayInsideTheirBox) {
+  constexpr float kFrame = 12;
+  overlay().ShowGuideBuyId(101);
+  Frame();
+  const std::string twoLines(60, 'x');
+  overlay().leftDialogText->SetText(twoLines);
+  overlay().rightDialogText->SetText(twoLines);
+  for (Node* side : {overlay().leftDialog.get(), overlay().rightDialog.get()}) {
+    const Node* boxNode = side->Find("Box");
+    ASSERT_TRUE(boxNode);
+    const Vec2 box = boxNode->GetComponent<Sprite>()->Dimensions();
+    const Vec3 middle = boxNode->LocalPosition();
+    const float top = middle.y + box.y / 2 - kFrame, bottom = middle.y - box.y / 2 + kFrame;
+    const float left = middle.x - box.x / 2 + kFrame, right = middle.x + box.x / 2 - kFrame;
+    for (Text* text : side->GetComponentsInChildren<Text>(true)) {
+      const Rect bounds = text->Bounds();
+      const Vec3 at = text->node()->LocalPosition();
+      ASSERT_GT(bounds.height, 0) << text->node()->name;
+      EXPECT_LE(at.y + bounds.y + bounds.height, top) << side->name << "/" << text->node()->name;
+      EXPECT_GE(at.y + bounds.y, bottom) << side->name << "/" << text->node()->name;
+      EXPECT_GE(at.x + bounds.x, left) << side->name << "/" << text->node()->name;
+      EXPECT_LE(at.x + bounds.x + bounds.width, right) << side->name << "/" << text->node()->name;
+    }
+  }
 }
 
 TEST(GuideTextDataTest, ATargetOfASlidOutPanelIsBroughtBackBySide) {
