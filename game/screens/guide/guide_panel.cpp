@@ -1,8 +1,10 @@
 #include "game/screens/guide/guide_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/strings.h"
+#include "engine/ui/ui_system.h"
 #include "game/data/player_data.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/guide/guide_event.h"
@@ -159,6 +161,16 @@ void GuidePanel::PlaceAt(Vec3 at) {
   if (mask) mask->holeCenter = Vec2(at.x, at.y);
   if (maskBG) maskBG->node()->SetPosition(Vec3(at.x, at.y, 0));
   if (clickAreaTrans) clickAreaTrans->SetPosition(Vec3(at.x, at.y, 0));
+  // A tap anywhere goes on: round a target near one edge of a screen wider than the design, the area must still
+  // reach the other edge.
+  const GuideTextData& table = GuideTextData::Instance();
+  if (clickAreaTrans && table.HasStep(curGuideId) && table.GetClickType(curGuideId) == ClickType::FullScreen) {
+    const Vec2 half = UiSystem::Instance().space().visible / 2.0f;
+    const Vec2 area(std::max(shown.clickSize.x * 2, 2 * (std::abs(at.x) + half.x)),
+                    std::max(shown.clickSize.y * 2, 2 * (std::abs(at.y) + half.y)));
+    if (clickAreaBox) clickAreaBox->size = area;
+    if (auto* look = clickAreaTrans->GetComponent<Sprite>()) look->SetDimensions(area);
+  }
   // The speech keeps clear of the target: below it unless the target reaches down into the speech's place.
   if (dialogRoot) {
     const Vec2 size = shown.boxCollider ? shown.boxCollider->Extent() : Vec2(0);

@@ -78,6 +78,19 @@ TEST_F(GuidePanelTest, ATargetInTheMiddleOfTheScreenStillTakesItsTap) {
   EXPECT_EQ(overlay().curGuideId, 102);
 }
 
+// At 21:9 the screen reaches past the design's edges: a tap-anywhere step round a target near the left edge still
+// goes on at the right one.
+TEST_F(GuidePanelTest, ATapAnywhereStepReachesTheFarEdgeOfAWideScreen) {
+  UiSystem::Instance().SetWindowSize(2520, 1080);
+  Target(102, Vec3(-1000, -300, 0), Vec2(300, 300));
+  overlay().ShowGuideBuyId(102);
+  Frame();
+  ASSERT_TRUE(overlay().clickAreaTrans->activeSelf());
+  Tap(Vec2(1240, 500));
+  EXPECT_EQ(overlay().curGuideId, 103);
+  UiSystem::Instance().SetWindowSize(1920, 1080);
+}
+
 TEST_F(GuidePanelTest, AStepWithoutATargetIsATapAnywhere) {
   overlay().ShowGuideBuyId(102);
   Frame();
