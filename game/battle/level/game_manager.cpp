@@ -110,8 +110,8 @@ void GameManager::Init() {
   BoxManager::Instance().Init();
   DoorManager::Instance().Init();
   ArrowLineManager::Instance().Init();
-  // The walkable ground baked with the level's scene.
-  if (const std::string nav = "Levels/Level" + std::to_string(profile.FullLevelId()) + ".nav"; Assets::Find(nav)) {
+  // The walkable ground baked with the level's scene (the harder difficulties of a story level share its scene).
+  if (const std::string nav = "Levels/Level" + std::to_string(profile.FullSceneLevelId()) + ".nav"; Assets::Find(nav)) {
     Navigation::Get().Load(nav);
   }
   LevelManager::Instance().Init();

@@ -27,6 +27,11 @@ constexpr float kStickReach = 110;
 constexpr int kStickFinger = 1;
 /// Frames of walking beside a monster without reaching it.
 constexpr int kLongestNearWalk = 60;
+/// Frames of walking (a second) over which a walk has to make way, and the way it has to make in them.
+constexpr int kProgressFrames = 30;
+constexpr float kLeastProgress = 0.25f;
+/// How far off a big body (a hovering monster, a boss) holds a mecha that walks into it.
+constexpr float kBigBodyReach = 3.5f;
 
 /// The stick's direction from the player to the nearest monster, round the walls.
 /// Where the bot's mecha goes next: the stick towards the nearest target (round the walls), and whether it is there.
@@ -37,6 +42,8 @@ struct Steer {
   bool turn = false;
   /// A monster within a body or two: a walk that is blocked there has reached it (big mechas stop further off).
   bool near = false;
+  /// A monster within a big body's reach: a walk that makes no way there is held off by its body.
+  bool withinBigBody = false;
 };
 
 std::optional<Steer> TowardsNearestMonster() {
@@ -45,13 +52,17 @@ std::optional<Steer> TowardsNearestMonster() {
   if (!player) return std::nullopt;
   Node* target = monsters.GetNearestMonster();
   if (!target) return std::nullopt;
-  // Round walls by the level's ground: towards the first corner of the way there.
+  // Guide points and gates want to be stood on; monsters are struck from a step away, face to face.
+  const bool walkInto = target->tag == "PointArrow" || target->tag == "Transfer";
+  const float reach = walkInto ? 0.01f : 0.3f;
+  // Round walls by the level's ground: towards the first corner of the way there that is not reached yet (a corner
+  // at the mecha's feet would count as arriving, and the mecha would strike at a wall for good).
   Vec3 goal = target->Position();
   if (const NavMesh* ground = Navigation::Get().Mesh()) {
     const NavPath path = ground->FindPath(player->Position(), goal);
     for (const Vec3& corner : path.corners) {
       const Vec3 step = corner - player->Position();
-      if (step.x * step.x + step.z * step.z > 0.05f * 0.05f) {
+      if (step.x * step.x + step.z * step.z > reach * reach || &corner == &path.corners.back()) {
         goal = corner;
         break;
       }
@@ -73,13 +84,12 @@ std::optional<Steer> TowardsNearestMonster() {
   const Vec2 right{up.y, -up.x};
   Steer steer;
   steer.stick = {world.x * right.x + world.y * right.y, world.x * up.x + world.y * up.y};
-  // Guide points and gates want to be stood on; monsters are struck from a step away, face to face.
-  const bool walkInto = target->tag == "PointArrow" || target->tag == "Transfer";
-  steer.arrived = length < (walkInto ? 0.01f : 0.3f);
+  steer.arrived = length < reach;
   const Vec3 facing = player->Forward();
   steer.turn = steer.arrived && !walkInto && facing.x * world.x + facing.z * world.y < 0.85f;
   const Vec3 away = target->Position() - player->Position();
   steer.near = !walkInto && away.x * away.x + away.z * away.z < 1.5f * 1.5f;
+  steer.withinBigBody = !walkInto && away.x * away.x + away.z * away.z < kBigBodyReach * kBigBodyReach;
   return steer;
 }
 
@@ -109,6 +119,10 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
   // A walk that makes no way (a body or a corner in the way) turns aside for a moment.
   Vec3 lastPosition{0};
   int stuckFrames = 0, asideFrames = 0;
+  // A walk held off by a body never stands still (it slides along it) but makes no way either: over each second of
+  // walking near its target it has to get somewhere, or it strikes from where it is.
+  Vec3 windowStart{0};
+  int windowFrames = 0;
   // A walk blocked at a monster's body strikes from there for a few beats before it walks again.
   int strikeBeats = 0, blockedNear = 0;
   // Pushes that did not turn the mecha to its target; past a few it strikes as it stands (a target under its feet,
@@ -145,12 +159,19 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
         driver.Move(kStickFinger, point);
         driver.Frame();
         driver.Release(kStickFinger, point);
-      } else if (steer && !steer->arrived && (strikeBeats == 0 || !steer->near)) {
+      } else if (steer && !steer->arrived && (strikeBeats == 0 || !steer->withinBigBody)) {
         const Vec2* way = &steer->stick;
         const Node* player = MonsterManager::Instance().playerTran.get();
         const Vec3 position = player ? player->Position() : Vec3(0);
         stuckFrames = pressed && glm::length(position - lastPosition) < 0.002f ? stuckFrames + 1 : 0;
         lastPosition = position;
+        if (windowFrames == 0) windowStart = position;
+        if (++windowFrames >= kProgressFrames) {
+          windowFrames = 0;
+          const Vec3 moved = position - windowStart;
+          if (steer->withinBigBody && moved.x * moved.x + moved.z * moved.z < kLeastProgress * kLeastProgress)
+            strikeBeats = 10;
+        }
         // A walk that stays a body's length from its monster for long is held off by it (a mecha sliding along a
         // body never stands still): it strikes from there.
         nearFrames = steer->near ? nearFrames + 1 : 0;
@@ -177,6 +198,7 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
         driver.Move(kStickFinger, point);
       } else {
         release();
+        windowFrames = 0;
         if (strikeBeats > 0) --strikeBeats;
         if (steer && steer->arrived) blockedNear = 0;
         // Close enough, or nothing to walk to: strike, and use what is ready.
