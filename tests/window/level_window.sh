@@ -7,19 +7,7 @@ set -euo pipefail
 playtest=$1
 here=$(dirname "$0")
 width=960 height=540
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "no $tool: install the packages of scripts/packages.txt"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-finish() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+source "$(dirname "$0")/virtual_screen.sh"
 
 fail() {
   echo "level window test: $*" >&2
@@ -28,14 +16,7 @@ fail() {
   exit 1
 }
 
-display=$((90 + $$ % 400))
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-[[ -e /tmp/.X11-unix/X$display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$display
-unset SDL_VIDEODRIVER
+start_virtual_screen
 
 "$playtest" --window --size "${width}x${height}" --data-dir "$work/data" --seed 3 --clock "2026-03-14 09:30:00" \
   --profile "$here/first_battle.json" "$here/first_battle.play" >"$work/state" 2>"$work/log" &

@@ -8,19 +8,7 @@
 set -euo pipefail
 game=$1 playtest=$2
 width=1280 height=720
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "no $tool: install the packages of scripts/packages.txt"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-finish() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+source "$(dirname "$0")/virtual_screen.sh"
 
 log=$work/log
 fail() {
@@ -30,14 +18,8 @@ fail() {
   exit 1
 }
 
-display=$((90 + $$ % 400))
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 "${width}x${height}x24" -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-[[ -e /tmp/.X11-unix/X$display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$display
-unset SDL_VIDEODRIVER
+# -fbdir keeps the screen in a file, so that its pixels can be read.
+start_virtual_screen -fbdir "$work"
 
 game_pid=0 window=0
 start_game() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -96,6 +97,17 @@ class MenuFixture : public testing::Test {
   }
   ~MenuFixture() override {
     Log::SetListener(nullptr);
+    UIPanelData::RefreshData();
+  }
+
+  /// Replaces the menu's panel list with `panels` (type and layer, in order) and no battle panels.
+  void UseMenuPanels(const std::vector<std::pair<std::string, std::string>>& panels) {
+    std::string list = "<UIPanelData>\n  <MainSceneUIList>\n";
+    for (const auto& [type, layer] : panels) {
+      list += "    <UIPanelStruct panelType=\"" + type + "\" layerType=\"" + layer + "\"/>\n";
+    }
+    list += "  </MainSceneUIList>\n  <GameSceneUIList/>\n</UIPanelData>";
+    content.Write("Config/UIPanelData.xml", list);
     UIPanelData::RefreshData();
   }
 

@@ -38,22 +38,16 @@ class PanelsLookTest : public testing_support::MenuFixture {
   }
   void SetUp() override {
     if (!display) GTEST_SKIP() << "no OpenGL ES 3 here";
-    content.Write("Config/UIPanelData.xml", R"(<UIPanelData>
-  <MainSceneUIList>
-    <UIPanelStruct panelType="InformationPanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="HomePanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="MechaPanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="NickNamePanel" layerType="Dialog1"/>
-    <UIPanelStruct panelType="SettingPanel" layerType="PopPanel"/>
-    <UIPanelStruct panelType="SelectPlayerIconPanel" layerType="PopPanel"/>
-    <UIPanelStruct panelType="DialogPanel" layerType="PopPanel"/>
-    <UIPanelStruct panelType="TipPanel" layerType="TipPanel"/>
-    <UIPanelStruct panelType="PropTipPanel" layerType="TipPanel"/>
-    <UIPanelStruct panelType="ExitPanel" layerType="TopsidePanel"/>
-  </MainSceneUIList>
-  <GameSceneUIList/>
-</UIPanelData>)");
-    UIPanelData::RefreshData();
+    UseMenuPanels({{"InformationPanel", "BaseUI"},
+                   {"HomePanel", "BaseUI"},
+                   {"MechaPanel", "BaseUI"},
+                   {"NickNamePanel", "Dialog1"},
+                   {"SettingPanel", "PopPanel"},
+                   {"SelectPlayerIconPanel", "PopPanel"},
+                   {"DialogPanel", "PopPanel"},
+                   {"TipPanel", "TipPanel"},
+                   {"PropTipPanel", "TipPanel"},
+                   {"ExitPanel", "TopsidePanel"}});
     Shape(1280, 720);
     EnterMenu();
   }

@@ -17,20 +17,14 @@ namespace {
 class GuideLaterTest : public testing_support::MenuFixture {
  protected:
   GuideLaterTest() {
-    content.Write("Config/UIPanelData.xml", R"(<UIPanelData>
-  <MainSceneUIList>
-    <UIPanelStruct panelType="InformationPanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="HomePanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="MechaPanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="EquipChipPanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="ChapterPanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="CharacterUpgradePanel" layerType="PopPanel"/>
-    <UIPanelStruct panelType="TipPanel" layerType="TipPanel"/>
-    <UIPanelStruct panelType="GuidePanel" layerType="TipPanel"/>
-  </MainSceneUIList>
-  <GameSceneUIList/>
-</UIPanelData>)");
-    UIPanelData::RefreshData();
+    UseMenuPanels({{"InformationPanel", "BaseUI"},
+                   {"HomePanel", "BaseUI"},
+                   {"MechaPanel", "BaseUI"},
+                   {"EquipChipPanel", "BaseUI"},
+                   {"ChapterPanel", "BaseUI"},
+                   {"CharacterUpgradePanel", "PopPanel"},
+                   {"TipPanel", "TipPanel"},
+                   {"GuidePanel", "TipPanel"}});
   }
 
   void SetUp() override {

@@ -17,17 +17,11 @@ namespace {
 class GuidePanelTest : public testing_support::MenuFixture {
  protected:
   GuidePanelTest() {
-    content.Write("Config/UIPanelData.xml", R"(<UIPanelData>
-  <MainSceneUIList>
-    <UIPanelStruct panelType="InformationPanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="HomePanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="MechaPanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="TipPanel" layerType="TipPanel"/>
-    <UIPanelStruct panelType="GuidePanel" layerType="TipPanel"/>
-  </MainSceneUIList>
-  <GameSceneUIList/>
-</UIPanelData>)");
-    UIPanelData::RefreshData();
+    UseMenuPanels({{"InformationPanel", "BaseUI"},
+                   {"HomePanel", "BaseUI"},
+                   {"MechaPanel", "BaseUI"},
+                   {"TipPanel", "TipPanel"},
+                   {"GuidePanel", "TipPanel"}});
     GuideTextData::Use(
         "Id,IsShowBG,GuideText,RoleSprite,RoleDir,FingerType,Event,ClickAction,NextID,AwardPropID,AwardPropCount,"
         "ClickType\n"

@@ -20,18 +20,12 @@ namespace {
 class GuideRoadTest : public testing_support::MenuFixture {
  protected:
   GuideRoadTest() {
-    content.Write("Config/UIPanelData.xml", R"(<UIPanelData>
-  <MainSceneUIList>
-    <UIPanelStruct panelType="InformationPanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="HomePanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="AwardPanel" layerType="PopPanel"/>
-    <UIPanelStruct panelType="MechaPlanAwardPanel" layerType="PopPanel"/>
-    <UIPanelStruct panelType="TipPanel" layerType="TipPanel"/>
-    <UIPanelStruct panelType="GuidePanel" layerType="TipPanel"/>
-  </MainSceneUIList>
-  <GameSceneUIList/>
-</UIPanelData>)");
-    UIPanelData::RefreshData();
+    UseMenuPanels({{"InformationPanel", "BaseUI"},
+                   {"HomePanel", "BaseUI"},
+                   {"AwardPanel", "PopPanel"},
+                   {"MechaPlanAwardPanel", "PopPanel"},
+                   {"TipPanel", "TipPanel"},
+                   {"GuidePanel", "TipPanel"}});
   }
   ~GuideRoadTest() override { UILevelData::Forget(); }
 
