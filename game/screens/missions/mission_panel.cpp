@@ -279,6 +279,7 @@ void MissionPanel::Init() {
   MissionCheckManager::Instance().Init();
   AchievementCheckManager::Instance().Init();
   GuideMissionCheckManager::Instance().Init();
+  PlayerData::Instance().ProfileReplacedEvent.Add(this, &MissionPanel::OnProfileReplaced);
 
   BuildAchievementItems();
   for (int rowId = 1; rowId <= MissionData::Instance().GetDataRow(); ++rowId) {
@@ -427,6 +428,16 @@ void MissionPanel::SortItem() {
 }
 
 void MissionPanel::RefreshData() {
+  RefillRows();
+  if (IsAccomplishAllGuideMission()) SetTabItemPos(true);
+}
+
+void MissionPanel::OnProfileReplaced() {
+  if (!isInitGuideMissionItem) InitGuideMissionItem();
+  RefillRows();
+}
+
+void MissionPanel::RefillRows() {
   for (const Ref<MissionItem>& item : missionItemList)
     if (item) item->InitData(item->id);
   for (const Ref<GuideMissionItem>& item : guideMissionItemList)
@@ -435,7 +446,6 @@ void MissionPanel::RefreshData() {
   BuildAchievementItems();
   // The re-filled rows know their advert re-claims only now, and those move them.
   SortItem();
-  if (IsAccomplishAllGuideMission()) SetTabItemPos(true);
   if (missionTip) missionTip->SetActive(IsHaveMissionCanGetAward());
   if (achievementTip) achievementTip->SetActive(IsHaveAchievementGetAward());
   if (guideMissionTip) guideMissionTip->SetActive(IsHaveGuideMissionGetAward());
