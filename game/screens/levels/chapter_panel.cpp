@@ -85,15 +85,7 @@ bool ChapterPanel::ShowRedTip() { return HaveInstanceLeftCountTip() || HavePvpTi
 void ChapterPanel::Init() {
   BasePanel::Init();
   if (!Instance) Instance = this;
-  for (int i = 0; i < 4; ++i) {
-    const auto type = static_cast<ChapterPanelType>(i);
-    Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(i, this);
-    tab->SetTabState(false);
-    tabDict[type] = tab;
-  }
+  tabDict = BindTabs<ChapterPanelType>(tabContainer.get(), this, 4);
   curChapterPanelType = ChapterPanelType::Story;
   if (tabDict.contains(ChapterPanelType::Story)) tabDict[ChapterPanelType::Story]->SetTabState(true);
 
