@@ -15,20 +15,7 @@ class GameWinPanelTest : public testing::Test {
  protected:
   GameWinPanelTest() {
     content.Write("UI/Panel/SummonAwardPanel.xml", "<CountingPanel name=\"SummonAwardPanel\"/>");
-    content.Write("Config/UIPanelData.xml", R"(<UIPanelData>
-  <MainSceneUIList/>
-  <GameSceneUIList>
-    <UIPanelStruct panelType="GameWinPanel" layerType="PopPanel"/>
-    <UIPanelStruct panelType="SummonAwardPanel" layerType="PopPanel"/>
-  </GameSceneUIList>
-</UIPanelData>)");
-    content.Write("Scenes/Scene1111.xml", R"(<Scene>
-  <GameUIManager name="GameUI">
-    <UiCamera name="UICamera" component="EventLayerManager" drawMask="7936" inputMask="256"/>
-    <Node id="layerList" name="PopPanel" layer="15"/>
-  </GameUIManager>
-</Scene>)");
-    UIPanelData::RefreshData();
+    testing_support::WriteBattleScene(content, {{"GameWinPanel", "PopPanel"}, {"SummonAwardPanel", "PopPanel"}});
     testing_support::FreshProfile(content.folder / "save");
     Scenes::Load("Scene1111");
     runtime.Frame(1 / 30.0, false);
