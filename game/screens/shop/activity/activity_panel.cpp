@@ -410,6 +410,7 @@ void ActivityPanel::Show() {
 void ActivityPanel::Hide() { BasePanel::Hide(); }
 
 void ActivityPanel::ChangeTab(int index) {
+  BasePanel::ChangeTab(index);
   tabIndex = index;
   const auto type = static_cast<BoxType>(index);
   if (type == _curBoxType) return;

@@ -204,6 +204,7 @@ void ReChargePanel::OnDestroy() {
 }
 
 void ReChargePanel::ChangeTab(int tabIndex) {
+  BasePanel::ChangeTab(tabIndex);
   const auto type = static_cast<ReChargeBoxType>(tabIndex);
   if (type == _curBoxType) return;
   SetCurBoxType(type);
