@@ -286,7 +286,14 @@ void PlayerNetClient::GetAllPlayerData(Action callback) {
     auto found = reply.find("playerData");
     if (found == reply.end() || !found->is_string() || found->get<std::string>().empty()) {
       Log::Info("the server holds no profile of this account");
-      OnMain([](PlayerNetClient& client) { client.serverHasNoProfile = true; });
+      OnMain([](PlayerNetClient& client) {
+        client.serverHasNoProfile = true;
+        // As for a new account the local profile becomes the backup at once: were it left unreconciled, the next
+        // login would take the last upload over whatever the player did after it.
+        if (client.playerDataState() != PlayerDataState::NEWONE) return;
+        client.SaveAllPlayerData();
+        client.SetPlayerDataState(PlayerDataState::SYNC);
+      });
       return;
     }
     OnMain([text = found->get<std::string>(), callback](PlayerNetClient&) {
