@@ -191,6 +191,7 @@ void RankPanel::SetRankListData(const RecordList<RankItemDataParam>& list) {
   RebuildRows(uiItemPool.get(), "RankPanelItem", itemContainer.get(), node(), itemList, list.size(), Vec3(0, startY, 0),
               lenY, [&](RankPanelItem& item, size_t i) { item.SetData(static_cast<int>(i) + 1, list[i]); });
   if (scrollArea) scrollArea->SetContentLength(lenY * static_cast<float>(list.size() + 2));
+  // A board of fewer than two shows no champion rather than the last board's; the worship button keeps its state.
   SetActive(championGo.get(), list.size() >= 2);
   if (list.size() >= 2 && list[0]) SetChampionData(*list[0]);
 }
