@@ -104,12 +104,8 @@ void B2Skill2Obj::ReleseDetectObj() {
     bolt->SetRotation(caster->node()->Rotation());
     bolt->SetEulerAngles(bolt->EulerAngles() + Vec3(0, offset, 0));
     bolt->SetPosition(bolt->Position() + bolt->Forward() * Random::Range(-0.1f, 0.1f));
-    SkillDetectObj::SkillDetectParam detect;
-    detect.attackerObjectData = caster->objectData;
-    detect.skillDamagePercent = Damage(0) + skillGradeDamagePercent;
+    SkillDetectObj::SkillDetectParam detect = ProbeParam(*caster);
     detect.speed = Speeds(0);
-    detect.isDetectEnemy = isDetectEnemy;
-    detect.psName = skillobjTriggerparam->psName;
     probe->Relese(detect, nullptr);
     skillDetectObjList.emplace_back(probe);
   }
@@ -212,7 +208,7 @@ void B2Skill3Obj::Recycle() {
   if (isRecycle) return;
   if (ControllerBase* caster = Caster()) caster->SetVisiable();
   if (!isNextAnim && attackerActor && attackerActor->m_AnimatorMrg) attackerActor->m_AnimatorMrg->Skill3Next();
-  if (GamePSPool::Instance && strikeEffect) GamePSPool::Instance->Recycle(strikeEffect);
+  RecycleEffect(strikeEffect);
   if (col) col->SetEnabled(false);
   SkillObjBase::Recycle();
 }

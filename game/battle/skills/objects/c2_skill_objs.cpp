@@ -24,10 +24,6 @@ constexpr const char* kBeam = "FX_C2_01_attack";
 /// Gone without dying (the summoned double is destroyed so): never to be used again.
 bool Gone(const Ref<ObjectBase>& object) { return !object || object->node()->IsBeingDestroyed(); }
 
-void RecycleEffect(const std::shared_ptr<GamePSParam>& effect) {
-  if (GamePSPool::Instance && effect) GamePSPool::Instance->Recycle(effect);
-}
-
 }  // namespace
 
 // ---- Skill 1.
@@ -255,7 +251,7 @@ void C2Skill3Obj::Recycle() {
 // ---- Skill 4.
 
 void C2Skill4Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
-  SkillObjBase::Relese(std::move(param));
+  SkillObjArea::Relese(std::move(param));
   col = node()->GetComponent<SphereCollider>();
   if (col) {
     col->SetEnabled(false);
@@ -271,20 +267,11 @@ void C2Skill4Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   isExplode = false;
   startDetectTime = 0.8f;
   speed = 0.5f;
-  objectList.Clear();
   PlayOwnEffect(node());
   BattleCamera::ToPullUpState(0.2f, false);
   // Slot 3 by its index, so the base does not blur for it.
   BattleCamera::StartBlurState();
 }
-
-void C2Skill4Obj::TouchDetectObj(Collider& col) {
-  if (isRecycle) return;
-  ObjectBase* object = Target(col);
-  if (object && object->isActive) objectList.Add(object);
-}
-
-void C2Skill4Obj::LeaveDetectObj(Collider& col) { objectList.Remove(Target(col)); }
 
 void C2Skill4Obj::UpdateFrame() {
   if (isRecycle || isExplode) return;
