@@ -11,6 +11,7 @@
 #include "game/battle/actors/actor_scriptable_data.h"
 #include "game/battle/actors/battle_seam.h"
 #include "game/battle/actors/controller_base.h"
+#include "game/battle/actors/player_controller.h"
 #include "game/core/layers.h"
 #include "game/data/data_manager.h"
 
@@ -255,6 +256,13 @@ void SkillObjBase::KeepUntilRecycled(std::vector<Ref<SkillDetectObj>>& list, Ski
     std::erase_if(list, [&](const Ref<SkillDetectObj>& p) { return !p || p.get() == held.get(); });
   };
   list.push_back(held);
+}
+
+Node* SkillObjBase::CasterTarget() const {
+  if (attackerActor && (attackerActor->m_roleType == RoleType::Boss || attackerActor->m_roleType == RoleType::PVP)) {
+    return PlayerController::Instance ? PlayerController::Instance->node() : nullptr;
+  }
+  return MonsterManager::Instance().GetCircleMonster(Config().releaseRange);
 }
 
 AnimatorManager* SkillObjBase::Animator() const { return attackerActor ? attackerActor->m_AnimatorMrg.get() : nullptr; }

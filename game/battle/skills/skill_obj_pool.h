@@ -142,6 +142,9 @@ class SkillObjBase : public Component {
   SkillDetectObj::SkillDetectParam ProbeParam(const ControllerBase& caster) const;
   /// Keeps `probe` at the end of `list` until it goes back to the pool.
   static void KeepUntilRecycled(std::vector<Ref<SkillDetectObj>>& list, SkillDetectObj* probe);
+  /// Whom a skill that seeks one aims at: the player's mecha for a boss or an arena opponent, else the nearest
+  /// monster within `releaseRange` of the player's mecha, or none.
+  Node* CasterTarget() const;
   /// The caster's animator, or none.
   class AnimatorManager* Animator() const;
   float Percent(float skillDamageBasePercent) const;

@@ -11,6 +11,7 @@
 #include "game/battle/actors/animator_manager.h"
 #include "game/battle/actors/battle_seam.h"
 #include "game/battle/actors/controller_base.h"
+#include "game/core/util.h"
 
 namespace zenth {
 
@@ -127,7 +128,7 @@ void A1Skill3Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
 void A1Skill3Obj::UpdateFrame() {
   if (isRecycle) return;
   const float t = (GameManager::GameTime() - startTime) / flyTime;
-  node()->SetPosition((1 - t) * (1 - t) * startPos + 2 * (1 - t) * t * p1 + t * t * endpos);
+  node()->SetPosition(Util::BezierCurve(startPos, p1, endpos, t));
   node()->LookAt(endpos);
   if (t >= 1) Exprode();
 }

@@ -17,13 +17,6 @@
 namespace zenth {
 namespace {
 
-Node* TargetFor(Actor* caster, float releaseRange) {
-  if (caster && (caster->m_roleType == RoleType::Boss || caster->m_roleType == RoleType::PVP)) {
-    return PlayerController::Instance ? PlayerController::Instance->node() : nullptr;
-  }
-  return MonsterManager::Instance().GetCircleMonster(releaseRange);
-}
-
 void FaceFlat(Node* body, Vec3 at) { body->LookAt(Vec3(at.x, body->Position().y, at.z)); }
 
 }  // namespace
@@ -33,7 +26,7 @@ void FaceFlat(Node* body, Vec3 at) { body->LookAt(Vec3(at.x, body->Position().y,
 void B2Skill1Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   SkillObjBase::Relese(std::move(param));
   ControllerBase* caster = Caster();
-  if (Node* target = TargetFor(attackerActor, Config().releaseRange); target && caster) {
+  if (Node* target = CasterTarget(); target && caster) {
     const Vec3 behind = target->Position() - target->Forward() * 0.2f;
     caster->MoveBy(behind - caster->node()->Position());
     FaceFlat(caster->node(), target->Position());

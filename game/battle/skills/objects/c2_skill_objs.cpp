@@ -140,13 +140,9 @@ void C2Skill2Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   if (!caster) return;
   Node* body = caster->node();
   startPos = body->Position() + Vec3(0, 0.2f, 0) - body->Forward() * 0.1f;
-  target = {};
-  if (attackerActor->m_roleType == RoleType::Boss || attackerActor->m_roleType == RoleType::PVP) {
-    if (PlayerController::Instance) target = PlayerController::Instance->node();
-  } else if (Node* near = MonsterManager::Instance().GetCircleMonster(Config().releaseRange)) {
-    target = near;
-    body->LookAt(Vec3(near->Position().x, body->Position().y, near->Position().z));
-  }
+  const bool seeksMonster = attackerActor->m_roleType != RoleType::Boss && attackerActor->m_roleType != RoleType::PVP;
+  target = CasterTarget();
+  if (target && seeksMonster) body->LookAt(Vec3(target->Position().x, body->Position().y, target->Position().z));
   endPos = (target ? target->Position() : body->Position() + body->Forward()) + Vec3(0, 0.2f, 0);
   const Vec3 centre = (startPos + endPos) * 0.5f;
   switch (skillobjTriggerparam->objIndex) {
@@ -167,11 +163,9 @@ void C2Skill2Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   }
   node()->SetPosition(startPos);
   startTime = GameManager::GameTime();
-  if (GamePSPool::Instance && !skillobjTriggerparam->psName.empty()) {
-    ps = std::make_shared<GamePSParam>(skillobjTriggerparam->psName, -1.f, node());
-    ps->needClearTrail = true;
-    GamePSPool::Instance->PlayPS(ps);
-  }
+  PlayOwnEffect(node());
+  // Read when the effect starts, in the pool's next pass.
+  if (ps) ps->needClearTrail = true;
 }
 
 void C2Skill2Obj::UpdateFrame() {
