@@ -98,6 +98,7 @@ void MenuScreenDrawn(benchmark::State& state, const MenuScreen& screen) {
   if (const Renderer* renderer = Renderer::Current()) {
     state.counters["draw calls"] = renderer->stats().drawCalls;
     state.counters["triangles"] = renderer->stats().triangles;
+    state.counters["flat Mpx"] = renderer->stats().flatPixels / 1e6;
   }
   state.counters["resident MB"] = double(ProcessMemoryKb("VmRSS")) / 1024;
 }
