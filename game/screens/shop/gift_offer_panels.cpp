@@ -118,13 +118,12 @@ void MechaSuperGiftPanel::BuyCallback(const std::string& res) {
   SendGiftEvent(GiftEventType::Pay);
   const std::vector<PropItemParam> list = SuperGiftData::Instance().GetPropList(superGiftID);
   PlayerData::Instance().Grant(list);
-  shop::SetReward(list);
   PlayerData::Instance().AddShopSuperGiftBuyTimes(superGiftID, 1);
   HideTopPanel();
   if (!InMenuScene() && SummonAwardPanel::Instance) {
     SummonAwardPanel::Instance->SetContinueCallBack(Action(this, &MechaSuperGiftPanel::HideGiftCB));
   }
-  shop::ShowReward(PanelPopUpState::TopSide);
+  ShowRewards(list, PanelPopUpState::TopSide, PanelPopUpState::TopSide);
 }
 
 void MechaSuperGiftPanel::HideGiftCB() { RunContinue(); }
@@ -165,9 +164,8 @@ void UltimateCheapGiftPanel::BuyCallback(const std::string& res) {
   CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_SuperGift, GiftEventType::Pay);
   const std::vector<PropItemParam> list = SuperGiftData::Instance().GetPropList(id);
   PlayerData::Instance().Grant(list);
-  shop::SetReward(list);
   HideTopPanel();
-  shop::ShowReward(PanelPopUpState::TopSide);
+  ShowRewards(list, PanelPopUpState::TopSide, PanelPopUpState::TopSide);
   PlayerData::Instance().AddShopSuperGiftBuyTimes(id, 1);
 }
 
@@ -257,8 +255,7 @@ void SummerGiftPanel::GetRewardOnClick() {
   PlayerData& data = PlayerData::Instance();
   data.SetPropCount(PropId::LegendSummonProp, kTickets);
   data.SetHasGetSummerGift(true);
-  shop::SetReward({{PropId::LegendSummonProp, kTickets}});
-  shop::ShowReward(PanelPopUpState::PopUp);
+  ShowRewards({{PropId::LegendSummonProp, kTickets}}, PanelPopUpState::PopUp);
 }
 
 void SummerGiftPanel::CloseOnClick() { HideTopPanel(); }
@@ -289,14 +286,7 @@ void MechaGiftPanel::OnBuyClick() {
     PayBuildPayManage::Instance().Pay(payCode, Answer(this, &MechaGiftPanel::BuyCallback), this);
     return;
   }
-  PlayerData& data = PlayerData::Instance();
-  if (data.Jewel() < costCount) {
-    Log::Info("not enoug Jewel");
-    shop::ShowShortage(ReChargeBoxType::Jewel);
-    return;
-  }
-  data.SetJewel(data.Jewel() - costCount);
-  BuyCallback(PayBuildPayManage::kSuccess);
+  if (shop::Spend(ReChargeBoxType::Jewel, costCount, "not enoug Jewel")) BuyCallback(PayBuildPayManage::kSuccess);
 }
 
 void MechaGiftPanel::BuyCallback(const std::string& res) {

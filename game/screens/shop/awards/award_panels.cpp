@@ -21,6 +21,7 @@
 #include "game/platform/platform_setting.h"
 #include "game/screens/guide/guide_panel.h"
 #include "game/screens/levels/chapter_panel.h"
+#include "game/screens/shop/shop_common.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_effects.h"
@@ -37,35 +38,16 @@ void ShowRewards(std::vector<PropItemParam> items, PanelPopUpState menuState, Pa
 
 namespace {
 
-template <class Item>
-std::vector<Ref<Item>> CollectItems(Node* container) {
-  std::vector<Ref<Item>> items;
-  if (!container) return items;
-  for (int i = 0; i < container->ChildCount(); ++i) {
-    if (Item* item = container->Child(i)->GetComponent<Item>()) items.push_back(item);
-  }
-  return items;
-}
-
-void SetShown(Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
+using shop::SetShown;
 
 /// Fills the cells in order and lays the filled ones out; the empty ones leave the container, so that its grid
 /// places only the filled ones. An empty list places none.
-void LayOutCells(Node* container, const std::vector<AwardCellItem*>& cells, const std::vector<PropItemParam>& items) {
-  std::vector<Node*> visible;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (!cells[i]) continue;
-    Node* slot = cells[i]->node();
-    if (i < items.size()) {
-      cells[i]->InitData(items[i]);
-      if (container) slot->SetParent(container, false);
-      visible.push_back(slot);
-    } else {
-      cells[i]->InitData(std::nullopt);
-      if (container && container->Parent()) slot->SetParent(container->Parent(), false);
-    }
+template <class Cell>
+void LayOutCells(Node* container, const std::vector<Ref<Cell>>& cells, const std::vector<PropItemParam>& items) {
+  const std::vector<Node*> visible =
+      shop::PlaceCells(container, cells, items.size(), [&](Cell& cell, std::size_t i) { cell.InitData(items[i]); });
+  for (std::size_t i = items.size(); i < cells.size(); ++i) {
+    if (cells[i]) cells[i]->itemData.reset();
   }
   if (visible.empty()) return;
   const AwardLayout layout = AwardLayoutOf(static_cast<int>(visible.size()));
@@ -126,7 +108,7 @@ void AwardCellItem::InitData(std::optional<PropItemParam> item) {
 void SummonAwardPanel::Init() {
   BasePanel::Init();
   Instance = this;
-  itemList = CollectItems<SummonAwardPanelItem>(awardContainer.get());
+  itemList = shop::ItemsBelow<SummonAwardPanelItem>(awardContainer.get());
 }
 
 void SummonAwardPanel::Show() {
@@ -144,9 +126,7 @@ void SummonAwardPanel::ShowData() {
     UDebug::LogError("null data list");
     return;
   }
-  std::vector<AwardCellItem*> cells;
-  for (const auto& item : itemList) cells.push_back(item.get());
-  LayOutCells(awardContainer.get(), cells, *dataList);
+  LayOutCells(awardContainer.get(), itemList, *dataList);
 }
 
 void SummonAwardPanel::SetAdInfo() {
@@ -295,7 +275,7 @@ void AwardPanel::Init() {
   BasePanel::Init();
   isAdDoubleAward = false;
   if (!Instance) Instance = this;
-  itemList = CollectItems<AwardPanelItem>(awardContainer.get());
+  itemList = shop::ItemsBelow<AwardPanelItem>(awardContainer.get());
 }
 
 void AwardPanel::Show() {
@@ -324,9 +304,7 @@ void AwardPanel::InitLevelAward() {
   const int full = player.FullLevelId();
   const std::vector<PropItemParam> awards = UILevelData::Instance().GetAward(full);
   // Every award is granted; as many as there are cells are shown.
-  std::vector<AwardCellItem*> cells;
-  for (const auto& item : itemList) cells.push_back(item.get());
-  LayOutCells(awardContainer.get(), cells, awards);
+  LayOutCells(awardContainer.get(), itemList, awards);
   for (const PropItemParam& award : awards) {
     UDebug::LogInfo(fmt::format("{} {}", award.propId, award.count));
     player.SetPropCount(award.propId, award.count);
