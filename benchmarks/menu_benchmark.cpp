@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "benchmarks/game_session.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/ui_manager.h"
@@ -94,6 +95,11 @@ void MenuScreenDrawn(benchmark::State& state, const MenuScreen& screen) {
   }
   state.counters["mean ms"] = Mean(frames);
   state.counters["p95 ms"] = Percentile(frames, 0.95);
+  if (const Renderer* renderer = Renderer::Current()) {
+    state.counters["draw calls"] = renderer->stats().drawCalls;
+    state.counters["triangles"] = renderer->stats().triangles;
+    state.counters["flat Mpx"] = renderer->stats().flatPixels / 1e6;
+  }
   state.counters["resident MB"] = double(ProcessMemoryKb("VmRSS")) / 1024;
 }
 

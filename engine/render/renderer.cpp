@@ -214,7 +214,27 @@ struct Renderer::Impl {
       flat.Draw(item.indexFirst, count);
       ++stats.drawCalls;
       stats.triangles += static_cast<int>(count / 3);
+      stats.flatPixels += FlatArea(list, item.indexFirst, count, viewProjection, viewSize);
     }
+  }
+
+  /// The area in pixels of a run of flat triangles, overlaps counted each time (not clipped to the view).
+  static double FlatArea(const DrawList& list, uint32_t first, uint32_t count, const Mat4& viewProjection,
+                         Vec2 viewSize) {
+    double area = 0;
+    for (uint32_t i = first; i + 2 < first + count; i += 3) {
+      Vec2 corners[3];
+      bool behind = false;
+      for (int c = 0; c < 3; ++c) {
+        const Vec4 clip = viewProjection * Vec4(list.vertices()[list.indices()[i + c]].position, 1);
+        behind = behind || clip.w <= 0;
+        corners[c] = Vec2(clip) / clip.w * viewSize * 0.5f;
+      }
+      if (behind) continue;
+      const Vec2 a = corners[1] - corners[0], b = corners[2] - corners[0];
+      area += std::abs(double(a.x) * b.y - double(a.y) * b.x) / 2;
+    }
+    return area;
   }
 
   /// The full-screen passes of a camera, from the scene target to the destination's viewport.

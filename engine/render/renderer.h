@@ -41,6 +41,8 @@ class Renderer {
     int drawCalls = 0;
     int triangles = 0;
     int culled = 0;  // Items left out of a camera's view, counted for each camera.
+    // Screen pixels under the flat items' triangles (the interface, particles), each layer counted: their overdraw.
+    double flatPixels = 0;
   };
   /// Of the last `Render`.
   const Stats& stats() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,15 @@ struct Bitmap {
   int width = 0, height = 0, channels = 4;
   std::vector<std::uint8_t> pixels;
   std::uint64_t version = 0;
+  /// Set on a bitmap that keeps no pixels of its own, as the GPU holds them: reads them afresh for an upload.
+  std::function<std::vector<std::uint8_t>()> read;
+
+  /// The pixels to upload: those kept, or else those read, which live in `scratch`.
+  const std::vector<std::uint8_t>& Pixels(std::vector<std::uint8_t>& scratch) const {
+    if (!pixels.empty() || !read) return pixels;
+    scratch = read();
+    return scratch;
+  }
 };
 
 /// A one-channel picture into which glyphs are packed in rows as they are first drawn.

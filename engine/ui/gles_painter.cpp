@@ -141,9 +141,10 @@ class GlesPainter final : public UiPainter {
     glBindTexture(GL_TEXTURE_2D, texture.name);
     if (texture.version != image.version) {
       const bool coverage = image.channels == 1;
+      std::vector<std::uint8_t> read;
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, image.width, image.height, 0,
-                   coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+                   coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels(read).data());
       texture.version = image.version;
     }
     return texture.name;

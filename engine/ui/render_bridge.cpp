@@ -26,14 +26,17 @@ struct UiSystem::GpuCache {
       return *plain;
     }
     Uploaded& uploaded = bitmaps[bitmap];
-    const bool coverage = bitmap->channels == 1;
-    const std::string_view pixels(reinterpret_cast<const char*>(bitmap->pixels.data()), bitmap->pixels.size());
-    if (!uploaded.texture) {
-      uploaded.texture = std::make_shared<gpu::Texture>(
-          bitmap->width, bitmap->height, coverage ? gpu::TextureFormat::R8 : gpu::TextureFormat::Rgba8, pixels);
-      uploaded.version = bitmap->version;
-    } else if (uploaded.version != bitmap->version) {
-      uploaded.texture->Update(0, 0, bitmap->width, bitmap->height, pixels);
+    if (!uploaded.texture || uploaded.version != bitmap->version) {
+      const bool coverage = bitmap->channels == 1;
+      std::vector<std::uint8_t> read;
+      const std::vector<std::uint8_t>& source = bitmap->Pixels(read);
+      const std::string_view pixels(reinterpret_cast<const char*>(source.data()), source.size());
+      if (!uploaded.texture) {
+        uploaded.texture = std::make_shared<gpu::Texture>(
+            bitmap->width, bitmap->height, coverage ? gpu::TextureFormat::R8 : gpu::TextureFormat::Rgba8, pixels);
+      } else {
+        uploaded.texture->Update(0, 0, bitmap->width, bitmap->height, pixels);
+      }
       uploaded.version = bitmap->version;
     }
     std::shared_ptr<Material>& material = uploaded.materials[ink];

@@ -78,19 +78,23 @@ std::vector<std::string> SpriteSheet::Names() {
 }
 
 const Bitmap& SpriteSheet::image() {
-  if (pixels.version > 0) return pixels;
+  if (page.version == 0) page = {pageWidth, pageHeight, 4, {}, 1, [this] { return ReadPixels(); }};
+  return page;
+}
+
+std::vector<std::uint8_t> SpriteSheet::ReadPixels() const {
   const std::optional<Path> file = Assets::Find(imageAsset);
   SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
   SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
   // No more than two copies of a page at once: for the largest they would set the process's peak.
   if (loaded) SDL_FreeSurface(loaded);
-  pixels = {pageWidth, pageHeight, 4, std::vector<std::uint8_t>(std::size_t(pageWidth) * pageHeight * 4, 0), 1};
+  std::vector<std::uint8_t> pixels(std::size_t(pageWidth) * pageHeight * 4, 0);
   if (!rgba || rgba->w != pageWidth || rgba->h != pageHeight) {
     Log::Fault(imageAsset, "the atlas page is missing or does not match its table");
   } else {
     for (int row = 0; row < pageHeight; ++row) {
       const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(row) * rgba->pitch;
-      std::uint8_t* target = &pixels.pixels[std::size_t(row) * pageWidth * 4];
+      std::uint8_t* target = &pixels[std::size_t(row) * pageWidth * 4];
       for (int x = 0; x < pageWidth * 4; x += 4) {
         const unsigned alpha = source[x + 3];
         for (int c = 0; c < 3; ++c) target[x + c] = std::uint8_t((source[x + c] * alpha + 127) / 255);

@@ -27,7 +27,7 @@ struct SpriteFrame {
   Vec2 Uv(Vec2 pixel) const;
 };
 
-/// One atlas page and its sprites, as baked from a folder of SVG files. The pixels are read on first use.
+/// One atlas page and its sprites, as baked from a folder of SVG files.
 class SpriteSheet {
  public:
   /// Reads the table "UI/Sprites/<name>.xml". Throws `ContentError`.
@@ -43,14 +43,17 @@ class SpriteSheet {
   const std::vector<SpriteFrame>& frames() const { return sprites; }
   int width() const { return pageWidth; }
   int height() const { return pageHeight; }
-  /// Premultiplied RGBA, loaded on first call.
+  /// The page for the GPU. It keeps no pixels: they are decoded from the baked file for each upload (once a
+  /// context), as the pages in memory beside their textures would add some 100 MB to the process.
   const Bitmap& image();
+  /// The page's pixels, premultiplied RGBA rows from the top; transparent where the file is missing or wrong.
+  std::vector<std::uint8_t> ReadPixels() const;
 
  private:
   std::string label, imageAsset;
   int pageWidth = 0, pageHeight = 0;
   std::vector<SpriteFrame> sprites;
-  Bitmap pixels;
+  Bitmap page;
 };
 
 }  // namespace zenth

@@ -413,9 +413,16 @@ void PlayerNetClient::GetPayJsonConfig() {
            Log::Info("{}", reply.dump());
            return;
          }
-         if (!ReplyBool(reply, "isUpdate")) return;
-         Log::Info("update payJsonData");
-         PayJsonDataParam config = FromJson<PayJsonDataParam>(Json::parse(reply.at("config").get<std::string>()));
+         PayJsonDataParam config;
+         try {
+           if (!ReplyBool(reply, "isUpdate")) return;
+           Log::Info("update payJsonData");
+           config = FromJson<PayJsonDataParam>(Json::parse(reply.at("config").get<std::string>()));
+         } catch (const std::exception& error) {
+           // The local configuration stays as it is.
+           Log::Error("the pay configuration cannot be read ({}): {}", error.what(), reply.dump());
+           return;
+         }
          Loom::QueueOnMainThread([config = std::move(config)] {
            PayJsonData::Instance().payJsonData = config;
            PayJsonData::Instance().Save();

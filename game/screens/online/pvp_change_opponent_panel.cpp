@@ -13,6 +13,7 @@
 #include "game/screens/online/online_screens.h"
 #include "game/screens/online/pvp_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
+#include "game/ui/widgets.h"
 
 namespace zenth {
 namespace {
@@ -43,6 +44,9 @@ void PvpChangeOpponentPanel::Show() {
   SetText(coinChageLeftText.get(), fmt::format("{}/{}", run.chCoinCount, maxCoinChgTime));
   SetText(adChangeLeftText.get(), fmt::format("{}/{}", run.chADCount, maxAdChgTimes));
   SetActive(adChangeBtn.get(), BuildSetting::Instance().IsAdVersion);
+  if (auto* rows =
+          adChangeBtn && adChangeBtn->Parent() ? adChangeBtn->Parent()->GetComponent<VerticalLayout>() : nullptr)
+    rows->Layout();
 }
 
 void PvpChangeOpponentPanel::OnCloseClick() { HideTopPanel(); }

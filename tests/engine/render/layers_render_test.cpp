@@ -69,6 +69,16 @@ TEST_F(LayersRenderTest, ACameraDrawsOnlyTheLayersOfItsMask) {
   EXPECT_EQ(renderer->stats().drawCalls, 0);
 }
 
+TEST_F(LayersRenderTest, CountsTheScreenPixelsUnderFlatItemsOncePerLayer) {
+  const UiFit fit = UiFit::For(size());
+  CameraView ui = fit.Camera(LayerMask({kUiLayer}), 1);
+  Quad(*sprite, {0, 0}, fit.size, kWhite, 0);
+  Quad(*sprite, {0, 0}, {960, 540}, kWhite, 1);
+  renderer->Render(std::span(&ui, 1), list, display->width(), display->height());
+  const double screen = double(display->width()) * display->height();
+  EXPECT_NEAR(renderer->stats().flatPixels, screen * (1 + 960 * 540 / (fit.size.x * fit.size.y)), screen * 0.01);
+}
+
 TEST_F(LayersRenderTest, AFigureLightsTheSameAtAnyScale) {
   // The same framing twice: in the world at its own size, and in UI units scaled 2,160 times.
   CameraView world;

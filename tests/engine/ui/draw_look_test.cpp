@@ -62,6 +62,13 @@ TEST(UiDrawing, PaintsSpritesAndTextOnTheGpu) {
   const Color surface = screen->Pixel(640 - 200, 360 + 60);
   EXPECT_LT(surface.r, 0.2);
   EXPECT_GT(surface.b, 0.15);
+
+  // The page went to the GPU without staying in memory; a new painter, as after a new context, reads it again.
+  EXPECT_TRUE(panel.frame->sheet->image().pixels.empty());
+  screen->Clear(Rgb(0x0A1224));
+  UiPainter::CreateGles()->Paint(canvas, space.Projection());
+  const Color again = screen->Pixel(640, 360 + int(220 * space.pixelScale) + 10);
+  EXPECT_EQ(again, amber);
 }
 
 }  // namespace
