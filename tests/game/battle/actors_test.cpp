@@ -242,6 +242,31 @@ TEST_F(ActorsTest, FreeOperationCastsWhereItStandsAndAutoBattleWaitsForTheSkills
   GameData::Instance().AutoBattleChangeEvent.RemoveAll(player);
 }
 
+TEST_F(ActorsTest, AReviveStandsTheMechaUpInTheFamilyOfTheOperation) {
+  struct Case {
+    OperationMode mode;
+    bool isAuto;
+    T idle;
+  };
+  for (const Case& c : {Case{OperationMode::Normal, false, T::Idle}, Case{OperationMode::Free, false, T::IdleFree},
+                        Case{OperationMode::Free, true, T::Idle}}) {
+    GameData::Instance().SetCurOperationMode(c.mode);
+    GameData::Instance().SetIsAutoBattle(c.isAuto);
+    PlayerController* player = MakePlayer();
+    player->hp = 1;
+    player->isDizzy = player->isRigidity = true;
+    player->Dead();
+    ASSERT_TRUE(GameData::Instance().IsDead());
+    player->Reborn();
+    EXPECT_EQ(player->curStateType, c.idle) << static_cast<int>(c.mode) << c.isAuto;
+    EXPECT_TRUE(player->isActive);
+    EXPECT_FALSE(GameData::Instance().IsDead());
+    EXPECT_FALSE(player->isDizzy || player->isRigidity);
+    EXPECT_FLOAT_EQ(player->hp, player->objectData.Hp);
+    actors.Recycle(player->actorMarkID);
+  }
+}
+
 TEST_F(ActorsTest, OnlyAChangeOfPauseSavesOrRestoresTheSpeeds) {
   PlayerController* player = MakePlayer();
   player->pauseAnimSpeed = 7;  // What a resume without a pause would wrongly restore.
