@@ -242,6 +242,26 @@ TEST_F(ActorsTest, FreeOperationCastsWhereItStandsAndAutoBattleWaitsForTheSkills
   GameData::Instance().AutoBattleChangeEvent.RemoveAll(player);
 }
 
+TEST_F(ActorsTest, PushingTheStickDropsAWaitingPressOnlyInNormalOperation) {
+  struct Case {
+    OperationMode mode;
+    T moving, afterwards;
+  };
+  for (const Case& c :
+       {Case{OperationMode::Normal, T::Move, T::Move}, Case{OperationMode::Free, T::MoveFree, T::AttackFree}}) {
+    GameData::Instance().SetCurOperationMode(c.mode);
+    PlayerController* player = MakePlayer();
+    actors.EnqueueInputType(player->actorMarkID, InputType::Attack);
+    actors.SetInputMove(player->actorMarkID, true);
+    Frames(1);
+    EXPECT_EQ(player->curStateType, c.moving);
+    EXPECT_EQ(actors.PeekInputType(player->actorMarkID) == InputType::Attack, c.mode == OperationMode::Free);
+    Frames(1);
+    EXPECT_EQ(player->curStateType, c.afterwards) << "the press is taken during the move, or was lost";
+    actors.Recycle(player->actorMarkID);
+  }
+}
+
 TEST_F(ActorsTest, AReviveStandsTheMechaUpInTheFamilyOfTheOperation) {
   struct Case {
     OperationMode mode;
