@@ -242,6 +242,20 @@ TEST_F(ActorsTest, FreeOperationCastsWhereItStandsAndAutoBattleWaitsForTheSkills
   GameData::Instance().AutoBattleChangeEvent.RemoveAll(player);
 }
 
+TEST_F(ActorsTest, AutoBattleQueuesASwingWhenTheSlotIsEmptyButNotDuringTheBossIntro) {
+  PlayerController* player = MakePlayer();
+  player->actor->m_ActorAutoSkillMrg->isCoolTime = true;  // The chooser pauses: it queues no skill.
+  actors.SetAutoBattle(player->actorMarkID, true);
+  GameData::Instance().SetIsShowBoss(true);
+  Frames(2);
+  EXPECT_EQ(actors.PeekInputType(player->actorMarkID), InputType::Null);
+  EXPECT_EQ(player->curStateType, T::Idle);
+  GameData::Instance().SetIsShowBoss(false);
+  Frames(1);
+  EXPECT_EQ(actors.PeekInputType(player->actorMarkID), InputType::Attack) << "queued, the state changes next frame";
+  EXPECT_EQ(player->curStateType, T::Idle);
+}
+
 TEST_F(ActorsTest, PushingTheStickDropsAWaitingPressOnlyInNormalOperation) {
   struct Case {
     OperationMode mode;
