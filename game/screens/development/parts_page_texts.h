@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "game/data/data_manager.h"
+
+namespace zenth {
+
+class Object;
+
+/// What the level page and the star page of a part both show: stat rows and the mecha's fight value.
+namespace parts_page {
+
+/// Stat labels: the stat's name and its value, hidden past the part's stats.
+void FillStats(const std::vector<Ref<Text>>& labels, const std::vector<MechaPropertyType>& stats,
+               std::string_view spaces, const std::function<std::string(MechaPropertyType)>& value);
+/// One stat of a part at a level and a star, as the pages write it.
+std::string StatValue(int mechaId, MechaPropertyType type, int part, int grade, int star);
+/// The fight value text counts up to a new value over a second, from the number it shows.
+void CountUp(const Ref<Text>& text, Object* owner, int value);
+int FightValue(int mechaId);
+
+}  // namespace parts_page
+}  // namespace zenth
