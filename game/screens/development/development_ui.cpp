@@ -21,10 +21,10 @@ void Close() {
 
 PanelType Top() { return UIManager::Instance ? UIManager::Instance->curUIPanelType : PanelType::None; }
 
-void Tip(std::string text) {
+void Tip(std::string text, PanelPopUpState state) {
   if (!TipPanel::Instance) return;
   TipPanel::Instance->SetTipText(std::move(text));
-  Open(PanelType::TipPanel, PanelPopUpState::Tip);
+  Open(PanelType::TipPanel, state);
 }
 
 void Dialog(TipsPanelParam param) {

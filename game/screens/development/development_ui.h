@@ -18,8 +18,8 @@ bool Open(PanelType type, PanelPopUpState state);
 void Close();
 /// The top panel of the menu.
 PanelType Top();
-/// A plain message with one confirm button, as a tip over the screen.
-void Tip(std::string text);
+/// A plain message with one confirm button, over the screen as a tip unless told otherwise.
+void Tip(std::string text, PanelPopUpState state = PanelPopUpState::Tip);
 /// The message and confirmation dialog.
 void Dialog(TipsPanelParam param);
 /// The shortage dialogs for coins and for jewels.

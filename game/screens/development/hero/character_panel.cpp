@@ -1,4 +1,5 @@
 #include "game/screens/development/hero/character_panel.h"
+#include "game/screens/development/development_ui.h"
 
 #include <fmt/format.h>
 
@@ -89,7 +90,7 @@ void CharacterSkillItem::RefreshSkillInformation(int id) {
 
 void CharacterSkillItem::OnItemClick() {
   BaseItem::OnItemClick();
-  hero_screens::Open(PanelType::UpgradeCharacterSkillPanel, PanelPopUpState::PopUp);
+  dev_ui::Open(PanelType::UpgradeCharacterSkillPanel, PanelPopUpState::PopUp);
   if (UpgradeCharacterSkillPanel::Instance) UpgradeCharacterSkillPanel::Instance->InitData(skillID);
 }
 
@@ -272,7 +273,7 @@ bool CharacterPanel::CanImprovement() {
 
 bool CharacterPanel::IsShowImproveTips() { return IsHaveExpCore() || CanImprovement(); }
 
-void CharacterPanel::OnBackButtonClick() { hero_screens::Close(); }
+void CharacterPanel::OnBackButtonClick() { dev_ui::Close(); }
 
 void CharacterPanel::Browse(int id) {
   RefreshInformation(id);
@@ -289,7 +290,7 @@ void CharacterPanel::BuyCharacterClick() {
   if (data.CharacterIsUnLock(hero)) return;
   const int price = CharacterData::Instance().GetCharacterUnLockPrice(hero);
   if (data.Jewel() < price) {
-    hero_screens::ShowShortage(ReChargeBoxType::Jewel);
+    dev_ui::JewelShortage();
     return;
   }
   data.SetJewel(data.Jewel() - price);
@@ -304,7 +305,7 @@ void CharacterPanel::OnUpgradeButtonClick() {
     CharacterUpgradePanel::Instance->curCharacterID = curCharacterID;
     CharacterUpgradePanel::Instance->RefreshInformation(curCharacterID);
   }
-  hero_screens::Open(PanelType::CharacterUpgradePanel, PanelPopUpState::PopUp);
+  dev_ui::Open(PanelType::CharacterUpgradePanel, PanelPopUpState::PopUp);
 }
 
 void CharacterPanel::OnImprovementButtonClick() {
@@ -312,13 +313,13 @@ void CharacterPanel::OnImprovementButtonClick() {
     CharacterImprovementPanel::Instance->curCharacterID = curCharacterID;
     CharacterImprovementPanel::Instance->RefreshInformation(curCharacterID, 1);
   }
-  hero_screens::Open(PanelType::CharacterImprovementPanel, PanelPopUpState::PopUp);
+  dev_ui::Open(PanelType::CharacterImprovementPanel, PanelPopUpState::PopUp);
 }
 
 void CharacterPanel::OnSelectButtonClick() {
   // The hero choice screen has no behaviour of its own and the menu does not load it, so that no player is left in
   // it; the screen offers no button for it.
-  hero_screens::Open(PanelType::ChangeCharacterPanel, PanelPopUpState::UnPopUp);
+  dev_ui::Open(PanelType::ChangeCharacterPanel, PanelPopUpState::UnPopUp);
 }
 
 void CharacterPanel::OnAdvertAwardClick() {

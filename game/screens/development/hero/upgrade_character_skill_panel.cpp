@@ -1,4 +1,5 @@
 #include "game/screens/development/hero/upgrade_character_skill_panel.h"
+#include "game/screens/development/development_ui.h"
 
 #include <fmt/format.h>
 
@@ -95,13 +96,13 @@ void UpgradeCharacterSkillPanel::ConsumeMaterial() {
 
 void UpgradeCharacterSkillPanel::OnUpgradeButtonClick() {
   if (IsAtTopGrade()) {
-    hero_screens::ShowTip("技能已达到最高等级");
+    dev_ui::Tip("技能已达到最高等级", PanelPopUpState::PopUp);
     return;
   }
   // The lines were filled when the panel opened: count again what is owned now.
   InitData(skillID);
   if (skillConsumeMaterialItemList.empty() || !JudgeMaterialEnough()) {
-    hero_screens::ShowTip("材料不足，无法升级");
+    dev_ui::Tip("材料不足，无法升级", PanelPopUpState::PopUp);
     return;
   }
   ConsumeMaterial();
@@ -109,6 +110,6 @@ void UpgradeCharacterSkillPanel::OnUpgradeButtonClick() {
   InitData(skillID);
 }
 
-void UpgradeCharacterSkillPanel::OnCloseButtonClick() { hero_screens::Close(); }
+void UpgradeCharacterSkillPanel::OnCloseButtonClick() { dev_ui::Close(); }
 
 }  // namespace zenth
