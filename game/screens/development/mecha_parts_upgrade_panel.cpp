@@ -16,11 +16,7 @@ constexpr Vec3 kLeftHidePos{-900, 0, 0};
 constexpr Vec3 kBottomHidePos{0, -900, 0};
 constexpr Vec3 kRowOffset{0, -49, 0};
 
-void Slide(Node* node, Vec3 to) {
-  if (!node) return;
-  Tweens::Kill(node);
-  Tween::LocalMove(node, to, Util::kUIAnimTime);
-}
+using dev_ui::Slide;
 
 }  // namespace
 
@@ -31,22 +27,12 @@ void MechaPartsUpgradePanel::Init() {
   curMechaID = loaded ? PlayerData::Instance().CurrentMechaID() : 1;
   if (mechaPartsUpgradePage) mechaPartsUpgradePage->Init(curMechaID);
   if (mechaPartsImprovementPage) mechaPartsImprovementPage->Init(curMechaID);
-  tabDict.clear();
-  for (int index = 0; index < 2; ++index) {
-    const auto type = static_cast<MechaPartsUpgradePanelType>(index);
-    Node* tabNode = tabContainer ? tabContainer->Find(std::string(EnumName(type)) + "TabItem") : nullptr;
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(index, this);
-    tab->SetTabState(false);
-    tabDict[type] = tab;
-  }
+  curMechaPartsUpgradePanelType = MechaPartsUpgradePanelType::Upgrade;
+  dev_ui::BindTabs(tabContainer.get(), this, 2, curMechaPartsUpgradePanelType, tabDict);
   if (loaded) {
     partItems = BuildPartsRow(*this, mechaPartsItemContainer.get(), curMechaID);
     SetMechaPartsState(curMechaID);
   }
-  curMechaPartsUpgradePanelType = MechaPartsUpgradePanelType::Upgrade;
-  if (auto it = tabDict.find(curMechaPartsUpgradePanelType); it != tabDict.end()) it->second->SetTabState(true);
   if (contentTrans) contentTrans->SetLocalPosition(kBottomHidePos);
   if (mechaPartsItemContainer) mechaPartsItemContainer->Parent()->SetLocalPosition(kLeftHidePos + kRowOffset);
 }

@@ -1,4 +1,5 @@
 #include "game/screens/development/chips/chip_upgrade_panel.h"
+#include "game/screens/development/development_ui.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,6 @@ namespace {
 constexpr int kColumns = 7;
 constexpr float kRow = 140;
 
-UIManager* Manager() { return UIManager::Instance.get(); }
 PlayerData& Player() { return PlayerData::Instance(); }
 const chip_rules::Chips& ProfileChips() { return Player().playerData.chipInfo->chipItemList; }
 
@@ -147,10 +147,7 @@ void ChipUpgradePanel::SetCurChipItemInfo() {
   FillTexts(chip, selNameText.get(), selQualityText.get(), selAttriText.get(), selValueText.get());
 }
 
-void ChipUpgradePanel::ShowTip() {
-  if (TipPanel::Instance) TipPanel::Instance->SetTipText(std::string(chip_rules::kNothingToFeed));
-  if (Manager()) Manager()->ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
-}
+void ChipUpgradePanel::ShowTip() { dev_ui::Tip(std::string(chip_rules::kNothingToFeed), PanelPopUpState::PopUp); }
 
 void ChipUpgradePanel::OnOneButtonSelectClick() {
   for (const Ref<ChipUpgradeItem>& cell : itemList) cell->SetSelect(true);
@@ -187,8 +184,6 @@ void ChipUpgradePanel::OnChipUpgradeButtonClick() {
   if (curChipItemData->mechaId != -1) Player().CheckFightValue();
 }
 
-void ChipUpgradePanel::OnCloseButtonClick() {
-  if (Manager()) Manager()->HidePanel();
-}
+void ChipUpgradePanel::OnCloseButtonClick() { dev_ui::Close(); }
 
 }  // namespace zenth

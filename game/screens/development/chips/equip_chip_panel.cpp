@@ -1,4 +1,5 @@
 #include "game/screens/development/chips/equip_chip_panel.h"
+#include "game/screens/development/development_ui.h"
 
 #include <algorithm>
 
@@ -33,15 +34,10 @@ constexpr Vec3 kRightHideOffset{1200, 0, 0};
 constexpr float kPackageRow = 125;
 constexpr int kPackageColumns = 8;
 
-UIManager* Manager() { return UIManager::Instance.get(); }
 PlayerData& Player() { return PlayerData::Instance(); }
 const chip_rules::Chips& ProfileChips() { return Player().playerData.chipInfo->chipItemList; }
 
-void Slide(Node* group, Vec3 to, Ease ease) {
-  if (!group) return;
-  Tweens::Kill(group);
-  Tween::LocalMove(group, to, Util::kUIAnimTime).SetEase(ease);
-}
+using dev_ui::Slide;
 
 void SortWithPanel(Node* panel, Node* row) {
   if (auto* sorter = panel->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(row);
@@ -228,10 +224,7 @@ ChipEquipItem* EquipChipPanel::LiveSelection() {
   return nullptr;
 }
 
-void EquipChipPanel::ShowTip(std::string_view text) {
-  if (TipPanel::Instance) TipPanel::Instance->SetTipText(std::string(text));
-  if (Manager()) Manager()->ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
-}
+void EquipChipPanel::ShowTip(std::string_view text) { dev_ui::Tip(std::string(text), PanelPopUpState::PopUp); }
 
 void EquipChipPanel::OnLockButtonClick() {
   if (isGoingToRefreshChipItem) return;
@@ -321,16 +314,14 @@ void EquipChipPanel::OnUpgradeButtonClick() {
   ChipEquipItem* selected = LiveSelection();
   if (selected && ChipUpgradePanel::Instance) {
     ChipUpgradePanel::Instance->SetData(selected->chipItemData);
-    if (Manager()) Manager()->ShowPanel(PanelType::ChipUpgradePanel, PanelPopUpState::UnPopUp);
+    dev_ui::Open(PanelType::ChipUpgradePanel, PanelPopUpState::UnPopUp);
   } else if (!selected) {
     ShowTip(chip_rules::kNoSelection);
   }
   selectChipEquipItem = nullptr;
 }
 
-void EquipChipPanel::OnCloseButtonClick() {
-  if (Manager()) Manager()->HidePanel();
-}
+void EquipChipPanel::OnCloseButtonClick() { dev_ui::Close(); }
 
 // ---- Exploration
 
@@ -396,8 +387,7 @@ void EquipChipPanel::OnCoinExploreButtonClick() {
   if (Player().Coin() < cost && GuideEvent::GuideOnScreen()) Player().SetCoin(Player().Coin() + cost);
   if (Player().Coin() < cost) {
     UDebug::LogInfo("Coin not enough ");
-    if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Coin);
-    if (Manager()) Manager()->ShowPanel(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
+    dev_ui::CoinShortage();
     return;
   }
   if (IsInvoking("RefreshExplore")) {
@@ -437,8 +427,7 @@ void EquipChipPanel::OnJewelExploreButtonClick() {
   const int cost = ChipExploreData::Instance().GetCostJewel(4);
   if (Player().Jewel() < cost) {
     UDebug::LogInfo("Jewel not enough");
-    if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Jewel);
-    if (Manager()) Manager()->ShowPanel(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
+    dev_ui::JewelShortage();
     return;
   }
   if (IsInvoking("RefreshExplore")) {
@@ -497,8 +486,7 @@ void EquipChipPanel::CheckNewChipEquip(const std::shared_ptr<ChipItemDataParam>&
       self->QuickEquipLater();
     };
   }
-  TipPanel::Instance->SetData(std::move(param));
-  if (Manager()) Manager()->ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
+  dev_ui::Dialog(std::move(param));
 }
 
 void EquipChipPanel::RefreshExplore() {

@@ -105,20 +105,8 @@ void CharacterPanel::Init() {
   if (!infomationPage) infomationPage = node()->Find("RightContent/Page/InformationPage");
   if (!skillPage) skillPage = node()->Find("RightContent/Page/SkillPage");
   if (!tabContainer) tabContainer = node()->Find("RightContent/TabContainer");
-  if (tabContainer) {
-    for (int index = 0; index < 2; ++index) {
-      const auto type = static_cast<CharacterPanelType>(index);
-      Node* child = tabContainer->Find(std::string(EnumName(type)) + "TabItem");
-      TabItem* tab = child ? child->GetComponent<TabItem>() : nullptr;
-      if (!tab) continue;
-      tab->SetTabIndex(index, this);
-      tab->SetTabState(false);
-      tabDict[type] = tab;
-    }
-  }
   curCharacterPanelType = CharacterPanelType::Information;
-  if (const auto it = tabDict.find(curCharacterPanelType); it != tabDict.end() && it->second)
-    it->second->SetTabState(true);
+  dev_ui::BindTabs(tabContainer.get(), this, 2, curCharacterPanelType, tabDict);
   for (int slot = 1; slot <= 5 && skillItemContainer; ++slot) {
     Node* row = ResourcesManager::Instance().LoadUIItem("CharacterSkillItem");
     if (!row) break;

@@ -1,4 +1,5 @@
 #include "game/screens/development/inventory/knapsack_panel.h"
+#include "game/screens/development/development_ui.h"
 
 #include <algorithm>
 
@@ -34,18 +35,11 @@ constexpr Vec3 kRightHideOffset{1200, 0, 0};
 constexpr int kColumns = 5;
 constexpr float kPropRow = 200, kChipRow = 210;
 
-UIManager* Manager() { return UIManager::Instance.get(); }
 PlayerData& Player() { return PlayerData::Instance(); }
 
-void Open(PanelType type, PanelPopUpState state) {
-  if (Manager() && Manager()->GetPanel(type)) Manager()->ShowPanel(type, state);
-}
+using dev_ui::Open;
 
-void Slide(Node* group, Vec3 to, Ease ease) {
-  if (!group) return;
-  Tweens::Kill(group);
-  Tween::LocalMove(group, to, Util::kUIAnimTime).SetEase(ease);
-}
+using dev_ui::Slide;
 
 Pool* ItemPool(Ref<Pool>& pool, Node* owner, const char* kind) {
   if (!pool) {
@@ -357,17 +351,8 @@ void KnapsackPanel::Init() {
   if (propPage) propPage->Init();
   if (chipPage) chipPage->Init();
   if (TreasureBoxPage* boxes = BoxPage()) boxes->Init();
-  for (int i = 0; i < 4; ++i) {
-    const auto type = static_cast<PackagePanelType>(i);
-    Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(i, this);
-    tab->SetTabState(false);
-    tabDict[type] = tab;
-  }
   curPackagePanelType = PackagePanelType::MechaPlan;
-  if (tabDict.contains(curPackagePanelType)) tabDict[curPackagePanelType]->SetTabState(true);
+  dev_ui::BindTabs(tabContainer.get(), this, 4, curPackagePanelType, tabDict);
   if (capacityText) capacityText->SetText(inventory_rules::CapacityText(GetCurCapacity(), maxCapacity));
   SelectNothing();
   if (MechaPlanPage* plans = PlanPage()) plans->SelectFirstItem();
@@ -497,9 +482,7 @@ int KnapsackPanel::GetCurCapacity() const {
   return count;
 }
 
-void KnapsackPanel::OnCloseButtonClick() {
-  if (Manager()) Manager()->HidePanel();
-}
+void KnapsackPanel::OnCloseButtonClick() { dev_ui::Close(); }
 
 void KnapsackPanel::OnManageButtonClick() {
   // Nothing is shown: the remembered id is another page's.
