@@ -1,4 +1,5 @@
 #include "game/screens/development/chips/chip_upgrade_panel.h"
+#include "game/screens/development/cell_lists.h"
 #include "game/screens/development/development_ui.h"
 
 #include <fmt/format.h>
@@ -93,30 +94,16 @@ void ChipUpgradePanel::RefreshProgress() {
 }
 
 void ChipUpgradePanel::RefreshPackageItem() {
-  if (!uiItemPool) {
-    uiItemPool = Pool::Find("UIItemPool");
-    if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
-  }
-  if (!uiItemPool->Holds("ChipUpgradeItem")) uiItemPool->Add("ChipUpgradeItem", "UI/Item/ChipUpgradeItem");
-  for (const Ref<ChipUpgradeItem>& cell : itemList)
-    if (cell) uiItemPool->Despawn(cell->node());
-  itemList.clear();
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "ChipUpgradeItem");
+  cell_lists::Return(pool, itemList);
   selectItem = nullptr;
   chip_rules::Chips candidates = Player().GetUnLockAndUnEquipChipItem();
   std::erase(candidates, curChipItemData);
   for (size_t i = 0; i < candidates.size() && packageContainer && curChipItemData; ++i) {
-    Node* cellNode = uiItemPool->Spawn("ChipUpgradeItem", packageContainer.get());
-    if (!cellNode) break;
-    cellNode->SetLayerDeep(node()->layer);
-    cellNode->SetActive(true);
-    cellNode->SetLocalScale(Vec3(1));
-    cellNode->name = fmt::format("Feed{}", i + 1);
-    auto* cell = cellNode->GetComponent<ChipUpgradeItem>();
+    auto* cell = cell_lists::Spawn<ChipUpgradeItem>(pool, "ChipUpgradeItem", packageContainer.get(), node());
     if (!cell) continue;
-    if (!cell->sortedWithPanel) {
-      if (auto* sorter = node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(cellNode);
-      cell->sortedWithPanel = true;
-    }
+    cell->node()->SetLocalScale(Vec3(1));
+    cell->node()->name = fmt::format("Feed{}", i + 1);
     cell->Init(candidates[i], static_cast<int>(i));
     itemList.push_back(cell);
   }

@@ -1,4 +1,5 @@
 #include "game/screens/development/chips/equip_chip_panel.h"
+#include "game/screens/development/cell_lists.h"
 #include "game/screens/development/development_ui.h"
 
 #include <algorithm>
@@ -38,10 +39,6 @@ PlayerData& Player() { return PlayerData::Instance(); }
 const chip_rules::Chips& ProfileChips() { return Player().playerData.chipInfo->chipItemList; }
 
 using dev_ui::Slide;
-
-void SortWithPanel(Node* panel, Node* row) {
-  if (auto* sorter = panel->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(row);
-}
 
 }  // namespace
 
@@ -130,27 +127,14 @@ void EquipChipPanel::Hide() {
 
 void EquipChipPanel::RebuildList(std::vector<Ref<ChipEquipItem>>& list, const chip_rules::Chips& chips, Node* container,
                                  Vec3 first, bool equiped) {
-  if (!uiItemPool) {
-    uiItemPool = Pool::Find("UIItemPool");
-    if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
-  }
-  if (!uiItemPool->Holds("ChipEquipItem")) uiItemPool->Add("ChipEquipItem", "UI/Item/ChipEquipItem");
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "ChipEquipItem");
   selectChipEquipItem = nullptr;
-  for (const Ref<ChipEquipItem>& cell : list)
-    if (cell) uiItemPool->Despawn(cell->node());
-  list.clear();
+  cell_lists::Return(pool, list);
   if (!container) return;
   for (size_t i = 0; i < chips.size(); ++i) {
-    Node* cellNode = uiItemPool->Spawn("ChipEquipItem", container);
-    if (!cellNode) break;
-    cellNode->SetLayerDeep(node()->layer);
-    cellNode->SetActive(true);
-    cellNode->name = (equiped ? "Worn" : "Chip") + std::to_string(i + 1);
-    auto* cell = cellNode->GetComponent<ChipEquipItem>();
+    auto* cell = cell_lists::Spawn<ChipEquipItem>(pool, "ChipEquipItem", container, node());
     if (!cell) continue;
-    // A pooled cell comes back with its orders already shifted.
-    if (!cell->sortedWithPanel) SortWithPanel(node(), cellNode);
-    cell->sortedWithPanel = true;
+    cell->node()->name = (equiped ? "Worn" : "Chip") + std::to_string(i + 1);
     cell->inEquipedList = equiped;
     cell->Init(chips[i], static_cast<int>(i));
     list.push_back(cell);

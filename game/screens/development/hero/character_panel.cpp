@@ -1,4 +1,5 @@
 #include "game/screens/development/hero/character_panel.h"
+#include "game/screens/development/cell_lists.h"
 #include "game/screens/development/development_ui.h"
 
 #include <fmt/format.h>
@@ -113,7 +114,7 @@ void CharacterPanel::Init() {
     row->name = fmt::format("Skill{}", slot);
     row->SetParent(skillItemContainer.get(), false);
     row->SetLocalPosition(Vec3(0, 277 - 140 * (slot - 1), 0));
-    hero_screens::SortWithPanel(node(), row);
+    cell_lists::SortWithPanel(node(), row);
     if (CharacterSkillItem* item = row->GetComponent<CharacterSkillItem>()) {
       item->Init(slot);
       skillItemList.emplace_back(item);

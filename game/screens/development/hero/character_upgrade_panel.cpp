@@ -1,4 +1,5 @@
 #include "game/screens/development/hero/character_upgrade_panel.h"
+#include "game/screens/development/cell_lists.h"
 #include "game/screens/development/development_ui.h"
 
 #include <fmt/format.h>
@@ -117,7 +118,7 @@ void CharacterUpgradePanel::Init() {
     entry->name = fmt::format("ExpCore{}", i + 1);
     entry->SetParent(itemContainer.get(), false);
     entry->SetLocalPosition(Vec3(350.f * static_cast<float>(i) - 723.f, 0, 0));
-    hero_screens::SortWithPanel(node(), entry);
+    cell_lists::SortWithPanel(node(), entry);
     ExpCoreItem* item = entry->GetComponent<ExpCoreItem>();
     if (!item) continue;
     expCoreList.emplace_back(item);

@@ -7,12 +7,6 @@
 
 namespace zenth::hero_screens {
 
-void SortWithPanel(Node* panel, Node* row) {
-  if (!panel || !row) return;
-  row->SetLayerDeep(panel->layer);
-  if (ChangeSortLayer* sorter = panel->GetComponentInParent<ChangeSortLayer>()) sorter->ChangeSort(row);
-}
-
 hero_rules::StarStep StarStepOf(int characterID, int star) {
   const CharacterUpgradeData& table = CharacterUpgradeData::Instance();
   hero_rules::StarStep step;

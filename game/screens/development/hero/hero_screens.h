@@ -5,10 +5,6 @@
 
 namespace zenth::hero_screens {
 
-/// Puts a row built after its panel on the panel's layer and lifts it above the panel's frame, as the panel's sorter
-/// lifted the template.
-void SortWithPanel(Node* panel, Node* row);
-
 /// The cost of a hero's next star from the upgrade table, with the material the player holds.
 hero_rules::StarStep StarStepOf(int characterID, int star);
 /// The hero's exp table, as whole numbers.

@@ -16,6 +16,7 @@
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/blueprints/mecha_plan_page.h"
+#include "game/screens/development/cell_lists.h"
 #include "game/screens/development/chips/chip_rules.h"
 #include "game/screens/development/hero/character_improvement_panel.h"
 #include "game/screens/development/hero/character_upgrade_panel.h"
@@ -40,30 +41,6 @@ PlayerData& Player() { return PlayerData::Instance(); }
 using dev_ui::Open;
 
 using dev_ui::Slide;
-
-Pool* ItemPool(Ref<Pool>& pool, Node* owner, const char* kind) {
-  if (!pool) {
-    pool = Pool::Find("UIItemPool");
-    if (!pool) pool = Pool::Create("UIItemPool", owner);
-  }
-  if (!pool->Holds(kind)) pool->Add(kind, std::string("UI/Item/") + kind);
-  return pool.get();
-}
-
-/// A cell built on a panel's layer and, once, over its frame.
-template <class Cell>
-Cell* SpawnCell(Pool* pool, const char* kind, Node* container, Node* panel) {
-  Node* cellNode = pool->Spawn(kind, container);
-  if (!cellNode) return nullptr;
-  cellNode->SetLayerDeep(panel->layer);
-  cellNode->SetActive(true);
-  auto* cell = cellNode->GetComponent<Cell>();
-  if (cell && !cell->sortedWithPanel) {
-    if (auto* sorter = panel->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(cellNode);
-    cell->sortedWithPanel = true;
-  }
-  return cell;
-}
 
 Node* PanelNodeOf(Component* page) { return KnapsackPanel::Instance ? KnapsackPanel::Instance->node() : page->node(); }
 
@@ -97,16 +74,15 @@ void PropPage::OnDestroy() {
 }
 
 void PropPage::RefreshKnapsack() {
-  Pool* pool = ItemPool(uiItemPool, node(), "PropItem");
-  for (auto cell = propItemList.rbegin(); cell != propItemList.rend(); ++cell)
-    if (*cell) pool->Despawn((*cell)->node());
-  propItemList.clear();
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "PropItem");
+  cell_lists::Return(pool, propItemList);
   if (!Player().IsLoaded()) return;
   for (const std::string& key : PropData::Instance().GetIDList()) {
     const int id = std::atoi(key.c_str());
     const int count = Player().GetPropCount(id);
     if (!inventory_rules::ShownOnPropPage(id, count)) continue;
-    auto* cell = SpawnCell<PropItem>(pool, "PropItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
+    auto* cell =
+        cell_lists::Spawn<PropItem>(pool, "PropItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
     if (!cell) break;
     cell->node()->name = fmt::format("Prop{}", id);
     cell->Init(id, count);
@@ -205,16 +181,15 @@ int ChipPage::SortByQuality(const ChipItemDataParam& a1, const ChipItemDataParam
 void ChipPage::RefreshKnapsack() {
   if (sellType == PropSellType::Sell) SetSellType(PropSellType::NotSell);
   ResetChipItemSelectState();
-  Pool* pool = ItemPool(uiItemPool, node(), "ChipItem");
-  for (const Ref<ChipItem>& cell : chipItemList)
-    if (cell) pool->Despawn(cell->node());
-  chipItemList.clear();
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "ChipItem");
+  cell_lists::Return(pool, chipItemList);
   if (!Player().IsLoaded()) return;
   chip_rules::Chips chips = Player().GetUnEquipChipItemList();
   std::ranges::stable_sort(
       chips, [](const chip_rules::Chip& a, const chip_rules::Chip& b) { return SortByQuality(*a, *b) < 0; });
   for (size_t i = 0; i < chips.size(); ++i) {
-    auto* cell = SpawnCell<ChipItem>(pool, "ChipItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
+    auto* cell =
+        cell_lists::Spawn<ChipItem>(pool, "ChipItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
     if (!cell) break;
     cell->node()->name = fmt::format("Chip{}", i + 1);
     cell->Init(chips[i]);
