@@ -4,7 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
-#include "game/screens/levels/level_rules.h"
+#include "game/screens/development/mecha_rules.h"
 
 namespace zenth::parts_page {
 
@@ -21,8 +21,7 @@ void FillStats(const std::vector<Ref<Text>>& labels, const std::vector<MechaProp
 }
 
 std::string StatValue(int mechaId, MechaPropertyType type, int part, int grade, int star) {
-  return level_rules::PlainDecimal(
-      DataManager::Instance().GetMechaPartsPropertyValue(mechaId, type, part, grade, star));
+  return mecha_rules::StatNumber(DataManager::Instance().GetMechaPartsPropertyValue(mechaId, type, part, grade, star));
 }
 
 void CountUp(const Ref<Text>& text, Object* owner, int value) {

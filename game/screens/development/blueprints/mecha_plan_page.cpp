@@ -17,7 +17,7 @@ namespace {
 
 // Cells are placed here before the grid lays them out.
 constexpr Vec3 kCellStart{-415, 256.2f, 0};
-constexpr int kAllPowerfulPlan = 4111;
+using blueprint_rules::kAllPowerfulPlan;
 
 /// A cell of the kind the prop table names, from the shared pool, lifted over the page's panel.
 template <class Cell>
@@ -147,8 +147,7 @@ void TreasureBoxPage::RefreshKnapsack() {
   treasureBoxItemList.clear();
   if (!itemContainer) return;
   ReturnCells(cell_lists::UIItemPool(uiItemPool, node(), {}), itemContainer.get());
-  for (int type = 1; type <= 3; ++type) {
-    const int id = 6000 + type;
+  for (int id = PropId::FirstTreasureBox; id <= PropId::LastTreasureBox; ++id) {
     const int count = PlayerData::Instance().GetPropCount(id);
     if (count <= 0) continue;
     TreasureBoxItem* item = SpawnCell<TreasureBoxItem>(uiItemPool, id, itemContainer.get(), node());

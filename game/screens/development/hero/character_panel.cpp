@@ -1,6 +1,7 @@
 #include "game/screens/development/hero/character_panel.h"
 #include "game/screens/development/cell_lists.h"
 #include "game/screens/development/development_ui.h"
+#include "game/screens/development/mecha_rules.h"
 
 #include <fmt/format.h>
 
@@ -188,14 +189,14 @@ void CharacterPanel::RefreshInformation(int Id) {
   const DataManager& manager = DataManager::Instance();
   const MechaTotalProperty own = manager.GetCharacterProperty(Id);
   const MechaTotalProperty others = manager.GetOtherCharacterProperty(Id);
-  SetText(hpText, hero_rules::PropertyText(own.Hp, others.Hp));
-  SetText(atkText, hero_rules::PropertyText(own.Atk, others.Atk));
-  SetText(physicsDefenceText, hero_rules::PropertyText(own.PhysicalDefence, others.PhysicalDefence));
-  SetText(hitRateText, hero_rules::PropertyText(own.HitRate, others.HitRate));
-  SetText(physicsPenetrateText, hero_rules::PropertyText(own.PhysicalPenetrate, others.PhysicalPenetrate));
-  SetText(skillDefenceText, hero_rules::PropertyText(own.EnergyDefence, others.EnergyDefence));
-  SetText(dodgeText, hero_rules::PropertyText(own.Dodge, others.Dodge));
-  SetText(skillPenetrateText, hero_rules::PropertyText(own.EnergyPenetrate, others.EnergyPenetrate));
+  SetText(hpText, mecha_rules::StatText(own.Hp, others.Hp));
+  SetText(atkText, mecha_rules::StatText(own.Atk, others.Atk));
+  SetText(physicsDefenceText, mecha_rules::StatText(own.PhysicalDefence, others.PhysicalDefence));
+  SetText(hitRateText, mecha_rules::StatText(own.HitRate, others.HitRate));
+  SetText(physicsPenetrateText, mecha_rules::StatText(own.PhysicalPenetrate, others.PhysicalPenetrate));
+  SetText(skillDefenceText, mecha_rules::StatText(own.EnergyDefence, others.EnergyDefence));
+  SetText(dodgeText, mecha_rules::StatText(own.Dodge, others.Dodge));
+  SetText(skillPenetrateText, mecha_rules::StatText(own.EnergyPenetrate, others.EnergyPenetrate));
   UIManager::SetStarGrade(curStarGrade, starGradeTrans.get());
   const int exp = data.GetCharacterGradeInfo(Id)->exp;
   if (expProgress) expProgress->SetProgress(hero_rules::ExpBarFill(exp, hero_screens::NeedOf(Id)(curGrade)));

@@ -63,7 +63,7 @@ void SellPropPanel::OnConfirmButtonClick() {
     dev_ui::Tip("未选择出售物品，请选择", PanelPopUpState::PopUp);
     return;
   }
-  Player().SetPropCount(1001, propSellPrice * count);
+  Player().SetPropCount(PropId::Coin, propSellPrice * count);
   Player().SetPropCount(propID, -count);
   dev_ui::Close();
   SetSelectCount(0);
