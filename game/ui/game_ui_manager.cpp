@@ -51,41 +51,19 @@ Routine GameUIManager::IELoadPanel() {
   if (loadUIFinish) loadUIFinish();
 }
 
+bool GameUIManager::HidesTop(const BasePanel& top, const BasePanel&, PanelPopUpState state) const {
+  return state == PanelPopUpState::UnPopUp || top.popUpState == PanelPopUpState::PopUp;
+}
+
 void GameUIManager::ShowPanel(PanelType panelType, PanelPopUpState state) {
   if (panelType == PanelType::GuidePanel) {
     ShowGuidePanel();
     return;
   }
-  BasePanel* panel = GetPanel(panelType);
-  if (!panel) {
-    UDebug::LogError(fmt::format("{} is not loaded", EnumName(panelType)));
-    return;
-  }
-  if (BasePanel* top = Top(); top && (state == PanelPopUpState::UnPopUp || top->popUpState == PanelPopUpState::PopUp)) {
-    top->Hide();
-  }
-  panel->popUpState = state;
-  panel->Show();
-  panelStack.push_back(panel);
-  SetCurrent(Top()->selfPanelType);
-  TranslucentUIMaskManager::Instance().Show(curUIPanelType, UIPanelData::Instance().GetPanelLayerType(panelType), state,
-                                            0.4f);
-  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
+  OpenOnTop(panelType, state);
 }
 
-void GameUIManager::HidePanel() {
-  if (panelStack.empty()) return;
-  Ref<BasePanel> closed = panelStack.back();
-  panelStack.pop_back();
-  if (closed) closed->Hide();
-  if (panelStack.empty() || !Top()) return;
-  BasePanel* top = Top();
-  SetCurrent(top->selfPanelType);
-  TranslucentUIMaskManager::Instance().Show(curUIPanelType, UIPanelData::Instance().GetPanelLayerType(curUIPanelType),
-                                            StateOfLayer(GetPanelLayerType(curUIPanelType)), 0.4f);
-  top->Show();
-  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
-}
+void GameUIManager::HidePanel() { CloseTop(); }
 
 void GameUIManager::ShowGuidePanel() {
   if (BasePanel* guide = GetPanel(PanelType::GuidePanel)) guide->Show();

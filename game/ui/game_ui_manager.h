@@ -35,6 +35,7 @@ class GameUIManager final : public PanelManagerBase {
   void OnDestroy() override;
 
  private:
+  bool HidesTop(const BasePanel& top, const BasePanel& opening, PanelPopUpState state) const override;
   Routine IELoadPanel();
 
   REFLECT(GameUIManager, PanelManagerBase, FIELDS(closeGuide), METHODS(HidePanel));

@@ -4,8 +4,10 @@
 #include "engine/scene/node.h"
 #include "engine/ui/sprite.h"
 #include "game/core/resources_manager.h"
+#include "game/core/udebug.h"
 #include "game/screens/guide/guide_event.h"
 #include "game/ui/base_panel.h"
+#include "game/ui/input_layers.h"
 
 namespace zenth {
 
@@ -38,6 +40,39 @@ void PanelManagerBase::ChangeAllLayer(Node* trans, int layer) {
   if (!trans || trans->tag == "Player" || trans->layer == 14) return;
   trans->layer = layer;
   for (int i = 0; i < trans->ChildCount(); ++i) ChangeAllLayer(trans->Child(i), layer);
+}
+
+BasePanel* PanelManagerBase::OpenOnTop(PanelType panelType, PanelPopUpState state) {
+  BasePanel* panel = GetPanel(panelType);
+  if (!panel) {
+    UDebug::LogError(fmt::format("{} is not loaded", EnumName(panelType)));
+    return nullptr;
+  }
+  if (BasePanel* top = Top(); top && HidesTop(*top, *panel, state)) top->Hide();
+  panel->popUpState = state;
+  panel->Show();
+  TranslucentUIMaskManager::Instance().Show(panelType, UIPanelData::Instance().GetPanelLayerType(panelType), state,
+                                            0.4f);
+  panelStack.push_back(panel);
+  SetCurrent(Top()->selfPanelType);
+  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
+  return panel;
+}
+
+std::optional<PanelLayerType> PanelManagerBase::CloseTop() {
+  if (panelStack.empty()) return std::nullopt;
+  Ref<BasePanel> closed = panelStack.back();
+  panelStack.pop_back();
+  if (closed) closed->Hide();
+  if (panelStack.empty() || !Top()) return std::nullopt;
+  BasePanel* top = Top();
+  SetCurrent(top->selfPanelType);
+  // The backdrop follows the layer of the panel below; its own stored state stays as it was opened.
+  TranslucentUIMaskManager::Instance().Show(curUIPanelType, UIPanelData::Instance().GetPanelLayerType(curUIPanelType),
+                                            StateOfLayer(GetPanelLayerType(curUIPanelType)), 0.4f);
+  top->Show();
+  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
+  return closed ? GetPanelLayerType(closed->selfPanelType) : PanelLayerType::None;
 }
 
 BasePanel* PanelManagerBase::LoadPanel(const UIPanelStruct& entry, bool) {

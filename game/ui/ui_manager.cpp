@@ -166,28 +166,18 @@ void UIManager::MoveTopBar(PanelLayerType layer) {
   InformationPanel::Instance->ChangeLayer(static_cast<int>(layer));
 }
 
+bool UIManager::HidesTop(const BasePanel& top, const BasePanel& opening, PanelPopUpState state) const {
+  // The opening panel's state of its previous opening decides, not the state it is opened in now.
+  return state == PanelPopUpState::UnPopUp ||
+         (top.popUpState == PanelPopUpState::PopUp && opening.popUpState == PanelPopUpState::PopUp);
+}
+
 void UIManager::ShowPanel(PanelType panelType, PanelPopUpState state) {
   if (panelType == PanelType::GuidePanel) {
     ShowGuidePanel();
     return;
   }
-  BasePanel* panel = GetPanel(panelType);
-  if (!panel) {
-    UDebug::LogError(fmt::format("{} is not loaded", EnumName(panelType)));
-    return;
-  }
-  // The new panel's state of its previous opening decides, not the state it is opened in now.
-  if (BasePanel* top = Top();
-      top && (state == PanelPopUpState::UnPopUp ||
-              (top->popUpState == PanelPopUpState::PopUp && panel->popUpState == PanelPopUpState::PopUp))) {
-    top->Hide();
-  }
-  panel->popUpState = state;
-  panel->Show();
-  TranslucentUIMaskManager::Instance().Show(panelType, UIPanelData::Instance().GetPanelLayerType(panelType), state,
-                                            0.4f);
-  panelStack.push_back(panel);
-  SetCurrent(Top()->selfPanelType);
+  if (!OpenOnTop(panelType, state)) return;
   if (InformationPanel::Instance) {
     InformationPanel::Instance->ChangeIcon(curUIPanelType == PanelType::HomePanel);
     if (state == PanelPopUpState::UnPopUp) {
@@ -195,34 +185,23 @@ void UIManager::ShowPanel(PanelType panelType, PanelPopUpState state) {
       MoveTopBar(GetPanelLayerType(curUIPanelType));
     }
   }
-  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   if (LoaderFinished()) AudioManager::Instance().PlaySound(SoundName::Click);
   GiftCheckManager::Instance().Show(PanelLayerType::None, panelType);
 }
 
 void UIManager::HidePanel() {
-  if (panelStack.empty()) return;
-  Ref<BasePanel> closed = panelStack.back();
-  panelStack.pop_back();
-  if (closed) closed->Hide();
-  if (panelStack.empty() || !Top()) return;
-  const PanelLayerType closedLayer = closed ? GetPanelLayerType(closed->selfPanelType) : PanelLayerType::None;
-  BasePanel* top = Top();
-  SetCurrent(top->selfPanelType);
+  const Ref<BasePanel> below = panelStack.size() >= 2 ? panelStack[panelStack.size() - 2] : Ref<BasePanel>();
+  const std::optional<PanelLayerType> closedLayer = CloseTop();
+  if (!closedLayer) return;
   if (InformationPanel::Instance) InformationPanel::Instance->ChangeIcon(curUIPanelType == PanelType::HomePanel);
-  const PanelPopUpState derived = StateOfLayer(GetPanelLayerType(curUIPanelType));
-  TranslucentUIMaskManager::Instance().Show(curUIPanelType, UIPanelData::Instance().GetPanelLayerType(curUIPanelType),
-                                            derived, 0.4f);
-  top->Show();
-  if (closedLayer == PanelLayerType::PopPanel) top->OnResume();
+  if (*closedLayer == PanelLayerType::PopPanel && below) below->OnResume();
   if (const PanelLayerType layer = GetPanelLayerType(curUIPanelType);
       layer != PanelLayerType::PopPanel && InformationPanel::Instance) {
     MoveTopBar(layer);
     InformationPanel::Instance->Show();
   }
-  EventLayerManager::Instance().SetEventLayer(curUIPanelType);
   AudioManager::Instance().PlaySound(SoundName::Close);
-  GiftCheckManager::Instance().Show(closedLayer, curUIPanelType);
+  GiftCheckManager::Instance().Show(*closedLayer, curUIPanelType);
 }
 
 void UIManager::PushPanel(PanelType panelType) {

@@ -61,6 +61,7 @@ class UIManager final : public PanelManagerBase {
   void OnDestroy() override;
 
  private:
+  bool HidesTop(const BasePanel& top, const BasePanel& opening, PanelPopUpState state) const override;
   Routine IELoadPanel();
   void LoadAndInitPanel(const UIPanelStruct& uiPanelStruct);
   void MoveTopBar(PanelLayerType layer);

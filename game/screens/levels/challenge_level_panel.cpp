@@ -4,7 +4,6 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/public_scene_obj.h"
-#include "game/core/resources_manager.h"
 #include "game/core/udebug.h"
 #include "game/core/util.h"
 #include "game/data/data_manager.h"
@@ -18,6 +17,7 @@
 #include "game/screens/levels/challenge_rules.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/level_rules.h"
+#include "game/screens/levels/panel_entries.h"
 #include "game/screens/shop/awards/advert_award_data.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
@@ -171,14 +171,9 @@ void ChallengeLevelPanel::OnDestroy() {
 CharacterInfoItem* ChallengeLevelPanel::PickEntry(std::vector<Ref<CharacterInfoItem>>& list, Node* container,
                                                   size_t index) {
   if (index < list.size()) return list[index].get();
-  Node* itemNode = ResourcesManager::Instance().LoadUIItem("CharacterInfoItem");
-  if (!itemNode) return nullptr;
-  itemNode->name = fmt::format("Pick{}", index + 1);
-  itemNode->SetParent(container ? container : node(), false);
-  itemNode->SetLayerDeep(node()->layer);
-  if (auto* sorter = node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(itemNode);
-  itemNode->SetLocalPosition(Vec3(-345 + kPickSpacing * static_cast<float>(index), 0, 0));
-  auto* item = itemNode->GetComponent<CharacterInfoItem>();
+  auto* item = LoadPanelEntry<CharacterInfoItem>(
+      node(), "CharacterInfoItem",
+      {container, fmt::format("Pick{}", index + 1), Vec3(-345 + kPickSpacing * static_cast<float>(index), 0, 0), true});
   if (item) list.emplace_back(item);
   return item;
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "game/core/public_scene_obj.h"
-#include "game/core/resources_manager.h"
 #include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_config_data.h"
@@ -21,6 +20,7 @@
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/challenge_rules.h"
 #include "game/screens/levels/instance_item.h"
+#include "game/screens/levels/panel_entries.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
@@ -101,14 +101,10 @@ void ChapterPanel::Init() {
   const PlayerData& data = PlayerData::Instance();
   const std::vector<std::string>& chapters = StoryChapterData::Instance().GetIDList();
   for (size_t i = 0; i < chapters.size(); ++i) {
-    Node* itemNode = ResourcesManager::Instance().LoadUIItem("ChapterItem");
-    if (!itemNode) break;
-    itemNode->name = fmt::format("Chapter{}", chapters[i]);
-    itemNode->SetParent(chapterItemContainer ? chapterItemContainer.get() : node(), false);
-    itemNode->SetLayerDeep(node()->layer);
-    itemNode->SetLocalPosition(Vec3(-640 + 415 * static_cast<float>(i), 111, 0));
-    auto* item = itemNode->GetComponent<ChapterItem>();
-    if (!item) continue;
+    auto* item = LoadPanelEntry<ChapterItem>(node(), "ChapterItem",
+                                             {chapterItemContainer.get(), fmt::format("Chapter{}", chapters[i]),
+                                              Vec3(-640 + 415 * static_cast<float>(i), 111, 0)});
+    if (!item) break;
     const int chapterId = std::stoi(chapters[i]);
     const bool unlocked = data.GetStoryLevelIsUnLock(chapterId);
     const auto record = data.GetStoryLevelInfo(chapterId);
@@ -124,16 +120,12 @@ void ChapterPanel::Init() {
   }
   const std::vector<std::string>& instances = InstanceData::Instance().GetIDList();
   for (size_t i = 0; i < instances.size(); ++i) {
-    Node* itemNode = ResourcesManager::Instance().LoadUIItem("InstanceItem");
-    if (!itemNode) break;
-    itemNode->name = fmt::format("Instance{}", instances[i]);
-    itemNode->SetParent(instanceItemContainer ? instanceItemContainer.get() : node(), false);
-    itemNode->SetLayerDeep(node()->layer);
-    itemNode->SetLocalPosition(Vec3(-415 + 415 * static_cast<float>(i), -60, 0));
-    if (auto* item = itemNode->GetComponent<InstanceItem>()) {
-      item->Init(2, 0, instances[i]);
-      instanceItemList.push_back(item);
-    }
+    auto* item = LoadPanelEntry<InstanceItem>(node(), "InstanceItem",
+                                              {instanceItemContainer.get(), fmt::format("Instance{}", instances[i]),
+                                               Vec3(-415 + 415 * static_cast<float>(i), -60, 0)});
+    if (!item) break;
+    item->Init(2, 0, instances[i]);
+    instanceItemList.push_back(item);
   }
   if (!instanceItemList.empty() && instanceItemList[0]) GuideEvent::Collect(instanceItemList[0]->node(), 1107);
   InitChallengePart();
@@ -152,13 +144,9 @@ void ChapterPanel::InitChallengePart() {
   const std::vector<std::string>& rows = ChallengeLevelData::Instance().GetIDList();
   for (size_t i = 0; i < rows.size(); ++i) {
     if (i >= challengeLevelItemList.size()) {
-      Node* itemNode = ResourcesManager::Instance().LoadUIItem("ChallengeLevelItem");
-      if (!itemNode) break;
-      itemNode->name = fmt::format("Boss{}", rows[i]);
-      itemNode->SetParent(bossItemContainer ? bossItemContainer.get() : node(), false);
-      itemNode->SetLayerDeep(node()->layer);
-      itemNode->SetLocalPosition(Vec3(-723 + 205 * static_cast<float>(i), 53, 0));
-      auto* created = itemNode->GetComponent<ChallengeLevelItem>();
+      auto* created = LoadPanelEntry<ChallengeLevelItem>(
+          node(), "ChallengeLevelItem",
+          {bossItemContainer.get(), fmt::format("Boss{}", rows[i]), Vec3(-723 + 205 * static_cast<float>(i), 53, 0)});
       if (!created) break;
       challengeLevelItemList.emplace_back(created);
     }

@@ -5,7 +5,6 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "game/core/public_scene_obj.h"
-#include "game/core/resources_manager.h"
 #include "game/core/udebug.h"
 #include "game/core/util.h"
 #include "game/data/data_manager.h"
@@ -14,6 +13,7 @@
 #include "game/data/tables.h"
 #include "game/screens/development/hero/character_panel.h"
 #include "game/screens/levels/level_rules.h"
+#include "game/screens/levels/panel_entries.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/widgets.h"
@@ -151,30 +151,24 @@ void StoryLevelInformationPanel::Init() {
   SetGrey(changeCharacterButton.get(), false);
   SetGrey(changeMechaButton.get(), false);
   if (!PlayerData::Instance().IsLoaded()) return;
-  const auto place = [this](Node* itemNode, Node* container, int index) {
-    itemNode->SetParent(container ? container : node(), false);
-    itemNode->SetLayerDeep(node()->layer);
-    if (auto* sorter = node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(itemNode);
-    // Three to a row.
-    itemNode->SetLocalPosition(
-        Vec3(-170.0f + 170.0f * static_cast<float>(index % 3), 300.0f - 170.0f * static_cast<float>(index / 3), 0));
+  // Three to a row.
+  const auto place = [](Node* container, int index) {
+    return EntryPlace{
+        container, "",
+        Vec3(-170.0f + 170.0f * static_cast<float>(index % 3), 300.0f - 170.0f * static_cast<float>(index / 3), 0),
+        true};
   };
   for (int id = 1; id <= CharacterData::Instance().GetDataRow(); ++id) {
-    Node* itemNode = ResourcesManager::Instance().LoadUIItem("CharacterItem");
-    if (!itemNode) break;
-    place(itemNode, characterItemContainer.get(), id - 1);
-    auto* item = itemNode->GetComponent<CharacterItem>();
-    if (!item) continue;
+    auto* item = LoadPanelEntry<CharacterItem>(node(), "CharacterItem", place(characterItemContainer.get(), id - 1));
+    if (!item) break;
     item->Init(id);
     characterItemList.push_back(item);
   }
   const std::vector<std::string>& mechas = MechaData::Instance().GetIDList();
   for (size_t i = 0; i < mechas.size(); ++i) {
-    Node* itemNode = ResourcesManager::Instance().LoadUIItem("MechaSelectItem");
-    if (!itemNode) break;
-    place(itemNode, mechaItemContainer.get(), static_cast<int>(i));
-    auto* item = itemNode->GetComponent<MechaSelectItem>();
-    if (!item) continue;
+    auto* item = LoadPanelEntry<MechaSelectItem>(node(), "MechaSelectItem",
+                                                 place(mechaItemContainer.get(), static_cast<int>(i)));
+    if (!item) break;
     item->Init(std::stoi(mechas[i]));
     MechaSelectItemList.push_back(item);
   }

@@ -9,7 +9,6 @@
 #include "engine/pool/pool.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
-#include "game/core/resources_manager.h"
 #include "game/core/util.h"
 #include "game/data/missions.h"
 #include "game/data/player_data.h"
@@ -21,6 +20,7 @@
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
+#include "game/screens/levels/panel_entries.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/ui_manager.h"
@@ -79,6 +79,11 @@ UIManager* Manager() { return UIManager::Instance.get(); }
 /// A row built after the panel is drawn over the panel's frame as the panel's own parts are.
 void SortWithPanel(Node* panel, Node* row) {
   if (auto* sorter = panel->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(row);
+}
+
+/// The daily and guide rows are placed by `SortItem`.
+EntryPlace RowPlace(Node* container, std::string_view kind, int rowId) {
+  return {container, fmt::format("{}{}", kind, rowId), std::nullopt, true};
 }
 
 /// Opens a screen only when the menu has it.
@@ -279,19 +284,15 @@ void MissionPanel::Init() {
   MissionCheckManager::Instance().Init();
   AchievementCheckManager::Instance().Init();
   GuideMissionCheckManager::Instance().Init();
+  PlayerData::Instance().ProfileReplacedEvent.Add(this, &MissionPanel::OnProfileReplaced);
 
   BuildAchievementItems();
   for (int rowId = 1; rowId <= MissionData::Instance().GetDataRow(); ++rowId) {
-    Node* row = ResourcesManager::Instance().LoadUIItem("MissionItem");
-    if (!row) break;
-    row->name = fmt::format("Mission{}", rowId);
-    row->SetParent(dayMissionItemContainer ? dayMissionItemContainer.get() : node(), false);
-    row->SetLayerDeep(node()->layer);
-    SortWithPanel(node(), row);
-    if (auto* item = row->GetComponent<MissionItem>()) {
-      item->InitData(rowId);
-      missionItemList.push_back(item);
-    }
+    auto* item =
+        LoadPanelEntry<MissionItem>(node(), "MissionItem", RowPlace(dayMissionItemContainer.get(), "Mission", rowId));
+    if (!item) break;
+    item->InitData(rowId);
+    missionItemList.push_back(item);
   }
   if (missionScrollableArea) missionScrollableArea->SetContentLength(static_cast<float>(missionItemList.size()) * yLen);
   if (!isInitGuideMissionItem) InitGuideMissionItem();
@@ -311,16 +312,11 @@ void MissionPanel::OnDestroy() {
 void MissionPanel::InitGuideMissionItem() {
   if (!PlayerData::Instance().IsLoaded() || PlayerData::Instance().playerInfo().firstSelectMechaID == 0) return;
   for (int rowId = 1; rowId <= GuideMissionData::Instance().GetDataRow(); ++rowId) {
-    Node* row = ResourcesManager::Instance().LoadUIItem("GuideMissionItem");
-    if (!row) break;
-    row->name = fmt::format("GuideMission{}", rowId);
-    row->SetParent(guideMissionItemContainer ? guideMissionItemContainer.get() : node(), false);
-    row->SetLayerDeep(node()->layer);
-    SortWithPanel(node(), row);
-    if (auto* item = row->GetComponent<GuideMissionItem>()) {
-      item->Init(rowId);
-      guideMissionItemList.push_back(item);
-    }
+    auto* item = LoadPanelEntry<GuideMissionItem>(node(), "GuideMissionItem",
+                                                  RowPlace(guideMissionItemContainer.get(), "GuideMission", rowId));
+    if (!item) break;
+    item->Init(rowId);
+    guideMissionItemList.push_back(item);
   }
   if (guideMissionScrollableArea)
     guideMissionScrollableArea->SetContentLength(static_cast<float>(guideMissionItemList.size()) * yLen);
@@ -427,6 +423,16 @@ void MissionPanel::SortItem() {
 }
 
 void MissionPanel::RefreshData() {
+  RefillRows();
+  if (IsAccomplishAllGuideMission()) SetTabItemPos(true);
+}
+
+void MissionPanel::OnProfileReplaced() {
+  if (!isInitGuideMissionItem) InitGuideMissionItem();
+  RefillRows();
+}
+
+void MissionPanel::RefillRows() {
   for (const Ref<MissionItem>& item : missionItemList)
     if (item) item->InitData(item->id);
   for (const Ref<GuideMissionItem>& item : guideMissionItemList)
@@ -435,7 +441,6 @@ void MissionPanel::RefreshData() {
   BuildAchievementItems();
   // The re-filled rows know their advert re-claims only now, and those move them.
   SortItem();
-  if (IsAccomplishAllGuideMission()) SetTabItemPos(true);
   if (missionTip) missionTip->SetActive(IsHaveMissionCanGetAward());
   if (achievementTip) achievementTip->SetActive(IsHaveAchievementGetAward());
   if (guideMissionTip) guideMissionTip->SetActive(IsHaveGuideMissionGetAward());

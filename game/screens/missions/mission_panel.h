@@ -168,6 +168,8 @@ class MissionPanel final : public BasePanel {
 
   void SortItem();
   void RefreshData();
+  /// Points every row at the profile's records again, re-fills them and the tabs' red dots.
+  void RefillRows();
   void SendEvent();
   void SetTabItemPos(bool isAccomplishAllGuideMission);
   /// Only once the first mecha is chosen: the guide missions' rewards depend on it.
@@ -205,6 +207,8 @@ class MissionPanel final : public BasePanel {
   void PlaceRows(const std::vector<Node*>& rows, ScrollArea* area);
   void SetTabRow(const mission_rules::TabRow& row);
   void EnterInstanceLevelPanel(int chapter);
+  /// A downloaded profile took the place of the records the rows hold.
+  void OnProfileReplaced();
 
   MissionPanelType curMissionPanelTypee = MissionPanelType::GuideMission;
   Ref<Pool> uiItemPool;

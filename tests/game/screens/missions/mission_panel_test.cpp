@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "game/data/missions.h"
+#include "game/data/profile_json.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "tests/game/ui/menu_fixture.h"
 
@@ -118,6 +120,35 @@ TEST_F(MissionPanelTest, AClaimGrantsOnceAndItsAdvertOnceMore) {
   Settle();
   EXPECT_FALSE(row->hasAdGetAward);
   EXPECT_EQ(panel().guideMissionItemList.back().get(), row);
+}
+
+TEST_F(MissionPanelTest, ADownloadedProfileRepointsTheRowsAndTheRedDot) {
+  player().playerInfo().firstSelectMechaID = 4;
+  EnterMenu();
+  OpenPanel();
+  manager()->HidePanel();
+  Settle();
+  ASSERT_FALSE(panel().IsHaveCanGetAwardItem());
+  // The server's copy has the first guide mission done; the home screen asks before the panel shows again.
+  Json json = Json::parse(ProfileText(player().playerData));
+  json["guideMissionData"]["dataList"][0]["state"] = ToInt(State::Finish);
+  json["guideMissionData"]["dataList"][0]["curCount"] = 1;
+  ASSERT_TRUE(player().ReplaceProfile(json.dump()));
+  EXPECT_TRUE(panel().IsHaveCanGetAwardItem());
+  GuideMissionItem* row = GuideRow(1);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->itemData, guides()[0]);
+  for (const Ref<MissionItem>& daily : panel().missionItemList)
+    EXPECT_EQ(daily->itemData, (*player().playerData.missionData->missionList)[daily->id - 1]);
+  for (const Ref<AchievementItem>& achievement : panel().achievementItemList) {
+    const auto& records = *player().playerData.achievementData->dataList;
+    EXPECT_NE(std::ranges::find(records, achievement->itemData), records.end());
+  }
+  // A claim now moves the new record, which is what gets saved.
+  const int coins = player().Coin();
+  row->OnGetButtonClick();
+  EXPECT_EQ(player().Coin(), coins + 1200);
+  EXPECT_EQ(guides()[0]->state, State::GetAward);
 }
 
 TEST_F(MissionPanelTest, EveryGuideMissionClaimedLeadsToTheDailyTab) {
