@@ -16,9 +16,9 @@
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/development_ui.h"
+#include "game/screens/development/mecha_parts_page.h"
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/development/mecha_rules.h"
-#include "game/screens/development/parts_page_texts.h"
 #include "game/screens/development/parts_upgrade_rules.h"
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/chapter_panel.h"
@@ -30,7 +30,6 @@ namespace zenth {
 namespace {
 
 namespace rules = parts_upgrade_rules;
-using parts_page::CountUp;
 using parts_page::FightValue;
 using parts_page::FillStats;
 using parts_page::StatValue;
@@ -125,16 +124,7 @@ void MechaPartsUpgradePage::Init(int mechaID) {
       if (label) label->node()->SetActive(false);
     }
   }
-  PlayerData& data = PlayerData::Instance();
-  data.MechaPartsGradeChangeEvent.RemoveAll(this);
-  data.MechaFightValueChangeEvent.RemoveAll(this);
-  data.MechaPartsGradeChangeEvent.Add(this, &MechaPartsUpgradePage::MechaPartsStarGradeChangeEvent);
-  data.MechaFightValueChangeEvent.Add(this, &MechaPartsUpgradePage::MechaFightValueChangeValue);
-}
-
-void MechaPartsUpgradePage::OnDestroy() {
-  PlayerData::Instance().MechaPartsGradeChangeEvent.RemoveAll(this);
-  PlayerData::Instance().MechaFightValueChangeEvent.RemoveAll(this);
+  Listen();
 }
 
 void MechaPartsUpgradePage::BuildMaterialList() {
@@ -429,8 +419,5 @@ void MechaPartsUpgradePage::GotoTranscript() {
 void MechaPartsUpgradePage::MechaPartsStarGradeChangeEvent(int mechaID, int partsID, int) {
   if (mechaID != 0 && partsID != 0) RefreshInformation(mecha_rules::PartId(mechaID, partsID));
 }
-
-// The event tells of any mecha; the page counts up to its own mecha's value.
-void MechaPartsUpgradePage::MechaFightValueChangeValue(int) { CountUp(fightValueText, this, FightValue(curMechaID)); }
 
 }  // namespace zenth

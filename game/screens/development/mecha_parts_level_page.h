@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "game/data/data_manager.h"
+#include "game/screens/development/mecha_parts_page.h"
 #include "game/ui/widgets.h"
 
 namespace zenth {
@@ -46,28 +47,23 @@ class MaterialItem final : public BaseItem {
 
 /// Tab 0 of the part upgrade panel: materials placed into slots raise a part's level, paid with coins, jewels
 /// (double exp) or an advert (double exp). The placed materials stay on the page until an upgrade is paid.
-class MechaPartsUpgradePage final : public Component {
+class MechaPartsUpgradePage final : public MechaPartsPage {
  public:
-  Ref<Sprite> mechaPartsIcon;
-  Ref<Text> titleNameLeftText, fightValueText, mechaPartsGradeText, progressValueText, upgradeLevelCountText,
-      CoinConsumeText, JewelConsumeText, MechaPartsDescText, isMaxGradeText, materialItemDesc;
-  std::vector<Ref<Text>> curPropertyValueTextList, aftPropertyValueTextList;
+  Ref<Text> mechaPartsGradeText, progressValueText, upgradeLevelCountText, CoinConsumeText, JewelConsumeText,
+      MechaPartsDescText, isMaxGradeText, materialItemDesc;
   Ref<Node> jewelUpgradeBtn, advertUpgradeBtn, tipsGO, ItemParentContainer, upgradeContent, materialItemContainer;
   Ref<Sprite> progress;
   Ref<ScrollArea> materialScrollableArea;
 
   std::vector<Ref<MaterialItemParent>> itemParents;
-  std::vector<MechaPropertyType> propertyList;
   std::vector<Ref<MaterialItem>> materialItemList;
   int upgradeLevel = 0, totalExpValue = 0, curMaterialType = 0;
-  int curMechaID = 0, curPartsID = 0, curMechaPartsID = 0, curMechaPartsGrade = 0;
   int CoinConsumeCount = 0, JewelConsumeCount = 0;
   bool isMaxGrade = false;
 
   void Init(int mechaID);
   void RefreshInformation(int mechaPartsID);
   void Show();
-  void OnDestroy() override;
   void SetProgressValue(bool isJewelUpdate);
   int CalculateTotalExpValue() const;
   void SetIsMaxGradeState(bool isMax);
@@ -86,8 +82,7 @@ class MechaPartsUpgradePage final : public Component {
   void OnOneButtonPutInClick() { OneButtonPutInMaterial(); }
   void GotoTranscript();
   void AdCallBack(bool success);
-  void MechaPartsStarGradeChangeEvent(int mechaID, int partsID, int grade);
-  void MechaFightValueChangeValue(int value);
+  void MechaPartsStarGradeChangeEvent(int mechaID, int partsID, int grade) override;
 
  private:
   void BuildMaterialList();
@@ -96,12 +91,10 @@ class MechaPartsUpgradePage final : public Component {
   void Finish(std::string_view way);
   std::vector<Ref<MaterialItem>> freeItems;
 
-  REFLECT(MechaPartsUpgradePage, Component,
-          FIELDS(mechaPartsIcon, titleNameLeftText, fightValueText, mechaPartsGradeText, progressValueText,
-                 upgradeLevelCountText, CoinConsumeText, JewelConsumeText, MechaPartsDescText, isMaxGradeText,
-                 materialItemDesc, curPropertyValueTextList, aftPropertyValueTextList, jewelUpgradeBtn,
-                 advertUpgradeBtn, tipsGO, ItemParentContainer, upgradeContent, materialItemContainer, progress,
-                 materialScrollableArea),
+  REFLECT(MechaPartsUpgradePage, MechaPartsPage,
+          FIELDS(mechaPartsGradeText, progressValueText, upgradeLevelCountText, CoinConsumeText, JewelConsumeText,
+                 MechaPartsDescText, isMaxGradeText, materialItemDesc, jewelUpgradeBtn, advertUpgradeBtn, tipsGO,
+                 ItemParentContainer, upgradeContent, materialItemContainer, progress, materialScrollableArea),
           METHODS(OnCommonUpgradeClick, OnJewelUpgradeClick, OnAdvertUpgradeClick, OnOneButtonPutInClick,
                   GotoTranscript));
 };

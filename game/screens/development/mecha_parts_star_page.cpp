@@ -11,9 +11,9 @@
 #include "game/screens/development/blueprints/all_powerful_plan_exchange_panel.h"
 #include "game/screens/development/development_ui.h"
 #include "game/screens/development/mecha_panel.h"
+#include "game/screens/development/mecha_parts_page.h"
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/development/mecha_rules.h"
-#include "game/screens/development/parts_page_texts.h"
 #include "game/screens/development/parts_upgrade_rules.h"
 #include "game/screens/development/ticket_panels.h"
 #include "game/ui/ui_effects.h"
@@ -22,7 +22,6 @@ namespace zenth {
 namespace {
 
 namespace rules = parts_upgrade_rules;
-using parts_page::CountUp;
 using parts_page::FightValue;
 using parts_page::FillStats;
 using parts_page::StatValue;
@@ -33,16 +32,7 @@ constexpr int kMaxStar = 5;
 
 void MechaPartsImprovementPage::Init(int mechaID) {
   curMechaID = mechaID;
-  PlayerData& data = PlayerData::Instance();
-  data.MechaPartsGradeChangeEvent.RemoveAll(this);
-  data.MechaFightValueChangeEvent.RemoveAll(this);
-  data.MechaPartsGradeChangeEvent.Add(this, &MechaPartsImprovementPage::MechaPartsStarGradeChangeEvent);
-  data.MechaFightValueChangeEvent.Add(this, &MechaPartsImprovementPage::MechaFightValueChangeValue);
-}
-
-void MechaPartsImprovementPage::OnDestroy() {
-  PlayerData::Instance().MechaPartsGradeChangeEvent.RemoveAll(this);
-  PlayerData::Instance().MechaFightValueChangeEvent.RemoveAll(this);
+  Listen();
 }
 
 void MechaPartsImprovementPage::InitData(int mechaPartsID) {
@@ -248,10 +238,6 @@ void MechaPartsImprovementPage::OnAllPowerfulPlanExchangeClick() {
 
 void MechaPartsImprovementPage::MechaPartsStarGradeChangeEvent(int mechaID, int partsID, int) {
   RefreshInformation(mecha_rules::PartId(mechaID, partsID));
-}
-
-void MechaPartsImprovementPage::MechaFightValueChangeValue(int) {
-  CountUp(fightValueText, this, FightValue(curMechaID));
 }
 
 }  // namespace zenth

@@ -7,29 +7,27 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/data/data_manager.h"
+#include "game/screens/development/mecha_parts_page.h"
 #include "game/ui/widgets.h"
 
 namespace zenth {
 
 /// Tab 1 of the part upgrade panel: plans (all-powerful plans making up a shortfall) or one remould ticket raise
 /// a part's star.
-class MechaPartsImprovementPage final : public Component {
+class MechaPartsImprovementPage final : public MechaPartsPage {
  public:
-  Ref<Sprite> mechaPartsIcon, mechaPlanIcon, remouldTicketIcon;
-  Ref<Text> titleNameLeftText, fightValueText, needValueAndHaveValueText, maxGradeTip, ImprovementDescText;
-  std::vector<Ref<Text>> curPropertyValueTextList, aftPropertyValueTextList;
+  Ref<Sprite> mechaPlanIcon, remouldTicketIcon;
+  Ref<Text> needValueAndHaveValueText, maxGradeTip, ImprovementDescText;
   Ref<Node> infoStarGrade, CurStarGrade, AftStarGrade, improvementContent, tipObj, improvementTipObj;
   Ref<Node> remouldTicketButton;
 
   std::optional<RemouldTicketParam> remouldTicketParam;
-  std::vector<MechaPropertyType> propertyList;
-  int curMechaID = 0, curPartsID = 0, curMechaPartsID = 0, curMechaPartsGrade = 0, curMechaPartsStarGrade = 0;
+  int curMechaPartsStarGrade = 0;
   int curNeedMechaPlanCount = 0, curHaveMechaPlanCount = 0, selectRemouldTicketID = 0;
 
   void Init(int mechaID);
   void InitData(int mechaPartsID);
   void Show();
-  void OnDestroy() override;
   void RefreshInformation(int mechaPartsID);
   /// The owned ticket of the highest star becomes the choice; with none owned the choice stays.
   void SetDefaultTicket();
@@ -40,18 +38,16 @@ class MechaPartsImprovementPage final : public Component {
   void OnUseTicketImprovementClick();
   void OnImprovementTicketClick();
   void OnAllPowerfulPlanExchangeClick();
-  void MechaPartsStarGradeChangeEvent(int mechaID, int partsID, int grade);
-  void MechaFightValueChangeValue(int value);
+  void MechaPartsStarGradeChangeEvent(int mechaID, int partsID, int grade) override;
 
  private:
   void ClearTicket();
   void ShowTicketButton();
 
-  REFLECT(MechaPartsImprovementPage, Component,
-          FIELDS(mechaPartsIcon, mechaPlanIcon, remouldTicketIcon, titleNameLeftText, fightValueText,
-                 needValueAndHaveValueText, maxGradeTip, ImprovementDescText, curPropertyValueTextList,
-                 aftPropertyValueTextList, infoStarGrade, CurStarGrade, AftStarGrade, improvementContent, tipObj,
-                 improvementTipObj, remouldTicketButton),
+  REFLECT(MechaPartsImprovementPage, MechaPartsPage,
+          FIELDS(mechaPlanIcon, remouldTicketIcon, needValueAndHaveValueText, maxGradeTip, ImprovementDescText,
+                 infoStarGrade, CurStarGrade, AftStarGrade, improvementContent, tipObj, improvementTipObj,
+                 remouldTicketButton),
           METHODS(OnStarUpgradeClick, OnUseTicketImprovementClick, OnImprovementTicketClick,
                   OnAllPowerfulPlanExchangeClick));
 };

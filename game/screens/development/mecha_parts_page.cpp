@@ -1,9 +1,10 @@
-#include "game/screens/development/parts_page_texts.h"
+#include "game/screens/development/mecha_parts_page.h"
 
 #include <fmt/format.h>
 
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "game/data/player_data.h"
 #include "game/screens/development/mecha_rules.h"
 
 namespace zenth::parts_page {
@@ -41,3 +42,24 @@ void CountUp(const Ref<Text>& text, Object* owner, int value) {
 int FightValue(int mechaId) { return DataManager::Instance().GetMechaProperty(mechaId).GetFightValue(); }
 
 }  // namespace zenth::parts_page
+
+namespace zenth {
+
+void MechaPartsPage::Listen() {
+  PlayerData& data = PlayerData::Instance();
+  data.MechaPartsGradeChangeEvent.RemoveAll(this);
+  data.MechaFightValueChangeEvent.RemoveAll(this);
+  data.MechaPartsGradeChangeEvent.Add(this, &MechaPartsPage::MechaPartsStarGradeChangeEvent);
+  data.MechaFightValueChangeEvent.Add(this, &MechaPartsPage::MechaFightValueChangeValue);
+}
+
+void MechaPartsPage::OnDestroy() {
+  PlayerData::Instance().MechaPartsGradeChangeEvent.RemoveAll(this);
+  PlayerData::Instance().MechaFightValueChangeEvent.RemoveAll(this);
+}
+
+void MechaPartsPage::MechaFightValueChangeValue(int) {
+  parts_page::CountUp(fightValueText, this, parts_page::FightValue(curMechaID));
+}
+
+}  // namespace zenth
