@@ -162,10 +162,6 @@ std::optional<std::vector<int>> CsvTable::GetIntList(std::string_view column, st
                                                      char separator) const {
   return ListOf<int>(*this, column, id, separator);
 }
-std::optional<std::vector<float>> CsvTable::GetFloatList(std::string_view column, std::string_view id,
-                                                         char separator) const {
-  return ListOf<float>(*this, column, id, separator);
-}
 std::optional<std::vector<std::string>> CsvTable::GetTextList(std::string_view column, std::string_view id,
                                                               char separator) const {
   return ListOf<std::string>(*this, column, id, separator);

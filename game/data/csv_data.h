@@ -69,8 +69,6 @@ class CsvTable {
   std::optional<std::vector<int>> GetIntList(std::string_view column, int id, char separator = '|') const {
     return GetIntList(column, std::to_string(id), separator);
   }
-  std::optional<std::vector<float>> GetFloatList(std::string_view column, std::string_view id,
-                                                 char separator = '|') const;
   std::optional<std::vector<std::string>> GetTextList(std::string_view column, std::string_view id,
                                                       char separator = '|') const;
   std::optional<std::vector<std::string>> GetTextList(std::string_view column, int id, char separator = '|') const {

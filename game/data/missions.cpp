@@ -50,6 +50,29 @@ std::vector<std::shared_ptr<Record>> FirstNotTaken(const std::vector<std::pair<i
   return shown;
 }
 
+/// Stamps a document that has no records yet, and gives every table row without a record a fresh one, so that a
+/// table grown since the records were made reaches an existing profile too. Saves when anything changed.
+template <class Document, class Fill>
+void MakeRowRecords(Document& doc, int rows, Fill fill) {
+  auto& list = doc.dataList.Ensure();
+  using Record = typename std::remove_reference_t<decltype(list)>::value_type::element_type;
+  bool changed = false;
+  if (doc.startTimeStamp == 0) {
+    doc.startTimeStamp = Now();
+    list.clear();
+    changed = true;
+  }
+  for (int row = 1; row <= rows; ++row) {
+    if (std::ranges::any_of(list, [row](const auto& record) { return record && record->id == row; })) continue;
+    auto record = std::make_shared<Record>();
+    record->id = row;
+    fill(*record, row);
+    list.push_back(record);
+    changed = true;
+  }
+  if (changed) Save();
+}
+
 }  // namespace
 
 std::vector<PropItemParam> PairLists(std::string_view ids, std::string_view counts) {
@@ -105,25 +128,10 @@ void GuideMissionCheckManager::Init() {
 }
 
 void GuideMissionCheckManager::InitData() {
-  GuideMissionJsonParam& doc = *PlayerData::Instance().playerData.guideMissionData;
   const GuideMissionData& table = GuideMissionData::Instance();
-  bool changed = false;
-  if (doc.startTimeStamp == 0) {
-    doc.startTimeStamp = Now();
-    doc.dataList.Ensure().clear();
-    changed = true;
-  }
-  // A table that has grown since the records were made gets records for its new rows.
-  auto& list = doc.dataList.Ensure();
-  for (int row = 1; row <= table.GetDataRow(); ++row) {
-    if (std::ranges::any_of(list, [row](const auto& r) { return r->id == row; })) continue;
-    auto record = std::make_shared<GuideMissionItemDataParam>();
-    record->id = row;
-    record->type = ToInt(table.GetGuideMissionType(row));
-    list.push_back(record);
-    changed = true;
-  }
-  if (changed) Save();
+  MakeRowRecords(
+      *PlayerData::Instance().playerData.guideMissionData, table.GetDataRow(),
+      [&table](GuideMissionItemDataParam& record, int row) { record.type = ToInt(table.GetGuideMissionType(row)); });
 }
 
 void GuideMissionCheckManager::LoadData() {
@@ -255,20 +263,12 @@ void AchievementCheckManager::Init() {
 }
 
 void AchievementCheckManager::InitData() {
-  AchievementJsonDataParam& doc = *PlayerData::Instance().playerData.achievementData;
-  if (doc.startTimeStamp != 0) return;
   const AchievementData& table = AchievementData::Instance();
-  doc.startTimeStamp = Now();
-  auto& list = doc.dataList.Ensure();
-  list.clear();
-  for (int row = 1; row <= table.GetDataRow(); ++row) {
-    auto record = std::make_shared<AchievementItemDataParam>();
-    record->id = row;
-    record->level = table.GetMapIndex(row);
-    record->type = ToInt(table.GetAchievementType(row));
-    list.push_back(record);
-  }
-  Save();
+  MakeRowRecords(*PlayerData::Instance().playerData.achievementData, table.GetDataRow(),
+                 [&table](AchievementItemDataParam& record, int row) {
+                   record.level = table.GetMapIndex(row);
+                   record.type = ToInt(table.GetAchievementType(row));
+                 });
 }
 
 void AchievementCheckManager::LoadData() {

@@ -96,6 +96,7 @@ class MissionCheckManager {
 class AchievementCheckManager {
  public:
   static AchievementCheckManager& Instance();
+  /// Makes the records once per profile, adds a record for each row that has none, and indexes them.
   void Init();
   void InitData();
   void LoadData();

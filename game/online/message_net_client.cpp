@@ -14,19 +14,12 @@
 namespace zenth {
 namespace {
 
-bool IsOk(const Json& reply) {
-  const auto code = reply.find("code");
-  if (code != reply.end() && code->is_number_integer() && code->get<int>() == 200) return true;
-  Log::Error("{}", reply.dump());
-  return false;
-}
-
 std::int64_t Now() { return static_cast<std::int64_t>(Clock::UnixSeconds()); }
 
 /// The callback after a confirmation.
 std::function<void(const Json&)> Confirmed(Action callback) {
   return [callback = std::move(callback)](const Json& reply) {
-    if (IsOk(reply) && callback) callback();
+    if (ReplyIsOk(reply) && callback) callback();
   };
 }
 
@@ -51,7 +44,7 @@ void MessageNetClient::GetAllMessage(ListCallback callback) {
 
 void MessageNetClient::OnAllMessage(const Json& reply, const ListCallback& callback) {
   std::shared_ptr<MessageListParam> list;
-  if (IsOk(reply)) {
+  if (ReplyIsOk(reply)) {
     Json rest = reply;
     rest.erase("code");
     try {

@@ -56,6 +56,21 @@ void Send(const std::string& route, const Json& body, SocketClient::ReplyHandler
   socket->Request(route, body, std::move(onReply));
 }
 
+// A nickname check: the reply's flag `key`, to `callback` on the main thread; a refusal calls nothing back.
+void AskAboutNickName(const std::string& route, const std::string& nickName, const char* key,
+                      std::function<void(bool)> callback) {
+  Send(route, Json{{"nickName", nickName}}, [key, callback = std::move(callback)](const Json& reply) {
+    if (ReplyCode(reply) != 200) {
+      Log::Info("{}", ReplyMessage(reply));
+      return;
+    }
+    const bool flag = ReplyBool(reply, key);
+    Loom::QueueOnMainThread([flag, callback] {
+      if (callback) callback(flag);
+    });
+  });
+}
+
 }  // namespace
 
 int64_t ReplyInteger(const Json& reply, const char* key) {
@@ -286,7 +301,14 @@ void PlayerNetClient::GetAllPlayerData(Action callback) {
     auto found = reply.find("playerData");
     if (found == reply.end() || !found->is_string() || found->get<std::string>().empty()) {
       Log::Info("the server holds no profile of this account");
-      OnMain([](PlayerNetClient& client) { client.serverHasNoProfile = true; });
+      OnMain([](PlayerNetClient& client) {
+        client.serverHasNoProfile = true;
+        // As for a new account the local profile becomes the backup at once: were it left unreconciled, the next
+        // login would take the last upload over whatever the player did after it.
+        if (client.playerDataState() != PlayerDataState::NEWONE) return;
+        client.SaveAllPlayerData();
+        client.SetPlayerDataState(PlayerDataState::SYNC);
+      });
       return;
     }
     OnMain([text = found->get<std::string>(), callback](PlayerNetClient&) {
@@ -348,31 +370,11 @@ void PlayerNetClient::GetCurTime(const std::function<void(DateTime)>& callback) 
 }
 
 void PlayerNetClient::IsExistNickName(const std::string& nickName, std::function<void(bool)> callback) {
-  Send("connector.userHandler.getIsExistNickName", Json{{"nickName", nickName}},
-       [callback = std::move(callback)](const Json& reply) {
-         if (ReplyCode(reply) != 200) {
-           Log::Info("{}", ReplyMessage(reply));
-           return;
-         }
-         const bool exists = ReplyBool(reply, "exist");
-         Loom::QueueOnMainThread([exists, callback] {
-           if (callback) callback(exists);
-         });
-       });
+  AskAboutNickName("connector.userHandler.getIsExistNickName", nickName, "exist", std::move(callback));
 }
 
 void PlayerNetClient::CheckSensitiveString(const std::string& nickName, std::function<void(bool)> callback) {
-  Send("connector.userHandler.checkSensitiveWorld", Json{{"nickName", nickName}},
-       [callback = std::move(callback)](const Json& reply) {
-         if (ReplyCode(reply) != 200) {
-           Log::Info("{}", ReplyMessage(reply));
-           return;
-         }
-         const bool sensitive = ReplyBool(reply, "isSensitive");
-         Loom::QueueOnMainThread([sensitive, callback] {
-           if (callback) callback(sensitive);
-         });
-       });
+  AskAboutNickName("connector.userHandler.checkSensitiveWorld", nickName, "isSensitive", std::move(callback));
 }
 
 void PlayerNetClient::SetUserNickName(const std::string& nickName, Action callback) {

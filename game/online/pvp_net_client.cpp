@@ -12,13 +12,6 @@
 namespace zenth {
 namespace {
 
-bool IsOk(const Json& reply) {
-  const auto code = reply.find("code");
-  if (code != reply.end() && code->is_number_integer() && code->get<int>() == 200) return true;
-  Log::Error("{}", reply.dump());
-  return false;
-}
-
 /// A value that may come as JSON text or as an object.
 std::string TextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
@@ -51,7 +44,7 @@ void PvpNetClient::GetPvpData(Callback callback) {
 }
 
 void PvpNetClient::OnPvpData(const Json& reply, const Callback& callback) {
-  if (!IsOk(reply)) return;
+  if (!ReplyIsOk(reply)) return;
   PvpRecords& records = PvpRecords::Instance();
   std::optional<PvpDataParam> data;
   if (const auto found = reply.find("pvpData"); found != reply.end() && !found->is_null())
@@ -78,7 +71,7 @@ void PvpNetClient::SetPvpData(Callback callback) {
 }
 
 void PvpNetClient::OnCode(const Json& reply, const Callback& callback) {
-  if (IsOk(reply) && callback) callback();
+  if (ReplyIsOk(reply) && callback) callback();
 }
 
 void PvpNetClient::GetPvpWeeklyData(Callback callback) {
@@ -89,7 +82,7 @@ void PvpNetClient::GetPvpWeeklyData(Callback callback) {
 }
 
 void PvpNetClient::OnPvpWeeklyData(const Json& reply, const Callback& callback) {
-  if (!IsOk(reply)) return;
+  if (!ReplyIsOk(reply)) return;
   const auto found = reply.find("pvpWeeklyData");
   if (found == reply.end() || found->is_null()) {
     PvpRecords::Instance().SetWeeklyData(PvpWeeklyDataParam{});
@@ -109,7 +102,7 @@ void PvpNetClient::GetOpponent(std::function<void(std::shared_ptr<OpponentMatchP
 
 void PvpNetClient::OnOpponent(const Json& reply,
                               const std::function<void(std::shared_ptr<OpponentMatchParam>)>& callback) {
-  if (!IsOk(reply)) {
+  if (!ReplyIsOk(reply)) {
     if (callback) callback(nullptr);
     return;
   }
@@ -135,7 +128,7 @@ void PvpNetClient::GetScoreTopRank(std::function<void(const ScoreRankParam&)> ca
 }
 
 void PvpNetClient::OnScoreTopRank(const Json& reply, const std::function<void(const ScoreRankParam&)>& callback) {
-  if (!IsOk(reply)) return;
+  if (!ReplyIsOk(reply)) return;
   if (std::optional<ScoreRankParam> rank = Read<ScoreRankParam>(reply); rank && callback) callback(*rank);
 }
 
@@ -148,7 +141,7 @@ void PvpNetClient::GetSelfScoreRank(std::function<void(const SelfScoreRankDataPa
 
 void PvpNetClient::OnSelfScoreRank(const Json& reply,
                                    const std::function<void(const SelfScoreRankDataParam&)>& callback) {
-  if (!IsOk(reply)) return;
+  if (!ReplyIsOk(reply)) return;
   std::optional<SelfScoreRankDataParam> self = Read<SelfScoreRankDataParam>(reply);
   if (!self) return;
   cachedStanding = *self;

@@ -18,13 +18,6 @@ namespace {
 
 constexpr float kPushDelay = 10;
 
-bool IsOk(const Json& reply) {
-  const auto code = reply.find("code");
-  if (code != reply.end() && code->is_number_integer() && code->get<int>() == 200) return true;
-  Log::Error("{}", reply.dump());
-  return false;
-}
-
 Json TypeBody(RankType type) { return Json{{"typeIndex", std::to_string(ToInt(type))}}; }
 
 std::int64_t Now() { return static_cast<std::int64_t>(Clock::UnixSeconds()); }
@@ -51,7 +44,7 @@ void RankNetClient::GetTopRankUsers(RankType rankType, std::function<void(const 
 }
 
 void RankNetClient::OnTopRankUsers(const Json& reply, const std::function<void(const RankTypeDataParam&)>& callback) {
-  if (!IsOk(reply)) return;
+  if (!ReplyIsOk(reply)) return;
   RankTypeDataParam list;
   try {
     list = ProfileFromText<RankTypeDataParam>(reply.dump());
@@ -71,7 +64,7 @@ void RankNetClient::GetSelfRank(RankType rankType, std::function<void(int)> call
 }
 
 void RankNetClient::OnSelfRank(const Json& reply, const std::function<void(int)>& callback) {
-  if (!IsOk(reply)) return;
+  if (!ReplyIsOk(reply)) return;
   const auto rank = reply.find("selfRank");
   if (rank == reply.end() || !rank->is_number()) {
     Log::Error("{}", reply.dump());
@@ -93,7 +86,7 @@ void RankNetClient::UpdateRankValue() {
                   {"jewel", profile.Jewel()},
                   {"rankJewelWeakly", info.rankJewelWeakly}};
   SendRoute("logic.rankHandler.updateRankValue", body, [self = Ref<RankNetClient>(this)](const Json& reply) {
-    if (self && IsOk(reply) && self->updateRankValueCallback) self->updateRankValueCallback();
+    if (self && ReplyIsOk(reply) && self->updateRankValueCallback) self->updateRankValueCallback();
   });
 }
 
@@ -106,7 +99,7 @@ void RankNetClient::SetRankValue(RankType rankType, float rankValue, Action call
   Json body = TypeBody(rankType);
   body["rankValue"] = rankValue;
   SendRoute("logic.rankHandler.setRankValue", body, [callback = std::move(callback)](const Json& reply) {
-    if (IsOk(reply) && callback) callback();
+    if (ReplyIsOk(reply) && callback) callback();
   });
 }
 

@@ -23,4 +23,11 @@ void SendRoute(const std::string& route, const Json& body, std::function<void(co
   });
 }
 
+bool ReplyIsOk(const Json& reply) {
+  const auto code = reply.find("code");
+  if (code != reply.end() && code->is_number_integer() && code->get<int>() == 200) return true;
+  Log::Error("{}", reply.dump());
+  return false;
+}
+
 }  // namespace zenth

@@ -38,7 +38,6 @@ class PayBuildPayManage final : public Component {
   void CallBack(std::string result);
 
   bool IsPaying() const { return payIndex > 0; }
-  int PayingId() const { return payIndex; }
   void SetPayType(std::string type) { curPayType = std::move(type); }
 
   void Update() override;

@@ -95,7 +95,9 @@ std::vector<PropItemParam> PaySuccess::Grant(int payId) {
       PlayerNetClient::Instance().GetTimeStamp([plan](std::int64_t seconds) {
         ActivityDataParam& card = *PlayerData::Instance().playerData.activityData;
         std::int64_t& stamp = plan ? card.planMonthCardBuyTimeStamp : card.jewelMonthCardBuyTimeStamp;
-        if (stamp != 0) stamp = seconds;
+        if (stamp == 0) return;
+        stamp = seconds;
+        PlayerData::Instance().SaveData();
       });
       list = {ActivityMonthCardData::Instance().GetNowProp(contentId)};
       PlayerData::Instance().Grant(list);

@@ -77,9 +77,6 @@ class DialogPanel final : public BasePanel {
   /// The next line, or the end of the dialogue.
   void OnClick();
 
-  const std::vector<DialogClass>& Lines() const { return dialogList; }
-  int ShownIndex() const { return showDialogIndex; }
-
  private:
   void SetNextText();
 

@@ -22,7 +22,7 @@
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
-#include "game/screens/shop/gift_offer_panels.h"
+#include "game/screens/shop/gift_check_manager.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/information_panel.h"
 #include "game/ui/input_layers.h"

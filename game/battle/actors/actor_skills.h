@@ -112,7 +112,6 @@ class ActorSkillManager final : public Component {
   /// At most one unit finishes a frame.
   void FrameUpdate();
   void StopAllSkill();
-  size_t RunningCount() const { return usingSkillList.size(); }
 
   /// A named descendant of the model, remembered once found. Logs and gives none when there is none.
   Node* GetPSParent(std::string_view name);

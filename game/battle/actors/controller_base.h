@@ -108,7 +108,6 @@ class ControllerBase : public ObjectBase {
   Vec3 FaceJoystick();
   /// Where the idle states lead: the player picks by operation mode.
   virtual PlayerStateType IdleState() const { return PlayerStateType::Idle; }
-  virtual PlayerStateType MoveStateType() const { return PlayerStateType::Move; }
   /// The model node below the controller.
   Node* Model() const;
   IPlayerState* State(PlayerStateType type) const;

@@ -127,18 +127,55 @@ void MovePlayerState::ExitState() {
   if (controller->isSlowDown) Speed(*controller, 1);
 }
 
+// ---- What both operations share.
+
+void AttackStateBase::BeginCombo() {
+  Speed(*controller, controller->objectData.AttackSpeed);
+  fowardTime = 0;
+  if (GameManager::GameTime() - gameTime > 1.7f) attackIndex = 0;
+}
+
+void AttackStateBase::Swing() {
+  const std::string& id = controller->actorMarkID;
+  Actors().SetAttackState(id, true);
+  Actors().Attack(id, attackIndex, controller->objectData.AttackSpeed);
+  fowardTime = 0.1f;
+  gameTime = GameManager::GameTime();
+}
+
+void AttackStateBase::ExitState() {
+  Actors().SetAttackState(controller->actorMarkID, false);
+  Speed(*controller, 1);
+}
+
+void SkillStateBase::UseQueuedSkill(PlayerStateType fallback) {
+  const std::string& id = controller->actorMarkID;
+  const InputType input = Actors().DequeueInputType(id);
+  const int slot = IsSkillInput(input) ? SkillSlotOf(input) : -1;
+  configData = Actors().GetSkillData(id, std::to_string(controller->actorId), slot);
+  if (!configData) {
+    fsm->changeState(fallback);
+    return;
+  }
+  Actors().UseSkill(id, slot);
+  controller->SetCanBeControl(configData->isCanBeControl);
+}
+
+void SkillStateBase::ExitState() {
+  controller->SetCanBeControl(true);
+  Actors().SetAttackState(controller->actorMarkID, false);
+}
+
 // ---- Attack.
 
 void AttackPlayerState::EnterState() {
-  Speed(*controller, controller->objectData.AttackSpeed);
   targetTran = Monsters().GetCircleMonster(controller->followRange);
   if (!targetTran) targetTran = Monsters().GetNearestMonster();
   if (!targetTran) {
     fsm->changeState(PlayerStateType::Idle);
     return;
   }
-  fowardTime = 0;
-  if (GameManager::GameTime() - gameTime > 1.7f) attackIndex = 0;
+  BeginCombo();
   AttackMonster();
 }
 
@@ -179,11 +216,8 @@ void AttackPlayerState::AttackMonster() {
     fsm->changeState(PlayerStateType::Roll);
     return;
   }
-  Actors().SetAttackState(id, true);
   if (targetTran) Face(playerTran, targetTran.get());
-  Actors().Attack(id, attackIndex, controller->objectData.AttackSpeed);
-  fowardTime = 0.1f;
-  gameTime = GameManager::GameTime();
+  Swing();
 }
 
 void AttackPlayerState::StateUpdate(float deltaTime) {
@@ -200,7 +234,7 @@ void AttackPlayerState::StateUpdate(float deltaTime) {
 
 void AttackPlayerState::AttackEnd(int index) {
   if (!controller->isActive) return;
-  attackIndex = index == 3 ? 0 : index;
+  NextSwing(index);
   if (Held(*controller)) {
     fsm->changeState(PlayerStateType::Move);
   } else {
@@ -208,25 +242,9 @@ void AttackPlayerState::AttackEnd(int index) {
   }
 }
 
-void AttackPlayerState::ExitState() {
-  Actors().SetAttackState(controller->actorMarkID, false);
-  Speed(*controller, 1);
-}
-
 // ---- Skill.
 
-void SkillPlayerState::EnterState() {
-  const std::string& id = controller->actorMarkID;
-  const InputType input = Actors().DequeueInputType(id);
-  const int slot = IsSkillInput(input) ? SkillSlotOf(input) : -1;
-  configData = Actors().GetSkillData(id, std::to_string(controller->actorId), slot);
-  if (!configData) {
-    fsm->changeState(controller->IdleState());
-    return;
-  }
-  Actors().UseSkill(id, slot);
-  controller->SetCanBeControl(configData->isCanBeControl);
-}
+void SkillPlayerState::EnterState() { UseQueuedSkill(controller->IdleState()); }
 
 void SkillPlayerState::StateFixedUpdate(float deltaTime) {
   if (!configData) return;
@@ -271,11 +289,6 @@ void SkillPlayerState::SkillEnd(int) {
   } else {
     fsm->changeState(PlayerStateType::Idle);
   }
-}
-
-void SkillPlayerState::ExitState() {
-  controller->SetCanBeControl(true);
-  Actors().SetAttackState(controller->actorMarkID, false);
 }
 
 // ---- Roll.
@@ -402,18 +415,8 @@ void MoveFreeState::ExitState() {
 }
 
 void AttackFreeState::EnterState() {
-  Speed(*controller, controller->objectData.AttackSpeed);
-  fowardTime = 0;
-  if (GameManager::GameTime() - gameTime > 1.7f) attackIndex = 0;
-  AttackMonster();
-}
-
-void AttackFreeState::AttackMonster() {
-  const std::string& id = controller->actorMarkID;
-  Actors().SetAttackState(id, true);
-  Actors().Attack(id, attackIndex, controller->objectData.AttackSpeed);
-  fowardTime = 0.1f;
-  gameTime = GameManager::GameTime();
+  BeginCombo();
+  Swing();
 }
 
 void AttackFreeState::StateUpdate(float deltaTime) {
@@ -425,7 +428,7 @@ void AttackFreeState::StateUpdate(float deltaTime) {
 
 void AttackFreeState::AttackEnd(int index) {
   if (!controller->isActive) return;
-  attackIndex = index == 3 ? 0 : index;
+  NextSwing(index);
   if (Held(*controller)) {
     fsm->changeState(PlayerStateType::MoveFree);
     return;
@@ -436,29 +439,15 @@ void AttackFreeState::AttackEnd(int index) {
     fsm->changeState(PlayerStateType::IdleFree);
   } else if (input == InputType::Attack) {
     Actors().DequeueInputType(id);
-    AttackMonster();
+    Swing();
   } else if (!TakeFreeCommand(*controller, *fsm)) {
     fsm->changeState(PlayerStateType::IdleFree);
   }
 }
 
-void AttackFreeState::ExitState() {
-  Actors().SetAttackState(controller->actorMarkID, false);
-  Speed(*controller, 1);
-}
-
 void SkillFreeState::EnterState() {
   Log::Info("SkillFree");
-  const std::string& id = controller->actorMarkID;
-  const InputType input = Actors().DequeueInputType(id);
-  const int slot = IsSkillInput(input) ? SkillSlotOf(input) : -1;
-  configData = Actors().GetSkillData(id, std::to_string(controller->actorId), slot);
-  if (!configData) {
-    fsm->changeState(PlayerStateType::IdleFree);
-    return;
-  }
-  Actors().UseSkill(id, slot);
-  controller->SetCanBeControl(configData->isCanBeControl);
+  UseQueuedSkill(PlayerStateType::IdleFree);
 }
 
 void SkillFreeState::StateFixedUpdate(float deltaTime) {
@@ -475,11 +464,6 @@ void SkillFreeState::StateFixedUpdate(float deltaTime) {
 void SkillFreeState::SkillEnd(int) {
   if (!controller->isActive) return;
   fsm->changeState(Held(*controller) ? PlayerStateType::MoveFree : PlayerStateType::IdleFree);
-}
-
-void SkillFreeState::ExitState() {
-  controller->SetCanBeControl(true);
-  Actors().SetAttackState(controller->actorMarkID, false);
 }
 
 void DeathFreeState::EnterState() {

@@ -9,6 +9,38 @@ namespace zenth {
 class Node;
 struct SkillConfigData;
 
+/// What the attack states of both operations share: the three-swing combo, each swing with a short step forward.
+class AttackStateBase : public IPlayerState {
+ public:
+  using IPlayerState::IPlayerState;
+  int attackIndex = 0;
+  float fowardTime = 0;
+  float gameTime = 0;
+  void ExitState() override;
+
+ protected:
+  /// Attack speed on; the combo starts over when its last swing is more than 1.7 s of battle ago.
+  void BeginCombo();
+  /// The swing at `attackIndex`, and its step forward.
+  void Swing();
+  /// The swing after the one that ended, the first again after the third.
+  void NextSwing(int endedIndex) { attackIndex = endedIndex == 3 ? 0 : endedIndex; }
+};
+
+/// What the skill states of both operations share: the queued skill is used on entry, with its configuration.
+class SkillStateBase : public IPlayerState {
+ public:
+  using IPlayerState::IPlayerState;
+  Ref<Node> targetTran;
+  float turnSpeed = 2;
+  const SkillConfigData* configData = nullptr;
+  void ExitState() override;
+
+ protected:
+  /// Takes the queued skill and uses it; without a configuration it changes to `fallback` instead.
+  void UseQueuedSkill(PlayerStateType fallback);
+};
+
 /// The states of normal operation, in which the mecha finds its own targets. Their ends come from animation
 /// events, never from polling a clip.
 class IdlePlayerState final : public IPlayerState {
@@ -36,31 +68,23 @@ class MovePlayerState final : public IPlayerState {
   void ExitState() override;
 };
 
-class AttackPlayerState final : public IPlayerState {
+class AttackPlayerState final : public AttackStateBase {
  public:
-  AttackPlayerState() : IPlayerState(PlayerStateType::Attack) {}
+  AttackPlayerState() : AttackStateBase(PlayerStateType::Attack) {}
   Ref<Node> targetTran;
-  int attackIndex = 0;
-  float fowardTime = 0;
-  float gameTime = 0;
   void EnterState() override;
   void StateUpdate(float deltaTime) override;
-  void ExitState() override;
   void AttackEnd(int index) override;
 
  private:
   void AttackMonster();
 };
 
-class SkillPlayerState final : public IPlayerState {
+class SkillPlayerState final : public SkillStateBase {
  public:
-  SkillPlayerState() : IPlayerState(PlayerStateType::Skill) {}
-  Ref<Node> targetTran;
-  float turnSpeed = 2;
-  const SkillConfigData* configData = nullptr;
+  SkillPlayerState() : SkillStateBase(PlayerStateType::Skill) {}
   void EnterState() override;
   void StateFixedUpdate(float deltaTime) override;
-  void ExitState() override;
   void SkillEnd(int skillIndex) override;
 };
 
@@ -114,30 +138,19 @@ class MoveFreeState final : public IPlayerState {
   void ExitState() override;
 };
 
-class AttackFreeState final : public IPlayerState {
+class AttackFreeState final : public AttackStateBase {
  public:
-  AttackFreeState() : IPlayerState(PlayerStateType::AttackFree) {}
-  int attackIndex = 0;
-  float fowardTime = 0;
-  float gameTime = 0;
+  AttackFreeState() : AttackStateBase(PlayerStateType::AttackFree) {}
   void EnterState() override;
   void StateUpdate(float deltaTime) override;
-  void ExitState() override;
   void AttackEnd(int index) override;
-
- private:
-  void AttackMonster();
 };
 
-class SkillFreeState final : public IPlayerState {
+class SkillFreeState final : public SkillStateBase {
  public:
-  SkillFreeState() : IPlayerState(PlayerStateType::SkillFree) {}
-  Ref<Node> targetTran;
-  float turnSpeed = 2;
-  const SkillConfigData* configData = nullptr;
+  SkillFreeState() : SkillStateBase(PlayerStateType::SkillFree) {}
   void EnterState() override;
   void StateFixedUpdate(float deltaTime) override;
-  void ExitState() override;
   void SkillEnd(int skillIndex) override;
 };
 

@@ -31,6 +31,25 @@ void SetAttackBool(MonsterItem& monster, bool value) {
 
 bool ChargeHits(bool isActive, bool isAttacking) { return isActive && isAttacking; }
 
+// ---- AttackEffectMonster
+
+void AttackEffectMonster::HitDown() {
+  MonsterItem::HitDown();
+  RecycleEffect(attackPS);
+}
+void AttackEffectMonster::Rigidity() {
+  MonsterItem::Rigidity();
+  RecycleEffect(attackPS);
+}
+void AttackEffectMonster::Dizzy(float dizzyTime) {
+  MonsterItem::Dizzy(dizzyTime);
+  RecycleEffect(attackPS);
+}
+void AttackEffectMonster::Dead() {
+  MonsterItem::Dead();
+  RecycleEffect(attackPS);
+}
+
 // ---- dujiaoguai
 
 void dujiaoguaiCollider::OnTriggerEnter(Collider& other) {
@@ -88,22 +107,6 @@ void dujiaoguai::OnUpdate(float deltaTime) {
   if (attackingTime > 2) AttackEnd();
 }
 
-void dujiaoguai::HitDown() {
-  MonsterItem::HitDown();
-  RecycleEffect(attackPS);
-}
-void dujiaoguai::Rigidity() {
-  MonsterItem::Rigidity();
-  RecycleEffect(attackPS);
-}
-void dujiaoguai::Dizzy(float dizzyTime) {
-  MonsterItem::Dizzy(dizzyTime);
-  RecycleEffect(attackPS);
-}
-void dujiaoguai::Dead() {
-  MonsterItem::Dead();
-  RecycleEffect(attackPS);
-}
 void dujiaoguai::GameEndAndStand() {
   AttackEnd();
   MonsterItem::GameEndAndStand();
@@ -155,23 +158,6 @@ void sijiaojixieguai::Attack() {
   Fire(*this, "BallBullet", node()->Position() + Vec3(0, 0.15f, 0), node()->Forward(), bulletSpeed);
 }
 
-void sijiaojixieguai::HitDown() {
-  MonsterItem::HitDown();
-  RecycleEffect(attackPS);
-}
-void sijiaojixieguai::Rigidity() {
-  MonsterItem::Rigidity();
-  RecycleEffect(attackPS);
-}
-void sijiaojixieguai::Dizzy(float dizzyTime) {
-  MonsterItem::Dizzy(dizzyTime);
-  RecycleEffect(attackPS);
-}
-void sijiaojixieguai::Dead() {
-  MonsterItem::Dead();
-  RecycleEffect(attackPS);
-}
-
 // ---- wuliannan, xiaoguai6
 
 void wuliannan::Attack(int) { DetectEnemy(0.4f, 40, false, 0); }
@@ -195,23 +181,6 @@ void xiaoguai7::AttackStart() {
 }
 
 void xiaoguai7::Attack() { DetectEnemy(0.4f, 40, true, mslowDownTime); }
-
-void xiaoguai7::HitDown() {
-  MonsterItem::HitDown();
-  RecycleEffect(attackPS);
-}
-void xiaoguai7::Rigidity() {
-  MonsterItem::Rigidity();
-  RecycleEffect(attackPS);
-}
-void xiaoguai7::Dizzy(float dizzyTime) {
-  MonsterItem::Dizzy(dizzyTime);
-  RecycleEffect(attackPS);
-}
-void xiaoguai7::Dead() {
-  MonsterItem::Dead();
-  RecycleEffect(attackPS);
-}
 
 // ---- xiaoguai8
 

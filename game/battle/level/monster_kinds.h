@@ -8,6 +8,19 @@ namespace zenth {
 
 class dujiaoguai;
 
+/// A monster whose attack plays an effect of its own: a hit down, a hit stun, a stun or its death ends the effect
+/// with the attack.
+class AttackEffectMonster : public MonsterItem {
+ public:
+  Ref<Node> attackPS;
+
+  void HitDown() override;
+  void Rigidity() override;
+  void Dizzy(float dizzyTime) override;
+  void Dead() override;
+  REFLECT(AttackEffectMonster, MonsterItem);
+};
+
 /// The trigger on the charging monster's horn: what it runs into while charging.
 class dujiaoguaiCollider final : public Component {
  public:
@@ -20,11 +33,10 @@ class dujiaoguaiCollider final : public Component {
 bool ChargeHits(bool isActive, bool isAttacking);
 
 /// Charges straight ahead for up to 2 s; the first thing it runs into ends the charge.
-class dujiaoguai final : public MonsterItem {
+class dujiaoguai final : public AttackEffectMonster {
  public:
   float attackingTime = 0;
   float runSpeed = 3;
-  Ref<Node> attackPS;
 
   void Init() override;
   /// Reads its extra numbers from the monster configuration asset.
@@ -32,12 +44,8 @@ class dujiaoguai final : public MonsterItem {
   void AttackStart() override;
   void AttackEnd() override;
   void OnUpdate(float deltaTime) override;
-  void HitDown() override;
-  void Rigidity() override;
-  void Dizzy(float dizzyTime) override;
-  void Dead() override;
   void GameEndAndStand() override;
-  REFLECT(dujiaoguai, MonsterItem);
+  REFLECT(dujiaoguai, AttackEffectMonster);
 };
 
 /// A melee monster that shrugs off hit stun.
@@ -64,9 +72,8 @@ class jiguangxuanfuguai final : public MonsterItem {
 };
 
 /// The four-legged gunner: lobs energy balls.
-class sijiaojixieguai final : public MonsterItem {
+class sijiaojixieguai final : public AttackEffectMonster {
  public:
-  Ref<Node> attackPS;
   float bulletSpeed = 0;
 
   void Init() override;
@@ -74,11 +81,7 @@ class sijiaojixieguai final : public MonsterItem {
   void SetData(int id) override;
   void AttackStart() override;
   void Attack() override;
-  void HitDown() override;
-  void Rigidity() override;
-  void Dizzy(float dizzyTime) override;
-  void Dead() override;
-  REFLECT(sijiaojixieguai, MonsterItem);
+  REFLECT(sijiaojixieguai, AttackEffectMonster);
 };
 
 /// The reaper: two hits per attack.
@@ -96,9 +99,8 @@ class xiaoguai6 final : public MonsterItem {
 };
 
 /// A melee monster whose hit also slows, and that shrugs off hit stun.
-class xiaoguai7 final : public MonsterItem {
+class xiaoguai7 final : public AttackEffectMonster {
  public:
-  Ref<Node> attackPS;
   float mslowDownTime = 0;
 
   void Init() override;
@@ -106,11 +108,7 @@ class xiaoguai7 final : public MonsterItem {
   void SetData(int id) override;
   void AttackStart() override;
   void Attack() override;
-  void HitDown() override;
-  void Rigidity() override;
-  void Dizzy(float dizzyTime) override;
-  void Dead() override;
-  REFLECT(xiaoguai7, MonsterItem);
+  REFLECT(xiaoguai7, AttackEffectMonster);
 };
 
 /// The twin gunner: a volley of 3 s from alternating muzzles, right first, on its looping attack.

@@ -11,6 +11,7 @@
 #include "game/battle/actors/actor_scriptable_data.h"
 #include "game/battle/actors/battle_seam.h"
 #include "game/battle/actors/controller_base.h"
+#include "game/battle/actors/player_controller.h"
 #include "game/core/layers.h"
 #include "game/data/data_manager.h"
 
@@ -236,9 +237,35 @@ void SkillObjBase::PlayOwnEffect(Node* parent) {
   GamePSPool::Instance->PlayPS(ps);
 }
 
-void SkillObjBase::RecycleOwnEffect() {
-  if (GamePSPool::Instance && ps) GamePSPool::Instance->Recycle(ps);
+void SkillObjBase::RecycleEffect(const std::shared_ptr<GamePSParam>& effect) {
+  if (GamePSPool::Instance && effect) GamePSPool::Instance->Recycle(effect);
 }
+
+SkillDetectObj::SkillDetectParam SkillObjBase::ProbeParam(const ControllerBase& caster) const {
+  SkillDetectObj::SkillDetectParam probe;
+  probe.attackerObjectData = caster.objectData;
+  probe.skillDamagePercent = Damage(0) + skillGradeDamagePercent;
+  probe.isDetectEnemy = isDetectEnemy;
+  if (skillobjTriggerparam) probe.psName = skillobjTriggerparam->psName;
+  return probe;
+}
+
+void SkillObjBase::KeepUntilRecycled(std::vector<Ref<SkillDetectObj>>& list, SkillDetectObj* probe) {
+  Ref<SkillDetectObj> held = probe;
+  probe->OnRecycled = [&list, held] {
+    std::erase_if(list, [&](const Ref<SkillDetectObj>& p) { return !p || p.get() == held.get(); });
+  };
+  list.push_back(held);
+}
+
+Node* SkillObjBase::CasterTarget() const {
+  if (attackerActor && (attackerActor->m_roleType == RoleType::Boss || attackerActor->m_roleType == RoleType::PVP)) {
+    return PlayerController::Instance ? PlayerController::Instance->node() : nullptr;
+  }
+  return MonsterManager::Instance().GetCircleMonster(Config().releaseRange);
+}
+
+AnimatorManager* SkillObjBase::Animator() const { return attackerActor ? attackerActor->m_AnimatorMrg.get() : nullptr; }
 
 void SkillObjBase::OnTriggerEnter(Collider& other) {
   if (isRecycle || !other.node()) return;

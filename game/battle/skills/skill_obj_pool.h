@@ -53,6 +53,37 @@ class SkillObjPool final : public Component {
   REFLECT(SkillObjPool, Component);
 };
 
+/// A small pooled box probe that some skill objects launch or scatter; its owner moves and counts it down.
+class SkillDetectObj final : public Component {
+ public:
+  struct SkillDetectParam {
+    MechaTotalProperty attackerObjectData;
+    float detectRange = 0.2f;
+    float skillDamagePercent = 0;
+    float speed = 0;
+    bool isDetectEnemy = true;
+    std::string psName;
+    float recycleTime = -1;
+  };
+
+  SkillDetectParam detectParam;
+  bool isRecycle = true;
+  std::function<void(ObjectBase&)> DetectAction;
+  /// Told once when the probe goes back to the pool, so that its owner forgets it before another takes it.
+  std::function<void()> OnRecycled;
+
+  void Relese(SkillDetectParam param, std::function<void(ObjectBase&)> detectAction);
+  void MoveFrowardUpdate();
+  void RecycleUpdate();
+  void Recycle();
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  std::shared_ptr<GamePSParam> ps;
+
+  REFLECT(SkillDetectObj, Component);
+};
+
 /// The base of the thirty skill objects: it binds an object to its caster, picks the side to hit, routes contacts
 /// by tag and gives the area, sector and single hits with the damage formula. Members hold only what is their own.
 class SkillObjBase : public Component {
@@ -104,7 +135,18 @@ class SkillObjBase : public Component {
   void DetectSingleEnemy(ObjectBase& obj, float skillDamageBasePercent);
   /// The script's effect, kept until this object recycles it.
   void PlayOwnEffect(Node* parent);
-  void RecycleOwnEffect();
+  void RecycleOwnEffect() { RecycleEffect(ps); }
+  static void RecycleEffect(const std::shared_ptr<GamePSParam>& effect);
+  /// A probe of this object: the caster's stats, damage[0] plus the grade bonus without the all-damage factor, the
+  /// side to hit and the script's effect; the caller sets range, speed and life.
+  SkillDetectObj::SkillDetectParam ProbeParam(const ControllerBase& caster) const;
+  /// Keeps `probe` at the end of `list` until it goes back to the pool.
+  static void KeepUntilRecycled(std::vector<Ref<SkillDetectObj>>& list, SkillDetectObj* probe);
+  /// Whom a skill that seeks one aims at: the player's mecha for a boss or an arena opponent, else the nearest
+  /// monster within `releaseRange` of the player's mecha, or none.
+  Node* CasterTarget() const;
+  /// The caster's animator, or none.
+  class AnimatorManager* Animator() const;
   float Percent(float skillDamageBasePercent) const;
   /// The side-to-hit object of a collider, or none.
   ObjectBase* Target(Collider& col) const;
@@ -139,37 +181,6 @@ class TouchSet {
 
  private:
   std::vector<Ref<ObjectBase>> objects;
-};
-
-/// A small pooled box probe that some skill objects launch or scatter; its owner moves and counts it down.
-class SkillDetectObj final : public Component {
- public:
-  struct SkillDetectParam {
-    MechaTotalProperty attackerObjectData;
-    float detectRange = 0.2f;
-    float skillDamagePercent = 0;
-    float speed = 0;
-    bool isDetectEnemy = true;
-    std::string psName;
-    float recycleTime = -1;
-  };
-
-  SkillDetectParam detectParam;
-  bool isRecycle = true;
-  std::function<void(ObjectBase&)> DetectAction;
-  /// Told once when the probe goes back to the pool, so that its owner forgets it before another takes it.
-  std::function<void()> OnRecycled;
-
-  void Relese(SkillDetectParam param, std::function<void(ObjectBase&)> detectAction);
-  void MoveFrowardUpdate();
-  void RecycleUpdate();
-  void Recycle();
-  void OnTriggerEnter(Collider& other) override;
-
- private:
-  std::shared_ptr<GamePSParam> ps;
-
-  REFLECT(SkillDetectObj, Component);
 };
 
 }  // namespace zenth

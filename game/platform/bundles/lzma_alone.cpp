@@ -1,6 +1,8 @@
 #include "game/platform/bundles/lzma_alone.h"
 
+#include <fcntl.h>
 #include <lzma.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -51,9 +53,14 @@ std::string LzmaAlone::Decompress(const Path& input, const Path& output, const s
       return result == LZMA_BUF_ERROR ? "the data ends early" : "the data is damaged (" + std::to_string(result) + ")";
     }
   }
-  out.flush();
+  out.close();
   if (!out) return "cannot write " + output.string();
   if (known && written != stated) return "the data is shorter than its stated size";
+  // The unpacked bundle is renamed into place later: its bytes are on the disk before its name is.
+  const int file = open(output.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = file >= 0 && fsync(file) == 0;
+  if (file >= 0) close(file);
+  if (!synced) return "cannot sync " + output.string();
   return {};
 }
 

@@ -25,7 +25,7 @@
 #include "game/screens/levels/level_information_panel.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/screens/missions/mission_panel.h"
-#include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/awards/level_award_panels.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/ui_manager.h"
 

@@ -85,38 +85,15 @@ bool ChapterPanel::ShowRedTip() { return HaveInstanceLeftCountTip() || HavePvpTi
 void ChapterPanel::Init() {
   BasePanel::Init();
   if (!Instance) Instance = this;
-  for (int i = 0; i < 4; ++i) {
-    const auto type = static_cast<ChapterPanelType>(i);
-    Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(i, this);
-    tab->SetTabState(false);
-    tabDict[type] = tab;
-  }
+  tabDict = BindTabs<ChapterPanelType>(tabContainer.get(), this, 4);
   curChapterPanelType = ChapterPanelType::Story;
   if (tabDict.contains(ChapterPanelType::Story)) tabDict[ChapterPanelType::Story]->SetTabState(true);
 
   if (!PlayerData::Instance().IsLoaded()) return;
-  const PlayerData& data = PlayerData::Instance();
-  const std::vector<std::string>& chapters = StoryChapterData::Instance().GetIDList();
-  for (size_t i = 0; i < chapters.size(); ++i) {
-    auto* item = LoadPanelEntry<ChapterItem>(node(), "ChapterItem",
-                                             {chapterItemContainer.get(), fmt::format("Chapter{}", chapters[i]),
-                                              Vec3(-640 + 415 * static_cast<float>(i), 111, 0)});
-    if (!item) break;
-    const int chapterId = std::stoi(chapters[i]);
-    const bool unlocked = data.GetStoryLevelIsUnLock(chapterId);
-    const auto record = data.GetStoryLevelInfo(chapterId);
-    item->Init(1, unlocked && record ? record->difficultType : 1, chapterId, !unlocked);
-    chapterItemList.push_back(item);
-  }
+  PlayerData::Instance().ProfileReplacedEvent.Add(this, &ChapterPanel::OnProfileReplaced);
+  FillChapterItems();
   if (!chapterItemList.empty() && chapterItemList[0]) {
     for (int step : {104, 303, 324}) GuideEvent::Collect(chapterItemList[0]->node(), step);
-  }
-  if (chapterScroll) {
-    chapterScroll->SetVisibleLength(1660);
-    chapterScroll->SetContentLength(415 * static_cast<float>(chapters.size()) + 50);
   }
   const std::vector<std::string>& instances = InstanceData::Instance().GetIDList();
   for (size_t i = 0; i < instances.size(); ++i) {
@@ -128,6 +105,35 @@ void ChapterPanel::Init() {
     instanceItemList.push_back(item);
   }
   if (!instanceItemList.empty() && instanceItemList[0]) GuideEvent::Collect(instanceItemList[0]->node(), 1107);
+  InitChallengePart();
+  if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
+  if (pvpTip) pvpTip->SetActive(HavePvpTickTip());
+}
+
+void ChapterPanel::FillChapterItems() {
+  const PlayerData& data = PlayerData::Instance();
+  const std::vector<std::string>& chapters = StoryChapterData::Instance().GetIDList();
+  for (size_t i = 0; i < chapters.size(); ++i) {
+    if (i >= chapterItemList.size()) {
+      auto* created = LoadPanelEntry<ChapterItem>(node(), "ChapterItem",
+                                                  {chapterItemContainer.get(), fmt::format("Chapter{}", chapters[i]),
+                                                   Vec3(-640 + 415 * static_cast<float>(i), 111, 0)});
+      if (!created) break;
+      chapterItemList.emplace_back(created);
+    }
+    const int chapterId = std::stoi(chapters[i]);
+    const bool unlocked = data.GetStoryLevelIsUnLock(chapterId);
+    const auto record = data.GetStoryLevelInfo(chapterId);
+    chapterItemList[i]->Init(1, unlocked && record ? record->difficultType : 1, chapterId, !unlocked);
+  }
+  if (chapterScroll) {
+    chapterScroll->SetVisibleLength(1660);
+    chapterScroll->SetContentLength(415 * static_cast<float>(chapters.size()) + 50);
+  }
+}
+
+void ChapterPanel::OnProfileReplaced() {
+  FillChapterItems();
   InitChallengePart();
   if (instanceTip) instanceTip->SetActive(HaveInstanceLeftCountTip());
   if (pvpTip) pvpTip->SetActive(HavePvpTickTip());

@@ -78,6 +78,11 @@ class ChapterPanel final : public BasePanel {
   void OnDestroy() override;
 
  private:
+  /// Builds the chapter entries once and sets their locks and difficulties from the profile.
+  void FillChapterItems();
+  /// A downloaded profile replaced the progress the entries were set from.
+  void OnProfileReplaced();
+
   ChapterPanelType curChapterPanelType = ChapterPanelType::Story;
   std::map<ChapterPanelType, Ref<TabItem>> tabDict;
 

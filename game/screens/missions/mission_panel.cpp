@@ -266,15 +266,7 @@ void MissionPanel::Init() {
     uiItemPool = Pool::Create("UIItemPool", node());
     uiItemPool->Add("AchievementItem", "UI/Item/AchievementItem");
   }
-  for (int i = 0; i < 3; ++i) {
-    const auto type = static_cast<MissionPanelType>(i);
-    Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(i, this);
-    tab->SetTabState(false);
-    tabDict[type] = tab;
-  }
+  tabDict = BindTabs<MissionPanelType>(tabContainer.get(), this, 3);
   curMissionPanelTypee = MissionPanelType::GuideMission;
   if (tabDict.contains(curMissionPanelTypee)) tabDict[curMissionPanelTypee]->SetTabState(true);
   node()->SetLocalPosition(kBottomHidePos);

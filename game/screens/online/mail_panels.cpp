@@ -61,18 +61,12 @@ void MailBoxPanel::Show() {
   BasePanel::Show();
   // The list starts again at its top.
   if (scrollArea) scrollArea->SetValue(0);
-  if (!uiItemPool) {
-    uiItemPool = Pool::Find("UIItemPool");
-    if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
-    if (!uiItemPool->Holds("MailBoxItem")) uiItemPool->Add("MailBoxItem", "UI/Item/MailBoxItem");
-  }
+  if (!uiItemPool) uiItemPool = RowPool(node(), "MailBoxItem", "UI/Item/MailBoxItem");
   RefreshData();
 }
 
 void MailBoxPanel::RefreshData() {
-  for (const Ref<MailBoxItem>& row : itemList)
-    if (row && uiItemPool) uiItemPool->Despawn(row->node());
-  itemList.clear();
+  ReturnRows(uiItemPool.get(), itemList);
   SetText(tipsText.get(), "邮件正在传输中..........");
   SetActive(tipsText.get(), true);
   MessageNetClient::Instance().GetAllMessage([self = Ref<MailBoxPanel>(this)](std::shared_ptr<MessageListParam> list) {
@@ -82,19 +76,9 @@ void MailBoxPanel::RefreshData() {
 
 void MailBoxPanel::ShowList(const std::shared_ptr<MessageListParam>& list) {
   const RecordList<MessageItemDataParam> mails = list ? list->messageList : RecordList<MessageItemDataParam>{};
-  for (size_t i = 0; i < mails.size(); ++i) {
-    Node* row = uiItemPool ? uiItemPool->Spawn("MailBoxItem", itemContainer.get()) : nullptr;
-    if (!row) break;
-    row->SetActive(true);
-    // The grid of the container would place them; rows step down from the first place.
-    row->SetLocalPosition(Vec3(0, startY - lenY * static_cast<float>(i), 0));
-    row->SetLayerDeep(node()->layer);
-    if (auto* sorter = node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(row);
-    if (auto* item = row->GetComponent<MailBoxItem>()) {
-      item->SetData(static_cast<int>(i), mails[i]);
-      itemList.push_back(item);
-    }
-  }
+  // The grid of the container would place them; rows step down from the first place.
+  RebuildRows(uiItemPool.get(), "MailBoxItem", itemContainer.get(), node(), itemList, mails.size(), Vec3(0, startY, 0),
+              lenY, [&](MailBoxItem& item, size_t i) { item.SetData(static_cast<int>(i), mails[i]); });
   if (scrollArea) scrollArea->SetContentLength(lenY * static_cast<float>(mails.size()));
   if (mails.empty()) {
     SetText(tipsText.get(), "邮箱很干净，没有邮件.....");

@@ -12,6 +12,7 @@
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/widgets.h"
 
 namespace zenth::online_screens {
 
@@ -53,6 +54,23 @@ void SetFill(Node* node, float value, bool animate) {
 void SetStars(Node* row, int count) {
   if (!row) return;
   for (int i = 0; i < row->ChildCount(); ++i) row->Child(i)->SetActive(i < count);
+}
+
+Ref<Pool> RowPool(Node* owner, std::string_view kind, std::string_view prefab) {
+  Ref<Pool> pool = Pool::Find("UIItemPool");
+  if (!pool) pool = Pool::Create("UIItemPool", owner);
+  if (!pool->Holds(kind)) pool->Add(std::string(kind), std::string(prefab));
+  return pool;
+}
+
+Node* PlaceRow(Pool* pool, std::string_view kind, Node* container, Node* panel, Vec3 at) {
+  Node* row = pool ? pool->Spawn(kind, container) : nullptr;
+  if (!row) return nullptr;
+  row->SetLocalPosition(at);
+  row->SetLayerDeep(panel->layer);
+  if (auto* sorter = panel->GetComponentInParent<ChangeSortLayer>()) sorter->ChangeSort(row);
+  row->SetActive(true);
+  return row;
 }
 
 }  // namespace zenth::online_screens

@@ -48,10 +48,7 @@ void PvpRankPanelRankBoxItem::SetData(std::shared_ptr<ScoreRankItemParam> data) 
 void PvpRankPanelRankBox::Init() {
   Instance = this;
   if (uiItemPool) return;
-  uiItemPool = Pool::Find("UIItemPool");
-  if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
-  if (!uiItemPool->Holds("PvpRankPanelRankBoxItem"))
-    uiItemPool->Add("PvpRankPanelRankBoxItem", "UI/Item/PvpRankPanelRankBoxItem");
+  uiItemPool = RowPool(node(), "PvpRankPanelRankBoxItem", "UI/Item/PvpRankPanelRankBoxItem");
 }
 
 void PvpRankPanelRankBox::OnDestroy() {
@@ -83,24 +80,10 @@ void PvpRankPanelRankBox::ShowScoreRank(const ScoreRankParam& rank) {
   SetActive(loadingText.get(), false);
   std::ranges::stable_sort(scoreRankData->dataList,
                            [](const auto& a, const auto& b) { return (a ? a->index : 0) < (b ? b->index : 0); });
-  for (const Ref<PvpRankPanelRankBoxItem>& row : itemList)
-    if (row && uiItemPool) uiItemPool->Despawn(row->node());
-  itemList.clear();
-  int i = 0;
-  for (const auto& entry : scoreRankData->dataList) {
-    Node* row = uiItemPool ? uiItemPool->Spawn("PvpRankPanelRankBoxItem", container.get()) : nullptr;
-    if (!row) break;
-    row->SetLocalPosition(Vec3(105, 155 - kRowStep * static_cast<float>(i), 0));
-    row->SetLayerDeep(node()->layer);
-    if (auto* sorter = node()->GetComponentInParent<ChangeSortLayer>()) sorter->ChangeSort(row);
-    row->SetActive(true);
-    if (auto* item = row->GetComponent<PvpRankPanelRankBoxItem>()) {
-      item->SetData(entry);
-      itemList.push_back(item);
-    }
-    ++i;
-  }
-  if (scoreArea) scoreArea->SetContentLength(kRowStep * static_cast<float>(i) + kRowStep);
+  const auto& entries = scoreRankData->dataList;
+  RebuildRows(uiItemPool.get(), "PvpRankPanelRankBoxItem", container.get(), node(), itemList, entries.size(),
+              Vec3(105, 155, 0), kRowStep, [&](PvpRankPanelRankBoxItem& item, size_t i) { item.SetData(entries[i]); });
+  if (scoreArea) scoreArea->SetContentLength(kRowStep * static_cast<float>(itemList.size()) + kRowStep);
 }
 
 void PvpRankPanelRankBox::GetSelfScoreRank() {

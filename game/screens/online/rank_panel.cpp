@@ -70,9 +70,7 @@ void RankPanel::Init() {
   }
   curPanelType = RankPanelType::Arena;
   if (tabDict.contains(curPanelType)) tabDict[curPanelType]->SetTabState(true);
-  uiItemPool = Pool::Find("UIItemPool");
-  if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
-  if (!uiItemPool->Holds("RankPanelItem")) uiItemPool->Add("RankPanelItem", "UI/Item/RankPanelItem");
+  uiItemPool = RowPool(node(), "RankPanelItem", "UI/Item/RankPanelItem");
   if (Ref<PlayerNetClient> client = PlayerNetClient::Existing(); client && client->isLogin) {
     SetSelfRankScore();
   } else if (client) {
@@ -190,22 +188,10 @@ void RankPanel::SetRankData(RankType type) {
 }
 
 void RankPanel::SetRankListData(const RecordList<RankItemDataParam>& list) {
-  for (const Ref<RankPanelItem>& row : itemList)
-    if (row && uiItemPool) uiItemPool->Despawn(row->node());
-  itemList.clear();
-  for (size_t i = 0; i < list.size(); ++i) {
-    Node* row = uiItemPool ? uiItemPool->Spawn("RankPanelItem", itemContainer.get()) : nullptr;
-    if (!row) break;
-    row->SetLocalPosition(Vec3(0, startY - static_cast<float>(i) * lenY, 0));
-    row->SetLayerDeep(node()->layer);
-    if (auto* sorter = node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(row);
-    row->SetActive(true);
-    if (auto* item = row->GetComponent<RankPanelItem>()) {
-      item->SetData(static_cast<int>(i) + 1, list[i]);
-      itemList.push_back(item);
-    }
-  }
+  RebuildRows(uiItemPool.get(), "RankPanelItem", itemContainer.get(), node(), itemList, list.size(), Vec3(0, startY, 0),
+              lenY, [&](RankPanelItem& item, size_t i) { item.SetData(static_cast<int>(i) + 1, list[i]); });
   if (scrollArea) scrollArea->SetContentLength(lenY * static_cast<float>(list.size() + 2));
+  // A board of fewer than two shows no champion rather than the last board's; the worship button keeps its state.
   SetActive(championGo.get(), list.size() >= 2);
   if (list.size() >= 2 && list[0]) SetChampionData(*list[0]);
 }

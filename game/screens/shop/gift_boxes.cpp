@@ -13,6 +13,7 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/pay_build_pay_manage.h"
+#include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/shop_common.h"
 #include "game/screens/shop/shop_panel.h"
 #include "game/screens/shop/shop_rules.h"
@@ -127,14 +128,7 @@ void SuperGiftBoxItem::OnClick() {
         this);
     return;
   }
-  PlayerData& data = PlayerData::Instance();
-  if (data.Jewel() < costCount) {
-    Log::Info("not enoug Jewel");
-    shop::ShowShortage(ReChargeBoxType::Jewel);
-    return;
-  }
-  data.SetJewel(data.Jewel() - costCount);
-  BuyCallback(PayBuildPayManage::kSuccess);
+  if (shop::Spend(ReChargeBoxType::Jewel, costCount, "not enoug Jewel")) BuyCallback(PayBuildPayManage::kSuccess);
 }
 
 void SuperGiftBoxItem::BuyCallback(const std::string& res) {
@@ -145,8 +139,7 @@ void SuperGiftBoxItem::BuyCallback(const std::string& res) {
   if (id == 8) CollectInfoEvent::SendEvent(CollectEventType::Buy_MechaUpgrade, CollectInfoEvent::Params{});
   const std::vector<PropItemParam> list = SuperGiftData::Instance().GetPropList(id);
   PlayerData::Instance().Grant(list);
-  shop::SetReward(list);
-  shop::ShowReward(PanelPopUpState::TopSide);
+  ShowRewards(list, PanelPopUpState::TopSide);
   PlayerData::Instance().AddShopSuperGiftBuyTimes(id, 1);
 }
 
@@ -176,12 +169,7 @@ void RefreshGiftIdList() {
   data.shopData().limitTimeGiftRefreshTime = Clock::Now().ToUnix();
 }
 
-void LimitTimeGiftBox::Init() {
-  itemList.clear();
-  for (LimitTimeGiftBoxItem* item : shop::ItemsBelow<LimitTimeGiftBoxItem>(itemContainer.get())) {
-    itemList.push_back(item);
-  }
-}
+void LimitTimeGiftBox::Init() { itemList = shop::ItemsBelow<LimitTimeGiftBoxItem>(itemContainer.get()); }
 
 void LimitTimeGiftBox::ShowBox() {
   PanelBoxBase::ShowBox();
@@ -236,14 +224,8 @@ void LimitTimeGiftBox::AdCallBack(bool success) {
 
 void LimitTimeGiftBoxItem::SetData(int offerId) {
   const LimitTimeGiftData& table = LimitTimeGiftData::Instance();
-  id = offerId;
-  if (nameText) nameText->SetText(table.GetName(id));
-  propId = table.GetPropId(id);
-  buyCount = table.GetPropCount(id);
-  if (propIconItem) propIconItem->SetProp(propId);
-  if (buyCountText) buyCountText->SetText(fmt::format("x{}", buyCount));
-  costCount = table.GetCostCount(id);
-  if (costCountText) costCountText->SetText(std::to_string(costCount));
+  ShowOffer(offerId, table.GetName(offerId), table.GetPropId(offerId), table.GetPropCount(offerId),
+            table.GetCostCount(offerId));
   costType = table.GetCostType(id);
   if (costTypeSprite) costTypeSprite->SetSprite(costType == LimitTimeGiftData::kCoinCost ? "icon_coin" : "icon_jewel");
   const int limit = table.GetLimitTimes(id);
@@ -260,28 +242,15 @@ void LimitTimeGiftBoxItem::OnClick() {
   const bool coins = costType == LimitTimeGiftData::kCoinCost;
   const int limit = LimitTimeGiftData::Instance().GetLimitTimes(id);
   if (!shop_rules::LimitLookOf(limit, data.GetShopLimitGiftBuyTimes(id)).canBuy) return;
-  if ((coins ? data.Coin() : data.Jewel()) < costCount) {
-    Log::Info("{}", coins ? "not enough coin" : "not enough Jewel");
-    shop::ShowShortage(coins ? ReChargeBoxType::Coin : ReChargeBoxType::Jewel);
+  if (!Sell(coins ? ReChargeBoxType::Coin : ReChargeBoxType::Jewel, coins ? "not enough coin" : "not enough Jewel")) {
     return;
   }
-  if (coins) {
-    data.SetCoin(data.Coin() - costCount);
-  } else {
-    data.SetJewel(data.Jewel() - costCount);
-  }
-  data.SetPropCount(propId, buyCount);
-  shop::SetReward({{propId, buyCount}});
-  shop::ShowReward(PanelPopUpState::TopSide);
   data.AddShopLimitGiftBuyTimes(id, 1);
 }
 
 // ---- Token shop
 
-void TranscriptBox::Init() {
-  itemList.clear();
-  for (TranscriptBoxItem* item : shop::ItemsBelow<TranscriptBoxItem>(itemContainer.get())) itemList.push_back(item);
-}
+void TranscriptBox::Init() { itemList = shop::ItemsBelow<TranscriptBoxItem>(itemContainer.get()); }
 
 void TranscriptBox::ShowBox() {
   PanelBoxBase::ShowBox();
@@ -301,28 +270,33 @@ void TranscriptBox::RefreshData() {
 
 void TranscriptBoxItem::SetData(int entryId) {
   const TranscriptGiftData& table = TranscriptGiftData::Instance();
-  id = entryId;
-  if (nameText) nameText->SetText(table.GetName(id));
-  propId = table.GetPropId(id);
-  buyCount = table.GetPropCount(id);
-  if (propIconItem) propIconItem->SetProp(propId);
-  if (buyCountText) buyCountText->SetText(fmt::format("x{}", buyCount));
-  costCount = table.GetCostCount(id);
-  if (costCountText) costCountText->SetText(std::to_string(costCount));
+  ShowOffer(entryId, table.GetName(entryId), table.GetPropId(entryId), table.GetPropCount(entryId),
+            table.GetCostCount(entryId));
 }
 
 void TranscriptBoxItem::OnClick() {
-  PlayerData& data = PlayerData::Instance();
-  if (data.ZentharToken() < costCount) {
-    Log::Info("not enough ZentharToken");
-    shop::ShowShortage(ReChargeBoxType::ZentharToken);
-    return;
-  }
-  data.SetZentharToken(data.ZentharToken() - costCount);
-  data.SetPropCount(propId, buyCount);
+  if (!Sell(ReChargeBoxType::ZentharToken, "not enough ZentharToken")) return;
   CollectInfoEvent::SendEvent(CollectEventType::Buy_ZenthMallitems, {"State", PropData::Instance().GetName(propId)});
-  shop::SetReward({{propId, buyCount}});
-  shop::ShowReward(PanelPopUpState::TopSide);
+}
+
+// ---- Prop offers
+
+void PropOfferItem::ShowOffer(int offerId, const std::string& name, int prop, int count, int cost) {
+  id = offerId;
+  if (nameText) nameText->SetText(name);
+  propId = prop;
+  buyCount = count;
+  if (propIconItem) propIconItem->SetProp(propId);
+  if (buyCountText) buyCountText->SetText(fmt::format("x{}", buyCount));
+  costCount = cost;
+  if (costCountText) costCountText->SetText(std::to_string(costCount));
+}
+
+bool PropOfferItem::Sell(ReChargeBoxType currency, std::string_view lackLog) {
+  if (!shop::Spend(currency, costCount, lackLog)) return false;
+  PlayerData::Instance().SetPropCount(propId, buyCount);
+  ShowRewards({{propId, buyCount}}, PanelPopUpState::TopSide);
+  return true;
 }
 
 }  // namespace zenth

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/shop/awards/award_rules.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
 
@@ -62,25 +64,38 @@ class SuperGiftBox final : public PanelBoxBase {
   REFLECT(SuperGiftBox, PanelBoxBase, FIELDS(itemContainer, scrollArea, fisrtPos, len));
 };
 
-/// One of the day's six offers, for coins or jewels.
-class LimitTimeGiftBoxItem final : public Component {
+/// An offer of one prop for a currency of the game: the family of the limit-time offers and the token shop's
+/// entries.
+class PropOfferItem : public Component {
  public:
-  Ref<Text> nameText, buyCountText, costCountText, limitTimeText;
-  Ref<Sprite> costTypeSprite;
-  Ref<Node> btn, grayBtn;
+  Ref<Text> nameText, buyCountText, costCountText;
   Ref<PropShowItem> propIconItem;
   int id = 0;
   int propId = 0;
+  /// The count granted.
   int buyCount = 0;
   int costCount = 0;
+
+ protected:
+  void ShowOffer(int offerId, const std::string& name, int prop, int count, int cost);
+  /// Takes the price, grants the prop and shows it; says whether it was bought.
+  bool Sell(ReChargeBoxType currency, std::string_view lackLog);
+
+  REFLECT(PropOfferItem, Component, FIELDS(nameText, buyCountText, costCountText, propIconItem));
+};
+
+/// One of the day's six offers, for coins or jewels.
+class LimitTimeGiftBoxItem final : public PropOfferItem {
+ public:
+  Ref<Text> limitTimeText;
+  Ref<Sprite> costTypeSprite;
+  Ref<Node> btn, grayBtn;
   std::string costType;
 
   void SetData(int id);
   void OnClick();
 
-  REFLECT(LimitTimeGiftBoxItem, Component,
-          FIELDS(nameText, buyCountText, costCountText, limitTimeText, costTypeSprite, btn, grayBtn, propIconItem),
-          METHODS(OnClick));
+  REFLECT(LimitTimeGiftBoxItem, PropOfferItem, FIELDS(limitTimeText, costTypeSprite, btn, grayBtn), METHODS(OnClick));
 };
 
 /// The limit-time page: six offers drawn once a day and the time left until midnight; in an advert build a video
@@ -111,19 +126,12 @@ std::vector<int> GetLimitGiftIdList();
 void RefreshGiftIdList();
 
 /// One entry of the token shop.
-class TranscriptBoxItem final : public Component {
+class TranscriptBoxItem final : public PropOfferItem {
  public:
-  Ref<Text> nameText, buyCountText, costCountText;
-  Ref<PropShowItem> propIconItem;
-  int id = 0;
-  int propId = 0;
-  int buyCount = 0;
-  int costCount = 0;
-
   void SetData(int id);
   void OnClick();
 
-  REFLECT(TranscriptBoxItem, Component, FIELDS(nameText, buyCountText, costCountText, propIconItem), METHODS(OnClick));
+  REFLECT(TranscriptBoxItem, PropOfferItem, METHODS(OnClick));
 };
 
 /// The token shop: an entry a row of its table, and the token balance.

@@ -3,18 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/base/clock.h"
-#include "engine/base/log.h"
-#include "game/core/public_scene_obj.h"
 #include "game/data/offer_tables.h"
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
 #include "game/data/tables.h"
 #include "game/online/player_net_client.h"
-#include "game/platform/ad_interface.h"
-#include "game/platform/build_setting.h"
 #include "game/platform/pay_build_pay_manage.h"
-#include "game/platform/pay_json_data.h"
-#include "game/platform/pay_success.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/shop_common.h"
@@ -118,13 +112,12 @@ void MechaSuperGiftPanel::BuyCallback(const std::string& res) {
   SendGiftEvent(GiftEventType::Pay);
   const std::vector<PropItemParam> list = SuperGiftData::Instance().GetPropList(superGiftID);
   PlayerData::Instance().Grant(list);
-  shop::SetReward(list);
   PlayerData::Instance().AddShopSuperGiftBuyTimes(superGiftID, 1);
   HideTopPanel();
   if (!InMenuScene() && SummonAwardPanel::Instance) {
     SummonAwardPanel::Instance->SetContinueCallBack(Action(this, &MechaSuperGiftPanel::HideGiftCB));
   }
-  shop::ShowReward(PanelPopUpState::TopSide);
+  ShowRewards(list, PanelPopUpState::TopSide, PanelPopUpState::TopSide);
 }
 
 void MechaSuperGiftPanel::HideGiftCB() { RunContinue(); }
@@ -165,9 +158,8 @@ void UltimateCheapGiftPanel::BuyCallback(const std::string& res) {
   CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_SuperGift, GiftEventType::Pay);
   const std::vector<PropItemParam> list = SuperGiftData::Instance().GetPropList(id);
   PlayerData::Instance().Grant(list);
-  shop::SetReward(list);
   HideTopPanel();
-  shop::ShowReward(PanelPopUpState::TopSide);
+  ShowRewards(list, PanelPopUpState::TopSide, PanelPopUpState::TopSide);
   PlayerData::Instance().AddShopSuperGiftBuyTimes(id, 1);
 }
 
@@ -257,8 +249,7 @@ void SummerGiftPanel::GetRewardOnClick() {
   PlayerData& data = PlayerData::Instance();
   data.SetPropCount(PropId::LegendSummonProp, kTickets);
   data.SetHasGetSummerGift(true);
-  shop::SetReward({{PropId::LegendSummonProp, kTickets}});
-  shop::ShowReward(PanelPopUpState::PopUp);
+  ShowRewards({{PropId::LegendSummonProp, kTickets}}, PanelPopUpState::PopUp);
 }
 
 void SummerGiftPanel::CloseOnClick() { HideTopPanel(); }
@@ -289,14 +280,7 @@ void MechaGiftPanel::OnBuyClick() {
     PayBuildPayManage::Instance().Pay(payCode, Answer(this, &MechaGiftPanel::BuyCallback), this);
     return;
   }
-  PlayerData& data = PlayerData::Instance();
-  if (data.Jewel() < costCount) {
-    Log::Info("not enoug Jewel");
-    shop::ShowShortage(ReChargeBoxType::Jewel);
-    return;
-  }
-  data.SetJewel(data.Jewel() - costCount);
-  BuyCallback(PayBuildPayManage::kSuccess);
+  if (shop::Spend(ReChargeBoxType::Jewel, costCount, "not enoug Jewel")) BuyCallback(PayBuildPayManage::kSuccess);
 }
 
 void MechaGiftPanel::BuyCallback(const std::string& res) {
@@ -321,48 +305,6 @@ void MechaGiftPanel::CloseClick() {
 
 void MechaGiftPanel::RestoreOnClick() {
   PayBuildPayManage::Instance().Restore(payCode, Answer(this, &MechaGiftPanel::BuyCallback), this);
-}
-
-// ---- GiftCheckManager
-
-void GiftCheckManager::Show(PanelLayerType prePanelLayerType, PanelType curPanelType) {
-  if (prePanelLayerType == PanelLayerType::PopPanel || prePanelLayerType == PanelLayerType::TipPanel ||
-      prePanelLayerType == PanelLayerType::TopsidePanel) {
-    return;
-  }
-  if (curPanelType == PanelType::MechaPanel) SetMechaPanelTime(mechaPanelTime + 1);
-  if (curPanelType == PanelType::HomePanel) SetHomePanelTime(homePanelTime + 1);
-}
-
-void GiftCheckManager::SetHomePanelTime(int value) {
-  if (PublicSceneObj::Instance && PublicSceneObj::Instance->ReturnShowPanel != PanelType::None) return;
-  homePanelTime = value;
-}
-
-void GiftCheckManager::SetMechaPanelTime(int value) {
-  mechaPanelTime = value;
-  const GuideDataParam& guide = PlayerData::Instance().GuideData();
-  const bool giftInstead = guide.firstEnterHomePanelGuide && guide.firstMechaPartsImprovement &&
-                           guide.firstMechaImprovement && PayJsonData::Instance().payJsonData.packageC &&
-                           SuperGiftData::Instance().IsCanBuyGift(1);
-  if (!giftInstead) showAd();
-}
-
-void GiftCheckManager::showAd() {
-  if (!BuildSetting::Instance().IsAdVersion || !PlayerData::Instance().GuideData().firstMechaPartsImprovement) return;
-  ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::MechaPanelInterstitial);
-  CollectInfoEvent::SendEvent(CollectEventType::AD_MechaInterstitial, {"State", "弹出"});
-}
-
-bool GiftCheckManager::Check(int curEnterTime, PayType payType) {
-  const int shown = showTimeDict.try_emplace(payType, 0).first->second;
-  const std::optional<GiftInfoParam> info = PayJsonData::Instance().GetGiftInfo(payType);
-  if (!info) return false;
-  return Check(info->parameterA, curEnterTime, shown, info->maxShowTime);
-}
-
-bool GiftCheckManager::Check(int parameterA, int curEnterTime, int curShowTime, int maxShowTime) {
-  return shop_rules::CheckShowFrequency(parameterA, curEnterTime, curShowTime, maxShowTime);
 }
 
 }  // namespace zenth

@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
 #include "game/core/audio_manager.h"
+#include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/shop_tables.h"
@@ -21,10 +22,11 @@
 namespace zenth {
 namespace {
 
-// Where the window's content waits below the screen, and how it slides in.
+// Where the window's content waits below the screen, and how it slides in and out: over the UI's animation time,
+// with one easing both ways.
 const Vec3 kHidePos(0, -1200, 0);
 const Vec3 kShowPos(0, 0, 0);
-constexpr float kSlideTime = 0.4f;
+constexpr float kSlideTime = Util::kUIAnimTime;
 
 }  // namespace
 
@@ -39,25 +41,7 @@ void SaveShopAdvertRecord() { AdvertData::Instance().SaveData(); }
 void ShopPanel::Init() {
   BasePanel::Init();
   if (!Instance) Instance = this;
-  tabDict.clear();
-  boxList.clear();
-  for (int i = 0; i < ToInt(ShopBoxType::End); ++i) {
-    const auto type = static_cast<ShopBoxType>(i);
-    if (tabItemContainer && i < tabItemContainer->ChildCount()) {
-      if (TabItem* tab = tabItemContainer->Child(i)->GetComponent<TabItem>()) {
-        tab->SetTabIndex(i, this);
-        tab->SetTabState(type == _curBoxType);
-        tabDict[type] = tab;
-      }
-    }
-    if (boxContainer && i < boxContainer->ChildCount()) {
-      if (PanelBoxBase* box = boxContainer->Child(i)->GetComponent<PanelBoxBase>()) {
-        box->node()->SetActive(false);
-        box->Init();
-        boxList.push_back(box);
-      }
-    }
-  }
+  BindTabs(ToInt(ShopBoxType::End), ToInt(_curBoxType), true);
   ShowSubBox(ShopBoxType::Summon);
   if (content) content->SetLocalPosition(kHidePos);
   CheckHasTips();
@@ -94,22 +78,11 @@ void ShopPanel::ChangeTab(int tabIndex) {
 
 void ShopPanel::SetCurBoxType(ShopBoxType type) {
   if (type == _curBoxType) return;
-  if (auto old = tabDict.find(_curBoxType); old != tabDict.end() && old->second) old->second->SetTabState(false);
+  MarkTab(ToInt(_curBoxType), ToInt(type));
   _curBoxType = type;
-  if (auto now = tabDict.find(type); now != tabDict.end() && now->second) now->second->SetTabState(true);
 }
 
-void ShopPanel::ShowSubBox(ShopBoxType boxType) {
-  for (std::size_t i = 0; i < boxList.size(); ++i) {
-    PanelBoxBase* box = boxList[i].get();
-    if (!box) continue;
-    if (static_cast<int>(i) == ToInt(boxType)) {
-      box->ShowBox();
-    } else {
-      box->HideBox();
-    }
-  }
-}
+void ShopPanel::ShowSubBox(ShopBoxType boxType) { ShowPage(ToInt(boxType)); }
 
 bool ShopPanel::CheckHasTips() {
   for (const Ref<PanelBoxBase>& box : boxList) {
@@ -127,12 +100,8 @@ void ShopPanel::OnBackButtonClick() { HideTopPanel(); }
 // ---- SummonBox
 
 void SummonBox::Init() {
-  itemList.clear();
-  const std::vector<SummonBoxItem*> items = shop::ItemsBelow<SummonBoxItem>(content.get());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    items[i]->SetData(static_cast<int>(i) + 1);
-    itemList.push_back(items[i]);
-  }
+  itemList = shop::ItemsBelow<SummonBoxItem>(content.get());
+  RefreshData();
 }
 
 void SummonBox::ShowBox() {
@@ -269,12 +238,11 @@ std::vector<PropItemParam> SummonBoxItem::DrawAndGrant(int times) {
   cursor = draw.cursor;
   PlayerData::Instance().Grant(draw.items);
   data.SetSummonLastTimeStamp(id, Clock::Now().ToUnix());
-  shop::SetReward(draw.items);
   return draw.items;
 }
 
 void SummonBoxItem::SuccessSummon() {
-  DrawAndGrant(SummonBoxData::Instance().GetSummonTimes(id));
+  std::vector<PropItemParam> items = DrawAndGrant(SummonBoxData::Instance().GetSummonTimes(id));
   // The offer to draw once more does not depend on the advert build.
   const int offers = ShopAdvertRecord().SummonRewardTimes;
   if (SummonAwardPanel::Instance) {
@@ -289,13 +257,12 @@ void SummonBoxItem::SuccessSummon() {
       if (self) self->SummondCallback();
     });
   }
-  shop::ShowReward(PanelPopUpState::TopSide);
+  ShowRewards(std::move(items), PanelPopUpState::TopSide);
   PlayerData::Instance().SaveData();
 }
 
 void SummonBoxItem::AdSuccessSummon() {
-  DrawAndGrant(1);
-  shop::ShowReward(PanelPopUpState::TopSide);
+  ShowRewards(DrawAndGrant(1), PanelPopUpState::TopSide);
   PlayerData::Instance().SaveData();
   AdvertDataParam& record = ShopAdvertRecord();
   if (record.SummonRewardTimes > 0) --record.SummonRewardTimes;
@@ -347,11 +314,7 @@ void BuySummonMatPanel::CancleClick() { HideTopPanel(); }
 
 void BuySummonMatPanel::BuyClick() {
   PlayerData& data = PlayerData::Instance();
-  if (data.Jewel() < costCount) {
-    shop::ShowShortage(ReChargeBoxType::Jewel);
-    return;
-  }
-  data.SetJewel(data.Jewel() - costCount);
+  if (!shop::Spend(ReChargeBoxType::Jewel, costCount, {})) return;
   const CollectInfoEvent::Params count = {"Count", std::to_string(buyCount)};
   if (buyPropId == PropId::LegendSummonProp) {
     CollectInfoEvent::SendEvent(CollectEventType::Buy_LegendSummon, count);

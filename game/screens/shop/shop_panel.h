@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/data/profile.h"
 #include "game/platform/ad_interface.h"
+#include "game/screens/shop/tabbed_window.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
 
@@ -17,19 +18,15 @@ namespace zenth {
 /// The shop window of the menu: four tab pages (summons, limit-time gifts, the token shop, super gifts). The page
 /// shown last stays chosen while the menu lives; every showing refreshes it, which is how a page shows its counts
 /// again after a purchase.
-class ShopPanel final : public BasePanel {
+class ShopPanel final : public TabbedWindow {
  public:
   NESTED_ENUM(ShopBoxType, Summon = 0, LimitTime = 1, TransciptGift = 2, SuperGift = 3, End = 4);
 
   static inline Ref<ShopPanel> Instance;
 
-  /// Children 0..3, in page order: the tab buttons and the pages.
-  Ref<Node> tabItemContainer, boxContainer;
   /// The part of the window that slides in.
   Ref<Node> content;
   Ref<Node> summonTips, supperGiftTab;
-  std::map<ShopBoxType, Ref<TabItem>> tabDict;
-  std::vector<Ref<PanelBoxBase>> boxList;
 
   void Init() override;
   void Show() override;
@@ -46,8 +43,7 @@ class ShopPanel final : public BasePanel {
  private:
   ShopBoxType _curBoxType = ShopBoxType::Summon;
 
-  REFLECT(ShopPanel, BasePanel, FIELDS(tabItemContainer, boxContainer, content, summonTips, supperGiftTab),
-          METHODS(ChangeTab, OnBackButtonClick));
+  REFLECT(ShopPanel, TabbedWindow, FIELDS(content, summonTips, supperGiftTab), METHODS(ChangeTab, OnBackButtonClick));
 };
 
 /// The day's advert counters that the shop uses (free summons and draw-once-more offers), in the advert document,
@@ -84,7 +80,7 @@ class SummonBoxItem final : public Component {
  private:
   bool IsNormal() const;
   void Unsubscribe();
-  /// Grants the draw, stamps the box's summon time and fills the reward panel.
+  /// Grants the draw and stamps the box's summon time.
   std::vector<PropItemParam> DrawAndGrant(int times);
 
   int subscribedKind = 0;

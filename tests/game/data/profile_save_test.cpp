@@ -150,9 +150,19 @@ TEST_F(ProfileTest, GuideAndAchievementRecordsFollowTheTablesAndAReplacement) {
   achievements.Init();
   const size_t rows = static_cast<size_t>(GuideMissionData::Instance().GetDataRow());
   EXPECT_EQ(guideList.size(), rows);
-  guideList.pop_back();  // a table that grew since the records were made
+  auto& achievementList = player().playerData.achievementData->dataList.Ensure();
+  const size_t achievementRows = static_cast<size_t>(AchievementData::Instance().GetDataRow());
+  // Tables that grew since the records were made: the new rows get records, in row order, with their columns.
+  const auto lastAchievement = *achievementList.back();
+  guideList.pop_back();
+  achievementList.pop_back();
   guides.Init();
+  achievements.Init();
   EXPECT_EQ(guideList.size(), rows);
+  ASSERT_EQ(achievementList.size(), achievementRows);
+  EXPECT_EQ(achievementList.back()->id, lastAchievement.id);
+  EXPECT_EQ(achievementList.back()->type, lastAchievement.type);
+  EXPECT_EQ(achievementList.back()->level, lastAchievement.level);
 
   guides.Check(GuideMissionType::BattleGuide, 3);
   guides.Check(GuideMissionType::BattleGuide, 1);

@@ -175,11 +175,11 @@ TEST_F(PlayerNetClientTest, AnExistingAccountWithoutABackupTakesTheLocalProfileO
   Start(server);
   ASSERT_TRUE(Until([&] { return account().isLogin; }));
   Settle();
-  // Nothing came down to take the local profile's place, and nothing was ever uploaded at the login.
-  EXPECT_EQ(account().playerDataState(), PlayerDataState::NEWONE);
-  EXPECT_EQ(PlayerData::Instance().playerInfo().nickName, "本地");
-  account().OnApplicationPause(true);
+  // Nothing came down to take the local profile's place: it goes up at once and is the backup from now on, so that
+  // the next login does not take an older upload over it.
+  ASSERT_TRUE(Until([&] { return account().playerDataState() == PlayerDataState::SYNC; }));
   Settle();
+  EXPECT_EQ(PlayerData::Instance().playerInfo().nickName, "本地");
   EXPECT_FALSE(Logged("the profile is not uploaded before the server's copy is known"));
   EXPECT_NE(StoredBackup(server).find("本地"), std::string::npos);
 }

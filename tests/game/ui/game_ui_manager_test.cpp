@@ -19,23 +19,10 @@ class GameUIManagerTest : public testing::Test {
     for (const char* type : {"BattlePanel", "PausePanel", "GameWinPanel"}) {
       content.Write(std::string("UI/Panel/") + type + ".xml", std::string("<CountingPanel name=\"") + type + "\"/>");
     }
-    content.Write("Config/UIPanelData.xml", R"(<UIPanelData>
-  <MainSceneUIList/>
-  <GameSceneUIList>
-    <UIPanelStruct panelType="BattlePanel" layerType="BaseUI"/>
-    <UIPanelStruct panelType="PausePanel" layerType="PopPanel"/>
-    <UIPanelStruct panelType="GameWinPanel" layerType="PopPanel"/>
-    <UIPanelStruct panelType="DialogPanel" layerType="PopPanel"/>
-  </GameSceneUIList>
-</UIPanelData>)");
-    content.Write("Scenes/Scene1111.xml", R"(<Scene>
-  <GameUIManager name="GameUI">
-    <UiCamera name="UICamera" component="EventLayerManager" drawMask="7936" inputMask="256"/>
-    <Node id="layerList" name="BaseUI" layer="8"/>
-    <Node id="layerList" name="PopPanel" layer="15"/>
-  </GameUIManager>
-</Scene>)");
-    UIPanelData::RefreshData();
+    testing_support::WriteBattleScene(content, {{"BattlePanel", "BaseUI"},
+                                                {"PausePanel", "PopPanel"},
+                                                {"GameWinPanel", "PopPanel"},
+                                                {"DialogPanel", "PopPanel"}});
     testing_support::FreshProfile(content.folder / "save");
     Scenes::Load("Scene1111");
     runtime.Frame(1 / 30.0, false);

@@ -40,6 +40,25 @@ inline void FreshProfile(const Path& folder) {
   SettingData::Instance().Reload();
 }
 
+/// Writes the battle scene "Scene1111", whose panel manager has a base and a pop-up layer, with `panels` (type and
+/// layer, in order) as the battle's panel list and no menu panels.
+inline void WriteBattleScene(ShippedContent& content, const std::vector<std::pair<std::string, std::string>>& panels) {
+  std::string list = "<UIPanelData>\n  <MainSceneUIList/>\n  <GameSceneUIList>\n";
+  for (const auto& [type, layer] : panels) {
+    list += "    <UIPanelStruct panelType=\"" + type + "\" layerType=\"" + layer + "\"/>\n";
+  }
+  list += "  </GameSceneUIList>\n</UIPanelData>";
+  content.Write("Config/UIPanelData.xml", list);
+  content.Write("Scenes/Scene1111.xml", R"(<Scene>
+  <GameUIManager name="GameUI">
+    <UiCamera name="UICamera" component="EventLayerManager" drawMask="7936" inputMask="256"/>
+    <Node id="layerList" name="BaseUI" layer="8"/>
+    <Node id="layerList" name="PopPanel" layer="15"/>
+  </GameUIManager>
+</Scene>)");
+  UIPanelData::RefreshData();
+}
+
 /// A plain panel that counts what the managers do to it.
 class CountingPanel final : public BasePanel {
  public:

@@ -11,6 +11,7 @@
 #include "game/battle/actors/animator_manager.h"
 #include "game/battle/actors/battle_seam.h"
 #include "game/battle/actors/controller_base.h"
+#include "game/core/util.h"
 
 namespace zenth {
 
@@ -127,7 +128,7 @@ void A1Skill3Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
 void A1Skill3Obj::UpdateFrame() {
   if (isRecycle) return;
   const float t = (GameManager::GameTime() - startTime) / flyTime;
-  node()->SetPosition((1 - t) * (1 - t) * startPos + 2 * (1 - t) * t * p1 + t * t * endpos);
+  node()->SetPosition(Util::BezierCurve(startPos, p1, endpos, t));
   node()->LookAt(endpos);
   if (t >= 1) Exprode();
 }
@@ -147,61 +148,6 @@ void A1Skill3Obj::Recycle() {
   SkillObjBase::Recycle();
 }
 
-// ---- Skill 4.
-
-void A1Skill4Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
-  objectList.Clear();
-  boxCollider = node()->GetComponent<BoxCollider>();
-  if (boxCollider) boxCollider->SetEnabled(true);
-  SkillObjBase::Relese(std::move(param));
-  if (attackerActor && attackerActor->m_AnimatorMrg) attackerActor->m_AnimatorMrg->ResetSkill4Next();
-  if (boxCollider) boxCollider->size.x = Config().skillRange;
-  AttachToAttackerParent();
-  skilldamageBasePercent = Damage(0);
-  damageTime = damageCountTime = Times(0);
-  recycleTime = Config().skillRecycleTime;
-  startDamageTime = 1;
-  ControllerBase* caster = Caster();
-  PlayOwnEffect(caster ? caster->node() : node());
-}
-
-void A1Skill4Obj::UpdateFrame() {
-  if (isRecycle) return;
-  const float dt = Time::deltaTime();
-  if (startDamageTime > 0) {
-    startDamageTime -= dt;
-    if (startDamageTime <= 0) {
-      BattleCamera::StopBlurState();
-      BattleCamera::ToFocusState(0.3f, false);
-    }
-    return;
-  }
-  damageCountTime += dt;
-  if (!(damageTime < damageCountTime)) return;
-  damageCountTime = 0;
-  for (ObjectBase* target : objectList.Live()) {
-    DetectSingleEnemy(*target, skilldamageBasePercent);
-    if (isRecycle) return;
-    target->Rigidity();
-    if (isRecycle) return;
-  }
-  BattleCamera::ActiveShake(damageTime, -0.07f, 0.1f);
-}
-
-void A1Skill4Obj::TouchDetectObj(Collider& col) {
-  if (!isRecycle) objectList.Add(Target(col));
-}
-
-void A1Skill4Obj::LeaveDetectObj(Collider& col) { objectList.Remove(Target(col)); }
-
-void A1Skill4Obj::Recycle() {
-  if (isRecycle) return;
-  if (attackerActor && attackerActor->m_AnimatorMrg) attackerActor->m_AnimatorMrg->Skill4Next();
-  RecycleOwnEffect();
-  if (boxCollider) boxCollider->SetEnabled(false);
-  SkillObjBase::Recycle();
-}
-
 // ---- Skill 5.
 
 void A1Skill5Obj::SetFires(bool enabled) {
@@ -214,8 +160,7 @@ void A1Skill5Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   fireColliders.clear();
   for (SphereCollider* fire : node()->GetComponentsInChildren<SphereCollider>(true)) fireColliders.emplace_back(fire);
   SetFires(false);
-  objectList.Clear();
-  SkillObjBase::Relese(std::move(param));
+  SkillObjArea::Relese(std::move(param));
   damageTime = damageCountTime = Times(0);
   boomCountTime = 0;
   PlayOwnEffect(node());
@@ -235,20 +180,8 @@ void A1Skill5Obj::UpdateFrame() {
     }
     return;
   }
-  damageCountTime += dt;
-  if (!(damageTime < damageCountTime)) return;
-  damageCountTime = 0;
-  for (ObjectBase* target : objectList.Live()) {
-    DetectSingleEnemy(*target, Damage(1));
-    if (isRecycle) return;
-  }
+  if (TickDue(dt)) HitInside(Damage(1));
 }
-
-void A1Skill5Obj::TouchDetectObj(Collider& col) {
-  if (!isRecycle) objectList.Add(Target(col));
-}
-
-void A1Skill5Obj::LeaveDetectObj(Collider& col) { objectList.Remove(Target(col)); }
 
 void A1Skill5Obj::Recycle() {
   if (isRecycle) return;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "game/battle/skills/skill_obj_pool.h"
+#include "game/battle/skills/objects/skill_obj_area.h"
 
 namespace zenth {
 
@@ -66,42 +66,24 @@ class A1Skill3Obj final : public SkillObjBase {
 };
 
 /// A1 skill 4: a box on the caster that staggers everything inside on every tick after a one-second wind-up.
-class A1Skill4Obj final : public SkillObjBase {
+class A1Skill4Obj final : public SkillObjCasterBox {
  public:
-  float damageTime = 0;
-  float damageCountTime = 0;
-  float skilldamageBasePercent = 0;
-  float recycleTime = 0;
-  float startDamageTime = 1;
-
-  void Relese(std::shared_ptr<SkillObjTriggerParam> param) override;
-  int GetSkillIndex() const override { return 4; }
-  void TouchDetectObj(Collider& col) override;
-  void LeaveDetectObj(Collider& col) override;
-  void UpdateFrame() override;
-  void Recycle() override;
+  A1Skill4Obj() : SkillObjCasterBox(Style{}) {}
 
  private:
-  Ref<BoxCollider> boxCollider;
-  TouchSet objectList;
-
-  REFLECT(A1Skill4Obj, SkillObjBase);
+  REFLECT(A1Skill4Obj, SkillObjCasterBox);
 };
 
 /// A1 skill 5: a blast after 0.8 s, then burning ground that ticks on whatever stands in its three fires. It stays
 /// when the caster is hit.
-class A1Skill5Obj final : public SkillObjBase {
+class A1Skill5Obj final : public SkillObjArea {
  public:
-  float damageTime = 0;
-  float damageCountTime = 0;
   float boomTime = 0.8f;
   float boomCountTime = 0;
 
   void Relese(std::shared_ptr<SkillObjTriggerParam> param) override;
   int GetSkillIndex() const override { return 5; }
   bool SurvivesControl() const override { return true; }
-  void TouchDetectObj(Collider& col) override;
-  void LeaveDetectObj(Collider& col) override;
   void UpdateFrame() override;
   void Recycle() override;
 
@@ -109,9 +91,8 @@ class A1Skill5Obj final : public SkillObjBase {
   void SetFires(bool enabled);
 
   std::vector<Ref<SphereCollider>> fireColliders;
-  TouchSet objectList;
 
-  REFLECT(A1Skill5Obj, SkillObjBase);
+  REFLECT(A1Skill5Obj, SkillObjArea);
 };
 
 }  // namespace zenth

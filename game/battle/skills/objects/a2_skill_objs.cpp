@@ -13,12 +13,6 @@
 #include "game/core/audio_manager.h"
 
 namespace zenth {
-namespace {
-
-AnimatorManager* AnimatorOf(Actor* actor) { return actor ? actor->m_AnimatorMrg.get() : nullptr; }
-
-}  // namespace
-
 // ---- Skill 1.
 
 void A2Skill1Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
@@ -102,7 +96,7 @@ void A2Skill2Obj::Recycle() {
 void A2Skill3Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   SkillObjBase::Relese(std::move(param));
   if (attackerActor) attackerActor->isCanMoveActor = true;
-  if (AnimatorManager* animator = AnimatorOf(attackerActor)) animator->ResetSkill3Next();
+  if (AnimatorManager* animator = Animator()) animator->ResetSkill3Next();
   AttachToAttackerParent();
   skilldamageBasePercent = Damage(0);
   damageTime = damageCountTime = Times(0);
@@ -114,7 +108,7 @@ void A2Skill3Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
 }
 
 void A2Skill3Obj::SpinNext() {
-  if (AnimatorManager* animator = AnimatorOf(attackerActor)) animator->Skill3Next();
+  if (AnimatorManager* animator = Animator()) animator->Skill3Next();
 }
 
 void A2Skill3Obj::UpdateFrame() {
@@ -176,21 +170,13 @@ void A2Skill4Obj::ReleseDetectObj() {
   if (!probe || !caster) return;
   const float u = Random::Range(-releaseRange, releaseRange), v = Random::Range(-releaseRange, releaseRange);
   probe->node()->SetPosition(node()->Position() + node()->Forward() * u + node()->Right() * v);
-  SkillDetectObj::SkillDetectParam detect;
-  detect.attackerObjectData = caster->objectData;
+  SkillDetectObj::SkillDetectParam detect = ProbeParam(*caster);
   detect.detectRange = 0.35f;
-  detect.skillDamagePercent = Damage(0) + skillGradeDamagePercent;
-  detect.isDetectEnemy = isDetectEnemy;
-  detect.psName = skillobjTriggerparam->psName;
   detect.recycleTime = 1.2f;
   detect.speed = 0;
   probe->Relese(detect, [](ObjectBase& target) { target.HitDown(); });
-  Ref<SkillDetectObj> held = probe;
-  probe->OnRecycled = [this, held] {
-    std::erase_if(skillDetectObjList, [&](const Ref<SkillDetectObj>& p) { return !p || p.get() == held.get(); });
-  };
   ++objIndex;
-  skillDetectObjList.push_back(held);
+  KeepUntilRecycled(skillDetectObjList, probe);
 }
 
 void A2Skill4Obj::Recycle() {
@@ -205,8 +191,7 @@ void A2Skill4Obj::Recycle() {
 // ---- Skill 5.
 
 void A2Skill5Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
-  objectList.Clear();
-  SkillObjBase::Relese(std::move(param));
+  SkillObjArea::Relese(std::move(param));
   col = node()->GetComponent<SphereCollider>();
   const float range = Config().skillRange;
   if (col) {
@@ -254,8 +239,6 @@ void A2Skill5Obj::TouchDetectObj(Collider& touched) {
   DetectSingleEnemy(*target, skilldamageBasePercent);
   if (!isRecycle && target->isActive) objectList.Add(target);
 }
-
-void A2Skill5Obj::LeaveDetectObj(Collider& touched) { objectList.Remove(Target(touched)); }
 
 void A2Skill5Obj::TouchWall(Collider&) { Explode(); }
 

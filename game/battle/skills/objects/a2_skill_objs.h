@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "game/battle/skills/skill_obj_pool.h"
+#include "game/battle/skills/objects/skill_obj_area.h"
 
 namespace zenth {
 
@@ -85,7 +85,7 @@ class A2Skill4Obj final : public SkillObjBase {
 
 /// A2 skill 5: after a second's wind-up a wave rolls forward dragging what it touched, and bursts at its end or on
 /// a wall.
-class A2Skill5Obj final : public SkillObjBase {
+class A2Skill5Obj final : public SkillObjArea {
  public:
   float skilldamageBasePercent = 0;
   float speed = 0;
@@ -97,16 +97,14 @@ class A2Skill5Obj final : public SkillObjBase {
   int GetSkillIndex() const override { return 5; }
   void UpdateFrame() override;
   void TouchDetectObj(Collider& col) override;
-  void LeaveDetectObj(Collider& col) override;
   void TouchWall(Collider& col) override;
   void Recycle() override;
   void Explode();
 
  private:
   Ref<SphereCollider> col;
-  TouchSet objectList;
 
-  REFLECT(A2Skill5Obj, SkillObjBase);
+  REFLECT(A2Skill5Obj, SkillObjArea);
 };
 
 }  // namespace zenth

@@ -12,22 +12,6 @@
 #include "game/core/util.h"
 
 namespace zenth {
-namespace {
-
-AnimatorManager* AnimatorOf(Actor* actor) { return actor ? actor->m_AnimatorMrg.get() : nullptr; }
-
-SkillDetectObj::SkillDetectParam ProbeOf(const SkillObjBase& owner, const MechaTotalProperty& stats, float percent,
-                                         const std::string& psName) {
-  SkillDetectObj::SkillDetectParam probe;
-  probe.attackerObjectData = stats;
-  probe.skillDamagePercent = percent;
-  probe.isDetectEnemy = owner.isDetectEnemy;
-  probe.psName = psName;
-  return probe;
-}
-
-}  // namespace
-
 // ---- Skill 1.
 
 void B1Skill1Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
@@ -53,8 +37,7 @@ void B1Skill1Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   skillDectectObj = SkillObjPool::Instance ? SkillObjPool::Instance->GetSkillDetectObj() : nullptr;
   if (skillDectectObj) {
     skillDectectObj->node()->SetPosition(startPos);
-    SkillDetectObj::SkillDetectParam probe =
-        ProbeOf(*this, caster->objectData, Damage(0) + skillGradeDamagePercent, skillobjTriggerparam->psName);
+    SkillDetectObj::SkillDetectParam probe = ProbeParam(*caster);
     probe.detectRange = 0.35f;
     skillDectectObj->Relese(probe, nullptr);
   }
@@ -78,7 +61,7 @@ void B1Skill1Obj::Attack() {
   BattleCamera::ActiveShake(0.2f, -0.2f, 0.2f);
   ControllerBase* caster = Caster();
   if (caster) caster->SetVisiable();
-  if (AnimatorManager* animator = AnimatorOf(attackerActor)) animator->Skill1Next();
+  if (AnimatorManager* animator = Animator()) animator->Skill1Next();
   isNextAnim = true;
   if (caster) {
     caster->node()->SetPosition(endPos);
@@ -96,7 +79,7 @@ void B1Skill1Obj::Recycle() {
   Actor* caster = attackerActor;
   SkillObjBase::Recycle();
   if (!isNextAnim) {
-    if (AnimatorManager* animator = AnimatorOf(caster)) animator->Skill1Next();
+    if (AnimatorManager* animator = Animator()) animator->Skill1Next();
   }
   // A dash cut short must not leave its probe cutting in the scene.
   if (skillDectectObj) skillDectectObj->Recycle();
@@ -125,8 +108,7 @@ Routine B1Skill2Obj::ReleseDetectObj() {
     blade->SetRotation(caster->node()->Rotation());
     blade->SetEulerAngles(blade->EulerAngles() +
                           Vec3(0, (static_cast<float>(skillDetectObjList.size()) - 2) * deltaAngle, 0));
-    SkillDetectObj::SkillDetectParam detect =
-        ProbeOf(*this, caster->objectData, Damage(0) + skillGradeDamagePercent, skillobjTriggerparam->psName);
+    SkillDetectObj::SkillDetectParam detect = ProbeParam(*caster);
     detect.speed = Speeds(0);
     probe->Relese(detect, nullptr);
     skillDetectObjList.emplace_back(probe);
@@ -180,62 +162,6 @@ void B1Skill3Obj::Attack() {
     if (hit) hit->Rigidity();
   });
   BattleCamera::ActiveShake(0.3f, -0.07f, 0.1f);
-}
-
-// ---- Skill 4.
-
-void B1Skill4Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
-  objectList.Clear();
-  boxCollider = node()->GetComponent<BoxCollider>();
-  if (boxCollider) boxCollider->SetEnabled(true);
-  SkillObjBase::Relese(std::move(param));
-  if (AnimatorManager* animator = AnimatorOf(attackerActor)) animator->ResetSkill4Next();
-  if (boxCollider) boxCollider->size.x = Config().skillRange;
-  AttachToAttackerParent();
-  skilldamageBasePercent = Damage(0);
-  damageTime = damageCountTime = Times(0);
-  recycleTime = Config().skillRecycleTime;
-  startDamageTime = 0.7f;
-  ControllerBase* caster = Caster();
-  PlayOwnEffect(caster ? caster->node() : node());
-}
-
-void B1Skill4Obj::TouchDetectObj(Collider& col) {
-  if (!isRecycle) objectList.Add(Target(col));
-}
-
-void B1Skill4Obj::LeaveDetectObj(Collider& col) { objectList.Remove(Target(col)); }
-
-void B1Skill4Obj::UpdateFrame() {
-  if (isRecycle) return;
-  const float dt = Time::deltaTime();
-  if (startDamageTime > 0) {
-    startDamageTime -= dt;
-    if (startDamageTime <= 0) {
-      BattleCamera::StopBlurState();
-      BattleCamera::ToFocusState(0.3f, false);
-    }
-    return;
-  }
-  damageCountTime += dt;
-  if (!(damageCountTime > damageTime)) return;
-  damageCountTime = 0;
-  for (ObjectBase* inside : objectList.Live()) {
-    if (!inside->isActive) continue;
-    DetectSingleEnemy(*inside, skilldamageBasePercent);
-    if (isRecycle) return;
-    inside->Rigidity();
-    if (isRecycle) return;
-  }
-  BattleCamera::ActiveShake(damageTime, -0.07f, 0.1f);
-}
-
-void B1Skill4Obj::Recycle() {
-  if (isRecycle) return;
-  if (AnimatorManager* animator = AnimatorOf(attackerActor)) animator->Skill4Next();
-  RecycleOwnEffect();
-  if (boxCollider) boxCollider->SetEnabled(false);
-  SkillObjBase::Recycle();
 }
 
 // ---- Skill 5.

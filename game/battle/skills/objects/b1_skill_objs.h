@@ -4,7 +4,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/routine.h"
-#include "game/battle/skills/skill_obj_pool.h"
+#include "game/battle/skills/objects/skill_obj_area.h"
 
 namespace zenth {
 
@@ -71,25 +71,12 @@ class B1Skill3Obj final : public SkillObjBase {
 };
 
 /// B1 skill 4: a blade storm on the caster that staggers everything inside on every tick after 0.7 s.
-class B1Skill4Obj final : public SkillObjBase {
+class B1Skill4Obj final : public SkillObjCasterBox {
  public:
-  float damageTime = 0, damageCountTime = 0;
-  float skilldamageBasePercent = 0;
-  float recycleTime = 0;
-  float startDamageTime = 0.7f;
-
-  void Relese(std::shared_ptr<SkillObjTriggerParam> param) override;
-  int GetSkillIndex() const override { return 4; }
-  void TouchDetectObj(Collider& col) override;
-  void LeaveDetectObj(Collider& col) override;
-  void UpdateFrame() override;
-  void Recycle() override;
+  B1Skill4Obj() : SkillObjCasterBox(Style{.windUp = 0.7f, .skipInactive = true}) {}
 
  private:
-  Ref<BoxCollider> boxCollider;
-  TouchSet objectList;
-
-  REFLECT(B1Skill4Obj, SkillObjBase);
+  REFLECT(B1Skill4Obj, SkillObjCasterBox);
 };
 
 /// B1 skill 5: five pulses ahead while the caster cannot be hurt, then a blast around it.

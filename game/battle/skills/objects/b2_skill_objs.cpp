@@ -17,13 +17,6 @@
 namespace zenth {
 namespace {
 
-Node* TargetFor(Actor* caster, float releaseRange) {
-  if (caster && (caster->m_roleType == RoleType::Boss || caster->m_roleType == RoleType::PVP)) {
-    return PlayerController::Instance ? PlayerController::Instance->node() : nullptr;
-  }
-  return MonsterManager::Instance().GetCircleMonster(releaseRange);
-}
-
 void FaceFlat(Node* body, Vec3 at) { body->LookAt(Vec3(at.x, body->Position().y, at.z)); }
 
 }  // namespace
@@ -33,7 +26,7 @@ void FaceFlat(Node* body, Vec3 at) { body->LookAt(Vec3(at.x, body->Position().y,
 void B2Skill1Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   SkillObjBase::Relese(std::move(param));
   ControllerBase* caster = Caster();
-  if (Node* target = TargetFor(attackerActor, Config().releaseRange); target && caster) {
+  if (Node* target = CasterTarget(); target && caster) {
     const Vec3 behind = target->Position() - target->Forward() * 0.2f;
     caster->MoveBy(behind - caster->node()->Position());
     FaceFlat(caster->node(), target->Position());
@@ -104,12 +97,8 @@ void B2Skill2Obj::ReleseDetectObj() {
     bolt->SetRotation(caster->node()->Rotation());
     bolt->SetEulerAngles(bolt->EulerAngles() + Vec3(0, offset, 0));
     bolt->SetPosition(bolt->Position() + bolt->Forward() * Random::Range(-0.1f, 0.1f));
-    SkillDetectObj::SkillDetectParam detect;
-    detect.attackerObjectData = caster->objectData;
-    detect.skillDamagePercent = Damage(0) + skillGradeDamagePercent;
+    SkillDetectObj::SkillDetectParam detect = ProbeParam(*caster);
     detect.speed = Speeds(0);
-    detect.isDetectEnemy = isDetectEnemy;
-    detect.psName = skillobjTriggerparam->psName;
     probe->Relese(detect, nullptr);
     skillDetectObjList.emplace_back(probe);
   }
@@ -212,7 +201,7 @@ void B2Skill3Obj::Recycle() {
   if (isRecycle) return;
   if (ControllerBase* caster = Caster()) caster->SetVisiable();
   if (!isNextAnim && attackerActor && attackerActor->m_AnimatorMrg) attackerActor->m_AnimatorMrg->Skill3Next();
-  if (GamePSPool::Instance && strikeEffect) GamePSPool::Instance->Recycle(strikeEffect);
+  RecycleEffect(strikeEffect);
   if (col) col->SetEnabled(false);
   SkillObjBase::Recycle();
 }

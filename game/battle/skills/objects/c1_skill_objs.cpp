@@ -12,24 +12,12 @@
 #include "game/core/audio_manager.h"
 
 namespace zenth {
-namespace {
-
-AnimatorManager* AnimatorOf(Actor* actor) { return actor ? actor->m_AnimatorMrg.get() : nullptr; }
-
-void RecycleEffect(std::shared_ptr<GamePSParam>& effect) {
-  if (GamePSPool::Instance && effect) GamePSPool::Instance->Recycle(effect);
-  effect.reset();
-}
-
-}  // namespace
-
 // ---- Skill 1.
 
 void C1Skill1Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
-  objectList.Clear();
   col = node()->GetComponent<SphereCollider>();
   if (col) col->SetEnabled(true);
-  SkillObjBase::Relese(std::move(param));
+  SkillObjArea::Relese(std::move(param));
   const float radius = Config().skillRange;
   if (col) {
     col->radius = radius;
@@ -47,14 +35,6 @@ void C1Skill1Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   BattleCamera::ToFocusState(0.5f, false);
 }
 
-void C1Skill1Obj::TouchDetectObj(Collider& col) {
-  if (!isRecycle) objectList.Add(Target(col));
-}
-
-void C1Skill1Obj::LeaveDetectObj(Collider& col) {
-  if (!isRecycle) objectList.Remove(Target(col));
-}
-
 void C1Skill1Obj::UpdateFrame() {
   if (isRecycle) return;
   const float dt = Time::deltaTime();
@@ -62,21 +42,15 @@ void C1Skill1Obj::UpdateFrame() {
     startDamageTime -= dt;
     return;
   }
-  damageCountTime += dt;
-  if (!(damageCountTime > damageTime)) return;
-  damageCountTime = 0;
-  for (ObjectBase* inside : objectList.Live()) {
-    DetectSingleEnemy(*inside, skilldamageBasePercent);
-    if (isRecycle) return;
-    inside->Dizzy(dizzyTime);
-    if (isRecycle) return;
-  }
+  if (!TickDue(dt)) return;
+  const float dizzy = dizzyTime;
+  if (!HitInside(skilldamageBasePercent, [dizzy](ObjectBase& inside) { inside.Dizzy(dizzy); })) return;
   BattleCamera::ActiveShake(damageTime, -0.1f, 0.1f);
 }
 
 void C1Skill1Obj::Recycle() {
   if (isRecycle) return;
-  if (AnimatorManager* animator = AnimatorOf(attackerActor)) animator->Skill1Next();
+  if (AnimatorManager* animator = Animator()) animator->Skill1Next();
   RecycleOwnEffect();
   if (col) col->SetEnabled(false);
   SkillObjBase::Recycle();
@@ -138,18 +112,10 @@ Routine C1Skill2Obj::Volley(float sideOffset) {
     if (!probe) co_return;
     probe->node()->SetRotation(actor_trans->Rotation());
     probe->node()->SetPosition(actor_trans->TransformPoint(Vec3(sideOffset + Random::Range(-0.02f, 0.02f), 0.3f, 0)));
-    SkillDetectObj::SkillDetectParam detect;
-    detect.attackerObjectData = caster->objectData;
-    detect.skillDamagePercent = Damage(0) + skillGradeDamagePercent;
+    SkillDetectObj::SkillDetectParam detect = ProbeParam(*caster);
     detect.speed = Speeds(0);
-    detect.isDetectEnemy = isDetectEnemy;
-    detect.psName = skillobjTriggerparam->psName;
     probe->Relese(detect, [](ObjectBase& target) { target.Rigidity(); });
-    Ref<SkillDetectObj> held = probe;
-    probe->OnRecycled = [this, held] {
-      std::erase_if(skillDetectObjList, [&](const Ref<SkillDetectObj>& p) { return !p || p.get() == held.get(); });
-    };
-    skillDetectObjList.push_back(held);
+    KeepUntilRecycled(skillDetectObjList, probe);
     co_await WaitSeconds(0.1f);
   }
 }
@@ -167,7 +133,7 @@ void C1Skill2Obj::Recycle() {
 // ---- Skill 3.
 
 void C1Skill3Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
-  SkillObjBase::Relese(std::move(param));
+  SkillObjArea::Relese(std::move(param));
   col = node()->GetComponent<SphereCollider>();
   if (col) {
     col->SetEnabled(false);
@@ -180,19 +146,10 @@ void C1Skill3Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   slowDownTime = Config().skillSlowDownTime;
   startDetectTime = 0.3f;
   isExplode = false;
-  objectList.Clear();
   PlayOwnEffect(node());
   BattleCamera::ToPullUpState(0.2f, false);
   AudioManager::Instance().PlaySound(SoundName::C1_3_Fly);
 }
-
-void C1Skill3Obj::TouchDetectObj(Collider& col) {
-  if (isRecycle) return;
-  ObjectBase* target = Target(col);
-  if (target && target->isActive) objectList.Add(target);
-}
-
-void C1Skill3Obj::LeaveDetectObj(Collider& col) { objectList.Remove(Target(col)); }
 
 void C1Skill3Obj::TouchWall(Collider&) {
   if (!isRecycle) Explode();
@@ -249,18 +206,7 @@ void C1Skill3Obj::Recycle() {
 
 // ---- Skill 4.
 
-void C1Skill4Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
-  objectList.Clear();
-  boxCollider = node()->GetComponent<BoxCollider>();
-  if (boxCollider) boxCollider->SetEnabled(true);
-  SkillObjBase::Relese(std::move(param));
-  if (AnimatorManager* animator = AnimatorOf(attackerActor)) animator->ResetSkill4Next();
-  if (boxCollider) boxCollider->size.x = Config().skillRange;
-  AttachToAttackerParent();
-  skilldamageBasePercent = Damage(0);
-  damageTime = damageCountTime = Times(0);
-  recycleTime = Config().skillRecycleTime;
-  startDamageTime = 1;
+void C1Skill4Obj::PlayEffects() {
   ControllerBase* caster = Caster();
   Node* hand = caster ? ActorManager::Instance().GetPSParent(actorMarkID, "Bip001_R_Hand") : nullptr;
   PlayOwnEffect(hand ? hand : caster ? caster->node() : node());
@@ -271,41 +217,10 @@ void C1Skill4Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   BattleCamera::ActiveShake(1, -0.05f, 0.05f);
 }
 
-void C1Skill4Obj::TouchDetectObj(Collider& col) {
-  if (!isRecycle) objectList.Add(Target(col));
-}
-
-void C1Skill4Obj::LeaveDetectObj(Collider& col) {
-  if (!isRecycle) objectList.Remove(Target(col));
-}
-
-void C1Skill4Obj::UpdateFrame() {
-  if (isRecycle) return;
-  const float dt = Time::deltaTime();
-  if (startDamageTime > 0) {
-    startDamageTime -= dt;
-    if (startDamageTime <= 0) BattleCamera::StopBlurState();
-    return;
-  }
-  damageCountTime += dt;
-  if (!(damageCountTime > damageTime)) return;
-  damageCountTime = 0;
-  for (ObjectBase* inside : objectList.Live()) {
-    DetectSingleEnemy(*inside, skilldamageBasePercent);
-    if (isRecycle) return;
-    inside->Rigidity();
-    if (isRecycle) return;
-  }
-  BattleCamera::ActiveShake(damageTime, -0.1f, 0.1f);
-}
-
-void C1Skill4Obj::Recycle() {
-  if (isRecycle) return;
-  if (AnimatorManager* animator = AnimatorOf(attackerActor)) animator->Skill4Next();
+void C1Skill4Obj::RecycleEffects() {
   RecycleOwnEffect();
   RecycleEffect(ps2);
-  if (boxCollider) boxCollider->SetEnabled(false);
-  SkillObjBase::Recycle();
+  ps2.reset();
 }
 
 // ---- Skill 5.

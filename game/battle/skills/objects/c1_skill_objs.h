@@ -5,7 +5,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/routine.h"
-#include "game/battle/skills/skill_obj_pool.h"
+#include "game/battle/skills/objects/skill_obj_area.h"
 
 namespace zenth {
 
@@ -13,9 +13,8 @@ class BoxCollider;
 class SphereCollider;
 
 /// C1 skill 1: a stunning aura one radius ahead of the caster that ticks over whatever is inside after 0.5 s.
-class C1Skill1Obj final : public SkillObjBase {
+class C1Skill1Obj final : public SkillObjArea {
  public:
-  float damageTime = 0, damageCountTime = 0;
   float skilldamageBasePercent = 0;
   float recycleTime = 0;
   float startDamageTime = 0.5f;
@@ -23,16 +22,13 @@ class C1Skill1Obj final : public SkillObjBase {
 
   void Relese(std::shared_ptr<SkillObjTriggerParam> param) override;
   int GetSkillIndex() const override { return 1; }
-  void TouchDetectObj(Collider& col) override;
-  void LeaveDetectObj(Collider& col) override;
   void UpdateFrame() override;
   void Recycle() override;
 
  private:
   Ref<SphereCollider> col;
-  TouchSet objectList;
 
-  REFLECT(C1Skill1Obj, SkillObjBase);
+  REFLECT(C1Skill1Obj, SkillObjArea);
 };
 
 /// C1 skill 2: two volleys of three staggering probes, from the right side and then the left.
@@ -62,8 +58,10 @@ class C1Skill2Obj final : public SkillObjBase {
 
 /// C1 skill 3: an orb that rolls forward slowing whatever it passes, and bursts after its flight or at a wall. It
 /// keeps rolling when its caster is hit.
-class C1Skill3Obj final : public SkillObjBase {
+class C1Skill3Obj final : public SkillObjArea {
  public:
+  C1Skill3Obj() { entersOnlyActive = true; }
+
   float skilldamageBasePercent = 0;
   float speed = 0;
   float startDetectTime = 0.3f;
@@ -74,8 +72,6 @@ class C1Skill3Obj final : public SkillObjBase {
 
   void Relese(std::shared_ptr<SkillObjTriggerParam> param) override;
   int GetSkillIndex() const override { return 3; }
-  void TouchDetectObj(Collider& col) override;
-  void LeaveDetectObj(Collider& col) override;
   void TouchWall(Collider& col) override;
   void UpdateFrame() override;
   bool SurvivesControl() const override { return true; }
@@ -84,32 +80,24 @@ class C1Skill3Obj final : public SkillObjBase {
 
  private:
   Ref<SphereCollider> col;
-  TouchSet objectList;
 
-  REFLECT(C1Skill3Obj, SkillObjBase);
+  REFLECT(C1Skill3Obj, SkillObjArea);
 };
 
 /// C1 skill 4: a beam box from the right hand that staggers everything inside on every tick after 1 s.
-class C1Skill4Obj final : public SkillObjBase {
+class C1Skill4Obj final : public SkillObjCasterBox {
  public:
-  float damageTime = 0, damageCountTime = 0;
-  float skilldamageBasePercent = 0;
-  float recycleTime = 0;
-  float startDamageTime = 1;
+  C1Skill4Obj() : SkillObjCasterBox(Style{.focusAfterWindUp = false, .shakeLow = -0.1f}) {}
 
-  void Relese(std::shared_ptr<SkillObjTriggerParam> param) override;
-  int GetSkillIndex() const override { return 4; }
-  void TouchDetectObj(Collider& col) override;
-  void LeaveDetectObj(Collider& col) override;
-  void UpdateFrame() override;
-  void Recycle() override;
+ protected:
+  /// The script's effect on the right hand and the second one on the caster.
+  void PlayEffects() override;
+  void RecycleEffects() override;
 
  private:
-  Ref<BoxCollider> boxCollider;
-  TouchSet objectList;
   std::shared_ptr<GamePSParam> ps2;
 
-  REFLECT(C1Skill4Obj, SkillObjBase);
+  REFLECT(C1Skill4Obj, SkillObjCasterBox);
 };
 
 /// C1 skill 5: a stunning blast 1.2 s after the release, the caster untouchable until then.

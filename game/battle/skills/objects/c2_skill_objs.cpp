@@ -24,10 +24,6 @@ constexpr const char* kBeam = "FX_C2_01_attack";
 /// Gone without dying (the summoned double is destroyed so): never to be used again.
 bool Gone(const Ref<ObjectBase>& object) { return !object || object->node()->IsBeingDestroyed(); }
 
-void RecycleEffect(const std::shared_ptr<GamePSParam>& effect) {
-  if (GamePSPool::Instance && effect) GamePSPool::Instance->Recycle(effect);
-}
-
 }  // namespace
 
 // ---- Skill 1.
@@ -144,13 +140,9 @@ void C2Skill2Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   if (!caster) return;
   Node* body = caster->node();
   startPos = body->Position() + Vec3(0, 0.2f, 0) - body->Forward() * 0.1f;
-  target = {};
-  if (attackerActor->m_roleType == RoleType::Boss || attackerActor->m_roleType == RoleType::PVP) {
-    if (PlayerController::Instance) target = PlayerController::Instance->node();
-  } else if (Node* near = MonsterManager::Instance().GetCircleMonster(Config().releaseRange)) {
-    target = near;
-    body->LookAt(Vec3(near->Position().x, body->Position().y, near->Position().z));
-  }
+  const bool seeksMonster = attackerActor->m_roleType != RoleType::Boss && attackerActor->m_roleType != RoleType::PVP;
+  target = CasterTarget();
+  if (target && seeksMonster) body->LookAt(Vec3(target->Position().x, body->Position().y, target->Position().z));
   endPos = (target ? target->Position() : body->Position() + body->Forward()) + Vec3(0, 0.2f, 0);
   const Vec3 centre = (startPos + endPos) * 0.5f;
   switch (skillobjTriggerparam->objIndex) {
@@ -171,11 +163,9 @@ void C2Skill2Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   }
   node()->SetPosition(startPos);
   startTime = GameManager::GameTime();
-  if (GamePSPool::Instance && !skillobjTriggerparam->psName.empty()) {
-    ps = std::make_shared<GamePSParam>(skillobjTriggerparam->psName, -1.f, node());
-    ps->needClearTrail = true;
-    GamePSPool::Instance->PlayPS(ps);
-  }
+  PlayOwnEffect(node());
+  // Read when the effect starts, in the pool's next pass.
+  if (ps) ps->needClearTrail = true;
 }
 
 void C2Skill2Obj::UpdateFrame() {
@@ -255,7 +245,7 @@ void C2Skill3Obj::Recycle() {
 // ---- Skill 4.
 
 void C2Skill4Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
-  SkillObjBase::Relese(std::move(param));
+  SkillObjArea::Relese(std::move(param));
   col = node()->GetComponent<SphereCollider>();
   if (col) {
     col->SetEnabled(false);
@@ -271,20 +261,11 @@ void C2Skill4Obj::Relese(std::shared_ptr<SkillObjTriggerParam> param) {
   isExplode = false;
   startDetectTime = 0.8f;
   speed = 0.5f;
-  objectList.Clear();
   PlayOwnEffect(node());
   BattleCamera::ToPullUpState(0.2f, false);
   // Slot 3 by its index, so the base does not blur for it.
   BattleCamera::StartBlurState();
 }
-
-void C2Skill4Obj::TouchDetectObj(Collider& col) {
-  if (isRecycle) return;
-  ObjectBase* object = Target(col);
-  if (object && object->isActive) objectList.Add(object);
-}
-
-void C2Skill4Obj::LeaveDetectObj(Collider& col) { objectList.Remove(Target(col)); }
 
 void C2Skill4Obj::UpdateFrame() {
   if (isRecycle || isExplode) return;

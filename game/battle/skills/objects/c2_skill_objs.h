@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "game/battle/skills/skill_obj_pool.h"
+#include "game/battle/skills/objects/skill_obj_area.h"
 
 namespace zenth {
 
@@ -83,8 +83,10 @@ class C2Skill3Obj final : public SkillObjBase {
 
 /// C2 skill 4: a hole ahead of the caster that pulls and slows what walks inside, then bursts. It takes the grade of
 /// the third slot and outlives a hit reaction of the caster.
-class C2Skill4Obj final : public SkillObjBase {
+class C2Skill4Obj final : public SkillObjArea {
  public:
+  C2Skill4Obj() { entersOnlyActive = true; }
+
   float skilldamageBasePercent = 0;
   float startDetectTime = 0.8f;
   bool isExplode = false;
@@ -95,8 +97,6 @@ class C2Skill4Obj final : public SkillObjBase {
 
   void Relese(std::shared_ptr<SkillObjTriggerParam> param) override;
   int GetSkillIndex() const override { return 3; }
-  void TouchDetectObj(Collider& col) override;
-  void LeaveDetectObj(Collider& col) override;
   void UpdateFrame() override;
   bool SurvivesControl() const override { return true; }
   void Recycle() override;
@@ -104,9 +104,8 @@ class C2Skill4Obj final : public SkillObjBase {
 
  private:
   Ref<SphereCollider> col;
-  TouchSet objectList;
 
-  REFLECT(C2Skill4Obj, SkillObjBase);
+  REFLECT(C2Skill4Obj, SkillObjArea);
 };
 
 /// C2 skill 5: after 1.2 s, zaps one locked target in range by a beam until it dies, then locks the next. It

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "game/battle/level/game_data.h"
@@ -64,20 +66,24 @@ void GameWinPanel::Show() {
   const WinCoins coins = WinCoinsOf(GameData::Instance().CollectCoinCount(), rate);
   if (getCoinCountText) getCoinCountText->SetText(fmt::format("X{}", coins.collected));
   if (vipCoinCountTxt) vipCoinCountTxt->SetText(fmt::format("X{}", coins.total()));
-  player.SetCoin(player.Coin() + coins.total());
+  const bool credit = !std::exchange(credited, true);
+  if (credit) player.SetCoin(player.Coin() + coins.total());
   if (gameWinTimeText) {
     gameWinTimeText->SetText(FormatBattleTime(GameUIManager::Instance ? GameUIManager::Instance->CurGameTime() : 0.0f));
   }
   if (vipLvTxt) vipLvTxt->SetText(fmt::format("当前为会员 <color=#ff0000>{}</color> 级", vip));
   if (coinAddTxt) coinAddTxt->SetText(fmt::format("金币加成 <color=#ff0000>{}%</color>", rate * 100));
   const int full = player.FullLevelId();
-  PlayerInfoParam& info = player.playerInfo();
-  info.playerExp += UILevelData::Instance().GetAccountExp(full);
-  info.playerLevel =
-      AccountLevelAfterWin(info.playerLevel, info.playerExp, DataManager::GetPlayerExpByLevel(info.playerLevel));
-  const int gain = HeroExpGain(UILevelData::Instance().GetCharacterExp(full), VipData::Instance().GetAddLevelExp(vip));
-  const int hero = player.CurrentCharacterId();
-  if (const auto grade = player.GetCharacterGradeInfo(hero)) player.SetCharacterGradeInfoExp(hero, grade->exp + gain);
+  if (credit) {
+    PlayerInfoParam& info = player.playerInfo();
+    info.playerExp += UILevelData::Instance().GetAccountExp(full);
+    info.playerLevel =
+        AccountLevelAfterWin(info.playerLevel, info.playerExp, DataManager::GetPlayerExpByLevel(info.playerLevel));
+    const int gain =
+        HeroExpGain(UILevelData::Instance().GetCharacterExp(full), VipData::Instance().GetAddLevelExp(vip));
+    const int hero = player.CurrentCharacterId();
+    if (const auto grade = player.GetCharacterGradeInfo(hero)) player.SetCharacterGradeInfoExp(hero, grade->exp + gain);
+  }
   if (!player.playerData.guideData->firstBattleGuide && full == 1111) {
     if (GuidePanel::Instance) GuidePanel::Instance->ShowGuideBuyId(117);
   }

@@ -24,6 +24,10 @@ class GameWinPanel final : public BasePanel {
   void OnClickScreen();
 
  private:
+  /// Set by the first show. A dialog that closes above the panel shows it again (a late payment's rewards), and
+  /// the level's coins and experience are credited once.
+  bool credited = false;
+
   REFLECT(GameWinPanel, BasePanel,
           FIELDS(getCoinCountText, vipCoinCountTxt, gameWinTimeText, vipLvTxt, coinAddTxt, titleTrans),
           METHODS(OnClickScreen));

@@ -15,6 +15,7 @@
 #include "game/screens/shop/activity/activity_rules.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/recharge/offer_flow.h"
+#include "game/screens/shop/shop_common.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -26,9 +27,7 @@ ActivityDataParam& Record() { return *PlayerData::Instance().playerData.activity
 
 std::int64_t NowStamp() { return Util::DateTime2TimeStamp(Clock::Now()); }
 
-void SetActive(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
+using shop::SetShown;
 
 /// Prop cell i shows entry i; cells beyond the list are hidden.
 template <class Cell>
@@ -40,14 +39,27 @@ void ShowProps(std::vector<Ref<Cell>>& cells, const std::vector<PropItemParam>& 
   }
 }
 
-void Layout(const Ref<Node>& container) {
-  if (!container) return;
-  if (auto* grid = container->GetComponent<Grid>()) grid->ApplySortEffect();
-}
-
 int FirstRow(ActivityBoxType type) {
   const std::vector<int> ids = ActivityMonthCardData::Instance().GetIdListByBoxType(type);
   return ids.empty() ? 0 : ids.front();
+}
+
+/// Cell i shows the i-th row of the kind; cells beyond the rows are hidden.
+template <class Cell>
+void ShowOffers(std::vector<Ref<Cell>>& cells, ActivityBoxType type) {
+  const std::vector<int> ids = ActivityMonthCardData::Instance().GetIdListByBoxType(type);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (!cells[i]) continue;
+    cells[i]->node()->SetActive(i < ids.size());
+    if (i < ids.size()) cells[i]->SetData(static_cast<int>(i), ids[i]);
+  }
+}
+
+/// A purchase stamp of the device clock now, which the server's clock replaces when it answers.
+void StampPurchase(void (PlayerData::*set)(int, int), int position) {
+  (PlayerData::Instance().*set)(position, static_cast<int>(NowStamp()));
+  PlayerNetClient::Instance().GetTimeStamp(
+      [set, position](std::int64_t seconds) { (PlayerData::Instance().*set)(position, static_cast<int>(seconds)); });
 }
 
 }  // namespace
@@ -66,7 +78,7 @@ void ActivityPropItem::SetData(const PropItemParam& data) {
   }
 }
 
-void ActivityPropItem::Hide() { SetActive(trail, false); }
+void ActivityPropItem::Hide() { SetShown(trail, false); }
 
 // ---- Month cards
 
@@ -220,38 +232,32 @@ void ActivityGiftBoxBase::BuyRow(int row, int payId, int multiplier, std::option
     for (PropItemParam& item : items) item.count *= multiplier;
     PlayerData::Instance().Grant(items);
     ShowRewards(items, PanelPopUpState::TopSide);
-    if (giftEvent) CollectInfoEvent::SendGiftEvent(*giftEvent, GiftEventType::Pay);
     if (record) record();
+    if (giftEvent) CollectInfoEvent::SendGiftEvent(*giftEvent, GiftEventType::Pay);
   });
 }
 
-template <class Cell>
-void ActivityGiftBoxBase::Collect(Node* container, std::vector<Ref<Cell>>& list) {
-  list.clear();
-  if (!container) return;
-  for (int i = 0; i < container->ChildCount(); ++i) {
-    if (auto* cell = container->Child(i)->GetComponent<Cell>()) list.emplace_back(cell);
-  }
-}
-
-void ActivityUpgradeGiftBox::InitBox() { Collect(itemContainer.get(), itemList); }
-
-void ActivityUpgradeGiftBox::ShowBox() {
-  PanelBoxBase::ShowBox();
-  InitBox();
-  curId = FirstRow(ActivityBoxType::UpgradeGift);
-  if (curId == 0) return;
+int ActivitySingleGiftBox::ShowRow(ActivityBoxType type) {
+  itemList = shop::ItemsBelow<ActivityPropItem>(itemContainer.get());
+  const int row = FirstRow(type);
+  if (row == 0) return 0;
   const ActivityMonthCardData& table = ActivityMonthCardData::Instance();
-  ShowProps(itemList, table.GetPropList(curId));
-  Layout(itemContainer);
-  if (btnText) btnText->SetText(table.GetBtnText(curId));
-  payId = table.GetPayId(curId);
+  ShowProps(itemList, table.GetPropList(row));
+  shop::Layout(itemContainer.get());
+  if (btnText) btnText->SetText(table.GetBtnText(row));
+  payId = table.GetPayId(row);
+  return row;
 }
 
-void ActivityUpgradeGiftBox::HideBox() {
+void ActivitySingleGiftBox::HideBox() {
   PanelBoxBase::HideBox();
   for (const auto& item : itemList)
     if (item) item->Hide();
+}
+
+void ActivityUpgradeGiftBox::ShowBox() {
+  PanelBoxBase::ShowBox();
+  curId = ShowRow(ActivityBoxType::UpgradeGift);
 }
 
 void ActivityUpgradeGiftBox::BuyOnClick() {
@@ -259,17 +265,12 @@ void ActivityUpgradeGiftBox::BuyOnClick() {
 }
 
 void ActivityBigGiftBoxItem::SetData(int position, int giftId) {
-  itemList.clear();
-  if (itemContainer) {
-    for (int i = 0; i < itemContainer->ChildCount(); ++i) {
-      if (auto* cell = itemContainer->Child(i)->GetComponent<ActivityPropItem>()) itemList.emplace_back(cell);
-    }
-  }
+  itemList = shop::ItemsBelow<ActivityPropItem>(itemContainer.get());
   id = giftId;
   index = position;
   const ActivityMonthCardData& table = ActivityMonthCardData::Instance();
   ShowProps(itemList, table.GetPropList(id));
-  Layout(itemContainer);
+  shop::Layout(itemContainer.get());
   if (btnText) btnText->SetText(table.GetBtnText(id));
   payId = table.GetPayId(id);
   if (titleText) titleText->SetText(table.GetTitle(id));
@@ -293,69 +294,31 @@ std::optional<CollectEventType> ActivityBigGiftBoxItem::GiftEvent() const {
 
 void ActivityBigGiftBoxItem::BuyOnClick() {
   if (!activity_rules::BigGiftBuyable(PlayerData::Instance().GetBigGiftBuyTimeStamp(index), Clock::Now())) return;
-  const int position = index, row = id;
-  if (const auto event = GiftEvent()) CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Click);
-  offer_flow::Pay(
-      payId, [position, row, event = GiftEvent(), self = Ref<ActivityBigGiftBoxItem>(this)](const std::string& result) {
-        if (result != offer_flow::kSuccess) return;
-        const std::vector<PropItemParam> items = ActivityMonthCardData::Instance().GetPropList(row);
-        PlayerData::Instance().Grant(items);
-        ShowRewards(items, PanelPopUpState::TopSide);
-        if (event) CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Pay);
-        PlayerData::Instance().SetBigGiftBuyTimeStamp(position, static_cast<int>(NowStamp()));
-        PlayerNetClient::Instance().GetTimeStamp([position](std::int64_t seconds) {
-          PlayerData::Instance().SetBigGiftBuyTimeStamp(position, static_cast<int>(seconds));
-        });
-        if (self && self->buyBtn) self->buyBtn->SetState(GetButton::StateType::UnFinish);
-      });
+  ActivityGiftBoxBase::BuyRow(id, payId, 1, GiftEvent(), [position = index, self = Ref<ActivityBigGiftBoxItem>(this)] {
+    if (self && self->buyBtn) self->buyBtn->SetState(GetButton::StateType::UnFinish);
+    StampPurchase(&PlayerData::SetBigGiftBuyTimeStamp, position);
+  });
 }
-
-void ActivityBigGiftBox::InitBox() { Collect(itemContainer.get(), itemList); }
 
 void ActivityBigGiftBox::ShowBox() {
   PanelBoxBase::ShowBox();
-  InitBox();
-  const std::vector<int> ids = ActivityMonthCardData::Instance().GetIdListByBoxType(ActivityBoxType::BigGift);
-  for (size_t i = 0; i < itemList.size(); ++i) {
-    if (!itemList[i]) continue;
-    itemList[i]->node()->SetActive(i < ids.size());
-    if (i < ids.size()) itemList[i]->SetData(static_cast<int>(i), ids[i]);
-  }
+  itemList = shop::ItemsBelow<ActivityBigGiftBoxItem>(itemContainer.get());
+  ShowOffers(itemList, ActivityBoxType::BigGift);
 }
-
-void ActivityTuPoGiftBox::InitItem() { Collect(itemContainer.get(), itemList); }
 
 void ActivityTuPoGiftBox::ShowBox() {
   PanelBoxBase::ShowBox();
-  InitItem();
-  id = FirstRow(ActivityBoxType::TuPoGift);
+  id = ShowRow(ActivityBoxType::TuPoGift);
   if (id == 0) return;
-  const ActivityMonthCardData& table = ActivityMonthCardData::Instance();
-  ShowProps(itemList, table.GetPropList(id));
-  Layout(itemContainer);
-  if (btnText) btnText->SetText(table.GetBtnText(id));
-  payId = table.GetPayId(id);
   if (buyBtn) {
     buyBtn->SetState(Record().isBuyTupoGift ? GetButton::StateType::UnFinish : GetButton::StateType::CanGet);
   }
 }
 
-void ActivityTuPoGiftBox::HideBox() {
-  PanelBoxBase::HideBox();
-  for (const auto& item : itemList)
-    if (item) item->Hide();
-}
-
 void ActivityTuPoGiftBox::BuyOnClick() {
   if (id == 0 || Record().isBuyTupoGift) return;
-  CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_UpgradeRoleStarGrade, GiftEventType::Click);
-  offer_flow::Pay(payId, [row = id, self = Ref<ActivityTuPoGiftBox>(this)](const std::string& result) {
-    if (result != offer_flow::kSuccess) return;
-    const std::vector<PropItemParam> items = ActivityMonthCardData::Instance().GetPropList(row);
-    PlayerData::Instance().Grant(items);
-    ShowRewards(items, PanelPopUpState::TopSide);
+  BuyRow(id, payId, 1, CollectEventType::Gift_UpgradeRoleStarGrade, [self = Ref<ActivityTuPoGiftBox>(this)] {
     Record().isBuyTupoGift = true;
-    CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_UpgradeRoleStarGrade, GiftEventType::Pay);
     if (self) self->ShowBox();
   });
 }
@@ -389,35 +352,17 @@ std::optional<CollectEventType> ActivityOneByOneGiftBoxItem::GiftEvent() const {
 
 void ActivityOneByOneGiftBoxItem::BuyOnClick() {
   if (PlayerData::Instance().GetOnebyOneBuyTimeStamp(index) != 0) return;
-  const auto event = GiftEvent();
-  if (event) CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Click);
-  offer_flow::Pay(payId, [position = index, row = id, event,
-                          self = Ref<ActivityOneByOneGiftBoxItem>(this)](const std::string& result) {
-    if (result != offer_flow::kSuccess) return;
-    if (event) CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Pay);
-    std::vector<PropItemParam> items = ActivityMonthCardData::Instance().GetPropList(row);
-    for (PropItemParam& item : items) item.count *= 2;
-    PlayerData::Instance().Grant(items);
-    ShowRewards(items, PanelPopUpState::TopSide);
-    PlayerData::Instance().SetOnebyOneBuyTimeStamp(position, static_cast<int>(NowStamp()));
-    PlayerNetClient::Instance().GetTimeStamp([position](std::int64_t seconds) {
-      PlayerData::Instance().SetOnebyOneBuyTimeStamp(position, static_cast<int>(seconds));
-    });
-    if (self) self->SetData(position, row);
-  });
+  ActivityGiftBoxBase::BuyRow(id, payId, 2, GiftEvent(),
+                              [position = index, row = id, self = Ref<ActivityOneByOneGiftBoxItem>(this)] {
+                                StampPurchase(&PlayerData::SetOnebyOneBuyTimeStamp, position);
+                                if (self) self->SetData(position, row);
+                              });
 }
-
-void ActivityOneByOneGiftBox::InitBox() { Collect(itemContainer.get(), itemList); }
 
 void ActivityOneByOneGiftBox::ShowBox() {
   PanelBoxBase::ShowBox();
-  InitBox();
-  const std::vector<int> ids = ActivityMonthCardData::Instance().GetIdListByBoxType(ActivityBoxType::OneByOneGift);
-  for (size_t i = 0; i < itemList.size(); ++i) {
-    if (!itemList[i]) continue;
-    itemList[i]->node()->SetActive(i < ids.size());
-    if (i < ids.size()) itemList[i]->SetData(static_cast<int>(i), ids[i]);
-  }
+  itemList = shop::ItemsBelow<ActivityOneByOneGiftBoxItem>(itemContainer.get());
+  ShowOffers(itemList, ActivityBoxType::OneByOneGift);
   const int hours = activity_rules::OneByOneHoursLeft(
       KeyValueToolData::Instance().GetInt(ActivityPanel::kRegisterKey, 0), Clock::Now());
   if (LeftTimeText) LeftTimeText->SetText(std::to_string(hours) + "小时");
@@ -426,10 +371,7 @@ void ActivityOneByOneGiftBox::ShowBox() {
 // ---- Panel
 
 void ActivityPanel::SetCurBoxType(BoxType value) {
-  if (value != _curBoxType) {
-    if (auto old = tabDict.find(_curBoxType); old != tabDict.end() && old->second) old->second->SetTabState(false);
-    if (auto now = tabDict.find(value); now != tabDict.end() && now->second) now->second->SetTabState(true);
-  }
+  MarkTab(ToInt(_curBoxType), ToInt(value));
   _curBoxType = value;
 }
 
@@ -438,28 +380,10 @@ void ActivityPanel::Init() {
   if (!Instance) Instance = this;
   if (KeyValueToolData::Instance().GetInt(kRegisterKey, 0) == 0)
     KeyValueToolData::Instance().SetInt(kRegisterKey, static_cast<int>(NowStamp()));
-  for (int i = 0; i < ToInt(BoxType::End); ++i) {
-    const auto type = static_cast<BoxType>(i);
-    if (tabItemContainer && i < tabItemContainer->ChildCount()) {
-      if (auto* tab = tabItemContainer->Child(i)->GetComponent<TabItem>()) {
-        tab->SetTabIndex(i, this);
-        tab->SetTabState(type == _curBoxType);
-        tabDict[type] = tab;
-      }
-    }
-    if (boxContainer && i < boxContainer->ChildCount()) {
-      Node* page = boxContainer->Child(i);
-      page->SetActive(false);
-      auto* box = page->GetComponent<PanelBoxBase>();
-      if (box) box->Init();
-      boxList.emplace_back(box);
-    }
-  }
+  BindTabs(ToInt(BoxType::End), ToInt(_curBoxType), true);
   if (!activity_rules::OneByOneOpen(KeyValueToolData::Instance().GetInt(kRegisterKey, 0), Clock::Now())) {
     const int one = ToInt(BoxType::OneByOneGift);
-    if (auto tab = tabDict.find(BoxType::OneByOneGift); tab != tabDict.end() && tab->second) {
-      tab->second->node()->SetActive(false);
-    }
+    if (TabItem* tab = Tab(one)) tab->node()->SetActive(false);
     if (one < static_cast<int>(boxList.size()) && boxList[one]) boxList[one]->node()->SetActive(false);
   }
 }
@@ -486,6 +410,7 @@ void ActivityPanel::Show() {
 void ActivityPanel::Hide() { BasePanel::Hide(); }
 
 void ActivityPanel::ChangeTab(int index) {
+  BasePanel::ChangeTab(index);
   tabIndex = index;
   const auto type = static_cast<BoxType>(index);
   if (type == _curBoxType) return;
@@ -493,16 +418,7 @@ void ActivityPanel::ChangeTab(int index) {
   ShowSubBox(type);
 }
 
-void ActivityPanel::ShowSubBox(BoxType boxType) {
-  for (size_t i = 0; i < boxList.size(); ++i) {
-    if (!boxList[i]) continue;
-    if (static_cast<int>(i) == ToInt(boxType)) {
-      boxList[i]->ShowBox();
-    } else {
-      boxList[i]->HideBox();
-    }
-  }
-}
+void ActivityPanel::ShowSubBox(BoxType boxType) { ShowPage(ToInt(boxType)); }
 
 void ActivityPanel::RefreshTip() {
   if (!ActivityMonthCardBox::Instance) return;

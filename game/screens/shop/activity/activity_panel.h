@@ -11,6 +11,7 @@
 #include "game/data/offer_tables.h"
 #include "game/data/profile.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/shop/tabbed_window.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/widgets.h"
 
@@ -85,29 +86,39 @@ class ActivityGiftBoxBase : public PanelBoxBase {
  public:
   Ref<Node> itemContainer;
 
- protected:
-  /// Charges `payId` for `row`; `multiplier` scales each count; `record` runs after the grant, with the stamp of now.
+  /// Charges `payId` for `row`, also when the answer comes after the page is gone; `multiplier` scales each count;
+  /// `record` runs after the grant. The pages and their offer cells buy through it.
   static void BuyRow(int row, int payId, int multiplier, std::optional<CollectEventType> giftEvent,
                      std::function<void()> record);
-  template <class Cell>
-  void Collect(Node* container, std::vector<Ref<Cell>>& list);
 
   REFLECT(ActivityGiftBoxBase, PanelBoxBase, FIELDS(itemContainer));
 };
 
-/// The upgrade gift: the first UpgradeGift row, without limit.
-class ActivityUpgradeGiftBox final : public ActivityGiftBoxBase {
+/// A page of the first row of one kind, its props and one buy control: the upgrade and breakthrough gifts.
+class ActivitySingleGiftBox : public ActivityGiftBoxBase {
  public:
   Ref<Text> btnText;
   std::vector<Ref<ActivityPropItem>> itemList;
-  int curId = 0, payId = 0;
+  int payId = 0;
+
+  void HideBox() override;
+
+ protected:
+  /// Shows the first row of `type`; 0 when the table has none.
+  int ShowRow(ActivityBoxType type);
+
+  REFLECT(ActivitySingleGiftBox, ActivityGiftBoxBase, FIELDS(btnText));
+};
+
+/// The upgrade gift: the first UpgradeGift row, without limit.
+class ActivityUpgradeGiftBox final : public ActivitySingleGiftBox {
+ public:
+  int curId = 0;
 
   void ShowBox() override;
-  void HideBox() override;
-  void InitBox();
   void BuyOnClick();
 
-  REFLECT(ActivityUpgradeGiftBox, ActivityGiftBoxBase, FIELDS(btnText), METHODS(BuyOnClick));
+  REFLECT(ActivityUpgradeGiftBox, ActivitySingleGiftBox, METHODS(BuyOnClick));
 };
 
 /// A big gift: buyable once a calendar day.
@@ -132,25 +143,20 @@ class ActivityBigGiftBox final : public ActivityGiftBoxBase {
   std::vector<Ref<ActivityBigGiftBoxItem>> itemList;
 
   void ShowBox() override;
-  void InitBox();
 
   REFLECT(ActivityBigGiftBox, ActivityGiftBoxBase);
 };
 
 /// The breakthrough gift: bought once ever.
-class ActivityTuPoGiftBox final : public ActivityGiftBoxBase {
+class ActivityTuPoGiftBox final : public ActivitySingleGiftBox {
  public:
-  Ref<Text> btnText;
   Ref<GetButton> buyBtn;
-  int id = 0, payId = 0;
-  std::vector<Ref<ActivityTuPoGiftBoxItem>> itemList;
+  int id = 0;
 
   void ShowBox() override;
-  void HideBox() override;
-  void InitItem();
   void BuyOnClick();
 
-  REFLECT(ActivityTuPoGiftBox, ActivityGiftBoxBase, FIELDS(btnText, buyBtn), METHODS(BuyOnClick));
+  REFLECT(ActivityTuPoGiftBox, ActivitySingleGiftBox, FIELDS(buyBtn), METHODS(BuyOnClick));
 };
 
 /// A buy-one-get-one gift: bought once ever, its counts doubled.
@@ -175,24 +181,21 @@ class ActivityOneByOneGiftBox final : public ActivityGiftBoxBase {
   std::vector<Ref<ActivityOneByOneGiftBoxItem>> itemList;
 
   void ShowBox() override;
-  void InitBox();
 
   REFLECT(ActivityOneByOneGiftBox, ActivityGiftBoxBase, FIELDS(LeftTimeText));
 };
 
 /// The paid activities on five tabs: month cards, the upgrade gift, the daily big gifts, the breakthrough gift and
 /// the buy-one-get-one gifts. It loads before the home screen, which asks its month-card page for its red dot.
-class ActivityPanel final : public BasePanel {
+class ActivityPanel final : public TabbedWindow {
  public:
   using BoxType = ActivityBoxType;
   static inline Ref<ActivityPanel> Instance;
   static constexpr const char* kRegisterKey = "ActivityRegisterTimeStamp";
 
-  std::map<BoxType, Ref<TabItem>> tabDict;
   /// The last tab asked for; -1 until the panel has chosen a page.
   int tabIndex = -1;
-  Ref<Node> monthCardTipGO, tabItemContainer, boxContainer;
-  std::vector<Ref<PanelBoxBase>> boxList;
+  Ref<Node> monthCardTipGO;
 
   BoxType curBoxType() const { return _curBoxType; }
   void SetCurBoxType(BoxType value);
@@ -209,8 +212,7 @@ class ActivityPanel final : public BasePanel {
  private:
   BoxType _curBoxType = BoxType::MonthCard;
 
-  REFLECT(ActivityPanel, BasePanel, FIELDS(monthCardTipGO, tabItemContainer, boxContainer),
-          METHODS(ChangeTab, OnCloseButtonClick));
+  REFLECT(ActivityPanel, TabbedWindow, FIELDS(monthCardTipGO), METHODS(ChangeTab, OnCloseButtonClick));
 };
 
 }  // namespace zenth

@@ -17,8 +17,6 @@ CardView MonthCard(std::int64_t buyStamp, std::int64_t lastGetStamp, const DateT
   return {CardState::UnFinish, true};
 }
 
-int SecondsToMidnight(const DateTime& now) { return 86400 - now.SecondOfDay(); }
-
 std::string LeftTimeText(int seconds) { return "剩余时间" + Util::SecondsToTimeStr(seconds < 0 ? 0 : seconds); }
 
 bool BigGiftBuyable(std::int64_t stamp, const DateTime& now) {

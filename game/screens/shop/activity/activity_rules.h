@@ -23,8 +23,6 @@ struct CardView {
 /// A card is claimable once on each of the calendar days 0 to 29 after its purchase; it ends when day 30 begins or
 /// right after a claim made on day 29. A clock set back before the purchase keeps it active.
 CardView MonthCard(std::int64_t buyStamp, std::int64_t lastGetStamp, const DateTime& now);
-/// Seconds from `now` to the next local midnight.
-int SecondsToMidnight(const DateTime& now);
 /// "剩余时间01:02:03".
 std::string LeftTimeText(int seconds);
 

@@ -4,7 +4,6 @@
 #include "game/data/player_data.h"
 #include "game/platform/ad_interface.h"
 #include "game/screens/shop/awards/award_panels.h"
-#include "game/ui/ui_manager.h"
 
 namespace zenth {
 
@@ -24,8 +23,7 @@ void GrantAdvertAward(const std::vector<PropItemParam>& items) {
     PlayerData::cancelMaxVatility = true;
     PlayerData::Instance().Grant(items);
     PlayerData::cancelMaxVatility = false;
-    if (SummonAwardPanel::Instance) SummonAwardPanel::Instance->SetData(items);
-    if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::PopUp);
+    ShowRewards(items, PanelPopUpState::PopUp);
   }
   AdvertData::Instance().SaveData();
 }

@@ -36,10 +36,6 @@ class SummonAwardPanelItem final : public AwardCellItem {
 void ShowRewards(std::vector<PropItemParam> items, PanelPopUpState menuState,
                  PanelPopUpState battleState = PanelPopUpState::Tip);
 
-class AwardPanelItem final : public AwardCellItem {
-  REFLECT(AwardPanelItem, AwardCellItem);
-};
-
 /// Shows what was just received, in both scenes. The caller grants first, then fills it and opens it; it may add a
 /// continue callback and an offer to draw once more for an advert, which the player may decline.
 class SummonAwardPanel final : public BasePanel {
@@ -68,7 +64,7 @@ class SummonAwardPanel final : public BasePanel {
   void ShowData();
   void SetAdInfo();
 
-  std::vector<Ref<SummonAwardPanelItem>> itemList;
+  std::vector<Ref<AwardCellItem>> itemList;
   Action continueCallBack, adSuccessCallBack;
 
   REFLECT(SummonAwardPanel, BasePanel, FIELDS(awardContainer, titleTrans, screenContinue, adPart, adTimesText),
@@ -95,71 +91,9 @@ class NotEnoughMoneyPanel final : public BasePanel {
           METHODS(OnBuyButtonClick, OnCloseButtonClick));
 };
 
-/// The treasure box after a win: a tap opens it and leads to the level's awards.
-class OpenTreasureBoxPanel final : public BasePanel {
- public:
-  Ref<Node> psObj, ClickBoxCollider, box;
-
-  void Init() override;
-  void Show() override;
-  void OnContinueClick();
-  void ShowAward();
-
- private:
-  REFLECT(OpenTreasureBoxPanel, BasePanel, FIELDS(psObj, ClickBoxCollider, box), METHODS(OnContinueClick, ShowAward));
-};
-
-/// Rolls and grants the level's awards each time it shows, with the blueprint drop; may offer the double award for
-/// an advert, which the player may decline.
-class AwardPanel final : public BasePanel {
- public:
-  static inline Ref<AwardPanel> Instance;
-
-  Ref<Node> awardContainer, titleTrans, screenContinue, adPart;
-  Ref<Text> adTimes;
-  std::optional<PropItemParam> planItem;
-  LevelType levelType = LevelType::Story;
-  bool isAdDoubleAward = false;
-
-  void Init() override;
-  void Show() override;
-  void InitLevelAward();
-  int DealAdTimes(int reduce);
-  void SendEvent(int propId, int propCount);
-  void ContinueOnClick();
-  void AdDoubleAwardOnClick();
-  void AdSuccess(bool success);
-
- private:
-  std::vector<Ref<AwardPanelItem>> itemList;
-
-  REFLECT(AwardPanel, BasePanel, FIELDS(awardContainer, titleTrans, screenContinue, adPart, adTimes),
-          METHODS(ContinueOnClick, AdDoubleAwardOnClick));
-};
-
-/// The blueprint that dropped, with the drops left today.
-class MechaPlanAwardPanel final : public BasePanel {
- public:
-  static inline Ref<MechaPlanAwardPanel> Instance;
-
-  Ref<Text> planNameText, leftTimesText, descTxt;
-  Ref<Sprite> planIcon;
-  Ref<Node> planProgress, titleTrans;
-  int planId = 0;
-
-  void Init() override;
-  void Show() override;
-  void SetData(int id);
-  void ContinueOnClick();
-  void UpgradeOnClick();
-
- private:
-  REFLECT(MechaPlanAwardPanel, BasePanel,
-          FIELDS(planNameText, leftTimesText, descTxt, planIcon, planProgress, titleTrans),
-          METHODS(ContinueOnClick, UpgradeOnClick));
-};
-
-/// The end of the level's award chain: back to the menu, at the level's selection screen.
-void ReturnToLevelMenu();
+/// Fills the cells in order and lays the filled ones out: one centred row below six, else rows of five, popping
+/// in one after another. The empty ones leave the container, so that its grid places only the filled ones.
+void LayOutAwardCells(Node* container, const std::vector<Ref<AwardCellItem>>& cells,
+                      const std::vector<PropItemParam>& items);
 
 }  // namespace zenth

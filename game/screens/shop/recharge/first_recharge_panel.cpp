@@ -12,6 +12,7 @@
 #include "game/platform/collect_info_event.h"
 #include "game/platform/pay_data.h"
 #include "game/screens/shop/recharge/offer_flow.h"
+#include "game/screens/shop/shop_common.h"
 #include "game/screens/shop/vip/vip_panel.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/ui_manager.h"
@@ -158,10 +159,7 @@ void FirstRechargeGiftPanel::CloseClick() {
     if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();
     GameData::Instance().SetIsPause(false);
   }
-  if (BuildSetting::Instance().IsAdVersion) {
-    ADInterface::Instance().SendADEvent(ADType::CPAD, ADSpot::GiftCloseInterstitial);
-    CollectInfoEvent::SendEvent(CollectEventType::AD_GiftCloseInterstitial, {"State", "弹出"});
-  }
+  shop::GiftCloseInterstitial();
 }
 
 }  // namespace zenth

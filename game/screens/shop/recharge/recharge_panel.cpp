@@ -8,57 +8,16 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/shop/recharge/offer_flow.h"
 #include "game/screens/shop/recharge/recharge_rules.h"
+#include "game/screens/shop/shop_common.h"
 #include "game/ui/tip_panel.h"
 
 namespace zenth {
 namespace {
 
-void SetActive(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
-void SetActive(Component* component, bool active) {
-  if (component) component->node()->SetActive(active);
-}
+using shop::SetShown;
 
 void SetTouch(Component* cell, bool enabled) {
   if (auto* button = cell->node()->GetComponent<TouchBox>()) button->SetEnabled(enabled);
-}
-
-/// The bonus line of a pack: shown only above 0.
-void ShowGive(Text* text, int giveCount) {
-  if (!text) return;
-  text->node()->SetActive(giveCount > 0);
-  if (giveCount > 0) text->SetText("赠送" + std::to_string(giveCount));
-}
-
-template <class Cell>
-void Collect(Node* container, std::vector<Ref<Cell>>& list) {
-  list.clear();
-  if (!container) return;
-  for (int i = 0; i < container->ChildCount(); ++i) {
-    if (auto* cell = container->Child(i)->GetComponent<Cell>()) list.emplace_back(cell);
-  }
-}
-
-template <class Cell>
-void Fill(std::vector<Ref<Cell>>& list, int rows) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (!list[i]) continue;
-    const int row = static_cast<int>(i) + 1;
-    list[i]->node()->SetActive(row <= rows);
-    if (row <= rows) list[i]->SetData(row);
-  }
-}
-
-/// The jewels or coins of a paid pack: granted on "Success" alone, whether or not its cell is still there.
-offer_flow::PayCallBack PackAnswer(int propId, int amount, std::function<void()> refresh) {
-  return [propId, amount, refresh = std::move(refresh)](const std::string& res) {
-    if (res != offer_flow::kSuccess) return;
-    PlayerData::Instance().SetPropCount(propId, amount);
-    refresh();
-    ShowRewards({{propId, amount}}, PanelPopUpState::TopSide);
-  };
 }
 
 void ReopenOn(ReChargeBoxType type) {
@@ -68,44 +27,54 @@ void ReopenOn(ReChargeBoxType type) {
 
 }  // namespace
 
+// ---- Packs
+
+void RechargePackItem::ShowPack(const std::string& name, int give, const std::string& icon) {
+  if (nameText) nameText->SetText(name);
+  giveCount = give;
+  if (giveCountText) {
+    giveCountText->node()->SetActive(give > 0);
+    if (give > 0) giveCountText->SetText("赠送" + std::to_string(give));
+  }
+  if (propIconSprite) propIconSprite->SetSprite(icon);
+}
+
+void RechargePackItem::SendGiftEvent(GiftEventType giftType) const {
+  if (const auto event = GiftEvent(id)) CollectInfoEvent::SendGiftEvent(*event, giftType);
+}
+
+offer_flow::PayCallBack RechargePackItem::Answer() {
+  return [prop = GrantProp(), amount = buyCount + giveCount, row = id, event = GiftEvent(id),
+          self = Ref<RechargePackItem>(this)](const std::string& res) {
+    if (res != offer_flow::kSuccess) return;
+    PlayerData::Instance().SetPropCount(prop, amount);
+    if (event) CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Pay);
+    if (self) self->SetData(row);
+    ShowRewards({{prop, amount}}, PanelPopUpState::TopSide);
+  };
+}
+
+void RechargePackItem::Charge() {
+  SendGiftEvent(GiftEventType::Click);
+  offer_flow::Pay(payId, Answer());
+}
+
+void RechargePackItem::PayCallback(const std::string& res) { Answer()(res); }
+
 // ---- Jewel packs
 
 void RechargeJewelBoxItem::SetData(int row) {
   const ReChargeJewelData& table = ReChargeJewelData::Instance();
   id = row;
-  if (nameText) nameText->SetText(table.GetName(id));
-  giveCount = table.GetGiveCount(id);
-  ShowGive(giveCountText.get(), giveCount);
+  ShowPack(table.GetName(id), table.GetGiveCount(id), table.GetIconSprite(id));
   costCount = table.GetRMBCost(id);
   if (costCountText) costCountText->SetText("¥" + std::to_string(costCount));
-  if (propIconSprite) propIconSprite->SetSprite(table.GetIconSprite(id));
   buyCount = table.GetJewelCount(id);
   payId = table.GetPayId(id);
 }
 
-void RechargeJewelBoxItem::SendGiftEvent(GiftEventType giftType) const {
-  if (const auto event = recharge_rules::JewelGiftEvent(id)) CollectInfoEvent::SendGiftEvent(*event, giftType);
-}
-
-void RechargeJewelBoxItem::OnClick() {
-  SendGiftEvent(GiftEventType::Click);
-  const int row = id;
-  offer_flow::Pay(
-      payId, [row, pay = PackAnswer(PropId::Jewel, buyCount + giveCount, [self = Ref<RechargeJewelBoxItem>(this), row] {
-                     if (self) self->SetData(row);
-                   })](const std::string& res) {
-        pay(res);
-        if (res == offer_flow::kSuccess) {
-          if (const auto event = recharge_rules::JewelGiftEvent(row)) {
-            CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Pay);
-          }
-        }
-      });
-}
-
-void RechargeJewelBoxItem::PayCallback(const std::string& res) {
-  PackAnswer(PropId::Jewel, buyCount + giveCount, [this] { SetData(id); })(res);
-  if (res == offer_flow::kSuccess) SendGiftEvent(GiftEventType::Pay);
+std::optional<CollectEventType> RechargeJewelBoxItem::GiftEvent(int row) const {
+  return recharge_rules::JewelGiftEvent(row);
 }
 
 // ---- Coin packs
@@ -114,9 +83,7 @@ void RechargeCoinBoxItem::SetData(int row) {
   const RechargeCoinData& table = RechargeCoinData::Instance();
   PlayerData& data = PlayerData::Instance();
   id = row;
-  if (nameText) nameText->SetText(table.GetName(id));
-  giveCount = table.GetGiveCount(id);
-  ShowGive(giveCountText.get(), giveCount);
+  ShowPack(table.GetName(id), table.GetGiveCount(id), table.GetIconSprite(id));
   // The jewel exchange's daily limit is the VIP privilege (row 1 of the VIP table at level 0).
   const int limit = id == 1 ? VipData::Instance().GetAddDailCoinExchange(data.vipLevel()) : table.GetDailyLimit(id);
   const recharge_rules::CoinOffer offer = recharge_rules::CoinOfferOf(limit, data.GetRechargeCoinBuyTimes(id));
@@ -127,26 +94,25 @@ void RechargeCoinBoxItem::SetData(int row) {
   }
   if (pricePlate) pricePlate->grey = offer.isLimit;
   if (offer.isLimit) {
-    SetActive(rmbCostType, false);
-    SetActive(jewelCostType, false);
+    SetShown(rmbCostType, false);
+    SetShown(jewelCostType, false);
     // The price gives way to a word that says why the plate is grey.
     if (costCountText) costCountText->SetText("今日已兑换");
   } else {
-    SetActive(rmbCostType, !offer.forJewels);
-    SetActive(jewelCostType, offer.forJewels);
-    SetActive(costCountText.get(), true);
+    SetShown(rmbCostType, !offer.forJewels);
+    SetShown(jewelCostType, offer.forJewels);
+    SetShown(costCountText.get(), true);
     costType = offer.forJewels ? "Jewel" : "RMB";
     costCount = offer.forJewels ? table.GetJewelCost(id) : table.GetRMBCost(id);
     if (costCountText) costCountText->SetText(std::to_string(costCount));
   }
   SetTouch(this, !isLimit);
-  if (propIconSprite) propIconSprite->SetSprite(table.GetIconSprite(id));
   buyCount = table.GetCoinCount(id);
   payId = table.GetPayId(id);
 }
 
-void RechargeCoinBoxItem::SendGiftEvent(GiftEventType giftType) const {
-  if (const auto event = recharge_rules::CoinGiftEvent(id)) CollectInfoEvent::SendGiftEvent(*event, giftType);
+std::optional<CollectEventType> RechargeCoinBoxItem::GiftEvent(int row) const {
+  return recharge_rules::CoinGiftEvent(row);
 }
 
 void RechargeCoinBoxItem::OnClick() {
@@ -175,78 +141,45 @@ void RechargeCoinBoxItem::OnClick() {
     PayCallback(offer_flow::kSuccess);
     return;
   }
-  SendGiftEvent(GiftEventType::Click);
-  const int row = id;
-  offer_flow::Pay(
-      payId, [row, pay = PackAnswer(PropId::Coin, buyCount + giveCount, [self = Ref<RechargeCoinBoxItem>(this), row] {
-                     if (self) self->SetData(row);
-                   })](const std::string& res) {
-        pay(res);
-        if (res == offer_flow::kSuccess) {
-          if (const auto event = recharge_rules::CoinGiftEvent(row)) {
-            CollectInfoEvent::SendGiftEvent(*event, GiftEventType::Pay);
-          }
-        }
-      });
-}
-
-void RechargeCoinBoxItem::PayCallback(const std::string& res) {
-  PackAnswer(PropId::Coin, buyCount + giveCount, [this] { SetData(id); })(res);
-  if (res == offer_flow::kSuccess) SendGiftEvent(GiftEventType::Pay);
+  Charge();
 }
 
 // ---- Pages
 
-void RechargeJewelBox::ShowBox() {
+void RechargePackBox::ShowBox() {
   PanelBoxBase::ShowBox();
   if (!isInit) {
-    Collect(itemContainer.get(), itemList);
+    itemList = shop::ItemsBelow<RechargePackItem>(itemContainer.get());
     isInit = true;
   }
   RefreshData();
 }
 
-void RechargeJewelBox::RefreshData() { Fill(itemList, ReChargeJewelData::Instance().GetDataRow()); }
-
-void RechargeCoinBox::ShowBox() {
-  PanelBoxBase::ShowBox();
-  if (!isInit) {
-    Collect(itemContainer.get(), itemList);
-    isInit = true;
+void RechargePackBox::RefreshData() {
+  const int rows = Rows();
+  for (size_t i = 0; i < itemList.size(); ++i) {
+    if (!itemList[i]) continue;
+    const int row = static_cast<int>(i) + 1;
+    itemList[i]->node()->SetActive(row <= rows);
+    if (row <= rows) itemList[i]->SetData(row);
   }
-  RefreshData();
 }
 
-void RechargeCoinBox::RefreshData() { Fill(itemList, RechargeCoinData::Instance().GetDataRow()); }
+int RechargeJewelBox::Rows() const { return ReChargeJewelData::Instance().GetDataRow(); }
+int RechargeCoinBox::Rows() const { return RechargeCoinData::Instance().GetDataRow(); }
 
 // ---- Panel
 
 void ReChargePanel::SetCurBoxType(ReChargeBoxType value) {
-  if (value != _curBoxType) {
-    if (auto old = tabDict.find(_curBoxType); old != tabDict.end() && old->second) old->second->SetTabState(false);
-    if (auto now = tabDict.find(value); now != tabDict.end() && now->second) now->second->SetTabState(true);
-  }
+  MarkTab(ToInt(_curBoxType), ToInt(value));
   _curBoxType = value;
 }
 
 void ReChargePanel::Init() {
   BasePanel::Init();
   Instance = this;
-  for (int i = 0; i < 2; ++i) {
-    const auto type = static_cast<ReChargeBoxType>(i);
-    if (tabItemContainer && i < tabItemContainer->ChildCount()) {
-      if (auto* tab = tabItemContainer->Child(i)->GetComponent<TabItem>()) {
-        tab->SetTabIndex(i, this);
-        tab->SetTabState(type == _curBoxType);
-        tabDict[type] = tab;
-      }
-    }
-    if (boxContainer && i < boxContainer->ChildCount()) {
-      Node* page = boxContainer->Child(i);
-      page->SetActive(false);
-      boxList.emplace_back(page->GetComponent<PanelBoxBase>());
-    }
-  }
+  // The pages gather their cells when first shown.
+  BindTabs(2, ToInt(_curBoxType), false);
 }
 
 void ReChargePanel::RefreshVip(float money) {
@@ -271,6 +204,7 @@ void ReChargePanel::OnDestroy() {
 }
 
 void ReChargePanel::ChangeTab(int tabIndex) {
+  BasePanel::ChangeTab(tabIndex);
   const auto type = static_cast<ReChargeBoxType>(tabIndex);
   if (type == _curBoxType) return;
   SetCurBoxType(type);
@@ -281,14 +215,7 @@ void ReChargePanel::ShowSubBox(ReChargeBoxType boxType) {
   SetCurBoxType(boxType);
   CollectInfoEvent::SendEvent(boxType == ReChargeBoxType::Jewel ? CollectEventType::Ui_Diamond
                                                                 : CollectEventType::Ui_Coin);
-  for (size_t i = 0; i < boxList.size(); ++i) {
-    if (!boxList[i]) continue;
-    if (static_cast<int>(i) == ToInt(boxType)) {
-      boxList[i]->ShowBox();
-    } else {
-      boxList[i]->HideBox();
-    }
-  }
+  ShowPage(ToInt(boxType));
 }
 
 void ReChargePanel::CloseOnClick() { HideTopPanel(); }

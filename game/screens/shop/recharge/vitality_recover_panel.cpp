@@ -1,12 +1,12 @@
 #include "game/screens/shop/recharge/vitality_recover_panel.h"
 
 #include "engine/scene/node.h"
-#include "game/core/resources_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/ids.h"
 #include "game/data/offer_tables.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/screens/shop/shop_common.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/widgets.h"
 
@@ -56,21 +56,16 @@ void VitalityRecoverPanel::Init() {
   if (!Instance) Instance = this;
   const int rows = VitalityRecoverData::Instance().GetDataRow();
   for (int id = 1; id <= rows && itemContainer; ++id) {
-    Node* itemNode = ResourcesManager::Instance().LoadUIItem("VitalityRecoverItem");
+    Node* itemNode = shop::LoadItem("VitalityRecoverItem", itemContainer.get(), node());
     if (!itemNode) continue;
     itemNode->name = "Drink" + std::to_string(id);
-    itemNode->SetParent(itemContainer.get(), false);
-    itemNode->SetLayerDeep(node()->layer);
-    if (auto* sorter = node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(itemNode);
     itemNode->SetLocalPosition(itemStartPos);
     if (auto* item = itemNode->GetComponent<VitalityRecoverItem>()) {
       item->Init(id);
       itemList.emplace_back(item);
     }
   }
-  if (itemContainer) {
-    if (auto* grid = itemContainer->GetComponent<Grid>()) grid->ApplySortEffect();
-  }
+  shop::Layout(itemContainer.get());
   PlayerData& data = PlayerData::Instance();
   data.VitalityChangeEvent.Add(this, &VitalityRecoverPanel::RefreshAllInformation);
   data.vipLevelChangeEvent.Add(this, &VitalityRecoverPanel::VipLevelChangeEvent);

@@ -10,6 +10,7 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/shop/shop_common.h"
 #include "game/screens/shop/sign/sign_panel.h"
 #include "game/screens/shop/sign/sign_rules.h"
 #include "game/ui/ui_manager.h"
@@ -17,12 +18,9 @@
 namespace zenth {
 namespace {
 
-void SetActive(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
-using sign_ui::Layout;
-using sign_ui::LoadItem;
+using shop::Layout;
+using shop::LoadItem;
+using shop::SetShown;
 
 void RefreshWindowTips() {
   if (SignPanel::Instance) SignPanel::Instance->RefreshTipState();
@@ -55,7 +53,7 @@ void OnlineGiftItem::Init(int id, bool tickEnd) {
     }
     if (blackSprite) blackSprite->node()->SetActive(true);
   }
-  SetActive(getPS, false);
+  SetShown(getPS, false);
 }
 
 void OnlineGiftItem::SetTimeSpanResidueTime(float seconds) { ts = static_cast<int>(std::floor(seconds)); }
@@ -97,7 +95,7 @@ void OnlineGiftItem::SetCanGetAward(bool value) {
     RefreshWindowTips();
     if (getAwardTimeText) getAwardTimeText->SetText("可领取");
   }
-  SetActive(getPS, value);
+  SetShown(getPS, value);
 }
 
 void OnlineGiftItem::OnItemClick() {
@@ -265,7 +263,7 @@ void DailyGiftItem::SetIsTime(bool value) {
   if (gray) gray->SetGray(!open);
   if (!open) RefreshWindowTips();
   if (BtnBoxCollider) BtnBoxCollider->SetEnabled(open);
-  SetActive(getPS, open);
+  SetShown(getPS, open);
 }
 
 void DailyGiftItem::OnItemClick() {

@@ -13,40 +13,18 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
+#include "game/screens/shop/shop_common.h"
 #include "game/screens/shop/sign/sign_rules.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
-namespace sign_ui {
-
-Node* LoadItem(std::string_view name, Node* parent, Node* owner) {
-  Node* item = ResourcesManager::Instance().LoadUIItem(name);
-  if (!item) return nullptr;
-  item->SetParent(parent, false);
-  item->SetLayerDeep(owner->layer);
-  if (SignPanel::Instance) {
-    if (auto* sorter = SignPanel::Instance->node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(item);
-  }
-  item->SetLocalScale(Vec3(1));
-  return item;
-}
-
-void Layout(Node* container) {
-  if (!container) return;
-  if (auto* grid = container->GetComponent<Grid>()) grid->ApplySortEffect();
-}
-
-}  // namespace sign_ui
 
 namespace {
 
-void SetActive(const Ref<Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
-using sign_ui::Layout;
-using sign_ui::LoadItem;
+using shop::Layout;
+using shop::LoadItem;
+using shop::SetShown;
 
 void SetTouch(Node* node, bool enabled) {
   if (!node) return;
@@ -94,13 +72,13 @@ void DailySignItem::Init(int itemID, const DateTime& curDateTime) {
 void DailySignItem::SetIsSign(bool value) {
   isSign = value;
   if (signTag) signTag->SetText(value ? "已签到" : "待签到");
-  SetActive(signedSprite, value);
+  SetShown(signedSprite, value);
 }
 
 void DailySignItem::SetCanGetAward(bool value) {
   canGetAward = value;
   if (value && signTag) signTag->SetText("点击签到");
-  SetActive(getPS, value);
+  SetShown(getPS, value);
 }
 
 void DailySignItem::OnItemClick() {
@@ -176,10 +154,10 @@ void MonthSignItem::Init(int id, bool sign) {
 void MonthSignItem::SetIsSign(bool value) {
   isSign = value;
   if (signTagText) signTagText->SetText(value ? "已签到" : "点击签到");
-  SetActive(signTag, value);
+  SetShown(signTag, value);
 }
 
-void MonthSignItem::ShowGetPS(bool flag) { SetActive(getPS, flag); }
+void MonthSignItem::ShowGetPS(bool flag) { SetShown(getPS, flag); }
 
 void MonthSignBoxItem::Init(int id) {
   const MonthSignBoxData& table = MonthSignBoxData::Instance();
@@ -198,7 +176,7 @@ void MonthSignBoxItem::Show() {
   isGet = data.MonthSignBoxIsGet(boxID);
   isCanOpen = sign_rules::BoxCanOpen(monthSignIndex, curSignIndex, isGet);
   if (isCanOpen) isPlay = true;
-  SetActive(ps, isCanOpen);
+  SetShown(ps, isCanOpen);
   if (boxIcon) boxIcon->grey = isGet;
 }
 
@@ -212,7 +190,7 @@ void MonthSignBoxItem::OnItemClick() {
   data.playerInfo().monthSignBoxInfoList.Ensure().push_back(boxID);
   isGet = true;
   ShowPropAward(awardPropID, awardPropCount);
-  SetActive(ps, false);
+  SetShown(ps, false);
   if (boxIcon) boxIcon->grey = true;
   CollectInfoEvent::SendEvent(CollectEventType::Get_MonthSignBox, {"Count", std::to_string(monthSignIndex)});
   RefreshWindowTips();
@@ -445,10 +423,10 @@ void SignPanel::ChangeTab(int tabIndex) {
 }
 
 void SignPanel::RefreshTipState() {
-  if (monthSignPage) SetActive(monthSignPage->tip, monthSignPage->GetTipState());
-  if (dailySignPage) SetActive(dailySignPage->tip, dailySignPage->GetTipState());
-  if (onlineGiftPage) SetActive(onlineGiftPage->tip, onlineGiftPage->GetTipState());
-  if (dailyGiftPage) SetActive(dailyGiftPage->tip, dailyGiftPage->GetTipState());
+  if (monthSignPage) SetShown(monthSignPage->tip, monthSignPage->GetTipState());
+  if (dailySignPage) SetShown(dailySignPage->tip, dailySignPage->GetTipState());
+  if (onlineGiftPage) SetShown(onlineGiftPage->tip, onlineGiftPage->GetTipState());
+  if (dailyGiftPage) SetShown(dailyGiftPage->tip, dailyGiftPage->GetTipState());
 }
 
 bool SignPanel::GetTipState() const {
@@ -464,7 +442,7 @@ void SignPanel::CloseDailySignPage() {
   }
 }
 
-void SignPanel::SetNotConnectState(bool isConnnect) { SetActive(tabContainer, isConnnect); }
+void SignPanel::SetNotConnectState(bool isConnnect) { SetShown(tabContainer, isConnnect); }
 
 void SignPanel::CloseBtnClick() {
   if (UIManager::Instance) UIManager::Instance->HidePanel();

@@ -269,12 +269,4 @@ class SignPanel final : public BasePanel {
           METHODS(ChangeTab, CloseBtnClick));
 };
 
-/// What the sign-in window's pages share.
-namespace sign_ui {
-/// An item template below `parent`, on the panel's layer and drawn over its frame as the panel's own parts are.
-Node* LoadItem(std::string_view name, Node* parent, Node* owner);
-/// Lays out a container's grid again after its items changed.
-void Layout(Node* container);
-}  // namespace sign_ui
-
 }  // namespace zenth

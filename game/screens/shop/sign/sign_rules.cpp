@@ -38,11 +38,6 @@ bool MonthChanged(std::string_view lastMonthSignDate, const DateTime& now) {
   return last && last->month != now.month;
 }
 
-bool SignedMonthOn(std::string_view lastMonthSignDate, const DateTime& now) {
-  const std::optional<DateTime> last = Read(lastMonthSignDate);
-  return last && PropertyTool::GetDayOffset(*last, now) <= 0;
-}
-
 int MonthListContentLength(int daysInMonth) { return (daysInMonth + 6) / 7 * 280 + 30; }
 
 int MonthSignAwardCount(int count, int vipLevel) { return vipLevel > 1 ? count * 2 : count; }

@@ -29,8 +29,6 @@ bool DailyRefused(std::string_view lastDailySignDate, const DateTime& now);
 
 /// The month of the last sign differs from that of `now`; only the month number is compared.
 bool MonthChanged(std::string_view lastMonthSignDate, const DateTime& now);
-/// Signed on the calendar day of `now` (or, on a clock set back, a later one).
-bool SignedMonthOn(std::string_view lastMonthSignDate, const DateTime& now);
 /// The length of the day list: ⌈days / 7⌉ rows of 280 and a margin of 30.
 int MonthListContentLength(int daysInMonth);
 /// The count a monthly sign grants: doubled above VIP level 1.

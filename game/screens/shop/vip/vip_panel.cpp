@@ -12,34 +12,17 @@
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/recharge/offer_flow.h"
 #include "game/screens/shop/recharge/recharge_panel.h"
+#include "game/screens/shop/shop_common.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
 namespace {
 
-void Collect(Node* container, std::vector<Ref<VipPanelAwardItem>>& list) {
-  list.clear();
-  if (!container) return;
-  for (int i = 0; i < container->ChildCount(); ++i) {
-    if (auto* cell = container->Child(i)->GetComponent<VipPanelAwardItem>()) list.emplace_back(cell);
-  }
-}
-
 /// Cell i shows entry i; the others are hidden and kept beside the container, so that the layout ignores them.
 void Place(Node* container, std::vector<Ref<VipPanelAwardItem>>& cells, const std::vector<PropItemParam>& items) {
   if (!container) return;
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (!cells[i]) continue;
-    Node* cell = cells[i]->node();
-    if (i < items.size()) {
-      cells[i]->SetData(items[i]);
-      cell->SetParent(container, false);
-      cell->SetActive(true);
-    } else {
-      cell->SetActive(false);
-      if (container->Parent()) cell->SetParent(container->Parent(), false);
-    }
-  }
+  shop::PlaceCells(container, cells, items.size(),
+                   [&](VipPanelAwardItem& cell, std::size_t i) { cell.SetData(items[i]); });
   if (container->ChildCount() > 0) container->Child(0)->SetLocalPosition(Vec3(0));
   if (auto* grid = container->GetComponent<Grid>()) grid->ApplySortEffect();
 }
@@ -80,8 +63,8 @@ void VipPanel::Init() {
 }
 
 void VipPanel::InitItem() {
-  Collect(addContainer.get(), additionItemList);
-  Collect(giftContainer.get(), giftItemList);
+  additionItemList = shop::ItemsBelow<VipPanelAwardItem>(addContainer.get());
+  giftItemList = shop::ItemsBelow<VipPanelAwardItem>(giftContainer.get());
 }
 
 void VipPanel::OnDestroy() {

@@ -10,7 +10,7 @@
 #include "game/data/tables.h"
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/guide/guide_panel.h"
-#include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/awards/level_award_panels.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {

@@ -3,8 +3,10 @@
 #include "engine/base/files.h"
 #include "engine/host/input.h"
 #include "engine/ui/ui_system.h"
+#include "game/data/profile_json.h"
 #include "game/screens/levels/boss_show_area.h"
 #include "game/screens/levels/challenge_level_panel.h"
+#include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "tests/game/ui/menu_fixture.h"
@@ -147,6 +149,31 @@ TEST_F(LevelPanelsTest, TheInstancePanelWaitsForItsFirstFill) {
   Open(P::InstanceLevelPanel);
   swipe();
   EXPECT_NE(instance.CurLevelID(), 1);
+}
+
+}  // namespace
+}  // namespace zenth
+
+namespace zenth {
+namespace {
+
+TEST_F(LevelPanelsTest, ADownloadedProfileSetsTheChapterAndBossEntriesAgain) {
+  EnterMenu();
+  ChapterPanel& chapters = *ChapterPanel::Instance;
+  ASSERT_GE(chapters.chapterItemList.size(), 3u);
+  const size_t entries = chapters.chapterItemList.size();
+  ASSERT_TRUE(chapters.chapterItemList[1]->isLock);
+  // The server's copy has reached chapter 3 and beaten the first boss of the day.
+  player().UnLockStoryChapter(2);
+  player().UnLockStoryChapter(3);
+  player().levelJson().challengeLevelInfo.bossChallengeUnLockLevel = 2;
+  const std::string downloaded = ProfileText(player().playerData);
+  ASSERT_TRUE(player().ReplaceProfile(downloaded));
+  EXPECT_EQ(chapters.chapterItemList.size(), entries);
+  EXPECT_FALSE(chapters.chapterItemList[1]->isLock);
+  EXPECT_FALSE(chapters.chapterItemList[2]->isLock);
+  ASSERT_GE(chapters.challengeLevelItemList.size(), 2u);
+  EXPECT_TRUE(chapters.challengeLevelItemList[0]->alreadyGO->activeSelf());
 }
 
 }  // namespace

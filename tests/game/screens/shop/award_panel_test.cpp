@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "game/data/tables.h"
-#include "game/screens/shop/awards/award_panels.h"
+#include "game/screens/shop/awards/level_award_panels.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {

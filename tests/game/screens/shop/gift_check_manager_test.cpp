@@ -5,7 +5,7 @@
 #include "game/data/player_data.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/pay_json_data.h"
-#include "game/screens/shop/gift_offer_panels.h"
+#include "game/screens/shop/gift_check_manager.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {

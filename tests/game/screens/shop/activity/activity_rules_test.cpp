@@ -44,9 +44,7 @@ TEST(ActivityRules, MonthCardRunsThirtyCalendarDays) {
   EXPECT_FALSE(MonthCard(0, 0, At("2026-12-20 10:00:00")).ended);
 }
 
-TEST(ActivityRules, CountdownToMidnight) {
-  EXPECT_EQ(SecondsToMidnight(At("2026-12-31 23:59:59")), 1);
-  EXPECT_EQ(SecondsToMidnight(At("2026-12-31 00:00:00")), 86400);
+TEST(ActivityRules, CountdownText) {
   EXPECT_EQ(LeftTimeText(3723), "剩余时间01:02:03");
   EXPECT_EQ(LeftTimeText(-4), "剩余时间00:00:00");
 }

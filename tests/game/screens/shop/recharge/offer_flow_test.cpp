@@ -9,6 +9,7 @@
 #include "game/data/tables.h"
 #include "game/platform/pay_build_pay_manage.h"
 #include "game/platform/pay_success.h"
+#include "game/screens/shop/activity/activity_panel.h"
 #include "game/screens/shop/recharge/recharge_panel.h"
 #include "tests/game/data/profile_fixture.h"
 
@@ -125,6 +126,32 @@ TEST_F(OfferFlowTest, AReissuedOrderGrantsTheRowsOfTheRechargeAndActivityScreens
   PaySuccess::Instance().GiveProp(7, false);
   EXPECT_EQ(player().Coin(),
             before + RechargeCoinData::Instance().GetCoinCount(2) + RechargeCoinData::Instance().GetGiveCount(2));
+}
+
+TEST_F(OfferFlowTest, AMonthCardPaidWithoutTheServerGivesItsPropAtOnceAndOneClaimADay) {
+  Node* page = Node::Create("MonthCards");
+  auto* cards = page->AddComponent<ActivityMonthCardBox>();
+  cards->RefreshData();
+  const ActivityMonthCardData& table = ActivityMonthCardData::Instance();
+  const int jewels = player().Jewel();
+  cards->BuyJewelClick();
+  Answer("Cancel");
+  EXPECT_EQ(player().playerData.activityData->jewelMonthCardBuyTimeStamp, 0) << "a refusal records nothing";
+
+  cards->BuyJewelClick();
+  Answer("Success");
+  // No server answers the time here: the purchase prop comes all the same, and the card runs from the device clock.
+  EXPECT_EQ(player().Jewel(), jewels + table.GetNowProp(ActivityMonthCardBox::jewelGiftId).count);
+  EXPECT_EQ(player().playerData.activityData->jewelMonthCardBuyTimeStamp, Clock::Now().ToUnix());
+  EXPECT_TRUE(cards->canGetJewel) << "claimable on the day of purchase";
+
+  const int bought = player().Jewel();
+  cards->GetJewelClick();
+  cards->GetJewelClick();
+  EXPECT_EQ(player().Jewel(), bought + table.GetProp(ActivityMonthCardBox::jewelGiftId).count) << "once a day";
+  EXPECT_EQ(player().playerData.activityData->jewelMonthCardGetTimes, 1);
+  EXPECT_FALSE(cards->canGetJewel);
+  Destroy(page);
 }
 
 }  // namespace

@@ -96,5 +96,22 @@ TEST_F(MonthSignTest, ARecordPastTheDayListSignsNothing) {
   EXPECT_EQ(player().playerInfo().monthSignInfoList->size(), 30u);
 }
 
+TEST_F(MonthSignTest, SignedTodayAlsoOnAClockSetBack) {
+  struct Case {
+    const char* last;
+    const char* now;
+    bool signedToday;
+  } cases[] = {
+      {"2026-03-14 00:00:01", "2026-03-14 23:00:00", true},
+      {"2026-03-14 23:00:00", "2026-03-15 00:00:00", false},
+      {"2026-03-15 08:00:00", "2026-03-14 08:00:00", true},
+      {"", "2026-03-14 08:00:00", false},
+  };
+  for (const Case& c : cases) {
+    Signed(1, c.last);
+    EXPECT_EQ(player().IsSignMonthInDay(*DateTime::Parse(c.now)), c.signedToday) << c.last << " / " << c.now;
+  }
+}
+
 }  // namespace
 }  // namespace zenth

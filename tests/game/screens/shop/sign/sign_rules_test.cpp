@@ -54,13 +54,6 @@ TEST(SignRules, MonthStartsAgainOnANewMonthNumber) {
   EXPECT_FALSE(MonthDayLeft(-1, 28));
 }
 
-TEST(SignRules, SignedTodayAlsoOnAClockSetBack) {
-  EXPECT_TRUE(SignedMonthOn("2026-03-14 00:00:01", At("2026-03-14 23:00:00")));
-  EXPECT_FALSE(SignedMonthOn("2026-03-14 23:00:00", At("2026-03-15 00:00:00")));
-  EXPECT_TRUE(SignedMonthOn("2026-03-15 08:00:00", At("2026-03-14 08:00:00")));
-  EXPECT_FALSE(SignedMonthOn("", At("2026-03-14 08:00:00")));
-}
-
 TEST(SignRules, ListLengthFollowsTheMonthsDays) {
   struct Case {
     int year, month, days, length;

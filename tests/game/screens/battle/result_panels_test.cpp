@@ -1,0 +1,55 @@
+#include "game/screens/levels/battle/result_panels.h"
+
+#include <gtest/gtest.h>
+
+#include "game/ui/game_ui_manager.h"
+#include "tests/game/ui/menu_fixture.h"
+
+namespace zenth {
+namespace {
+
+using testing_support::CountingPanel;
+
+/// A battle scene with the shipped win panel and a counting dialog that can open above it.
+class GameWinPanelTest : public testing::Test {
+ protected:
+  GameWinPanelTest() {
+    content.Write("UI/Panel/SummonAwardPanel.xml", "<CountingPanel name=\"SummonAwardPanel\"/>");
+    testing_support::WriteBattleScene(content, {{"GameWinPanel", "PopPanel"}, {"SummonAwardPanel", "PopPanel"}});
+    testing_support::FreshProfile(content.folder / "save");
+    Scenes::Load("Scene1111");
+    runtime.Frame(1 / 30.0, false);
+    manager().Init();
+    for (int i = 0; i < 10; ++i) runtime.Frame(1 / 30.0, false);
+  }
+  ~GameWinPanelTest() override { UIPanelData::RefreshData(); }
+  GameUIManager& manager() { return *GameUIManager::Instance; }
+
+  testing_support::ShippedContent content;
+  Runtime runtime;
+};
+
+TEST_F(GameWinPanelTest, ADialogClosingAboveTheResultsCreditsNothingMore) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetCurLevelType(1);
+  player.SetCurDifficulty(1);
+  player.SetCurChapterId(1);
+  player.SetCurLevelId(2);
+  const int hero = player.CurrentCharacterId();
+  const int accountExp = player.playerInfo().playerExp;
+  const int heroExp = player.GetCharacterGradeInfo(hero)->exp;
+  manager().ShowPanel(PanelType::GameWinPanel, PanelPopUpState::PopUp);
+  const int creditedAccountExp = player.playerInfo().playerExp;
+  const int creditedHeroExp = player.GetCharacterGradeInfo(hero)->exp;
+  ASSERT_GT(creditedAccountExp, accountExp);
+  ASSERT_GT(creditedHeroExp, heroExp);
+  // A late payment's rewards open above the results and close again, which shows them once more.
+  manager().ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::Tip);
+  manager().HidePanel();
+  ASSERT_EQ(manager().Top(), GameWinPanel::Instance.get());
+  EXPECT_EQ(player.playerInfo().playerExp, creditedAccountExp);
+  EXPECT_EQ(player.GetCharacterGradeInfo(hero)->exp, creditedHeroExp);
+}
+
+}  // namespace
+}  // namespace zenth
