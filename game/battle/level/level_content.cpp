@@ -56,8 +56,6 @@ bool Boolean(std::string_view text, const Where& where) {
 
 }  // namespace
 
-Vec3 ParseLevelVector(std::string_view text) { return Vector(text, Where{}, "the vector"); }
-
 LevelPointStruct ParseLevelContent(std::string_view content) {
   LevelPointStruct level;
   const std::vector<std::string_view> areas = Split(content, '|');

@@ -51,7 +51,4 @@ struct LevelPointStruct {
 /// field, a field that does not parse or a kill target below 1 throws `ContentError` naming the area, wave and slot.
 LevelPointStruct ParseLevelContent(std::string_view content);
 
-/// "x*y*z" with decimal numbers.
-Vec3 ParseLevelVector(std::string_view text);
-
 }  // namespace zenth

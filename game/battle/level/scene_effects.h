@@ -47,8 +47,6 @@ class RadialBlurEffect final : public Component {
   void StopEffect();
   /// Whether the pass changes the picture.
   bool Draws() const { return isUse && SampleDist != 0 && SampleStrength != 0; }
-  /// The blur runs at an eighth of the picture in each direction.
-  static Vec2 BlurSize(int width, int height) { return {width / 8, height / 8}; }
 
   void Awake() override;
 

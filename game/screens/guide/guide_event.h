@@ -154,8 +154,6 @@ class GuideEvent final : public MonoSingletonBase<GuideEvent> {
   void EnterPvpPanel();
   void PvpGuideEnd();
 
-  const std::map<int, GuideInfo>& Targets() const { return guideInfoDict; }
-
  private:
   /// Starts step `id` on the scene's overlay.
   static void Start(int id);

@@ -285,8 +285,8 @@ void BuildMecha(PlaytestDriver& driver, int mecha) {
   content->OnGetMechaButtonClick();
   driver.Wait(0.5f);
   BackHome(driver);
-  // The new mecha starts at the bottom: the grown one keeps fighting until the new one catches up.
-  if (!data.MechaIsUnLock(mecha)) data.SetCurrentMechaID(current);
+  // The new mecha starts at the bottom: the grown one keeps fighting (and takes what is spent) from here on.
+  data.SetCurrentMechaID(current);
 }
 
 // ---- Daily claims.

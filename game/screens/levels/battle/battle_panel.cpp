@@ -278,8 +278,6 @@ bool BattlePanel::SkillReady(int slot) const {
   return record && record->lockState && record->state && !GameData::Instance().IsAutoBattle();
 }
 
-bool BattlePanel::RollReady() const { return (!dodgeCT || dodgeCT->state) && !GameData::Instance().IsAutoBattle(); }
-
 void BattlePanel::ShowSkillLock(int star) {
   if (skillLockTxt) skillLockTxt->SetText(fmt::format("机甲进阶至{}星后解锁", star));
   StopRoutine("IEShowSkillLock");

@@ -99,8 +99,6 @@ class BattlePanel final : public BasePanel {
 
   /// Whether a skill slot (0-based) takes a tap now: unlocked, ready and not in auto battle.
   bool SkillReady(int slot) const;
-  bool RollReady() const;
-  bool AutoBattlePermitted() const { return autoBattlePermitted; }
 
   /// The desktop's keys press the HUD's buttons (J, Space, 1-5), where a tap would reach them.
   void Update() override;

@@ -33,16 +33,21 @@ void ShowLevelRewardIcons(Node* container, const std::vector<Ref<Sprite>>& sprit
   if (RowLayout* row = container ? container->GetComponent<RowLayout>() : nullptr) row->Layout();
 }
 
+std::vector<Ref<Sprite>> LevelRewardIcons(Node* container) {
+  std::vector<Ref<Sprite>> icons;
+  if (!container) return icons;
+  for (int i = 0; i < container->ChildCount(); ++i) {
+    // A cell's own sprite is its frame; the prop's icon is its child "Icon".
+    Node* child = container->Child(i);
+    Node* icon = child->Find("Icon");
+    icons.push_back(icon ? icon->GetComponent<Sprite>() : child->GetComponent<Sprite>());
+  }
+  return icons;
+}
+
 void PausePanel::Init() {
   BasePanel::Init();
-  itemSpriteList.clear();
-  if (!itemContainer) return;
-  for (int i = 0; i < itemContainer->ChildCount(); ++i) {
-    // A cell's own sprite is its frame; the prop's icon is its child "Icon".
-    Node* child = itemContainer->Child(i);
-    Node* icon = child->Find("Icon");
-    itemSpriteList.push_back(icon ? icon->GetComponent<Sprite>() : child->GetComponent<Sprite>());
-  }
+  itemSpriteList = LevelRewardIcons(itemContainer.get());
 }
 
 void PausePanel::Show() {

@@ -7,6 +7,9 @@
 
 namespace zenth {
 
+/// The icon sprites of the reward cells under `container`, in order: a cell's child "Icon", or the cell itself.
+std::vector<Ref<Sprite>> LevelRewardIcons(Node* container);
+
 /// Fills the icon sprites of the cells under `container` with the running level's reward items; the spare cells
 /// hide, and a row layout of the container centres the rest.
 void ShowLevelRewardIcons(Node* container, const std::vector<Ref<Sprite>>& sprites);

@@ -37,17 +37,6 @@ void PlayTitleEffect(UIParticleType type, Node* parent) {
     UIParticleController::Instance().PlayEffect(type, parent, true, false);
 }
 
-std::vector<Ref<Sprite>> CollectIcons(Node* container) {
-  std::vector<Ref<Sprite>> icons;
-  if (!container) return icons;
-  for (int i = 0; i < container->ChildCount(); ++i) {
-    Node* child = container->Child(i);
-    Node* icon = child->Find("Icon");
-    icons.push_back(icon ? icon->GetComponent<Sprite>() : child->GetComponent<Sprite>());
-  }
-  return icons;
-}
-
 }  // namespace
 
 // ---- GameWinPanel
@@ -123,7 +112,7 @@ void GameWinPanel::OnClickScreen() {
 void RebornPanel::Init() {
   Instance = this;
   BasePanel::Init();
-  itemSpriteList = CollectIcons(itemContainer.get());
+  itemSpriteList = LevelRewardIcons(itemContainer.get());
 }
 
 bool RebornPanel::IsUnlockRebornSkill() {

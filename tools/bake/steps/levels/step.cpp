@@ -310,18 +310,20 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
   for (int full : FullIds(level)) {
     const int difficulty = level.Type() == 1 ? full / 100 % 10 : 1;
     levelRows += fmt::format("{},{},{},{}\n", full, Csv(level.name), Csv(content), level.look);
-    // Monsters and the boss grow over the chapters, the levels and the difficulties.
+    // Monsters and the boss grow over the chapters, the levels and the difficulties. The boss's blow grows at half
+    // the pace of the rest: it is met last, after rooms full of monsters have worn the player down.
     const float grow =
         (1 + 0.35f * float(chapter - 1) + 0.04f * float(number - 1)) * (1 + 0.6f * float(difficulty - 1));
     // The first story chapter teaches: its enemies start at 40 % of their strength and reach full strength at its
     // end, so that a new mecha wins the first levels without an upgrade, however it fights.
     const float ease = level.Type() == 1 && chapter == 1 ? 0.4f + 0.075f * float(number - 1) : 1.0f;
-    monsterRows += fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,1,1,1,1\n", full, grow * ease,
-                               (0.8f + 0.2f * grow) * ease);
-    std::string boss = fmt::format("{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},{}", level.boss.actorId,
-                                   level.boss.starGrade, Csv(level.boss.skillLock), Csv(level.boss.name),
-                                   int(std::round(2400 * grow * ease)), int(std::round(60 * grow * ease)), int(10 * grow),
-                                   int(10 * grow), 5, 5, 2.0, 0.55, 0.45, int(std::round(40 * grow)), 0);
+    monsterRows +=
+        fmt::format("{},{:.2f},{:.2f},1,1,1,1,1,1,1,1,1,1,1,1\n", full, grow * ease, (0.8f + 0.2f * grow) * ease);
+    std::string boss =
+        fmt::format("{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},{}", level.boss.actorId,
+                    level.boss.starGrade, Csv(level.boss.skillLock), Csv(level.boss.name),
+                    int(std::round(2400 * grow * ease)), int(std::round(60 * (0.5f + 0.5f * grow) * ease)),
+                    int(10 * grow), int(10 * grow), 5, 5, 2.0, 0.55, 0.45, int(std::round(40 * grow)), 0);
     // A challenge boss's row is a set of factors on the player's stats frozen for the day, so that it keeps pace
     // with the player; its walk, swing and pause come out near a story boss's.
     if (level.Type() == 3) {

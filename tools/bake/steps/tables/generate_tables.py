@@ -343,8 +343,13 @@ def mission_tables():
     rows = []
     for i, (t, target, title, desc) in enumerate(guides, 1):
         part = (i - 1) % 5 + 1
-        groups = "*".join(f"1001|{4000 + m * 10 + part}" for m in (1, 4, 7))
-        rows.append([i, t, target, title, desc, groups, f"{1000 + i * 200}|{2 + i // 6}"])
+        # The story's milestones up to the end of chapter 2 also give five blueprints of the next first mecha's part
+        # (A1 -> B1 -> C1 -> A1): ten of each part, a second mecha built by the end of chapter 2.
+        nxt = {1: 4, 4: 7, 7: 1}
+        second = t.startswith("Level1_") or t.startswith("Level2_")
+        groups = "*".join(f"1001|{4000 + m * 10 + part}" + (f"|{4000 + nxt[m] * 10 + part}" if second else "")
+                          for m in (1, 4, 7))
+        rows.append([i, t, target, title, desc, groups, f"{1000 + i * 200}|{2 + i // 6}" + ("|5" if second else "")])
     write("GuideMissionData", ["Id", "GuideMissionType", "TargetCount", "Title", "Describe", "RewardIdArr",
                                "RewardCountArr"], rows)
     ach = []
