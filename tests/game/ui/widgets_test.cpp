@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch.h"
 #include "engine/ui/widgets.h"
 #include "game/core/resources_manager.h"
 #include "game/data/player_data.h"
@@ -203,6 +204,25 @@ TEST_F(WidgetsTest, AShowRightAfterAHideKeepsTheAreaUp) {
   Frames(30);
   EXPECT_EQ(area->LocalScale(), Vec3(1, 0, 0));
   EXPECT_FALSE(area->activeSelf());
+}
+
+TEST_F(WidgetsTest, APressSwapsTheButtonSpritesUnlessItCannotBeHeld) {
+  for (const bool held : {true, false}) {
+    Node* button = Node::Create("Button");
+    button->SetActive(false);
+    auto* touch = button->AddComponent<TouchBox>();
+    Node* click = Node::Create("ClickSprite", button);
+    Node* unClick = Node::Create("UnClickSprite", button);
+    auto* item = button->AddComponent<UITweenItem>();
+    item->canButtonBeHeldDown = held;
+    button->SetActive(true);
+    touch->down();
+    EXPECT_TRUE(click->activeSelf());
+    EXPECT_FALSE(unClick->activeSelf());
+    touch->up();
+    EXPECT_EQ(click->activeSelf(), !held);
+    EXPECT_EQ(unClick->activeSelf(), held);
+  }
 }
 
 TEST_F(WidgetsTest, ADecorationTweenRestartsFromItsBeginEachTimeItIsShown) {
