@@ -79,6 +79,8 @@ void MechaShowArea::Init() {
   }
   data.CurrentMechaIdChangeEvent.Add(this, &MechaShowArea::MechaIDChangeEvent);
   data.MechaStarGradeChangeEvent.Add(this, &MechaShowArea::MechaStarGradeChangeEvent);
+  // A mecha gained or given back (a gift, the first choice) takes its new look at once.
+  data.MechaLookChangeEvent.Add(this, &MechaShowArea::RefreshMechaMaterial);
 }
 
 void MechaShowArea::CreateMecha() {
