@@ -258,13 +258,18 @@ void ActorUpgradePartManager::ShowStarGradePart(int stargrade, bool isboss, bool
   });
   ModelRenderer* renderer = node()->GetComponentInChildren<ModelRenderer>(true);
   if (!renderer) return;
-  // The looks are material variants of the model: "A1_Body_Boss", "A1_Body_Locked".
+  // The looks are material variants of the model: "A1_Body_Boss", "A1_Body_Locked". The slots' first materials
+  // are kept, so that a figure shown locked or as a boss comes back to its own look.
+  if (ownLooks.empty()) {
+    for (int i = 0; i < renderer->materialCount(); ++i) ownLooks.push_back(renderer->SharedMaterial(i));
+  }
   const char* suffix = stargrade == 0 ? "_Locked" : isboss ? "_Boss" : nullptr;
-  if (!suffix) return;
-  for (int i = 0; i < renderer->materialCount(); ++i) {
-    const std::shared_ptr<Material>& current = renderer->SharedMaterial(i);
-    if (!current) continue;
-    if (auto variant = renderer->model().FindMaterial(current->name + suffix)) renderer->SetSharedMaterial(i, variant);
+  for (int i = 0; i < renderer->materialCount() && i < static_cast<int>(ownLooks.size()); ++i) {
+    const std::shared_ptr<Material>& own = ownLooks[i];
+    if (!own) continue;
+    std::shared_ptr<Material> look = suffix ? renderer->model().FindMaterial(own->name + suffix) : nullptr;
+    if (!look) look = own;
+    if (renderer->SharedMaterial(i) != look) renderer->SetSharedMaterial(i, look);
   }
 }
 

@@ -176,6 +176,7 @@ class ActorUpgradePartManager final : public Component {
 
   int level = 0;
   bool partsShown = true;
+  std::vector<std::shared_ptr<Material>> ownLooks;  // The renderer's slots as the model gave them.
 
   REFLECT(ActorUpgradePartManager, Component);
 };

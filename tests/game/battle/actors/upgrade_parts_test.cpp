@@ -66,5 +66,32 @@ TEST(ActorUpgradePartManagerTest, AGradeWithoutArmourShowsNoPartAndTheNextGradeS
   EXPECT_FALSE(star3->activeSelf());
 }
 
+TEST(ActorUpgradePartManagerTest, ALockedOrBossFigureShownAtItsOwnGradeTakesItsOwnMaterialsBack) {
+  Templates::Reload();
+  if (!Templates::Exists("Mecha/A1")) GTEST_SKIP() << "the figures are not baked";
+  Runtime runtime;
+  Node* model = Templates::Instantiate("Mecha/A1");
+  ASSERT_NE(model, nullptr);
+  auto* parts = model->GetComponent<ActorUpgradePartManager>();
+  if (!parts) parts = model->AddComponent<ActorUpgradePartManager>();
+  ModelRenderer* renderer = model->GetComponentInChildren<ModelRenderer>(true);
+  ASSERT_NE(renderer, nullptr);
+  const std::string own = renderer->SharedMaterial(0)->name;
+  ASSERT_TRUE(renderer->model().FindMaterial(own + "_Locked")) << "the bake makes the locked look";
+  ASSERT_TRUE(renderer->model().FindMaterial(own + "_Boss")) << "the bake makes the boss look";
+  const std::shared_ptr<Material> first = renderer->SharedMaterial(0);
+  const struct {
+    int grade;
+    bool boss;
+    std::string name;
+  } cases[] = {{0, false, own + "_Locked"}, {3, false, own},          {3, true, own + "_Boss"},
+               {0, true, own + "_Locked"},  {2, true, own + "_Boss"}, {5, false, own}};
+  for (const auto& step : cases) {
+    parts->ShowStarGradePart(step.grade, step.boss, false);
+    EXPECT_EQ(renderer->SharedMaterial(0)->name, step.name) << "grade " << step.grade << " boss " << step.boss;
+  }
+  EXPECT_EQ(renderer->SharedMaterial(0), first) << "the very material the model gave, not a look-alike";
+}
+
 }  // namespace
 }  // namespace zenth
