@@ -276,7 +276,9 @@ void TranslucentUIMaskManager::Show(PanelType panelType, PanelLayerType layerTyp
   }
   const bool bare = (static_cast<int>(panelType) >= 100 && static_cast<int>(panelType) <= 108) ||
                     panelType == P::GuidePanel || panelType == P::SellPropPanel || panelType == P::PropTipPanel;
-  if (bare) blue.node()->SetActive(false);
+  // The home screen brings its own opaque backdrop, larger than the screen, and stays in view under the pop-ups
+  // opened over it: the shared one would be drawn whole beneath it for nothing.
+  if (bare || panelType == P::HomePanel) blue.node()->SetActive(false);
   if (stoneAnimObj) stoneAnimObj->SetActive(false);
   blue.node()->SetLocalScale(Vec3(diffScreenScale, diffScreenScale, 1));
   black.node()->SetLocalScale(Vec3(diffScreenScale, diffScreenScale, 1));

@@ -19,6 +19,7 @@
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/levels/panel_entries.h"
 #include "game/screens/shop/awards/advert_award_data.h"
+#include "game/screens/shop/awards/advert_offer.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
 
@@ -329,16 +330,8 @@ void ChallengeLevelPanel::ChallengeOnClick() {
 }
 
 void ChallengeLevelPanel::AdvertButtonClick() {
-  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::ChallengeRedPackage,
-                                           [self = Ref<ChallengeLevelPanel>(this)](bool success) {
-                                             if (self) self->AdCallBack(success);
-                                           });
-}
-
-void ChallengeLevelPanel::AdCallBack(bool success) {
-  if (!success) return;
-  BossAdvertAwardData::Instance().PayAt(AdvertData::Instance().advertData.levelInfoPropAwardIndex);
-  CollectInfoEvent::SendEvent(CollectEventType::AD_RedPacket, {});
+  OfferAdvertAward(this, ADSpot::ChallengeRedPackage, BossAdvertAwardData::Instance(),
+                   &AdvertDataParam::levelInfoPropAwardIndex, CollectEventType::AD_RedPacket);
 }
 
 void ChallengeLevelPanel::OnCloseButtonClick() {

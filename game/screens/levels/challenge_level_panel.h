@@ -85,7 +85,6 @@ class ChallengeLevelPanel final : public BasePanel {
   void ChoseMecha(const std::shared_ptr<MechaGradeInfo>& gradeInfo, Node* trans);
   void ChallengeOnClick();
   void AdvertButtonClick();
-  void AdCallBack(bool success);
   void SetFightValue();
   void OnCloseButtonClick();
 

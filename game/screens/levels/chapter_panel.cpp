@@ -22,6 +22,7 @@
 #include "game/screens/levels/instance_item.h"
 #include "game/screens/levels/panel_entries.h"
 #include "game/screens/levels/story_level_panel.h"
+#include "game/ui/panel_kit.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
 

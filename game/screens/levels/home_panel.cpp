@@ -29,6 +29,7 @@
 #include "game/screens/online/rank_panel.h"
 #include "game/screens/shop/activity/activity_panel.h"
 #include "game/screens/shop/awards/advert_award_data.h"
+#include "game/screens/shop/awards/advert_offer.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/gift_offer_panels.h"
 #include "game/screens/shop/shop_panel.h"
@@ -233,9 +234,8 @@ void HomePanel::BuyOneByOneClick() {
 
 void HomePanel::MechaGiftClick() {
   Log::Info("curMechaSuperGiftID {}", curMechaSuperGiftID);
-  static constexpr int kGiftMechas[] = {2, 5, 8};
-  if (MechaSuperGiftPanel::Instance && curMechaSuperGiftID >= 1 && curMechaSuperGiftID <= 3)
-    MechaSuperGiftPanel::Instance->SetData(kGiftMechas[curMechaSuperGiftID - 1]);
+  if (MechaSuperGiftPanel::Instance)
+    MechaSuperGiftPanel::Instance->SetData(level_rules::SuperGiftMecha(curMechaSuperGiftID));
   Open(PanelType::MechaSuperGiftPanel, PanelPopUpState::PopUp);
 }
 
@@ -247,16 +247,8 @@ void HomePanel::MonthCardOnClick() {
 void HomePanel::SummerGiftOnClick() { Open(PanelType::SummerGiftPanel, PanelPopUpState::PopUp); }
 
 void HomePanel::OnFreePropClick() {
-  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::FreeProp,
-                                           [self = Ref<HomePanel>(this)](bool success) {
-                                             if (self) self->AdCallBack(success);
-                                           });
-}
-
-void HomePanel::AdCallBack(bool success) {
-  if (!success) return;
-  FreePropAwardData::Instance().PayAt(AdvertData::Instance().advertData.freePropIndex);
-  CollectInfoEvent::SendEvent(CollectEventType::AD_Freeitems, {});
+  OfferAdvertAward(this, ADSpot::FreeProp, FreePropAwardData::Instance(), &AdvertDataParam::freePropIndex,
+                   CollectEventType::AD_Freeitems);
 }
 
 void HomePanel::Show() {

@@ -64,7 +64,6 @@ class HomePanel final : public BasePanel {
   void MonthCardOnClick();
   void SummerGiftOnClick();
   void OnFreePropClick();
-  void AdCallBack(bool success);
 
  private:
   Routine MechaSuperGiftRefresh();

@@ -16,6 +16,7 @@
 #include "game/screens/levels/level_information_panel.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/shop/awards/advert_award_data.h"
+#include "game/screens/shop/awards/advert_offer.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -154,16 +155,8 @@ void InstanceLevelPanel::EnterLevelOnClick() {
 }
 
 void InstanceLevelPanel::AdvertButtonClick() {
-  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::TranscriptRedPackage,
-                                           [self = Ref<InstanceLevelPanel>(this)](bool success) {
-                                             if (self) self->AdCallBack(success);
-                                           });
-}
-
-void InstanceLevelPanel::AdCallBack(bool success) {
-  if (!success) return;
-  InstanceLevelAdvertAwardData::Instance().PayAt(AdvertData::Instance().advertData.instanceLevelPropAwardIndex);
-  CollectInfoEvent::SendEvent(CollectEventType::AD_RedPacket, {});
+  OfferAdvertAward(this, ADSpot::TranscriptRedPackage, InstanceLevelAdvertAwardData::Instance(),
+                   &AdvertDataParam::instanceLevelPropAwardIndex, CollectEventType::AD_RedPacket);
 }
 
 void InstanceLevelPanel::OnCloseButtonClick() {

@@ -71,7 +71,6 @@ class InstanceLevelPanel final : public BasePanel {
 
   void EnterLevelOnClick();
   void AdvertButtonClick();
-  void AdCallBack(bool success);
   void OnCloseButtonClick();
 
   void Update() override;

@@ -66,6 +66,11 @@ int StarterMecha(int position) {
   return position;
 }
 
+int SuperGiftMecha(int giftId) {
+  static constexpr int kGiftMechas[] = {2, 5, 8};
+  return giftId >= 1 && giftId <= 3 ? kGiftMechas[giftId - 1] : 1;
+}
+
 std::string PlainDecimal(float value) {
   std::string text = fmt::format("{:.4f}", value);
   while (!text.empty() && text.back() == '0') text.pop_back();

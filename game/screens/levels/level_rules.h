@@ -42,6 +42,9 @@ int PreviousHero(int id, int count);
 
 /// The mecha of a starter button by its position from 1: 1, 4 and 7; any other position stands for itself.
 int StarterMecha(int position);
+/// The mecha that the home screen's gift button offers for its gift id: 2, 5 and 8 for ids 1 to 3; any other id
+/// offers mecha 1.
+int SuperGiftMecha(int giftId);
 
 /// "当前经验加成：110%\t当前金币加成：112.5%" from the VIP table's two bonuses.
 std::string VipBonusText(float levelExp, float levelCoin);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/math.h"
 #include "engine/scene/node.h"
+#include "game/ui/panel_kit.h"
 #include "game/ui/widgets.h"
 
 namespace zenth {
@@ -34,23 +33,6 @@ template <class Item>
 Item* LoadPanelEntry(Node* panel, std::string_view templateName, const EntryPlace& place) {
   Node* entry = LoadPanelEntry(panel, templateName, place);
   return entry ? entry->GetComponent<Item>() : nullptr;
-}
-
-/// Binds the tab buttons in `container`, each named by its tab's value name and "TabItem", to `panel`, all shown
-/// unselected; a tab without its button is left out.
-template <class Tab>
-std::map<Tab, Ref<TabItem>> BindTabs(Node* container, BasePanel* panel, int tabCount) {
-  std::map<Tab, Ref<TabItem>> tabs;
-  for (int i = 0; i < tabCount && container; ++i) {
-    const auto type = static_cast<Tab>(i);
-    Node* tabNode = container->Find(fmt::format("{}TabItem", EnumName(type)));
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(i, panel);
-    tab->SetTabState(false);
-    tabs[type] = tab;
-  }
-  return tabs;
 }
 
 }  // namespace zenth

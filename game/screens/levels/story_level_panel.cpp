@@ -14,6 +14,7 @@
 #include "game/screens/levels/level_information_panel.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/shop/awards/advert_award_data.h"
+#include "game/screens/shop/awards/advert_offer.h"
 #include "game/ui/ui_effects.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/widgets.h"
@@ -233,16 +234,8 @@ void StoryLevelPanel::Show() {
 }
 
 void StoryLevelPanel::OnAdvertButtonClick() {
-  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::LevelRedPackage,
-                                           [self = Ref<StoryLevelPanel>(this)](bool success) {
-                                             if (self) self->AdCallBack(success);
-                                           });
-}
-
-void StoryLevelPanel::AdCallBack(bool success) {
-  if (!success) return;
-  StoryLevelAdvertAwardData::Instance().PayAt(AdvertData::Instance().advertData.storyLevelPropAwardIndex);
-  CollectInfoEvent::SendEvent(CollectEventType::AD_RedPacket, {});
+  OfferAdvertAward(this, ADSpot::LevelRedPackage, StoryLevelAdvertAwardData::Instance(),
+                   &AdvertDataParam::storyLevelPropAwardIndex, CollectEventType::AD_RedPacket);
 }
 
 void StoryLevelPanel::OnCloseButtonClick() {

@@ -104,7 +104,6 @@ class StoryLevelPanel final : public BasePanel {
   void SelectDifficult(int d);
   void SelectLevel(int levelId);
   void OnAdvertButtonClick();
-  void AdCallBack(bool success);
   void OnCloseButtonClick();
 
   void OnDestroy() override;

@@ -23,6 +23,7 @@
 #include "game/screens/levels/panel_entries.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "game/screens/shop/awards/award_panels.h"
+#include "game/ui/panel_kit.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -261,11 +262,7 @@ void AchievementItem::MarkClaimed() {
 void MissionPanel::Init() {
   BasePanel::Init();
   if (!Instance) Instance = this;
-  uiItemPool = Pool::Find("UIItemPool");
-  if (!uiItemPool) {
-    uiItemPool = Pool::Create("UIItemPool", node());
-    uiItemPool->Add("AchievementItem", "UI/Item/AchievementItem");
-  }
+  uiItemPool = UIItemPool(node(), "AchievementItem", "UI/Item/AchievementItem");
   tabDict = BindTabs<MissionPanelType>(tabContainer.get(), this, 3);
   curMissionPanelTypee = MissionPanelType::GuideMission;
   if (tabDict.contains(curMissionPanelTypee)) tabDict[curMissionPanelTypee]->SetTabState(true);

@@ -61,7 +61,7 @@ void MailBoxPanel::Show() {
   BasePanel::Show();
   // The list starts again at its top.
   if (scrollArea) scrollArea->SetValue(0);
-  if (!uiItemPool) uiItemPool = RowPool(node(), "MailBoxItem", "UI/Item/MailBoxItem");
+  if (!uiItemPool) uiItemPool = UIItemPool(node(), "MailBoxItem", "UI/Item/MailBoxItem");
   RefreshData();
 }
 

@@ -56,13 +56,6 @@ void SetStars(Node* row, int count) {
   for (int i = 0; i < row->ChildCount(); ++i) row->Child(i)->SetActive(i < count);
 }
 
-Ref<Pool> RowPool(Node* owner, std::string_view kind, std::string_view prefab) {
-  Ref<Pool> pool = Pool::Find("UIItemPool");
-  if (!pool) pool = Pool::Create("UIItemPool", owner);
-  if (!pool->Holds(kind)) pool->Add(std::string(kind), std::string(prefab));
-  return pool;
-}
-
 Node* PlaceRow(Pool* pool, std::string_view kind, Node* container, Node* panel, Vec3 at) {
   Node* row = pool ? pool->Spawn(kind, container) : nullptr;
   if (!row) return nullptr;

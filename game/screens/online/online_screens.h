@@ -8,6 +8,7 @@
 #include "engine/pool/pool.h"
 #include "engine/scene/node.h"
 #include "game/data/profile.h"
+#include "game/ui/panel_kit.h"
 #include "game/ui/panel_types.h"
 
 namespace zenth {
@@ -23,10 +24,6 @@ void SetActive(Node* node, bool active);
 void SetFill(Node* node, float value, bool animate);
 /// Lights the first `count` children of a row of stars.
 void SetStars(Node* row, int count);
-
-/// The row pool "UIItemPool" that the list screens share (made under `owner` when none exists yet), holding the
-/// row `kind` made from `prefab`.
-Ref<Pool> RowPool(Node* owner, std::string_view kind, std::string_view prefab);
 
 /// Takes a row `kind` from `pool` and shows it under `container` at `at`, drawn on `panel`'s layer and sorting.
 Node* PlaceRow(Pool* pool, std::string_view kind, Node* container, Node* panel, Vec3 at);

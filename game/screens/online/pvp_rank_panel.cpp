@@ -48,7 +48,7 @@ void PvpRankPanelRankBoxItem::SetData(std::shared_ptr<ScoreRankItemParam> data) 
 void PvpRankPanelRankBox::Init() {
   Instance = this;
   if (uiItemPool) return;
-  uiItemPool = RowPool(node(), "PvpRankPanelRankBoxItem", "UI/Item/PvpRankPanelRankBoxItem");
+  uiItemPool = UIItemPool(node(), "PvpRankPanelRankBoxItem", "UI/Item/PvpRankPanelRankBoxItem");
 }
 
 void PvpRankPanelRankBox::OnDestroy() {

@@ -55,22 +55,14 @@ void ChildTabItem::OnTabItemClick() {
 void RankPanel::Init() {
   Instance = this;
   BasePanel::Init();
-  for (int i = 0; i < 3; ++i) {
-    const auto type = static_cast<RankPanelType>(i);
-    Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(i, this);
-    tab->SetTabState(false);
-    tabDict[type] = tab;
-  }
+  tabDict = BindTabs<RankPanelType>(tabContainer.get(), this, 3);
   for (Node* page : {arenaPage.get(), fightValuePage.get(), treasurePage.get()}) {
     if (!page) continue;
     for (ChildTabItem* tab : page->GetComponentsInChildren<ChildTabItem>(true)) tab->rankPanel = this;
   }
   curPanelType = RankPanelType::Arena;
   if (tabDict.contains(curPanelType)) tabDict[curPanelType]->SetTabState(true);
-  uiItemPool = RowPool(node(), "RankPanelItem", "UI/Item/RankPanelItem");
+  uiItemPool = UIItemPool(node(), "RankPanelItem", "UI/Item/RankPanelItem");
   if (Ref<PlayerNetClient> client = PlayerNetClient::Existing(); client && client->isLogin) {
     SetSelfRankScore();
   } else if (client) {

@@ -17,11 +17,11 @@
 #include "game/screens/shop/shop_common.h"
 #include "game/screens/shop/shop_panel.h"
 #include "game/screens/shop/shop_rules.h"
+#include "game/ui/panel_kit.h"
 
 namespace zenth {
 namespace {
 
-constexpr const char* kPoolName = "UIItemPool";
 constexpr const char* kSuperGiftItem = "SuperGiftBoxItem";
 
 CollectEventType SuperGiftEvent(int id, bool& has) {
@@ -46,9 +46,7 @@ void SuperGiftBox::ShowBox() {
 void SuperGiftBox::HideBox() { PanelBoxBase::HideBox(); }
 
 void SuperGiftBox::RefreshData() {
-  if (!pool) pool = Pool::Find(kPoolName);
-  if (!pool) pool = Pool::Create(kPoolName, node());
-  if (!pool->Holds(kSuperGiftItem)) pool->Add(kSuperGiftItem, "UI/Item/SuperGiftBoxItem");
+  if (!pool) pool = UIItemPool(node(), kSuperGiftItem, "UI/Item/SuperGiftBoxItem");
   for (const Ref<SuperGiftBoxItem>& item : itemList) {
     if (item) {
       item->node()->SetParent(pool->node(), false);

@@ -77,6 +77,20 @@ TEST_F(LayersTest, TheBackdropDimsOnTheLayerOfTheDialog) {
   EXPECT_NEAR(mask.blackSprite->color.a, 160 / 255.f, 1e-4);
 }
 
+TEST_F(LayersTest, TheSharedBackdropStaysOutUnderTheHomeScreensOwn) {
+  TranslucentUIMaskManager& mask = backdrop();
+  const auto shown = [&] { return mask.blueSprite->node()->activeSelf(); };
+  mask.Show(PanelType::MechaPanel, L::BaseUI, PanelPopUpState::UnPopUp, 0.4f);
+  EXPECT_TRUE(shown());
+  mask.Show(PanelType::HomePanel, L::BaseUI, PanelPopUpState::UnPopUp, 0.4f);
+  EXPECT_FALSE(shown());
+  mask.Show(PanelType::SignPanel, L::PopPanel, PanelPopUpState::PopUp, 0.4f);
+  EXPECT_FALSE(shown()) << "a pop-up over the home screen keeps the home's backdrop";
+  EXPECT_TRUE(mask.blackSprite->node()->activeSelf());
+  mask.Show(PanelType::ChapterPanel, L::BaseUI, PanelPopUpState::UnPopUp, 0.4f);
+  EXPECT_TRUE(shown()) << "the next screen without a backdrop of its own brings it back";
+}
+
 TEST_F(LayersTest, TheBackdropCoversEveryWindowShape) {
   const struct {
     int width, height;

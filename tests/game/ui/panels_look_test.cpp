@@ -48,6 +48,10 @@ class PanelsLookTest : public testing_support::MenuFixture {
                    {"TipPanel", "TipPanel"},
                    {"PropTipPanel", "TipPanel"},
                    {"ExitPanel", "TopsidePanel"}});
+    // The home screen brings its own backdrop, as the shipped one does: the shared one stays out under it.
+    content.Write("UI/Panel/HomePanel.xml", R"(<CountingPanel name="HomePanel">
+  <Sprite name="Bg" sprite="BigBG_HomePanel" size="3414 1440" sortingOrder="-20"/>
+</CountingPanel>)");
     Shape(1280, 720);
     EnterMenu();
   }

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets.h"
 #include "game/core/resources_manager.h"
 #include "game/data/player_data.h"
+#include "game/ui/panel_kit.h"
 #include "game/ui/setting_panels.h"
 #include "game/ui/tween_widgets.h"
 #include "game/ui/ui_effects.h"
@@ -35,6 +36,18 @@ class WidgetsTest : public testing::Test {
   testing_support::ShippedContent content;
   Runtime runtime;
 };
+
+TEST_F(WidgetsTest, TheSharedItemPoolTakesEachScreensKindWhoeverMadeIt) {
+  Node* first = Node::Create("FirstScreen");
+  Pool* pool = UIItemPool(first, "MailBoxItem", "UI/Item/MailBoxItem");
+  ASSERT_NE(pool, nullptr);
+  Node* second = Node::Create("SecondScreen");
+  EXPECT_EQ(UIItemPool(second, "AchievementItem", "UI/Item/AchievementItem"), pool);
+  EXPECT_TRUE(pool->Holds("MailBoxItem"));
+  EXPECT_TRUE(pool->Holds("AchievementItem")) << "a screen that finds the pool made still adds its own kind";
+  EXPECT_EQ(UIItemPool(second, "AchievementItem", "UI/Item/AchievementItem"), pool);
+  EXPECT_EQ(pool->entries.size(), 2u);
+}
 
 TEST_F(WidgetsTest, GridLaysOutRowsAndPagesFromTheFirstChild) {
   Node* parent = Parent(7);

@@ -15,6 +15,7 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/shop/shop_common.h"
 #include "game/screens/shop/sign/sign_rules.h"
+#include "game/ui/panel_kit.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/ui_manager.h"
 
@@ -71,8 +72,15 @@ void DailySignItem::Init(int itemID, const DateTime& curDateTime) {
 
 void DailySignItem::SetIsSign(bool value) {
   isSign = value;
-  if (signTag) signTag->SetText(value ? "已签到" : "待签到");
   SetShown(signedSprite, value);
+  if (!signTag) return;
+  signTag->SetText(value ? "已签到" : "待签到");
+  // A signed day says so across the middle of its shaded card, in place of the call to sign below it.
+  if (value) {
+    signTag->node()->SetLocalPosition({0, 0, 0});
+    signTag->color = kWhite;
+    signTag->size = 40;
+  }
 }
 
 void DailySignItem::SetCanGetAward(bool value) {
@@ -341,15 +349,7 @@ int MonthSignPage::GetRepairConsumeDataID(int repairTimes) { return sign_rules::
 void SignPanel::Init() {
   BasePanel::Init();
   if (!Instance) Instance = this;
-  for (int i = 0; i <= ToInt(SignPanelType::NotConnected); ++i) {
-    const auto type = static_cast<SignPanelType>(i);
-    Node* tabNode = tabContainer ? tabContainer->Find(std::string(EnumName(type)) + "TabItem") : nullptr;
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(i, this);
-    tab->SetTabState(false);
-    tabDict[type] = tab;
-  }
+  tabDict = BindTabs<SignPanelType>(tabContainer.get(), this, ToInt(SignPanelType::NotConnected) + 1);
   curSignPanelTypeType = SignPanelType::DailySign;
   if (auto tab = tabDict.find(SignPanelType::DailySign); tab != tabDict.end() && tab->second) {
     tab->second->SetTabState(true);

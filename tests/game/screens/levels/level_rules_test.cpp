@@ -92,6 +92,11 @@ TEST(FirstMechaChoice, StartersByPosition) {
   for (const auto& [position, mecha] : cases) EXPECT_EQ(level_rules::StarterMecha(position), mecha) << position;
 }
 
+TEST(HomeMechaGift, GiftIdsOutsideOneToThreeOfferMechaOne) {
+  const std::pair<int, int> cases[] = {{1, 2}, {2, 5}, {3, 8}, {0, 1}, {4, 1}, {-1, 1}};
+  for (const auto& [giftId, mecha] : cases) EXPECT_EQ(level_rules::SuperGiftMecha(giftId), mecha) << giftId;
+}
+
 TEST(LevelInformation, VipBonusesArePlainDecimals) {
   EXPECT_EQ(level_rules::VipBonusText(0, 0), "当前经验加成：100%\t当前金币加成：100%");
   EXPECT_EQ(level_rules::VipBonusText(0.1f, 0.125f), "当前经验加成：110%\t当前金币加成：112.5%");
