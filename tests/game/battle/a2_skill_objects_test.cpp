@@ -29,6 +29,18 @@ class A2SkillObjectsTest : public BattleFixture {
   PlayerController* player = nullptr;
 };
 
+TEST_F(A2SkillObjectsTest, TheSectorStrikeLandsOnceSixTenthsOfASecondAfterTheStart) {
+  TargetDummy* enemy = MakeEnemy({0, 0, 0.3f});
+  auto param = Release("A2Skill1Obj", 21);
+  Frames(1 + 15);  // Half a second after the pass that starts it.
+  EXPECT_EQ(enemy->hits, 0);
+  Frames(6);
+  EXPECT_EQ(enemy->hits, 1);
+  EXPECT_EQ(enemy->staggers, 1);
+  for (int i = 0; i < 60 && !param->skillobj->isRecycle; ++i) Frames(1);
+  EXPECT_EQ(enemy->hits, 1);
+}
+
 TEST_F(A2SkillObjectsTest, TheShellEndsAfterTimesZeroPlusOneHitsEvenOnOneTarget) {
   TargetDummy* first = MakeEnemy({0, 0.2f, 0.4f});
   TargetDummy* second = MakeEnemy({0.3f, 0.2f, 0.5f});
