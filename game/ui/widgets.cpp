@@ -244,7 +244,8 @@ std::string Wrap(std::string_view text, int lineWidth, bool rich) {
       continue;
     }
     const int w = IsWide(c) ? 2 : 1;
-    if (width + w <= lineWidth) {
+    // A character wider than the whole line takes a line of its own rather than breaking forever.
+    if (width + w <= lineWidth || width == 0) {
       out.push_back(c);
       width += w;
       ++i;

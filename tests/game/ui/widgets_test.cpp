@@ -96,6 +96,7 @@ TEST_F(WidgetsTest, WordsWrapByWidthWithChineseCountingTwo) {
       {"机甲，出击！", 4, false, "机甲\n，出\n击！"},
       {"<color=#FF5A5A>机甲</color>出击", 4, true, "<color=#FF5A5A>机甲</color>\n出击"},
       {"abc", 0, false, "abc"},
+      {"机a甲", 1, false, "机\na\n甲"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.rich ? TextLayer::WarpRichWord(c.text, c.width) : TextLayer::WarpWord(c.text, c.width), c.wrapped)
