@@ -70,6 +70,20 @@ TEST_F(A2SkillObjectsTest, MinesLeaveTheListWhenTheyGoBackAndTheBarrageOutlastsC
   EXPECT_EQ(SkillObjPool::Instance->LiveCount(), 0u);
 }
 
+TEST_F(A2SkillObjectsTest, TheSpinTicksAtOnceThenEveryTimesZeroUntilTimesOneIsSpent) {
+  TargetDummy* enemy = MakeEnemy({0, 0, 0.3f});
+  auto param = Release("A2Skill3Obj", 23);  // Ticks every 0.3 s for 2.2 s; the object lives 2.6 s.
+  Frames(2);
+  EXPECT_EQ(enemy->hits, 1) << "the first tick comes in the first update";
+  Frames(65);  // Just past the spin's end.
+  const int ticks = enemy->hits;
+  EXPECT_GE(ticks, 7);
+  EXPECT_LE(ticks, 8);
+  Frames(9);
+  ASSERT_FALSE(param->skillobj->isRecycle);
+  EXPECT_EQ(enemy->hits, ticks) << "no tick once the spin is over, though the object lives on";
+}
+
 TEST_F(A2SkillObjectsTest, TheSpinCarriesTheMechaWhereTheStickPointsUntilItStops) {
   MakeEnemy({0, 0, 0.3f});
   ActorManager& actors = ActorManager::Instance();
