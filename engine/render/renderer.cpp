@@ -64,6 +64,8 @@ struct Renderer::Impl {
   gpu::Mesh flat;                                  // The list's flat vertices, uploaded once a frame.
   gpu::Mesh screenQuad;                            // Clip space.
   std::shared_ptr<gpu::RenderTarget> scene, blur;  // For cameras with post effects.
+  // The radial blur's two small images, an eighth of the view each way: the copy down and the blur of it.
+  std::shared_ptr<gpu::RenderTarget> blurDown, blurSmall;
   std::shared_ptr<gpu::Texture> noDepth;
   Stats stats;
   std::set<std::string, std::less<>> unknownShaders;  // Reported once each.
@@ -256,13 +258,8 @@ struct Renderer::Impl {
       scene->depth()->Bind(2);
       shader->Set("_CameraDepthTexture", 2);
       if (effect->shader == "RadialBlur") {
-        blur->Bind();
-        source->Bind(0);
+        BlurDown(*shader, *source);
         shader->Set("_MainTex", 0);
-        shader->Set("_Pass", 0);
-        screenQuad.Draw();
-        blur->color()->Bind(1);
-        shader->Set("_BlurTex", 1);
         shader->Set("_Pass", 1);
       } else {
         source->Bind(0);
@@ -270,13 +267,39 @@ struct Renderer::Impl {
       }
       BindDestination(camera, pixels, destinationSize, last);
       screenQuad.Draw();
-      stats.drawCalls += effect->shader == "RadialBlur" ? 2 : 1;
+      stats.drawCalls += effect->shader == "RadialBlur" ? 3 : 1;
       if (!last) {
         // Passes after the first read what the one before wrote.
         std::swap(scene, blur);
         source = scene->color();
       }
     }
+  }
+
+  /// The radial blur's first two steps: a plain copy of `source` into an image an eighth of its size each way, then
+  /// that image blurred through pass 0 into a second one, which is left bound as "_BlurTex" with `source` as the
+  /// main texture.
+  void BlurDown(const gpu::Shader& shader, const gpu::Texture& source) {
+    const int width = std::max(1, source.width() / 8), height = std::max(1, source.height() / 8);
+    if (!blurDown || blurDown->width() != width || blurDown->height() != height) {
+      blurDown = std::make_shared<gpu::RenderTarget>(width, height, false);
+      blurSmall = std::make_shared<gpu::RenderTarget>(width, height, false);
+    }
+    const gpu::Shader* copy = Find("Copy");
+    blurDown->Bind();
+    copy->Use();
+    source.Bind(0);
+    copy->Set("_MainTex", 0);
+    screenQuad.Draw();
+    blurSmall->Bind();
+    shader.Use();
+    blurDown->color()->Bind(0);
+    shader.Set("_MainTex", 0);
+    shader.Set("_Pass", 0);
+    screenQuad.Draw();
+    blurSmall->color()->Bind(1);
+    shader.Set("_BlurTex", 1);
+    source.Bind(0);
   }
 
   void BindDestination(const CameraView& camera, const Rect& pixels, Vec2 destinationSize, bool last) {

@@ -46,6 +46,19 @@ TEST_F(PostRenderTest, RadialBlurSmearsAwayFromTheCentreAndKeepsIt) {
   EXPECT_NE(renderer->depthTexture(), nullptr) << "passes can read the depth of the view";
 }
 
+TEST_F(PostRenderTest, RadialBlurWorksOnAnEighthOfTheView) {
+  // On the level of the centre the blur runs only sideways, so at full size nothing would reach above the bar; the
+  // small image, drawn back up, spreads it by a few pixels.
+  const PixelImage sharp = Draw({});
+  const PixelImage blurred = Draw({materials::RadialBlur(0.5f, 0.5f, 1, 3)});
+  const int x = sharp.width * 3 / 4, cy = sharp.height / 2;
+  int above = cy;
+  while (above > 0 && Red(sharp, x, above) > 0) --above;
+  ASSERT_GT(above, 3);
+  EXPECT_EQ(Red(sharp, x, above - 2), 0);
+  EXPECT_GT(Red(blurred, x, above - 2), 10);
+}
+
 TEST_F(PostRenderTest, ACameraThatClearsOnlyDepthBlursWhatLiesUnderIt) {
   // A red view under a camera that draws the bar with a blur: the red must stay, and the blur reaches it too.
   CameraView under;

@@ -77,7 +77,7 @@ void GameWinPanel::Show() {
     if (GuidePanel::Instance) GuidePanel::Instance->ShowGuideBuyId(117);
   }
   PlayTitleEffect(UIParticleType::GameWinText, titleTrans.get());
-  CollectInfoEvent::SendEvent(CollectEventType::Level_End, {"State", std::to_string(full)});
+  if (credit) CollectInfoEvent::SendEvent(CollectEventType::Level_End, {"State", std::to_string(full)});
   const BuildSetting& build = BuildSetting::Instance();
   if (build.IsAdVersion) {
     ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::GameWinPanelBanner);
@@ -206,7 +206,9 @@ void GameLosePanel::Show() {
   if (material) material->SetGray(true);
   PlayTitleEffect(UIParticleType::GameLoseText, titleTrans.get());
   const int full = PlayerData::Instance().FullLevelId();
-  CollectInfoEvent::SendEvent(CollectEventType::Level_End, {"State", std::to_string(full)});
+  if (!std::exchange(reported, true)) {
+    CollectInfoEvent::SendEvent(CollectEventType::Level_End, {"State", std::to_string(full)});
+  }
   const BuildSetting& build = BuildSetting::Instance();
   if (build.IsAdVersion) {
     ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::GameLosePanelBanner);

@@ -25,7 +25,7 @@ class GameWinPanel final : public BasePanel {
 
  private:
   /// Set by the first show. A dialog that closes above the panel shows it again (a late payment's rewards), and
-  /// the level's coins and experience are credited once.
+  /// the level's coins and experience are credited, and its end reported, once.
   bool credited = false;
 
   REFLECT(GameWinPanel, BasePanel,
@@ -85,6 +85,10 @@ class GameLosePanel final : public BasePanel {
 
  private:
   void LoadScene(PanelType returnPanel);
+
+  /// Set by the first show: a dialog that closes above the panel shows it again, and the level's end is reported
+  /// once.
+  bool reported = false;
 
   REFLECT(GameLosePanel, BasePanel, FIELDS(titleTrans, material),
           METHODS(OnSummonMechaButtonClick, OnImprovementChatacterButtonClick, OnImprovementMechaButtonClick,

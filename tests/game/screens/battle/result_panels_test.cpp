@@ -15,7 +15,8 @@ class GameWinPanelTest : public testing::Test {
  protected:
   GameWinPanelTest() {
     content.Write("UI/Panel/SummonAwardPanel.xml", "<CountingPanel name=\"SummonAwardPanel\"/>");
-    testing_support::WriteBattleScene(content, {{"GameWinPanel", "PopPanel"}, {"SummonAwardPanel", "PopPanel"}});
+    testing_support::WriteBattleScene(
+        content, {{"GameWinPanel", "PopPanel"}, {"GameLosePanel", "PopPanel"}, {"SummonAwardPanel", "PopPanel"}});
     testing_support::FreshProfile(content.folder / "save");
     Scenes::Load("Scene1111");
     runtime.Frame(1 / 30.0, false);
@@ -49,6 +50,26 @@ TEST_F(GameWinPanelTest, ADialogClosingAboveTheResultsCreditsNothingMore) {
   ASSERT_EQ(manager().Top(), GameWinPanel::Instance.get());
   EXPECT_EQ(player.playerInfo().playerExp, creditedAccountExp);
   EXPECT_EQ(player.GetCharacterGradeInfo(hero)->exp, creditedHeroExp);
+}
+
+TEST_F(GameWinPanelTest, EachResultReportsTheLevelEndOnceThoughADialogClosesAboveIt) {
+  PlayerData& player = PlayerData::Instance();
+  player.SetCurLevelType(1);
+  player.SetCurDifficulty(1);
+  player.SetCurChapterId(1);
+  player.SetCurLevelId(2);
+  for (PanelType result : {PanelType::GameWinPanel, PanelType::GameLosePanel}) {
+    std::vector<std::string> ends;
+    Log::SetListener([&](Log::Level, std::string_view line) {
+      if (line.starts_with("analytics Level_End")) ends.emplace_back(line);
+    });
+    manager().ShowPanel(result, PanelPopUpState::PopUp);
+    manager().ShowPanel(PanelType::SummonAwardPanel, PanelPopUpState::Tip);
+    manager().HidePanel();
+    Log::SetListener(nullptr);
+    EXPECT_EQ(ends, std::vector<std::string>{"analytics Level_End State-1112"}) << EnumName(result);
+    manager().HidePanel();
+  }
 }
 
 }  // namespace
