@@ -29,6 +29,18 @@ class A2SkillObjectsTest : public BattleFixture {
   PlayerController* player = nullptr;
 };
 
+TEST_F(A2SkillObjectsTest, TheSectorStrikeLandsOnceSixTenthsOfASecondAfterTheStart) {
+  TargetDummy* enemy = MakeEnemy({0, 0, 0.3f});
+  auto param = Release("A2Skill1Obj", 21);
+  Frames(1 + 15);  // Half a second after the pass that starts it.
+  EXPECT_EQ(enemy->hits, 0);
+  Frames(6);
+  EXPECT_EQ(enemy->hits, 1);
+  EXPECT_EQ(enemy->staggers, 1);
+  for (int i = 0; i < 60 && !param->skillobj->isRecycle; ++i) Frames(1);
+  EXPECT_EQ(enemy->hits, 1);
+}
+
 TEST_F(A2SkillObjectsTest, TheShellEndsAfterTimesZeroPlusOneHitsEvenOnOneTarget) {
   TargetDummy* first = MakeEnemy({0, 0.2f, 0.4f});
   TargetDummy* second = MakeEnemy({0.3f, 0.2f, 0.5f});
@@ -56,6 +68,20 @@ TEST_F(A2SkillObjectsTest, MinesLeaveTheListWhenTheyGoBackAndTheBarrageOutlastsC
   ActorManager::Instance().StopAllSkill();
   EXPECT_EQ(barrage->ProbeCount(), 0u);
   EXPECT_EQ(SkillObjPool::Instance->LiveCount(), 0u);
+}
+
+TEST_F(A2SkillObjectsTest, TheSpinTicksAtOnceThenEveryTimesZeroUntilTimesOneIsSpent) {
+  TargetDummy* enemy = MakeEnemy({0, 0, 0.3f});
+  auto param = Release("A2Skill3Obj", 23);  // Ticks every 0.3 s for 2.2 s; the object lives 2.6 s.
+  Frames(2);
+  EXPECT_EQ(enemy->hits, 1) << "the first tick comes in the first update";
+  Frames(65);  // Just past the spin's end.
+  const int ticks = enemy->hits;
+  EXPECT_GE(ticks, 7);
+  EXPECT_LE(ticks, 8);
+  Frames(9);
+  ASSERT_FALSE(param->skillobj->isRecycle);
+  EXPECT_EQ(enemy->hits, ticks) << "no tick once the spin is over, though the object lives on";
 }
 
 TEST_F(A2SkillObjectsTest, TheSpinCarriesTheMechaWhereTheStickPointsUntilItStops) {

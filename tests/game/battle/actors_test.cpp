@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_machine.h"
 #include "engine/host/input.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/ui/ui_system.h"
@@ -489,6 +491,40 @@ TEST(BattleKeysTest, KeysStandForTheHudsButtons) {
   EXPECT_EQ(BattleKeyCommand("5"), InputType::Skill5);
   EXPECT_EQ(BattleKeyCommand("6"), std::nullopt);
   EXPECT_EQ(BattleKeyCommand("P"), std::nullopt);
+}
+
+TEST_F(ActorsTest, DeathDisarmsEveryTriggerThatCouldFireAfterTheDeathClip) {
+  PlayerController* player = MakePlayer();
+  // The shipped graph of a mecha, so that the parameters are the ones the clips are driven by.
+  Node* model = Node::Create("A2");
+  model->AddComponent<Animator>()->SetGraph(Animation::Get().LoadGraph("Animators/A2"));
+  AnimatorManager& anim = *model->AddComponent<AnimatorManager>();
+  anim.Init();
+  ASSERT_TRUE(anim.anim() && anim.anim()->Machine());
+  AnimatorMachine& machine = *anim.anim()->Machine();
+  anim.Skill4();
+  anim.Skill4Next();
+  anim.Skill3Next();
+  anim.Rigidity();
+  anim.HitDown();
+  anim.Dizzy(true);
+  anim.Dead();
+  for (const char* name :
+       {"Skill4Trigger", "Skill4NextTrigger", "Skill3NextTrigger", "HurtTrigger", "DownTrigger", "IdleTrigger"}) {
+    EXPECT_FALSE(machine.IsTriggerSet(name)) << name;
+  }
+  EXPECT_FALSE(machine.GetBool("IsDizzy"));
+  EXPECT_FALSE(machine.GetBool("IsSkill"));
+  EXPECT_TRUE(machine.IsTriggerSet("DeadTrigger"));
+
+  anim.Skill2();
+  EXPECT_TRUE(machine.GetBool("IsSkill"));
+  anim.SetAttackState(true);  // An attack never starts while a skill is believed to run.
+  EXPECT_FALSE(machine.GetBool("IsSkill"));
+  for (const char* name : {"IsAttackOne", "IsAttackTwo", "IsAttackThree"}) EXPECT_TRUE(machine.GetBool(name)) << name;
+
+  Events(player).TurnEndCB();  // A battle model has no show area to hand the turn to.
+  EXPECT_FALSE(machine.IsTriggerSet("ShowTrigger"));
 }
 
 }  // namespace
