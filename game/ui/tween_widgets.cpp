@@ -48,6 +48,8 @@ void ProgressBarNoMask::SetProgress(float value, std::function<void()> animEndAc
   _value = v;
   Sprite* fill = changeSprite.get();
   const Vec2 target = TargetSize(*fill, changeType, v, minX, maxX, minY, maxY);
+  // The newest value wins: an emptying tween still running would otherwise hide a bar that has been filled again.
+  Tweens::Kill(fill);
   if (v > 0) {
     fill->node()->SetActive(true);
     if (IsAnim) {

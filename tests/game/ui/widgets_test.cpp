@@ -178,6 +178,14 @@ TEST_F(WidgetsTest, BarsClampAndAnEmptiedBarHidesItsFill) {
   EXPECT_EQ(fill->Dimensions().y, 4);
   EXPECT_FALSE(fill->node()->activeSelf());
   EXPECT_EQ(ended, 1);
+
+  progress->SetProgress(
+      0, [&] { ++ended; }, true);
+  progress->SetProgress(0.5f, {}, true);
+  Frames(10);
+  EXPECT_TRUE(fill->node()->activeSelf());
+  EXPECT_EQ(fill->Dimensions().y, 54);
+  EXPECT_EQ(ended, 1);
 }
 
 TEST_F(WidgetsTest, TheTrailOfABarFollowsWithOneTween) {
