@@ -54,6 +54,7 @@ void PlayerController::Init() {
       const MechaData& mechas = MechaData::Instance();
       allDamageBasePercent += MechaTypeDamageData::Instance().GetDamageAddition(
           mechas.GetMechaKindType(actorId), mechas.GetMechaKindType(fight.opData->selMecha->id));
+      Log::Info("PVP 竞技场的伤害加成值 ：{}", allDamageBasePercent);
     }
   }
   starGrade = profile.GetMechaGrade(actorId, GradeType::StarGrade);

@@ -242,6 +242,65 @@ TEST_F(ActorsTest, FreeOperationCastsWhereItStandsAndAutoBattleWaitsForTheSkills
   GameData::Instance().AutoBattleChangeEvent.RemoveAll(player);
 }
 
+TEST_F(ActorsTest, AutoBattleQueuesASwingWhenTheSlotIsEmptyButNotDuringTheBossIntro) {
+  PlayerController* player = MakePlayer();
+  player->actor->m_ActorAutoSkillMrg->isCoolTime = true;  // The chooser pauses: it queues no skill.
+  actors.SetAutoBattle(player->actorMarkID, true);
+  GameData::Instance().SetIsShowBoss(true);
+  Frames(2);
+  EXPECT_EQ(actors.PeekInputType(player->actorMarkID), InputType::Null);
+  EXPECT_EQ(player->curStateType, T::Idle);
+  GameData::Instance().SetIsShowBoss(false);
+  Frames(1);
+  EXPECT_EQ(actors.PeekInputType(player->actorMarkID), InputType::Attack) << "queued, the state changes next frame";
+  EXPECT_EQ(player->curStateType, T::Idle);
+}
+
+TEST_F(ActorsTest, PushingTheStickDropsAWaitingPressOnlyInNormalOperation) {
+  struct Case {
+    OperationMode mode;
+    T moving, afterwards;
+  };
+  for (const Case& c :
+       {Case{OperationMode::Normal, T::Move, T::Move}, Case{OperationMode::Free, T::MoveFree, T::AttackFree}}) {
+    GameData::Instance().SetCurOperationMode(c.mode);
+    PlayerController* player = MakePlayer();
+    actors.EnqueueInputType(player->actorMarkID, InputType::Attack);
+    actors.SetInputMove(player->actorMarkID, true);
+    Frames(1);
+    EXPECT_EQ(player->curStateType, c.moving);
+    EXPECT_EQ(actors.PeekInputType(player->actorMarkID) == InputType::Attack, c.mode == OperationMode::Free);
+    Frames(1);
+    EXPECT_EQ(player->curStateType, c.afterwards) << "the press is taken during the move, or was lost";
+    actors.Recycle(player->actorMarkID);
+  }
+}
+
+TEST_F(ActorsTest, AReviveStandsTheMechaUpInTheFamilyOfTheOperation) {
+  struct Case {
+    OperationMode mode;
+    bool isAuto;
+    T idle;
+  };
+  for (const Case& c : {Case{OperationMode::Normal, false, T::Idle}, Case{OperationMode::Free, false, T::IdleFree},
+                        Case{OperationMode::Free, true, T::Idle}}) {
+    GameData::Instance().SetCurOperationMode(c.mode);
+    GameData::Instance().SetIsAutoBattle(c.isAuto);
+    PlayerController* player = MakePlayer();
+    player->hp = 1;
+    player->isDizzy = player->isRigidity = true;
+    player->Dead();
+    ASSERT_TRUE(GameData::Instance().IsDead());
+    player->Reborn();
+    EXPECT_EQ(player->curStateType, c.idle) << static_cast<int>(c.mode) << c.isAuto;
+    EXPECT_TRUE(player->isActive);
+    EXPECT_FALSE(GameData::Instance().IsDead());
+    EXPECT_FALSE(player->isDizzy || player->isRigidity);
+    EXPECT_FLOAT_EQ(player->hp, player->objectData.Hp);
+    actors.Recycle(player->actorMarkID);
+  }
+}
+
 TEST_F(ActorsTest, OnlyAChangeOfPauseSavesOrRestoresTheSpeeds) {
   PlayerController* player = MakePlayer();
   player->pauseAnimSpeed = 7;  // What a resume without a pause would wrongly restore.
