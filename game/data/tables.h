@@ -299,6 +299,11 @@ class LevelData final : public ICSVData<LevelData> {
   LevelSceneType GetSceneType(int row) const { return GetEnum<LevelSceneType>("LevelType", row); }
   /// The row of a level id; an error when it has none.
   int GetId(int levelId) const;
+  /// Reads the file again and indexes its rows anew, so that `GetId` answers for the rows now loaded.
+  void RefreshData() {
+    ICSVData::RefreshData();
+    Index();
+  }
 
  private:
   friend class ICSVData<LevelData>;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "game/core/util.h"
 #include "game/screens/shop/awards/award_panels.h"
 #include "game/screens/shop/shop_panel.h"
 #include "game/ui/ui_manager.h"
@@ -21,10 +22,10 @@ void Close() {
 
 PanelType Top() { return UIManager::Instance ? UIManager::Instance->curUIPanelType : PanelType::None; }
 
-void Tip(std::string text) {
+void Tip(std::string text, PanelPopUpState state) {
   if (!TipPanel::Instance) return;
   TipPanel::Instance->SetTipText(std::move(text));
-  Open(PanelType::TipPanel, PanelPopUpState::Tip);
+  Open(PanelType::TipPanel, state);
 }
 
 void Dialog(TipsPanelParam param) {
@@ -57,6 +58,27 @@ void OpenTab(PanelType type, PanelPopUpState state, int tab) {
 
 void OpenSummonShop() {
   OpenTab(PanelType::ShopPanel, PanelPopUpState::UnPopUp, ToInt(ShopPanel::ShopBoxType::Summon));
+}
+
+void Slide(Node* block, Vec3 to) {
+  if (!block) return;
+  Tweens::Kill(block);
+  Tween::LocalMove(block, to, Util::kUIAnimTime);
+}
+
+void Slide(Node* block, Vec3 to, Ease ease) {
+  if (!block) return;
+  Tweens::Kill(block);
+  Tween::LocalMove(block, to, Util::kUIAnimTime).SetEase(ease);
+}
+
+TabItem* BindTab(Node* container, std::string_view name, int index, BasePanel* panel) {
+  Node* tabNode = container ? container->Find(std::string(name) + "TabItem") : nullptr;
+  auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
+  if (!tab) return nullptr;
+  tab->SetTabIndex(index, panel);
+  tab->SetTabState(false);
+  return tab;
 }
 
 }  // namespace zenth::dev_ui

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
 
+#include "engine/base/enum.h"
+#include "engine/tween/tween.h"
 #include "game/ui/panel_types.h"
 #include "game/ui/tip_panel.h"
+#include "game/ui/widgets.h"
 
 namespace zenth {
 
@@ -18,8 +23,8 @@ bool Open(PanelType type, PanelPopUpState state);
 void Close();
 /// The top panel of the menu.
 PanelType Top();
-/// A plain message with one confirm button, as a tip over the screen.
-void Tip(std::string text);
+/// A plain message with one confirm button, over the screen as a tip unless told otherwise.
+void Tip(std::string text, PanelPopUpState state = PanelPopUpState::Tip);
 /// The message and confirmation dialog.
 void Dialog(TipsPanelParam param);
 /// The shortage dialogs for coins and for jewels.
@@ -32,6 +37,24 @@ void PopIn(Node* dialog);
 void OpenTab(PanelType type, PanelPopUpState state, int tab);
 /// The shop on its summon tab.
 void OpenSummonShop();
+
+/// A block of a screen glides to a place over the panels' easing time.
+void Slide(Node* block, Vec3 to);
+void Slide(Node* block, Vec3 to, Ease ease);
+
+/// Binds the tab `<name>TabItem` under `container` to `panel` as tab `index`, shown unselected; null when missing.
+TabItem* BindTab(Node* container, std::string_view name, int index, BasePanel* panel);
+
+/// Binds the tabs named after the first `count` values of `E` into `tabs` and shows `selected` selected.
+template <class E>
+void BindTabs(Node* container, BasePanel* panel, int count, E selected, std::map<E, Ref<TabItem>>& tabs) {
+  tabs.clear();
+  for (int index = 0; index < count; ++index) {
+    const auto type = static_cast<E>(index);
+    if (TabItem* tab = BindTab(container, EnumName(type), index, panel)) tabs[type] = tab;
+  }
+  if (auto it = tabs.find(selected); it != tabs.end() && it->second) it->second->SetTabState(true);
+}
 
 }  // namespace dev_ui
 }  // namespace zenth

@@ -89,18 +89,8 @@ void MechaContentPanel::Init() {
   BasePanel::Init();
   Instance = this;
   PlayerData& data = PlayerData::Instance();
-  tabDict.clear();
-  for (int index = 0; index < 3; ++index) {
-    const auto type = static_cast<MechaPanelType>(index);
-    Node* tabNode = tabContainer ? tabContainer->Find(std::string(EnumName(type)) + "TabItem") : nullptr;
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(index, this);
-    tab->SetTabState(false);
-    tabDict[type] = tab;
-  }
   curMechaPanelType = MechaPanelType::Information;
-  if (auto it = tabDict.find(curMechaPanelType); it != tabDict.end()) it->second->SetTabState(true);
+  dev_ui::BindTabs(tabContainer.get(), this, 3, curMechaPanelType, tabDict);
   if (leftContent) leftContent->SetLocalPosition(kLeftHidePos);
   if (rightContent) rightContent->SetLocalPosition(kBottomHidePos);
   if (!pageScript && mechaChipPage) pageScript = mechaChipPage->GetComponent<MechaContentChipPage>();

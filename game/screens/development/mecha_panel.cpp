@@ -1,4 +1,5 @@
 #include "game/screens/development/mecha_panel.h"
+#include "game/screens/development/development_ui.h"
 
 #include <algorithm>
 
@@ -33,11 +34,7 @@ std::vector<int> MechaIds() {
 // The kit's frame of a quality.
 std::string QualityFrame(QualityType quality) { return fmt::format("quality_{}", ToInt(quality)); }
 
-void Slide(Node* node, Vec3 to) {
-  if (!node) return;
-  Tweens::Kill(node);
-  Tween::LocalMove(node, to, Util::kUIAnimTime);
-}
+using dev_ui::Slide;
 
 }  // namespace
 
@@ -55,18 +52,8 @@ void ShowStarRow(Node* row, int stars) {
 void MechaPanel::Init() {
   BasePanel::Init();
   Instance = this;
-  tabDict.clear();
-  for (int index = 0; index < 4; ++index) {
-    const auto type = static_cast<MechaPanelType>(index);
-    Node* tabNode = tabContainer ? tabContainer->Find(std::string(EnumName(type)) + "TabItem") : nullptr;
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(index, this);
-    tab->SetTabState(false);
-    tabDict[type] = tab;
-  }
   curMechaPanelType = MechaPanelType::AllProperty;
-  if (auto it = tabDict.find(curMechaPanelType); it != tabDict.end() && it->second) it->second->SetTabState(true);
+  dev_ui::BindTabs(tabContainer.get(), this, 4, curMechaPanelType, tabDict);
   if (bottomContent) bottomContentPos = bottomContent->LocalPosition();
   if (leftContent) leftContent->SetLocalPosition(kLeftHidePos);
   if (rightContent) rightContent->SetLocalPosition(kRightHidePos);

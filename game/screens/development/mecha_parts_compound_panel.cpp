@@ -23,11 +23,7 @@ namespace {
 constexpr Vec3 kLeftHidePos{-900, 0, 0};
 constexpr Vec3 kRightHidePos{900, 0, 0};
 
-void Slide(Node* node, Vec3 to) {
-  if (!node) return;
-  Tweens::Kill(node);
-  Tween::LocalMove(node, to, Util::kUIAnimTime);
-}
+using dev_ui::Slide;
 
 void SwitchBuiltLook(Node* slot, bool built) {
   if (Node* icon = slot->Find("MechaPartsIcon")) icon->SetActive(built);

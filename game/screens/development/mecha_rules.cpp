@@ -2,7 +2,6 @@
 
 #include "engine/scene/node.h"
 #include "game/data/data_manager.h"
-#include "game/screens/levels/level_rules.h"
 
 #include <fmt/format.h>
 
@@ -64,9 +63,14 @@ int StepMecha(const std::vector<int>& ids, int current, int step) {
   return ids[static_cast<size_t>(((at + step) % n + n) % n)];
 }
 
+std::string StatNumber(float value) {
+  const double rounded = std::round(static_cast<double>(value) * 100) / 100;
+  return fmt::format("{}", rounded == 0 ? 0.0 : rounded);
+}
+
 std::string StatText(float own, float others) {
-  if (others == 0) return level_rules::PlainDecimal(own);
-  return fmt::format("{} (+{})", level_rules::PlainDecimal(own), level_rules::PlainDecimal(others));
+  if (others == 0) return StatNumber(own);
+  return fmt::format("{} (+{})", StatNumber(own), StatNumber(others));
 }
 
 int GetLockStar(int slot) {
@@ -90,7 +94,7 @@ std::string SkillDamageText(std::string_view desc, const std::vector<float>* dam
   if (damages) {
     if (pieces.size() < damages->size()) pieces.resize(damages->size());
     for (size_t i = 0; i < damages->size(); ++i)
-      pieces[i] = fmt::format("{} {} ", pieces[i], level_rules::PlainDecimal((*damages)[i]));
+      pieces[i] = fmt::format("{} {} ", pieces[i], StatNumber((*damages)[i]));
   }
   std::string text;
   for (const std::string& piece : pieces) text += piece;

@@ -37,8 +37,11 @@ std::string PropertyText(MechaKindType kind);
 /// The mecha `step` places after `current` in the table's order, wrapping at both ends; an unknown current mecha
 /// counts as the first.
 int StepMecha(const std::vector<int>& ids, int current, int step);
-/// A stat of the detail screen: this mecha's value, and what the other owned mechas add when they add anything,
-/// "120 (+30)".
+/// A stat as the development screens write it: at most two decimals, which keep the float's noise of summed table
+/// values (27.599998) off the screen, and no trailing zeros (120, 12.5).
+std::string StatNumber(float value);
+/// A stat of the mecha and hero detail screens: this one's value, and what the other owned ones add when they add
+/// anything, "120 (+30)".
 std::string StatText(float own, float others);
 
 /// The star a skill slot opens at, as its lock text names it.

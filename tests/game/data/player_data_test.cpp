@@ -159,6 +159,22 @@ TEST_F(ProfileTest, StoryWinsMoveOnOnlyAtTheReachedDifficulty) {
   EXPECT_EQ(player().FullSceneLevelId(), 1111);
 }
 
+TEST_F(ProfileTest, AChaptersDifficultyStopsAtHell) {
+  auto chapter = player().UnLockStoryChapter(3);
+  chapter->difficultType = ToInt(StoryLevelDifficultType::Hell) - 2;
+  chapter->unLockLevelID = 6;
+  EXPECT_TRUE(player().UnLockStoryChapterDifficult(3));
+  EXPECT_EQ(chapter->difficultType, ToInt(StoryLevelDifficultType::Hell) - 1);
+  EXPECT_EQ(chapter->unLockLevelID, 1);
+  EXPECT_TRUE(player().UnLockStoryChapterDifficult(3));
+  chapter->unLockLevelID = 4;
+  EXPECT_FALSE(player().UnLockStoryChapterDifficult(3));
+  EXPECT_EQ(chapter->difficultType, ToInt(StoryLevelDifficultType::Hell));
+  EXPECT_EQ(chapter->unLockLevelID, 4);
+  EXPECT_FALSE(player().UnLockStoryChapterDifficult(7)) << "a chapter not open";
+  EXPECT_EQ(player().UnLockStoryChapter(3), chapter);
+}
+
 TEST_F(ProfileTest, BossChallengesAndDailyInstances) {
   player().SetCurLevelType(ToInt(LevelType::Challenge));
   ChallengeLevelInfo& c = player().levelJson().challengeLevelInfo;

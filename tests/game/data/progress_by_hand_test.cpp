@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
 #include "game/data/data_manager.h"
@@ -143,6 +145,40 @@ TEST_F(ProfileTest, AnUnbuiltPartOfAnUnlockedMechaMayUseAllPurposeBlueprints) {
   EXPECT_FALSE(DataManager::Instance().CanStarUpgrade(part));
   player().PropInfo().mechaPlan_AllPowerful = 1;
   EXPECT_TRUE(DataManager::Instance().CanStarUpgrade(part));
+}
+
+TEST_F(ProfileTest, LevelRewardsRollByTheirChancesAndRanges) {
+  UILevelData::Use(
+      "Id,RewardPropID,RewardPropCount,RewardProbality\n"
+      "1111,1|2|3,1-3|4-6|5-5,100|0|100\n"
+      "3001,1|2,20|0*1,\n");
+  std::set<int> coins;
+  for (int roll = 0; roll < 200; ++roll) {
+    const std::vector<PropItemParam> award = UILevelData::Instance().GetAward(1111);
+    // The chance of 0 never gives its reward; the upper end of a range is never reached.
+    ASSERT_EQ(award.size(), 2u);
+    EXPECT_EQ(award[0].propId, 1);
+    coins.insert(award[0].count);
+    EXPECT_EQ(award[1].propId, 3);
+    EXPECT_EQ(award[1].count, 5);
+  }
+  EXPECT_EQ(coins, (std::set<int>{1, 2}));
+  // A boss reward written as a whole number is that number; a formula with power 0 is 1 over its divisor.
+  const std::vector<PropItemParam> boss = UILevelData::Instance().GetAward(3001);
+  ASSERT_EQ(boss.size(), 2u);
+  EXPECT_EQ(boss[0].count, 20);
+  EXPECT_EQ(boss[1].count, 1);
+  UILevelData::Forget();
+}
+
+TEST_F(ProfileTest, ALayoutTableReadAgainFindsItsLevelsAnew) {
+  LevelData::Use("Id,LevelId,LevelNote,LevelContent,LevelType\n1,9999,,,Blue\n");
+  LevelData::Instance().RefreshData();
+  // The shipped file again: its first row answers for its own level.
+  const LevelData& layouts = LevelData::Instance();
+  EXPECT_EQ(layouts.GetId(layouts.GetLevelId(1)), 1);
+  EXPECT_THROW(layouts.GetId(9999), ContentError);
+  LevelData::Forget();
 }
 
 TEST_F(ProfileTest, BlueprintDropsCountByTheDayOfTheYear) {

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/pool/pool.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch.h"
 #include "engine/ui/widgets.h"
 #include "game/core/resources_manager.h"
 #include "game/data/player_data.h"
 #include "game/ui/setting_panels.h"
 #include "game/ui/tween_widgets.h"
+#include "game/ui/ui_effects.h"
 #include "game/ui/widgets.h"
 #include "tests/game/shipped_content.h"
 #include "tests/game/ui/menu_fixture.h"
@@ -201,6 +204,76 @@ TEST_F(WidgetsTest, AShowRightAfterAHideKeepsTheAreaUp) {
   Frames(30);
   EXPECT_EQ(area->LocalScale(), Vec3(1, 0, 0));
   EXPECT_FALSE(area->activeSelf());
+}
+
+TEST_F(WidgetsTest, APressSwapsTheButtonSpritesUnlessItCannotBeHeld) {
+  for (const bool held : {true, false}) {
+    Node* button = Node::Create("Button");
+    button->SetActive(false);
+    auto* touch = button->AddComponent<TouchBox>();
+    Node* click = Node::Create("ClickSprite", button);
+    Node* unClick = Node::Create("UnClickSprite", button);
+    auto* item = button->AddComponent<UITweenItem>();
+    item->canButtonBeHeldDown = held;
+    button->SetActive(true);
+    touch->down();
+    EXPECT_TRUE(click->activeSelf());
+    EXPECT_FALSE(unClick->activeSelf());
+    touch->up();
+    EXPECT_EQ(click->activeSelf(), !held);
+    EXPECT_EQ(unClick->activeSelf(), held);
+  }
+}
+
+TEST_F(WidgetsTest, ADecorationTweenRestartsFromItsBeginEachTimeItIsShown) {
+  Node* star = Node::Create("Star");
+  star->SetActive(false);
+  auto* tween = star->AddComponent<TweenAnimation>();
+  tween->autoPlay = true;
+  tween->tweenType = TweenAnimation::TweenType::Scale;
+  tween->begin = Vec3(0);
+  tween->end = Vec3(2);
+  tween->useTime = 1;
+  star->SetActive(true);
+  Frames(15);
+  const Vec3 halfway = star->LocalScale();
+  EXPECT_GT(halfway.x, 0.5f);
+  star->SetActive(false);
+  star->SetActive(true);
+  star->SetActive(false);
+  star->SetActive(true);
+  EXPECT_EQ(star->LocalScale(), Vec3(0));
+  EXPECT_EQ(Tweens::Count(), 1);
+  Frames(15);
+  EXPECT_NEAR(star->LocalScale().x, halfway.x, 1e-4);
+  Frames(30);
+  EXPECT_EQ(star->LocalScale(), Vec3(2));
+  EXPECT_EQ(Tweens::Count(), 0);
+}
+
+TEST_F(WidgetsTest, AnEffectGoesBackToItsPoolOnceItHasStopped) {
+  auto* controller = Node::Create("UIParticleController")->AddComponent<UIParticleController>();
+  controller->Init();
+  ASSERT_TRUE(controller->particlePool);
+  Pool& pool = *controller->particlePool;
+  Node* parent = Node::Create("Holder");
+  parent->SetLocalScale(Vec3(2));
+
+  Node* once = controller->PlayEffect(UIParticleType::CompoundSuccess, parent, true, true, false);
+  ASSERT_TRUE(once);
+  EXPECT_EQ(once->Parent(), parent);
+  EXPECT_EQ(once->LocalPosition(), Vec3(0));
+  EXPECT_EQ(once->LocalScale(), Vec3(1));
+  Node* kept = controller->PlayEffect(UIParticleType::GradeUpgradeText, parent, true, true, true);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(controller->PlayEffect(UIParticleType::ButtonClick, parent), nullptr);
+  EXPECT_EQ(controller->PlayEffect(static_cast<UIParticleType>(18), parent), nullptr);
+
+  for (int frame = 0; frame < 600 && pool.IsSpawned(once); ++frame) Frames(1);
+  EXPECT_FALSE(pool.IsSpawned(once));
+  EXPECT_TRUE(pool.IsSpawned(kept));
+  controller->RecycleParticle(kept);
+  EXPECT_FALSE(pool.IsSpawned(kept));
 }
 
 TEST_F(WidgetsTest, ANicknameIsCheckedHereFirst) {

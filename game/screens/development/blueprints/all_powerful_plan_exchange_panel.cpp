@@ -1,4 +1,5 @@
 #include "game/screens/development/blueprints/all_powerful_plan_exchange_panel.h"
+#include "game/screens/development/blueprints/blueprint_rules.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +14,7 @@
 namespace zenth {
 namespace {
 
-constexpr int kAllPowerfulPlan = 4111;
+using blueprint_rules::kAllPowerfulPlan;
 
 /// "exchange 11": opens the exchange for a parts id as the part screen's exchange button does, for scripts about the
 /// exchange alone that would otherwise first have to build the part (the button itself is tapped in the part scripts).

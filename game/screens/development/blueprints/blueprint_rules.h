@@ -5,6 +5,9 @@
 
 namespace zenth::blueprint_rules {
 
+/// The prop id of the all-purpose mecha blueprint.
+inline constexpr int kAllPowerfulPlan = 4111;
+
 /// The three numbers of the all-purpose blueprint exchange, before anything is written: all-purpose blueprints left,
 /// the part's blueprints after, and the number exchanged. `app + select` stays the owned all-purpose count and
 /// `cur - select` the owned part blueprints.

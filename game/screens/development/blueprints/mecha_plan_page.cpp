@@ -7,6 +7,7 @@
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
 #include "game/screens/development/blueprints/blueprint_rules.h"
+#include "game/screens/development/cell_lists.h"
 #include "game/screens/development/inventory/knapsack_panel.h"
 #include "game/screens/development/inventory/sell_panels.h"
 #include "game/ui/ui_manager.h"
@@ -16,24 +17,15 @@ namespace {
 
 // Cells are placed here before the grid lays them out.
 constexpr Vec3 kCellStart{-415, 256.2f, 0};
-constexpr int kAllPowerfulPlan = 4111;
+using blueprint_rules::kAllPowerfulPlan;
 
-Pool* ItemPool(Ref<Pool>& pool, Node* owner) {
-  if (!pool) {
-    pool = Pool::Find("UIItemPool");
-    if (!pool) pool = Pool::Create("UIItemPool", owner);
-  }
-  return pool.get();
-}
-
-/// A cell named by the prop table, from the shared pool.
-Node* SpawnCell(Pool& pool, int propID, Node* parent) {
+/// A cell of the kind the prop table names, from the shared pool, lifted over the page's panel.
+template <class Cell>
+Cell* SpawnCell(Ref<Pool>& pool, int propID, Node* parent, Node* page) {
   const std::string kind = PropData::Instance().GetItemPrefabName(propID);
   if (kind.empty()) return nullptr;
-  if (!pool.Holds(kind)) pool.Add(kind, "UI/Item/" + kind);
-  Node* cell = pool.Spawn(kind, parent);
-  if (!cell) return nullptr;
-  cell->SetLocalPosition(kCellStart);
+  Cell* cell = cell_lists::Spawn<Cell>(cell_lists::UIItemPool(pool, page, kind), kind, parent, page);
+  if (cell) cell->node()->SetLocalPosition(kCellStart);
   return cell;
 }
 
@@ -44,12 +36,6 @@ void ReturnCells(Pool& pool, Node* container) {
 
 QualityType QualityOf(int propID) {
   return ParseEnum<QualityType>(PropData::Instance().GetPropQualityType(propID)).value_or(QualityType::Common);
-}
-
-void SortWithPanel(Node* page, Node* cell) {
-  if (!page || !cell) return;
-  cell->SetLayerDeep(page->layer);
-  if (ChangeSortLayer* sorter = page->GetComponentInParent<ChangeSortLayer>()) sorter->ChangeSort(cell);
 }
 
 void LayOut(Node* container, ScrollArea* area, int cells, float rowLength) {
@@ -89,7 +75,6 @@ void MechaPlanItem::OnItemClick() {
 
 void MechaPlanPage::Init() {
   if (!Instance) Instance = this;
-  ItemPool(uiItemPool, node());
   RefreshKnapsack();
   if (subscribed) return;
   subscribed = true;
@@ -97,22 +82,17 @@ void MechaPlanPage::Init() {
 }
 
 void MechaPlanPage::RefreshKnapsack() {
-  Pool* pool = ItemPool(uiItemPool, node());
   mechaPlanItemList.clear();
-  if (!pool || !itemContainer) return;
-  ReturnCells(*pool, itemContainer.get());
+  if (!itemContainer) return;
+  ReturnCells(cell_lists::UIItemPool(uiItemPool, node(), {}), itemContainer.get());
   const PlayerData& data = PlayerData::Instance();
   const auto add = [&](int propID, int count) {
     if (count <= 0) return;
-    Node* cell = SpawnCell(*pool, propID, itemContainer.get());
-    MechaPlanItem* item = cell ? cell->GetComponent<MechaPlanItem>() : nullptr;
+    MechaPlanItem* item = SpawnCell<MechaPlanItem>(uiItemPool, propID, itemContainer.get(), node());
     if (!item) return;
     item->Init(propID, count);
-    cell->name = fmt::format("Plan{}", propID);
-    if (!item->sortedWithPanel) SortWithPanel(node(), cell);
-    item->sortedWithPanel = true;
+    item->node()->name = fmt::format("Plan{}", propID);
     mechaPlanItemList.emplace_back(item);
-    cell->SetActive(true);
   };
   for (int mecha = 1; mecha <= 10; ++mecha) {
     for (int part = 1; part <= 5; ++part) add(4000 + mecha * 10 + part, data.GetMechaPlanCount(part, mecha));
@@ -160,28 +140,21 @@ void TreasureBoxItem::OnItemClick() {
 
 void TreasureBoxPage::Init() {
   if (!Instance) Instance = this;
-  ItemPool(uiItemPool, node());
   RefreshKnapsack();
 }
 
 void TreasureBoxPage::RefreshKnapsack() {
-  Pool* pool = ItemPool(uiItemPool, node());
   treasureBoxItemList.clear();
-  if (!pool || !itemContainer) return;
-  ReturnCells(*pool, itemContainer.get());
-  for (int type = 1; type <= 3; ++type) {
-    const int id = 6000 + type;
+  if (!itemContainer) return;
+  ReturnCells(cell_lists::UIItemPool(uiItemPool, node(), {}), itemContainer.get());
+  for (int id = PropId::FirstTreasureBox; id <= PropId::LastTreasureBox; ++id) {
     const int count = PlayerData::Instance().GetPropCount(id);
     if (count <= 0) continue;
-    Node* cell = SpawnCell(*pool, id, itemContainer.get());
-    TreasureBoxItem* item = cell ? cell->GetComponent<TreasureBoxItem>() : nullptr;
+    TreasureBoxItem* item = SpawnCell<TreasureBoxItem>(uiItemPool, id, itemContainer.get(), node());
     if (!item) continue;
     item->Init(id, count);
-    cell->name = fmt::format("Box{}", id);
-    if (!item->sortedWithPanel) SortWithPanel(node(), cell);
-    item->sortedWithPanel = true;
+    item->node()->name = fmt::format("Box{}", id);
     treasureBoxItemList.push_back(item->treasureBoxItemParam);
-    cell->SetActive(true);
   }
   LayOut(itemContainer.get(), ScrollableArea.get(), static_cast<int>(treasureBoxItemList.size()), 180);
   if (emptyTip) emptyTip->SetActive(treasureBoxItemList.empty());

@@ -1,4 +1,6 @@
 #include "game/screens/development/chips/chip_upgrade_panel.h"
+#include "game/screens/development/cell_lists.h"
+#include "game/screens/development/development_ui.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +21,6 @@ namespace {
 constexpr int kColumns = 7;
 constexpr float kRow = 140;
 
-UIManager* Manager() { return UIManager::Instance.get(); }
 PlayerData& Player() { return PlayerData::Instance(); }
 const chip_rules::Chips& ProfileChips() { return Player().playerData.chipInfo->chipItemList; }
 
@@ -93,30 +94,16 @@ void ChipUpgradePanel::RefreshProgress() {
 }
 
 void ChipUpgradePanel::RefreshPackageItem() {
-  if (!uiItemPool) {
-    uiItemPool = Pool::Find("UIItemPool");
-    if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
-  }
-  if (!uiItemPool->Holds("ChipUpgradeItem")) uiItemPool->Add("ChipUpgradeItem", "UI/Item/ChipUpgradeItem");
-  for (const Ref<ChipUpgradeItem>& cell : itemList)
-    if (cell) uiItemPool->Despawn(cell->node());
-  itemList.clear();
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "ChipUpgradeItem");
+  cell_lists::Return(pool, itemList);
   selectItem = nullptr;
   chip_rules::Chips candidates = Player().GetUnLockAndUnEquipChipItem();
   std::erase(candidates, curChipItemData);
   for (size_t i = 0; i < candidates.size() && packageContainer && curChipItemData; ++i) {
-    Node* cellNode = uiItemPool->Spawn("ChipUpgradeItem", packageContainer.get());
-    if (!cellNode) break;
-    cellNode->SetLayerDeep(node()->layer);
-    cellNode->SetActive(true);
-    cellNode->SetLocalScale(Vec3(1));
-    cellNode->name = fmt::format("Feed{}", i + 1);
-    auto* cell = cellNode->GetComponent<ChipUpgradeItem>();
+    auto* cell = cell_lists::Spawn<ChipUpgradeItem>(pool, "ChipUpgradeItem", packageContainer.get(), node());
     if (!cell) continue;
-    if (!cell->sortedWithPanel) {
-      if (auto* sorter = node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(cellNode);
-      cell->sortedWithPanel = true;
-    }
+    cell->node()->SetLocalScale(Vec3(1));
+    cell->node()->name = fmt::format("Feed{}", i + 1);
     cell->Init(candidates[i], static_cast<int>(i));
     itemList.push_back(cell);
   }
@@ -147,10 +134,7 @@ void ChipUpgradePanel::SetCurChipItemInfo() {
   FillTexts(chip, selNameText.get(), selQualityText.get(), selAttriText.get(), selValueText.get());
 }
 
-void ChipUpgradePanel::ShowTip() {
-  if (TipPanel::Instance) TipPanel::Instance->SetTipText(std::string(chip_rules::kNothingToFeed));
-  if (Manager()) Manager()->ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
-}
+void ChipUpgradePanel::ShowTip() { dev_ui::Tip(std::string(chip_rules::kNothingToFeed), PanelPopUpState::PopUp); }
 
 void ChipUpgradePanel::OnOneButtonSelectClick() {
   for (const Ref<ChipUpgradeItem>& cell : itemList) cell->SetSelect(true);
@@ -187,8 +171,6 @@ void ChipUpgradePanel::OnChipUpgradeButtonClick() {
   if (curChipItemData->mechaId != -1) Player().CheckFightValue();
 }
 
-void ChipUpgradePanel::OnCloseButtonClick() {
-  if (Manager()) Manager()->HidePanel();
-}
+void ChipUpgradePanel::OnCloseButtonClick() { dev_ui::Close(); }
 
 }  // namespace zenth

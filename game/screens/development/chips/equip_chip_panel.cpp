@@ -1,4 +1,6 @@
 #include "game/screens/development/chips/equip_chip_panel.h"
+#include "game/screens/development/cell_lists.h"
+#include "game/screens/development/development_ui.h"
 
 #include <algorithm>
 
@@ -33,19 +35,10 @@ constexpr Vec3 kRightHideOffset{1200, 0, 0};
 constexpr float kPackageRow = 125;
 constexpr int kPackageColumns = 8;
 
-UIManager* Manager() { return UIManager::Instance.get(); }
 PlayerData& Player() { return PlayerData::Instance(); }
 const chip_rules::Chips& ProfileChips() { return Player().playerData.chipInfo->chipItemList; }
 
-void Slide(Node* group, Vec3 to, Ease ease) {
-  if (!group) return;
-  Tweens::Kill(group);
-  Tween::LocalMove(group, to, Util::kUIAnimTime).SetEase(ease);
-}
-
-void SortWithPanel(Node* panel, Node* row) {
-  if (auto* sorter = panel->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(row);
-}
+using dev_ui::Slide;
 
 }  // namespace
 
@@ -134,27 +127,14 @@ void EquipChipPanel::Hide() {
 
 void EquipChipPanel::RebuildList(std::vector<Ref<ChipEquipItem>>& list, const chip_rules::Chips& chips, Node* container,
                                  Vec3 first, bool equiped) {
-  if (!uiItemPool) {
-    uiItemPool = Pool::Find("UIItemPool");
-    if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
-  }
-  if (!uiItemPool->Holds("ChipEquipItem")) uiItemPool->Add("ChipEquipItem", "UI/Item/ChipEquipItem");
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "ChipEquipItem");
   selectChipEquipItem = nullptr;
-  for (const Ref<ChipEquipItem>& cell : list)
-    if (cell) uiItemPool->Despawn(cell->node());
-  list.clear();
+  cell_lists::Return(pool, list);
   if (!container) return;
   for (size_t i = 0; i < chips.size(); ++i) {
-    Node* cellNode = uiItemPool->Spawn("ChipEquipItem", container);
-    if (!cellNode) break;
-    cellNode->SetLayerDeep(node()->layer);
-    cellNode->SetActive(true);
-    cellNode->name = (equiped ? "Worn" : "Chip") + std::to_string(i + 1);
-    auto* cell = cellNode->GetComponent<ChipEquipItem>();
+    auto* cell = cell_lists::Spawn<ChipEquipItem>(pool, "ChipEquipItem", container, node());
     if (!cell) continue;
-    // A pooled cell comes back with its orders already shifted.
-    if (!cell->sortedWithPanel) SortWithPanel(node(), cellNode);
-    cell->sortedWithPanel = true;
+    cell->node()->name = (equiped ? "Worn" : "Chip") + std::to_string(i + 1);
     cell->inEquipedList = equiped;
     cell->Init(chips[i], static_cast<int>(i));
     list.push_back(cell);
@@ -228,10 +208,7 @@ ChipEquipItem* EquipChipPanel::LiveSelection() {
   return nullptr;
 }
 
-void EquipChipPanel::ShowTip(std::string_view text) {
-  if (TipPanel::Instance) TipPanel::Instance->SetTipText(std::string(text));
-  if (Manager()) Manager()->ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
-}
+void EquipChipPanel::ShowTip(std::string_view text) { dev_ui::Tip(std::string(text), PanelPopUpState::PopUp); }
 
 void EquipChipPanel::OnLockButtonClick() {
   if (isGoingToRefreshChipItem) return;
@@ -321,16 +298,14 @@ void EquipChipPanel::OnUpgradeButtonClick() {
   ChipEquipItem* selected = LiveSelection();
   if (selected && ChipUpgradePanel::Instance) {
     ChipUpgradePanel::Instance->SetData(selected->chipItemData);
-    if (Manager()) Manager()->ShowPanel(PanelType::ChipUpgradePanel, PanelPopUpState::UnPopUp);
+    dev_ui::Open(PanelType::ChipUpgradePanel, PanelPopUpState::UnPopUp);
   } else if (!selected) {
     ShowTip(chip_rules::kNoSelection);
   }
   selectChipEquipItem = nullptr;
 }
 
-void EquipChipPanel::OnCloseButtonClick() {
-  if (Manager()) Manager()->HidePanel();
-}
+void EquipChipPanel::OnCloseButtonClick() { dev_ui::Close(); }
 
 // ---- Exploration
 
@@ -396,8 +371,7 @@ void EquipChipPanel::OnCoinExploreButtonClick() {
   if (Player().Coin() < cost && GuideEvent::GuideOnScreen()) Player().SetCoin(Player().Coin() + cost);
   if (Player().Coin() < cost) {
     UDebug::LogInfo("Coin not enough ");
-    if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Coin);
-    if (Manager()) Manager()->ShowPanel(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
+    dev_ui::CoinShortage();
     return;
   }
   if (IsInvoking("RefreshExplore")) {
@@ -437,8 +411,7 @@ void EquipChipPanel::OnJewelExploreButtonClick() {
   const int cost = ChipExploreData::Instance().GetCostJewel(4);
   if (Player().Jewel() < cost) {
     UDebug::LogInfo("Jewel not enough");
-    if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(ReChargeBoxType::Jewel);
-    if (Manager()) Manager()->ShowPanel(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
+    dev_ui::JewelShortage();
     return;
   }
   if (IsInvoking("RefreshExplore")) {
@@ -497,8 +470,7 @@ void EquipChipPanel::CheckNewChipEquip(const std::shared_ptr<ChipItemDataParam>&
       self->QuickEquipLater();
     };
   }
-  TipPanel::Instance->SetData(std::move(param));
-  if (Manager()) Manager()->ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
+  dev_ui::Dialog(std::move(param));
 }
 
 void EquipChipPanel::RefreshExplore() {

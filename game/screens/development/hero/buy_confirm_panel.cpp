@@ -1,4 +1,5 @@
 #include "game/screens/development/hero/buy_confirm_panel.h"
+#include "game/screens/development/development_ui.h"
 
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -43,21 +44,21 @@ void BuyConfirmPanel::OnBuyButtonClick() {
   if (characterID <= 0) return;
   // A hero owned already is not paid for again.
   if (data.CharacterIsUnLock(characterID)) {
-    hero_screens::Close();
+    dev_ui::Close();
     return;
   }
   if (data.Jewel() < characterPrice) {
-    hero_screens::ShowShortage(ReChargeBoxType::Jewel);
+    dev_ui::JewelShortage();
     return;
   }
   data.SetJewel(data.Jewel() - characterPrice);
   data.UnLockCharacter(characterID);
-  hero_screens::Close();
+  dev_ui::Close();
   data.SetCurrentCharacterId(characterID);
-  hero_screens::ShowTip("购买成功!", PanelPopUpState::Tip);
+  dev_ui::Tip("购买成功!");
   CollectInfoEvent::SendEvent(CollectEventType::Unlock_Role, {"State", CharacterData::Instance().GetName(characterID)});
 }
 
-void BuyConfirmPanel::OnCloseButtonClick() { hero_screens::Close(); }
+void BuyConfirmPanel::OnCloseButtonClick() { dev_ui::Close(); }
 
 }  // namespace zenth

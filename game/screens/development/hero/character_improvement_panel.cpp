@@ -1,4 +1,5 @@
 #include "game/screens/development/hero/character_improvement_panel.h"
+#include "game/screens/development/development_ui.h"
 
 #include <fmt/format.h>
 
@@ -135,7 +136,7 @@ void CharacterImprovementPanel::OnImprovementButtonClick() {
   const hero_rules::StarStep step = hero_screens::StarStepOf(hero, star);
   switch (hero_rules::CheckStarStep(star, CharacterData::Instance().GetMaxStarGrade(hero), level, data.Coin(), step)) {
     case hero_rules::StarRefusal::TopStar:
-      hero_screens::ShowTip("已达到最高星阶");
+      dev_ui::Tip("已达到最高星阶", PanelPopUpState::PopUp);
       return;
     case hero_rules::StarRefusal::Material: {
       TipsPanelParam tip;
@@ -146,21 +147,21 @@ void CharacterImprovementPanel::OnImprovementButtonClick() {
       tip.isShowClose = true;
       tip.confirmCallback = [] {
         if (UIManager::Instance) UIManager::Instance->GoHomePanel();
-        hero_screens::Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
+        dev_ui::Open(PanelType::ShopPanel, PanelPopUpState::UnPopUp);
         if (ShopPanel::Instance) ShopPanel::Instance->ChangeTab(ToInt(ShopPanel::ShopBoxType::SuperGift));
       };
       tip.cancleCallback = [self = Ref<CharacterImprovementPanel>(this)] {
         if (self) self->OnImprovementTicketButtonClick();
       };
       if (TipPanel::Instance) TipPanel::Instance->SetData(std::move(tip));
-      hero_screens::Open(PanelType::TipPanel, PanelPopUpState::PopUp);
+      dev_ui::Open(PanelType::TipPanel, PanelPopUpState::PopUp);
       return;
     }
     case hero_rules::StarRefusal::Level:
-      hero_screens::ShowTip(fmt::format("请先将等级提升至{}级", star * 10));
+      dev_ui::Tip(fmt::format("请先将等级提升至{}级", star * 10), PanelPopUpState::PopUp);
       return;
     case hero_rules::StarRefusal::Coin:
-      hero_screens::ShowShortage(ReChargeBoxType::Coin);
+      dev_ui::CoinShortage();
       return;
     case hero_rules::StarRefusal::None:
       break;
@@ -222,7 +223,7 @@ void CharacterImprovementPanel::WriteStar(bool stopCounters) {
 
 void CharacterImprovementPanel::OnImprovementTicketButtonClick() {
   if (ImprovementTicketPanel::Instance) ImprovementTicketPanel::Instance->InitData(curCharacterID);
-  hero_screens::Open(PanelType::ImprovementTicketPanel, PanelPopUpState::PopUp);
+  dev_ui::Open(PanelType::ImprovementTicketPanel, PanelPopUpState::PopUp);
 }
 
 void CharacterImprovementPanel::OnCloseButtonClick() {
@@ -232,12 +233,12 @@ void CharacterImprovementPanel::OnCloseButtonClick() {
   SetActive(improvementEndPage, false);
   curCharacterID = PlayerData::Instance().CurrentCharacterId();
   RefreshInformation(curCharacterID, 1);
-  hero_screens::Close();
+  dev_ui::Close();
 }
 
 void CharacterImprovementPanel::GotoGet() {
   if (UIManager::Instance) UIManager::Instance->GoHomePanel();
-  hero_screens::Open(PanelType::ChapterPanel, PanelPopUpState::UnPopUp);
+  dev_ui::Open(PanelType::ChapterPanel, PanelPopUpState::UnPopUp);
   if (ChapterPanel::Instance) ChapterPanel::Instance->ChangeTab(ToInt(ChapterPanelType::PVP));
 }
 

@@ -1,4 +1,7 @@
 #include "game/screens/development/hero/character_panel.h"
+#include "game/screens/development/cell_lists.h"
+#include "game/screens/development/development_ui.h"
+#include "game/screens/development/mecha_rules.h"
 
 #include <fmt/format.h>
 
@@ -89,7 +92,7 @@ void CharacterSkillItem::RefreshSkillInformation(int id) {
 
 void CharacterSkillItem::OnItemClick() {
   BaseItem::OnItemClick();
-  hero_screens::Open(PanelType::UpgradeCharacterSkillPanel, PanelPopUpState::PopUp);
+  dev_ui::Open(PanelType::UpgradeCharacterSkillPanel, PanelPopUpState::PopUp);
   if (UpgradeCharacterSkillPanel::Instance) UpgradeCharacterSkillPanel::Instance->InitData(skillID);
 }
 
@@ -104,27 +107,15 @@ void CharacterPanel::Init() {
   if (!infomationPage) infomationPage = node()->Find("RightContent/Page/InformationPage");
   if (!skillPage) skillPage = node()->Find("RightContent/Page/SkillPage");
   if (!tabContainer) tabContainer = node()->Find("RightContent/TabContainer");
-  if (tabContainer) {
-    for (int index = 0; index < 2; ++index) {
-      const auto type = static_cast<CharacterPanelType>(index);
-      Node* child = tabContainer->Find(std::string(EnumName(type)) + "TabItem");
-      TabItem* tab = child ? child->GetComponent<TabItem>() : nullptr;
-      if (!tab) continue;
-      tab->SetTabIndex(index, this);
-      tab->SetTabState(false);
-      tabDict[type] = tab;
-    }
-  }
   curCharacterPanelType = CharacterPanelType::Information;
-  if (const auto it = tabDict.find(curCharacterPanelType); it != tabDict.end() && it->second)
-    it->second->SetTabState(true);
+  dev_ui::BindTabs(tabContainer.get(), this, 2, curCharacterPanelType, tabDict);
   for (int slot = 1; slot <= 5 && skillItemContainer; ++slot) {
     Node* row = ResourcesManager::Instance().LoadUIItem("CharacterSkillItem");
     if (!row) break;
     row->name = fmt::format("Skill{}", slot);
     row->SetParent(skillItemContainer.get(), false);
     row->SetLocalPosition(Vec3(0, 277 - 140 * (slot - 1), 0));
-    hero_screens::SortWithPanel(node(), row);
+    cell_lists::SortWithPanel(node(), row);
     if (CharacterSkillItem* item = row->GetComponent<CharacterSkillItem>()) {
       item->Init(slot);
       skillItemList.emplace_back(item);
@@ -198,14 +189,14 @@ void CharacterPanel::RefreshInformation(int Id) {
   const DataManager& manager = DataManager::Instance();
   const MechaTotalProperty own = manager.GetCharacterProperty(Id);
   const MechaTotalProperty others = manager.GetOtherCharacterProperty(Id);
-  SetText(hpText, hero_rules::PropertyText(own.Hp, others.Hp));
-  SetText(atkText, hero_rules::PropertyText(own.Atk, others.Atk));
-  SetText(physicsDefenceText, hero_rules::PropertyText(own.PhysicalDefence, others.PhysicalDefence));
-  SetText(hitRateText, hero_rules::PropertyText(own.HitRate, others.HitRate));
-  SetText(physicsPenetrateText, hero_rules::PropertyText(own.PhysicalPenetrate, others.PhysicalPenetrate));
-  SetText(skillDefenceText, hero_rules::PropertyText(own.EnergyDefence, others.EnergyDefence));
-  SetText(dodgeText, hero_rules::PropertyText(own.Dodge, others.Dodge));
-  SetText(skillPenetrateText, hero_rules::PropertyText(own.EnergyPenetrate, others.EnergyPenetrate));
+  SetText(hpText, mecha_rules::StatText(own.Hp, others.Hp));
+  SetText(atkText, mecha_rules::StatText(own.Atk, others.Atk));
+  SetText(physicsDefenceText, mecha_rules::StatText(own.PhysicalDefence, others.PhysicalDefence));
+  SetText(hitRateText, mecha_rules::StatText(own.HitRate, others.HitRate));
+  SetText(physicsPenetrateText, mecha_rules::StatText(own.PhysicalPenetrate, others.PhysicalPenetrate));
+  SetText(skillDefenceText, mecha_rules::StatText(own.EnergyDefence, others.EnergyDefence));
+  SetText(dodgeText, mecha_rules::StatText(own.Dodge, others.Dodge));
+  SetText(skillPenetrateText, mecha_rules::StatText(own.EnergyPenetrate, others.EnergyPenetrate));
   UIManager::SetStarGrade(curStarGrade, starGradeTrans.get());
   const int exp = data.GetCharacterGradeInfo(Id)->exp;
   if (expProgress) expProgress->SetProgress(hero_rules::ExpBarFill(exp, hero_screens::NeedOf(Id)(curGrade)));
@@ -272,7 +263,7 @@ bool CharacterPanel::CanImprovement() {
 
 bool CharacterPanel::IsShowImproveTips() { return IsHaveExpCore() || CanImprovement(); }
 
-void CharacterPanel::OnBackButtonClick() { hero_screens::Close(); }
+void CharacterPanel::OnBackButtonClick() { dev_ui::Close(); }
 
 void CharacterPanel::Browse(int id) {
   RefreshInformation(id);
@@ -289,7 +280,7 @@ void CharacterPanel::BuyCharacterClick() {
   if (data.CharacterIsUnLock(hero)) return;
   const int price = CharacterData::Instance().GetCharacterUnLockPrice(hero);
   if (data.Jewel() < price) {
-    hero_screens::ShowShortage(ReChargeBoxType::Jewel);
+    dev_ui::JewelShortage();
     return;
   }
   data.SetJewel(data.Jewel() - price);
@@ -304,7 +295,7 @@ void CharacterPanel::OnUpgradeButtonClick() {
     CharacterUpgradePanel::Instance->curCharacterID = curCharacterID;
     CharacterUpgradePanel::Instance->RefreshInformation(curCharacterID);
   }
-  hero_screens::Open(PanelType::CharacterUpgradePanel, PanelPopUpState::PopUp);
+  dev_ui::Open(PanelType::CharacterUpgradePanel, PanelPopUpState::PopUp);
 }
 
 void CharacterPanel::OnImprovementButtonClick() {
@@ -312,13 +303,13 @@ void CharacterPanel::OnImprovementButtonClick() {
     CharacterImprovementPanel::Instance->curCharacterID = curCharacterID;
     CharacterImprovementPanel::Instance->RefreshInformation(curCharacterID, 1);
   }
-  hero_screens::Open(PanelType::CharacterImprovementPanel, PanelPopUpState::PopUp);
+  dev_ui::Open(PanelType::CharacterImprovementPanel, PanelPopUpState::PopUp);
 }
 
 void CharacterPanel::OnSelectButtonClick() {
   // The hero choice screen has no behaviour of its own and the menu does not load it, so that no player is left in
   // it; the screen offers no button for it.
-  hero_screens::Open(PanelType::ChangeCharacterPanel, PanelPopUpState::UnPopUp);
+  dev_ui::Open(PanelType::ChangeCharacterPanel, PanelPopUpState::UnPopUp);
 }
 
 void CharacterPanel::OnAdvertAwardClick() {

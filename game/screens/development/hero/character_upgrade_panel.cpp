@@ -1,4 +1,6 @@
 #include "game/screens/development/hero/character_upgrade_panel.h"
+#include "game/screens/development/cell_lists.h"
+#include "game/screens/development/development_ui.h"
 
 #include <fmt/format.h>
 
@@ -116,7 +118,7 @@ void CharacterUpgradePanel::Init() {
     entry->name = fmt::format("ExpCore{}", i + 1);
     entry->SetParent(itemContainer.get(), false);
     entry->SetLocalPosition(Vec3(350.f * static_cast<float>(i) - 723.f, 0, 0));
-    hero_screens::SortWithPanel(node(), entry);
+    cell_lists::SortWithPanel(node(), entry);
     ExpCoreItem* item = entry->GetComponent<ExpCoreItem>();
     if (!item) continue;
     expCoreList.emplace_back(item);
@@ -198,7 +200,7 @@ void CharacterUpgradePanel::OnConfirmButtonClick() {
   const int star = data.GetCharacterGrade(hero, GradeType::StarGrade);
   if (const std::optional<std::string> refusal = hero_rules::LevelUpRefusal(
           CalculateTotalExpValue(), level, upgradeLevel, star, CharacterData::Instance().GetMaxGrade(hero))) {
-    hero_screens::ShowTip(*refusal);
+    dev_ui::Tip(*refusal, PanelPopUpState::PopUp);
     return;
   }
   SaveExpCoreCount();
@@ -207,7 +209,7 @@ void CharacterUpgradePanel::OnConfirmButtonClick() {
   Log::Info("CharacterExp={}", data.GetCharacterGradeInfo(hero)->exp);
   totalExpValue = curSelectedExpValue = upgradeLevel = 0;
   MissionCheckManager::Instance().Check(MissionType::CharacterExpImp, 1);
-  hero_screens::Close();
+  dev_ui::Close();
   if (UIManager::Instance) {
     if (BasePanel* heroScreen = UIManager::Instance->GetPanel(PanelType::CharacterPanel))
       UIParticleController::Instance().PlayEffect(UIParticleType::CharacterUpgrade, heroScreen->node());
@@ -223,12 +225,12 @@ void CharacterUpgradePanel::GotoGift(int newLevel) {
   const PlayerData& data = PlayerData::Instance();
   if (curCharacterID == 1 || newLevel != 10 || !data.GuideData().firstCharacterImprovement) return;
   if (data.playerData.activityData->isBuyTupoGift || BuildSetting::Instance().HideAllPayAndGift) return;
-  hero_screens::Open(PanelType::ActivityPanel, PanelPopUpState::UnPopUp);
+  dev_ui::Open(PanelType::ActivityPanel, PanelPopUpState::UnPopUp);
   if (ActivityPanel::Instance) ActivityPanel::Instance->ChangeTab(ToInt(ActivityBoxType::TuPoGift));
 }
 
 void CharacterUpgradePanel::OnCloseButtonClick() {
-  hero_screens::Close();
+  dev_ui::Close();
   for (const Ref<ExpCoreItem>& item : expCoreList) {
     if (item) item->SetSelectCount(0);
   }
@@ -237,11 +239,11 @@ void CharacterUpgradePanel::OnCloseButtonClick() {
 
 void CharacterUpgradePanel::GotoGet() {
   if (!ChapterPanel::IsUnLock(ChapterPanelType::Instance)) {
-    hero_screens::ShowTip("通关简单难度第一章第九关后开启");
+    dev_ui::Tip("通关简单难度第一章第九关后开启", PanelPopUpState::PopUp);
     return;
   }
   if (UIManager::Instance) UIManager::Instance->GoHomePanel();
-  hero_screens::Open(PanelType::InstanceLevelPanel, PanelPopUpState::UnPopUp);
+  dev_ui::Open(PanelType::InstanceLevelPanel, PanelPopUpState::UnPopUp);
   if (InstanceLevelPanel::Instance) InstanceLevelPanel::Instance->InitData(2, 0, 2);
 }
 

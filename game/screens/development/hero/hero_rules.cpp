@@ -13,18 +13,7 @@ float ExpBarFill(int exp, int need) {
   return std::clamp(static_cast<float>(exp) / static_cast<float>(need), 0.f, 1.f);
 }
 
-namespace {
-
-// Stats are sums of table values: two decimals keep the float's noise (27.599998) off the screen.
-std::string Shortest(float value) { return fmt::format("{}", std::round(static_cast<double>(value) * 100) / 100); }
-
-}  // namespace
-
-std::string PropertyText(float own, float others) {
-  std::string text = Shortest(own);
-  if (others != 0) text += fmt::format(" (+{})", Shortest(others));
-  return text;
-}
+namespace {}  // namespace
 
 bool IsHaveExpCore(int coresOwned, int star, int level) { return coresOwned > 0 && star >= 1 && level / 10 < star; }
 

@@ -13,7 +13,6 @@ using NeedOf = std::function<int(int level)>;
 float ExpBarFill(int exp, int need);
 
 /// A stat with what the other owned heroes add: "120 (+35)", or "120" when they add nothing.
-std::string PropertyText(float own, float others);
 
 /// Owns an exp core and the level is below the cap of the star (star × 10).
 bool IsHaveExpCore(int coresOwned, int star, int level);

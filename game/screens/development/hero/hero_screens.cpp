@@ -3,38 +3,9 @@
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
-#include "game/screens/shop/awards/award_panels.h"
-#include "game/ui/tip_panel.h"
-#include "game/ui/ui_manager.h"
 #include "game/ui/widgets.h"
 
 namespace zenth::hero_screens {
-
-void Open(PanelType type, PanelPopUpState state) {
-  UIManager* manager = UIManager::Instance.get();
-  if (manager && manager->GetPanel(type)) manager->ShowPanel(type, state);
-}
-
-void Close() {
-  if (UIManager::Instance) UIManager::Instance->HidePanel();
-}
-
-void ShowTip(const std::string& text, PanelPopUpState state) {
-  if (!TipPanel::Instance) return;
-  TipPanel::Instance->SetTipText(text);
-  Open(PanelType::TipPanel, state);
-}
-
-void ShowShortage(ReChargeBoxType type) {
-  if (NotEnoughMoneyPanel::Instance) NotEnoughMoneyPanel::Instance->SetData(type);
-  Open(PanelType::NotEnoughMoneyPanel, PanelPopUpState::Tip);
-}
-
-void SortWithPanel(Node* panel, Node* row) {
-  if (!panel || !row) return;
-  row->SetLayerDeep(panel->layer);
-  if (ChangeSortLayer* sorter = panel->GetComponentInParent<ChangeSortLayer>()) sorter->ChangeSort(row);
-}
 
 hero_rules::StarStep StarStepOf(int characterID, int star) {
   const CharacterUpgradeData& table = CharacterUpgradeData::Instance();

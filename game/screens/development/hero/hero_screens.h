@@ -1,25 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/node.h"
 #include "game/screens/development/hero/hero_rules.h"
-#include "game/screens/shop/awards/award_rules.h"
-#include "game/ui/panel_types.h"
 
 namespace zenth::hero_screens {
-
-/// Opens a loaded panel through the menu's manager; nothing when it is not loaded.
-void Open(PanelType type, PanelPopUpState state);
-void Close();
-/// The tip dialog with one message, opened as `state`.
-void ShowTip(const std::string& text, PanelPopUpState state = PanelPopUpState::PopUp);
-/// The shortage dialog for a currency.
-void ShowShortage(ReChargeBoxType type);
-
-/// Puts a row built after its panel on the panel's layer and lifts it above the panel's frame, as the panel's sorter
-/// lifted the template.
-void SortWithPanel(Node* panel, Node* row);
 
 /// The cost of a hero's next star from the upgrade table, with the material the player holds.
 hero_rules::StarStep StarStepOf(int characterID, int star);

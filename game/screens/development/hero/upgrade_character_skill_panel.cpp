@@ -1,4 +1,6 @@
 #include "game/screens/development/hero/upgrade_character_skill_panel.h"
+#include "game/screens/development/cell_lists.h"
+#include "game/screens/development/development_ui.h"
 
 #include <fmt/format.h>
 
@@ -35,15 +37,8 @@ void UpgradeCharacterSkillPanel::Init() {
 
 void UpgradeCharacterSkillPanel::InitData(int id) {
   skillID = id;
-  if (!uiItemPool) {
-    uiItemPool = Pool::Find("UIItemPool");
-    if (!uiItemPool) uiItemPool = Pool::Create("UIItemPool", node());
-  }
-  if (!uiItemPool->Holds(kLine)) uiItemPool->Add(kLine, fmt::format("UI/Item/{}", kLine));
-  for (const Ref<SkillConsumeMaterialItem>& line : skillConsumeMaterialItemList) {
-    if (line) uiItemPool->Despawn(line->node());
-  }
-  skillConsumeMaterialItemList.clear();
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), kLine);
+  cell_lists::Return(pool, skillConsumeMaterialItemList);
   const int hero = id / 10, slot = id % 10;
   const CharacterSkillData& table = CharacterSkillData::Instance();
   const int grade = PlayerData::Instance().GetCharacterSkillGrade(hero, slot);
@@ -59,16 +54,12 @@ void UpgradeCharacterSkillPanel::InitData(int id) {
   const std::vector<int> counts =
       table.GetIntList(fmt::format("UpgradeSkill{}MaterialCount", grade + 1), id).value_or(std::vector<int>{});
   for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
-    Node* row = uiItemPool->Spawn(kLine, materialItemContainer ? materialItemContainer->node() : node());
-    SkillConsumeMaterialItem* line = row ? row->GetComponent<SkillConsumeMaterialItem>() : nullptr;
+    auto* line = cell_lists::Spawn<SkillConsumeMaterialItem>(
+        pool, kLine, materialItemContainer ? materialItemContainer->node() : node(), node());
     if (!line) continue;
     line->Init(ids[i], counts[i]);
-    if (!line->sortedWithPanel) hero_screens::SortWithPanel(node(), row);
-    row->SetLayerDeep(node()->layer);
-    line->sortedWithPanel = true;
     skillConsumeMaterialItemList.emplace_back(line);
-    row->SetLocalPosition(Vec3(0));
-    row->SetActive(true);
+    line->node()->SetLocalPosition(Vec3(0));
   }
   if (materialItemContainer) materialItemContainer->ApplySortEffect();
 }
@@ -95,13 +86,13 @@ void UpgradeCharacterSkillPanel::ConsumeMaterial() {
 
 void UpgradeCharacterSkillPanel::OnUpgradeButtonClick() {
   if (IsAtTopGrade()) {
-    hero_screens::ShowTip("技能已达到最高等级");
+    dev_ui::Tip("技能已达到最高等级", PanelPopUpState::PopUp);
     return;
   }
   // The lines were filled when the panel opened: count again what is owned now.
   InitData(skillID);
   if (skillConsumeMaterialItemList.empty() || !JudgeMaterialEnough()) {
-    hero_screens::ShowTip("材料不足，无法升级");
+    dev_ui::Tip("材料不足，无法升级", PanelPopUpState::PopUp);
     return;
   }
   ConsumeMaterial();
@@ -109,6 +100,6 @@ void UpgradeCharacterSkillPanel::OnUpgradeButtonClick() {
   InitData(skillID);
 }
 
-void UpgradeCharacterSkillPanel::OnCloseButtonClick() { hero_screens::Close(); }
+void UpgradeCharacterSkillPanel::OnCloseButtonClick() { dev_ui::Close(); }
 
 }  // namespace zenth

@@ -1,4 +1,5 @@
 #include "game/screens/development/inventory/knapsack_panel.h"
+#include "game/screens/development/development_ui.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/blueprints/mecha_plan_page.h"
+#include "game/screens/development/cell_lists.h"
 #include "game/screens/development/chips/chip_rules.h"
 #include "game/screens/development/hero/character_improvement_panel.h"
 #include "game/screens/development/hero/character_upgrade_panel.h"
@@ -34,42 +36,11 @@ constexpr Vec3 kRightHideOffset{1200, 0, 0};
 constexpr int kColumns = 5;
 constexpr float kPropRow = 200, kChipRow = 210;
 
-UIManager* Manager() { return UIManager::Instance.get(); }
 PlayerData& Player() { return PlayerData::Instance(); }
 
-void Open(PanelType type, PanelPopUpState state) {
-  if (Manager() && Manager()->GetPanel(type)) Manager()->ShowPanel(type, state);
-}
+using dev_ui::Open;
 
-void Slide(Node* group, Vec3 to, Ease ease) {
-  if (!group) return;
-  Tweens::Kill(group);
-  Tween::LocalMove(group, to, Util::kUIAnimTime).SetEase(ease);
-}
-
-Pool* ItemPool(Ref<Pool>& pool, Node* owner, const char* kind) {
-  if (!pool) {
-    pool = Pool::Find("UIItemPool");
-    if (!pool) pool = Pool::Create("UIItemPool", owner);
-  }
-  if (!pool->Holds(kind)) pool->Add(kind, std::string("UI/Item/") + kind);
-  return pool.get();
-}
-
-/// A cell built on a panel's layer and, once, over its frame.
-template <class Cell>
-Cell* SpawnCell(Pool* pool, const char* kind, Node* container, Node* panel) {
-  Node* cellNode = pool->Spawn(kind, container);
-  if (!cellNode) return nullptr;
-  cellNode->SetLayerDeep(panel->layer);
-  cellNode->SetActive(true);
-  auto* cell = cellNode->GetComponent<Cell>();
-  if (cell && !cell->sortedWithPanel) {
-    if (auto* sorter = panel->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(cellNode);
-    cell->sortedWithPanel = true;
-  }
-  return cell;
-}
+using dev_ui::Slide;
 
 Node* PanelNodeOf(Component* page) { return KnapsackPanel::Instance ? KnapsackPanel::Instance->node() : page->node(); }
 
@@ -103,16 +74,15 @@ void PropPage::OnDestroy() {
 }
 
 void PropPage::RefreshKnapsack() {
-  Pool* pool = ItemPool(uiItemPool, node(), "PropItem");
-  for (auto cell = propItemList.rbegin(); cell != propItemList.rend(); ++cell)
-    if (*cell) pool->Despawn((*cell)->node());
-  propItemList.clear();
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "PropItem");
+  cell_lists::Return(pool, propItemList);
   if (!Player().IsLoaded()) return;
   for (const std::string& key : PropData::Instance().GetIDList()) {
     const int id = std::atoi(key.c_str());
     const int count = Player().GetPropCount(id);
     if (!inventory_rules::ShownOnPropPage(id, count)) continue;
-    auto* cell = SpawnCell<PropItem>(pool, "PropItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
+    auto* cell =
+        cell_lists::Spawn<PropItem>(pool, "PropItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
     if (!cell) break;
     cell->node()->name = fmt::format("Prop{}", id);
     cell->Init(id, count);
@@ -211,16 +181,15 @@ int ChipPage::SortByQuality(const ChipItemDataParam& a1, const ChipItemDataParam
 void ChipPage::RefreshKnapsack() {
   if (sellType == PropSellType::Sell) SetSellType(PropSellType::NotSell);
   ResetChipItemSelectState();
-  Pool* pool = ItemPool(uiItemPool, node(), "ChipItem");
-  for (const Ref<ChipItem>& cell : chipItemList)
-    if (cell) pool->Despawn(cell->node());
-  chipItemList.clear();
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "ChipItem");
+  cell_lists::Return(pool, chipItemList);
   if (!Player().IsLoaded()) return;
   chip_rules::Chips chips = Player().GetUnEquipChipItemList();
   std::ranges::stable_sort(
       chips, [](const chip_rules::Chip& a, const chip_rules::Chip& b) { return SortByQuality(*a, *b) < 0; });
   for (size_t i = 0; i < chips.size(); ++i) {
-    auto* cell = SpawnCell<ChipItem>(pool, "ChipItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
+    auto* cell =
+        cell_lists::Spawn<ChipItem>(pool, "ChipItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
     if (!cell) break;
     cell->node()->name = fmt::format("Chip{}", i + 1);
     cell->Init(chips[i]);
@@ -357,17 +326,8 @@ void KnapsackPanel::Init() {
   if (propPage) propPage->Init();
   if (chipPage) chipPage->Init();
   if (TreasureBoxPage* boxes = BoxPage()) boxes->Init();
-  for (int i = 0; i < 4; ++i) {
-    const auto type = static_cast<PackagePanelType>(i);
-    Node* tabNode = tabContainer ? tabContainer->Find(fmt::format("{}TabItem", EnumName(type))) : nullptr;
-    auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-    if (!tab) continue;
-    tab->SetTabIndex(i, this);
-    tab->SetTabState(false);
-    tabDict[type] = tab;
-  }
   curPackagePanelType = PackagePanelType::MechaPlan;
-  if (tabDict.contains(curPackagePanelType)) tabDict[curPackagePanelType]->SetTabState(true);
+  dev_ui::BindTabs(tabContainer.get(), this, 4, curPackagePanelType, tabDict);
   if (capacityText) capacityText->SetText(inventory_rules::CapacityText(GetCurCapacity(), maxCapacity));
   SelectNothing();
   if (MechaPlanPage* plans = PlanPage()) plans->SelectFirstItem();
@@ -497,9 +457,7 @@ int KnapsackPanel::GetCurCapacity() const {
   return count;
 }
 
-void KnapsackPanel::OnCloseButtonClick() {
-  if (Manager()) Manager()->HidePanel();
-}
+void KnapsackPanel::OnCloseButtonClick() { dev_ui::Close(); }
 
 void KnapsackPanel::OnManageButtonClick() {
   // Nothing is shown: the remembered id is another page's.

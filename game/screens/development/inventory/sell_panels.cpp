@@ -1,4 +1,5 @@
 #include "game/screens/development/inventory/sell_panels.h"
+#include "game/screens/development/development_ui.h"
 
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
@@ -11,7 +12,6 @@
 namespace zenth {
 namespace {
 
-UIManager* Manager() { return UIManager::Instance.get(); }
 PlayerData& Player() { return PlayerData::Instance(); }
 
 }  // namespace
@@ -54,21 +54,18 @@ void SellPropPanel::OnAddButtonClick() {
 void SellPropPanel::OnMaxButtonClick() { SetSelectCount(curPropCount); }
 void SellPropPanel::OnCancelMaxButtonClick() { SetSelectCount(0); }
 
-void SellPropPanel::OnCloseButtonClick() {
-  if (Manager()) Manager()->HidePanel();
-}
+void SellPropPanel::OnCloseButtonClick() { dev_ui::Close(); }
 
 void SellPropPanel::OnConfirmButtonClick() {
   // What is sold is what is held now, however the count was reached.
   const int count = inventory_rules::ClampSellCount(selectCount, Player().GetPropCount(propID));
   if (count <= 0) {
-    if (TipPanel::Instance) TipPanel::Instance->SetTipText("未选择出售物品，请选择");
-    if (Manager()) Manager()->ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
+    dev_ui::Tip("未选择出售物品，请选择", PanelPopUpState::PopUp);
     return;
   }
-  Player().SetPropCount(1001, propSellPrice * count);
+  Player().SetPropCount(PropId::Coin, propSellPrice * count);
   Player().SetPropCount(propID, -count);
-  if (Manager()) Manager()->HidePanel();
+  dev_ui::Close();
   SetSelectCount(0);
 }
 
@@ -88,9 +85,7 @@ void SellConfirmPanel::InitData(std::vector<Ref<ChipItem>> itemList, int total) 
   if (sellCountText) sellCountText->SetText(std::to_string(sellItemList.size()));
 }
 
-void SellConfirmPanel::OnCloseClick() {
-  if (Manager()) Manager()->HidePanel();
-}
+void SellConfirmPanel::OnCloseClick() { dev_ui::Close(); }
 
 void SellConfirmPanel::OnConfirmClick() {
   // Paid per chip that really leaves the profile: a cell may stand for a chip that is gone or now worn.
@@ -108,7 +103,7 @@ void SellConfirmPanel::OnConfirmClick() {
   totalSellPrice = 0;
   sellItemList.clear();
   if (ChipPage::Instance) ChipPage::Instance->RefreshKnapsack();
-  if (Manager()) Manager()->HidePanel();
+  dev_ui::Close();
 }
 
 }  // namespace zenth

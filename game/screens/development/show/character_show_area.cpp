@@ -1,6 +1,5 @@
 #include "game/screens/development/show/character_show_area.h"
 
-#include "engine/host/input.h"
 #include "engine/render/components.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
@@ -21,8 +20,7 @@ constexpr float kCharacterModelScale = 4000;
 
 void CharacterShowArea::Init() {
   Instance = this;
-  sceneFrame.position = node()->LocalPosition();
-  sceneFrame.scale = node()->LocalScale().x;
+  TakeSceneFrame();
   CreateCharacter();
   PlayerData& data = PlayerData::Instance();
   data.CurrentCharacterIdChangeEvent.Add(this, &CharacterShowArea::CharacterIDChangeEvent);
@@ -108,14 +106,6 @@ void CharacterShowArea::Show(PanelType paneltype) {
   if (curSelectTransform) curSelectTransform->SetLocalEulerAngles(Vec3(0));
 }
 
-void CharacterShowArea::Frame(PanelType paneltype) {
-  const StageFrame& frame = FrameFor(frames, paneltype, sceneFrame);
-  node()->SetLocalPosition(frame.position);
-  node()->SetLocalScale(frame.scale);
-}
-
-void CharacterShowArea::Hide() { node()->SetActive(false); }
-
 void CharacterShowArea::CharacterIDChangeEvent(int id) {
   curSelectTransform = ModelOf(id);
   for (size_t i = 0; i < characterList.size(); ++i) {
@@ -125,37 +115,9 @@ void CharacterShowArea::CharacterIDChangeEvent(int id) {
   if (PlayerData::Instance().CharacterIsUnLock(id)) Turn(id);
 }
 
-void CharacterShowArea::Update() {
-  if (!isCanTouch) return;
-  if (Input::touchCount() == 0) {
-    isDown = false;
-    return;
-  }
-  const Touch& first = Input::GetTouch(0);
-  const Vec2 point = TouchToUi(first.position);
-  switch (first.phase) {
-    case TouchPhase::Began: {
-      const CharacterAnimatorManager* anim =
-          curSelectTransform ? curSelectTransform->GetComponent<CharacterAnimatorManager>() : nullptr;
-      const bool idle = anim && anim->IsIdelNow();
-      if (!curSelectTransform || !HitsShowTouch(point) || !idle) break;
-      startTouchPos = Vec3(point, 0);
-      startY = curSelectTransform->LocalEulerAngles().y;
-      isDown = true;
-      break;
-    }
-    case TouchPhase::Moved:
-      if (isDown && curSelectTransform) {
-        curSelectTransform->SetLocalEulerAngles(Vec3(0, DragYaw(startY, startTouchPos.x, point.x), 0));
-      }
-      break;
-    case TouchPhase::Ended:
-    case TouchPhase::Canceled:
-      isDown = false;
-      break;
-    default:
-      break;
-  }
+bool CharacterShowArea::CanTurn() const {
+  const auto* anim = curSelectTransform ? curSelectTransform->GetComponent<CharacterAnimatorManager>() : nullptr;
+  return anim && anim->IsIdelNow();
 }
 
 }  // namespace zenth

@@ -69,8 +69,7 @@ bool HitsShowTouch(Vec2 point) {
 
 void MechaShowArea::Init() {
   Instance = this;
-  sceneFrame.position = node()->LocalPosition();
-  sceneFrame.scale = node()->LocalScale().x;
+  TakeSceneFrame();
   CreateMecha();
   PlayerData& data = PlayerData::Instance();
   const int index = GetMechaIndexInList(data.CurrentMechaID());
@@ -80,6 +79,8 @@ void MechaShowArea::Init() {
   }
   data.CurrentMechaIdChangeEvent.Add(this, &MechaShowArea::MechaIDChangeEvent);
   data.MechaStarGradeChangeEvent.Add(this, &MechaShowArea::MechaStarGradeChangeEvent);
+  // A mecha gained or given back (a gift, the first choice) takes its new look at once.
+  data.MechaLookChangeEvent.Add(this, &MechaShowArea::RefreshMechaMaterial);
 }
 
 void MechaShowArea::CreateMecha() {
@@ -139,14 +140,6 @@ void MechaShowArea::Show(PanelType paneltype) {
   if (curSelectTransform) curSelectTransform->SetLocalEulerAngles(Vec3(0));
   if (UpgradePS) UpgradePS->SetActive(false);
 }
-
-void MechaShowArea::Frame(PanelType paneltype) {
-  const StageFrame& frame = FrameFor(frames, paneltype, sceneFrame);
-  node()->SetLocalPosition(frame.position);
-  node()->SetLocalScale(frame.scale);
-}
-
-void MechaShowArea::Hide() { node()->SetActive(false); }
 
 void MechaShowArea::MechaIDChangeEvent(int mechaid) {
   const std::string name = MechaData::Instance().GetMechaPrefabName(mechaid);
@@ -223,32 +216,10 @@ bool MechaShowArea::SelectNextMecha() {
   return true;
 }
 
-void MechaShowArea::Update() {
-  if (isCanTouch) MobileInput();
-}
-
-void MechaShowArea::MobileInput() {
-  FollowFirstTouch({[this](Vec2 point) { StartTouch(point); }, [this](Vec2 point) { MoveTouch(point); },
-                    [this] { isDown = false; }});
-}
-
-// The mouse is touch 0 already, so the pointer drag is the touch drag.
-void MechaShowArea::MouseInput() { MobileInput(); }
-
-void MechaShowArea::StartTouch(Vec2 point) {
-  if (!HitsShowTouch(point)) return;
+bool MechaShowArea::CanTurn() const {
   const int index = GetMechaIndexInList(MechaPanel::curMechaID);
-  if (index >= static_cast<int>(mechaAnimtorList.size())) return;
-  if (mechaAnimtorList[index] && !mechaAnimtorList[index]->IsIdelNow()) return;
-  if (!curSelectTransform) return;
-  startTouchPos = Vec3(point, 0);
-  startY = curSelectTransform->LocalEulerAngles().y;
-  isDown = true;
-}
-
-void MechaShowArea::MoveTouch(Vec2 point) {
-  if (!isDown || !curSelectTransform) return;
-  curSelectTransform->SetLocalEulerAngles(Vec3(0, DragYaw(startY, startTouchPos.x, point.x), 0));
+  if (index >= static_cast<int>(mechaAnimtorList.size())) return false;
+  return !mechaAnimtorList[index] || mechaAnimtorList[index]->IsIdelNow();
 }
 
 }  // namespace zenth

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/scene/reflect.h"
-#include "game/screens/development/show/show_rules.h"
+#include "game/screens/development/show/show_area.h"
 #include "game/ui/panel_types.h"
 
 namespace zenth {
@@ -16,26 +15,17 @@ class Node;
 
 /// The menu's stage on which the mecha models stand behind the mecha screens, in the look of their star grades,
 /// turned by a drag. The panels place it; nobody opens it.
-class MechaShowArea final : public Component {
+class MechaShowArea final : public ShowArea {
  public:
   static inline Ref<MechaShowArea> Instance;
 
   Ref<Node> mechaContainer;
-  Ref<Node> touch;
   Ref<Node> UpgradePS;
-  Ref<Node> curSelectTransform;
   std::vector<Ref<AnimatorManager>> mechaAnimtorList;
   std::vector<Ref<ActorUpgradePartManager>> mechaUpgradePartList;
-  bool isCanTouch = true;
-  Vec3 startTouchPos{0};
-  float startY = 0;
-  bool isDown = false;
-  /// The screens that frame the stage otherwise than the scene places it.
-  std::vector<StageFrame> frames;
 
   void Init();
   void Show(PanelType paneltype);
-  void Hide();
   void MechaIDChangeEvent(int mechaid);
   void RefreshMechaMaterial(int mechaID, int stargrade);
   void ResetAllMechaMaterial(int mechaID);
@@ -45,24 +35,14 @@ class MechaShowArea final : public Component {
   bool SelectPreMecha();
   bool SelectNextMecha();
 
-  void Update() override;
-  void MobileInput();
-  void MouseInput();
-  void StartTouch(Vec2 point);
-  void MoveTouch(Vec2 point);
-  void EndTouch() { isDown = false; }
-
  private:
   void CreateMecha();
-  void Frame(PanelType paneltype);
+  bool CanTurn() const override;
 
-  // Where the scene puts the stage, for the screens without a frame of their own.
-  StageFrame sceneFrame;
   // The models in list order, one per mecha of the table that has a model; beside the two lists of their parts.
   std::vector<Ref<Node>> models;
 
-  REFLECT(MechaShowArea, Component, FIELDS(mechaContainer, touch, UpgradePS, frames),
-          METHODS(HideUpgradePS, MechaIDChangeEvent));
+  REFLECT(MechaShowArea, ShowArea, FIELDS(mechaContainer, UpgradePS), METHODS(HideUpgradePS, MechaIDChangeEvent));
 };
 
 }  // namespace zenth

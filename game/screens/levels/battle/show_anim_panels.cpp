@@ -32,7 +32,8 @@ void ShowBattlePanel(PanelType type) {
 
 void ShowAnimPanelBase::Show() {
   BasePanel::Show();
-  PlaySound();
+  AudioManager::Instance().StopMusic();
+  AudioManager::Instance().PlaySound(ResultSound());
   if (resultSprite) {
     resultSprite->SetActive(false);
     resultSprite->SetLocalScale(Vec3(0));
@@ -82,11 +83,6 @@ void GameWinShowAnimPanel::Init() {
   Instance = this;
 }
 
-void GameWinShowAnimPanel::PlaySound() {
-  AudioManager::Instance().StopMusic();
-  AudioManager::Instance().PlaySound("Win_Music");
-}
-
 void GameWinShowAnimPanel::SetData(bool mechaGift, bool monthCardGift) {
   const PayJsonDataParam& pay = PayJsonData::Instance().payJsonData;
   isShowMechaGift = mechaGift && pay.packageA;
@@ -119,8 +115,6 @@ void GameWinShowAnimPanel::ShowWinPanel() {
 }
 
 // ---- The defeat
-
-void GameLoseShowAnimPanel::PlaySound() { AudioManager::Instance().PlaySound("Fail_Music"); }
 
 void GameLoseShowAnimPanel::ShowEnterPanel() {
   if (GameUIManager::Instance) GameUIManager::Instance->HidePanel();

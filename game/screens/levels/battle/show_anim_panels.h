@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/ui/sprite.h"
 #include "game/ui/base_panel.h"
 
@@ -18,7 +20,8 @@ class ShowAnimPanelBase : public BasePanel {
 
  protected:
   virtual float TopHeight() const = 0;
-  virtual void PlaySound() = 0;
+  /// Played once the music has stopped.
+  virtual std::string_view ResultSound() const = 0;
 
   REFLECT(ShowAnimPanelBase, BasePanel,
           FIELDS(top, bottom, resultSprite, left, right, leftLinear, rightLinear, animDuration),
@@ -41,7 +44,7 @@ class GameWinShowAnimPanel final : public ShowAnimPanelBase {
 
  private:
   float TopHeight() const override { return 143; }
-  void PlaySound() override;
+  std::string_view ResultSound() const override { return "Win_Music"; }
 
   REFLECT(GameWinShowAnimPanel, ShowAnimPanelBase, FIELDS(isShowMechaGift, isShowMonthCardGift), METHODS(ShowWinPanel));
 };
@@ -53,7 +56,7 @@ class GameLoseShowAnimPanel final : public ShowAnimPanelBase {
 
  private:
   float TopHeight() const override { return 200; }
-  void PlaySound() override;
+  std::string_view ResultSound() const override { return "Fail_Music"; }
 
   REFLECT(GameLoseShowAnimPanel, ShowAnimPanelBase);
 };

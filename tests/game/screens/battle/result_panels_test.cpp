@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
+#include "game/core/audio_manager.h"
+#include "game/screens/levels/battle/show_anim_panels.h"
 #include "game/ui/game_ui_manager.h"
 #include "tests/game/ui/menu_fixture.h"
 
@@ -69,6 +72,34 @@ TEST_F(GameWinPanelTest, EachResultReportsTheLevelEndOnceThoughADialogClosesAbov
     Log::SetListener(nullptr);
     EXPECT_EQ(ends, std::vector<std::string>{"analytics Level_End State-1112"}) << EnumName(result);
     manager().HidePanel();
+  }
+}
+
+/// The result banners of a battle whose music is playing.
+class ShowAnimPanelTest : public testing::Test {
+ protected:
+  ShowAnimPanelTest() {
+    testing_support::WriteBattleScene(content,
+                                      {{"GameWinShowAnimPanel", "PopPanel"}, {"GameLoseShowAnimPanel", "PopPanel"}});
+    testing_support::FreshProfile(content.folder / "save");
+    Scenes::Load("Scene1111");
+    runtime.Frame(1 / 30.0, false);
+    GameUIManager::Instance->Init();
+    for (int i = 0; i < 10; ++i) runtime.Frame(1 / 30.0, false);
+  }
+  ~ShowAnimPanelTest() override { UIPanelData::RefreshData(); }
+
+  testing_support::ShippedContent content;
+  Runtime runtime;
+};
+
+TEST_F(ShowAnimPanelTest, BothBannersStopTheBattleMusicBeforeTheirSound) {
+  for (PanelType banner : {PanelType::GameWinShowAnimPanel, PanelType::GameLoseShowAnimPanel}) {
+    AudioManager::Instance().PlayMusic(MusicName::Music_Game);
+    ASSERT_EQ(Audio::CurrentMusic(), "Music_Game");
+    GameUIManager::Instance->ShowPanel(banner, PanelPopUpState::PopUp);
+    EXPECT_EQ(Audio::CurrentMusic(), "") << EnumName(banner);
+    GameUIManager::Instance->HidePanel();
   }
 }
 

@@ -97,6 +97,10 @@ TEST(MechaDetail, ArrowsWrapThroughTheTable) {
 TEST(MechaDetail, StatsShowWhatTheOtherMechasAdd) {
   EXPECT_EQ(mecha_rules::StatText(120, 0), "120");
   EXPECT_EQ(mecha_rules::StatText(12.5f, 30), "12.5 (+30)");
+  // A part's hit points grow by fractions: the float's tail must not reach the screen.
+  EXPECT_EQ(mecha_rules::StatNumber(2861.64f), "2861.64");
+  EXPECT_EQ(mecha_rules::StatNumber(27.599998f), "27.6");
+  EXPECT_EQ(mecha_rules::StatNumber(-0.001f), "0");
 }
 
 TEST(MechaSkills, SlotsOpenWithTheStar) {

@@ -1,4 +1,6 @@
 #include "game/screens/development/hero/hero_rules.h"
+#include "engine/scene/node.h"
+#include "game/screens/development/mecha_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -84,9 +86,9 @@ TEST(HeroRules, HintsAndBarAndStatText) {
   EXPECT_FALSE(IsHaveExpCore(5, 0, 0));
   EXPECT_FLOAT_EQ(ExpBarFill(50, 0), 0);
   EXPECT_FLOAT_EQ(ExpBarFill(50, 200), 0.25f);
-  EXPECT_EQ(PropertyText(120, 35), "120 (+35)");
-  EXPECT_EQ(PropertyText(21.6f, 0), "21.6");
-  EXPECT_EQ(PropertyText(27.599998f, 14.400001f), "27.6 (+14.4)");
+  EXPECT_EQ(mecha_rules::StatText(120, 35), "120 (+35)");
+  EXPECT_EQ(mecha_rules::StatText(21.6f, 0), "21.6");
+  EXPECT_EQ(mecha_rules::StatText(27.599998f, 14.400001f), "27.6 (+14.4)");
 }
 
 TEST(HeroRules, SkillSlotsOpenWithTheStar) {

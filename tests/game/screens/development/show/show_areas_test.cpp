@@ -6,6 +6,8 @@
 #include "engine/host/input.h"
 #include "engine/render/components.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/actors/animator_manager.h"
+#include "game/battle/actors/controller_base.h"
 #include "game/data/tables.h"
 #include "game/screens/development/show/character_show_area.h"
 #include "game/screens/development/show/mecha_show_area.h"
@@ -102,6 +104,25 @@ TEST_F(ShowAreasTest, AStarGainedLightsTheStageForOneSecond) {
   EXPECT_TRUE(mechas().UpgradePS->activeSelf());
   for (int frame = 0; frame < 12; ++frame) Frame();
   EXPECT_FALSE(mechas().UpgradePS->activeSelf());
+}
+
+TEST_F(ShowAreasTest, AMechaGainedOrGivenBackTakesItsLookAtOnce) {
+  EnterMenu();
+  PlayerData& profile = PlayerData::Instance();
+  ASSERT_FALSE(profile.MechaIsUnLock(2));
+  auto look = [this](int mechaId) {
+    const std::string name = MechaData::Instance().GetMechaPrefabName(mechaId);
+    for (const Ref<ActorUpgradePartManager>& parts : mechas().mechaUpgradePartList) {
+      if (parts && parts->node()->name == name) return parts->shownLevel();
+    }
+    return -1;
+  };
+  profile.UnLockMecha(2);
+  EXPECT_EQ(look(2), 1);
+  // Given back, it stands in the grey of a mecha not owned, which wears the top armour.
+  profile.RecycleMecha(2);
+  EXPECT_EQ(look(2), ActorUpgradePartManager::kTopStar);
+  EXPECT_FALSE(profile.MechaIsUnLock(2));
 }
 
 TEST_F(ShowAreasTest, AHeroBrowsedToButNotOwnedIsNotCurrentAfterTheNextLoad) {
