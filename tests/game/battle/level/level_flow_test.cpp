@@ -32,10 +32,12 @@ class LevelFlowTest : public testing::Test {
     content.Write("Battle/FX.xml", R"(<Node name="FX"/>)");
     content.Write("Battle/Sparks.xml", R"(<Node name="Sparks" component="ParticleSystem"/>)");
     content.Write("Battle/Monster.xml", R"(<Node name="Monster" tag="Monster"/>)");
+    content.Write("Battle/AreaManager.xml", R"(<AreaManager name="AreaManager"/>)");
+    content.Write("Battle/WaveManager.xml", R"(<WaveManager name="WaveManager"/>)");
     Templates::Reload();
     Pool* items = Pool::Create("ItemPool");
     items->folder = "Battle/";
-    for (const char* name : {"Transfer", "Blue_TransferLight"}) items->Add(name);
+    for (const char* name : {"Transfer", "Blue_TransferLight", "AreaManager", "WaveManager"}) items->Add(name);
     items->Add("xiaoguai6", "Battle/Monster");
     Pool* effects = Pool::Create("GamePSPool");
     for (const char* name : {"FX_ChuanSongMen", "FX_ChuanSongMen_two"}) effects->Add(name, "Battle/FX");
@@ -236,6 +238,47 @@ TEST_F(LevelFlowTest, ALevelPiecesEffectStandsStillWhileTheBattleIsPaused) {
   frames(0.4f);
   EXPECT_EQ(battleEffects->PlayingCount(), 0u);
   EXPECT_FALSE(Pool::Find("GamePSPool")->IsSpawned(sparks.get())) << "back in the pool once its time is up";
+}
+
+TEST_F(LevelFlowTest, AreasOpenInTurnAndClearingTheLastOneLeadsNowhere) {
+  Node* doors = Node::Create("DoorManager");
+  Node* container = Node::Create("DoorContainer", doors);
+  Node* door0 = Node::Create("cj_door0", container);
+  Node* door1 = Node::Create("cj_door1", container);
+  for (Node* door : {door0, door1}) Node::Create("hideGO", door);
+  door0->AddComponent<YellowDoor>();
+  door1->AddComponent<YellowDoor>();
+  doors->AddComponent<DoorManager>();
+  ASSERT_EQ(&DoorManager::Instance(), doors->GetComponent<DoorManager>());
+  DoorManager::Instance().Init();
+  GameData& data = GameData::Instance();
+  auto kill = [&data] {
+    data.SetMonsterCount(data.MonsterCount() - 1);
+    data.SetAreaMonsterCount(data.AreaMonsterCount() + 1);
+  };
+  LevelManager& level = LevelManager::Instance();
+  level.Init(1112,
+             "0*0*0%1*0*1%0*90*0%False%0*0*0%1:0:101^0*0*0^0*0*0%1|"
+             "0*0*0%5*0*5%0*0*0%False%0*0*0%1:0:101^0*0*0^0*0*0:extra%1%extra",
+             LevelSceneType::Blue);
+  Vec3 position{-1}, angles{-1};
+  level.GetPlayerData(position, angles);
+  EXPECT_EQ(position, Vec3(1, 0, 1)) << "before any area opens, the first one answers";
+  level.GameStart();
+  EXPECT_EQ(level.areaIndex, 1);
+  EXPECT_FALSE(data.IsShowBoss());
+  EXPECT_TRUE(door0->Find("hideGO")->activeSelf()) << "the first area opens no door";
+  EXPECT_EQ(data.MonsterCount(), 1);
+  kill();
+  EXPECT_EQ(level.areaIndex, 2);
+  EXPECT_TRUE(data.IsShowBoss()) << "the last area starts with the boss intro";
+  EXPECT_FALSE(door0->Find("hideGO")->activeSelf());
+  EXPECT_TRUE(door1->Find("hideGO")->activeSelf());
+  level.GetPlayerData(position, angles);
+  EXPECT_EQ(position, Vec3(5, 0, 5));
+  kill();
+  EXPECT_EQ(level.areaIndex, 2) << "clearing the last area opens nothing";
+  EXPECT_TRUE(door1->Find("hideGO")->activeSelf());
 }
 
 TEST(ArrowLineTest, SegmentsByDistance) {
