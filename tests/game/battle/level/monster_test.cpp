@@ -4,13 +4,16 @@
 #include "engine/anim/animator_graph.h"
 #include "engine/assets/xml.h"
 #include "engine/physics/collider.h"
+#include "engine/pool/pool.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/templates.h"
 #include "game/battle/level/bullet_manager.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/monster_kinds.h"
 #include "game/battle/level/player_seam.h"
 #include "tests/game/data/profile_fixture.h"
+#include "tests/game/shipped_content.h"
 
 namespace zenth {
 namespace {
@@ -144,6 +147,29 @@ TEST_F(MonsterTest, ControlEffectsRefuseEachOtherAndStunsCountDown) {
   for (int i = 0; i < 3; ++i) slower->OnFixedUpdate(0.02f);
   EXPECT_FALSE(slower->isDizzy) << "more than the stun's time has passed";
   EXPECT_EQ(slower->curStateType, StateType::Idle);
+}
+
+TEST_F(MonsterTest, ALifeLeavesNoHoldOnTheEffectsOfTheNext) {
+  testing_support::ShippedContent content;
+  content.Write("Battle/FX.xml", R"(<Node name="FX"/>)");
+  Templates::Reload();
+  Pool* effects = Pool::Create("GamePSPool");
+  for (const char* name : {"FX_SlowDown", "FX_Dizzy"}) effects->Add(name, "Battle/FX");
+  MonsterItem* first = Spawn<xiaoguai6>();
+  MonsterItem* second = Spawn<xiaoguai6>();
+  // Killed while slowed and stunned, its two effects go back to the pool, and the next monster is handed them.
+  first->SlowDown(5);
+  first->Dizzy(5);
+  first->Dead();
+  second->SlowDown(5);
+  second->Dizzy(5);
+  ASSERT_TRUE(second->slowDownPS && second->dizzyPS);
+  // The first comes back from the pool, runs a while and dies again.
+  first->Init();
+  first->OnUpdate(6);
+  first->Dead();
+  EXPECT_TRUE(effects->IsSpawned(second->slowDownPS.get())) << "the slow of another monster";
+  EXPECT_TRUE(effects->IsSpawned(second->dizzyPS.get())) << "the stun of another monster";
 }
 
 TEST(WatchRuleTest, RangesAreInclusiveToNoticeAndExclusiveToAttack) {
