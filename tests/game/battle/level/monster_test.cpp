@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_graph.h"
 #include "engine/assets/xml.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/pool/pool.h"
 #include "engine/scene/node.h"
@@ -147,6 +148,49 @@ TEST_F(MonsterTest, ControlEffectsRefuseEachOtherAndStunsCountDown) {
   for (int i = 0; i < 3; ++i) slower->OnFixedUpdate(0.02f);
   EXPECT_FALSE(slower->isDizzy) << "more than the stun's time has passed";
   EXPECT_EQ(slower->curStateType, StateType::Idle);
+}
+
+TEST_F(MonsterTest, AHitToExactlyNothingKillsAndDropsTheWholeCoinsOfAFraction) {
+  GameData& data = GameData::Instance();
+  data.SetMonsterCount(2);
+  MonsterItem* monster = Spawn<xiaoguai7>();
+  monster->objectData.CoinCount = 2.5f;  // after the level's multiplier
+  RealityProperty hit;
+  hit.IsHitRate = true;
+  hit.Damage = 40;
+  monster->Rigidity();
+  monster->BeAttack(hit);
+  EXPECT_FLOAT_EQ(monster->hp, 60) << "no hit stun for this kind, but the damage lands";
+  EXPECT_TRUE(monster->isActive);
+  hit.Damage = 60;
+  monster->BeAttack(hit);
+  EXPECT_FALSE(monster->isActive);
+  EXPECT_EQ(monster->curStateType, StateType::Death);
+  EXPECT_EQ(data.MonsterCount(), 1);
+  EXPECT_EQ(data.AreaMonsterCount(), 1);
+  EXPECT_EQ(data.CollectCoinCount(), 2);
+  monster->BeAttack(hit);
+  EXPECT_EQ(data.MonsterCount(), 1) << "a dead monster ignores hits";
+}
+
+TEST_F(MonsterTest, ASecondSlowRestartsTheTimeAndAPauseGivesBackTheFullPace) {
+  MonsterItem* monster = Spawn<xiaoguai6>();
+  NavAgent* agent = monster->node()->AddComponent<NavAgent>();
+  monster->Init();
+  monster->objectData.MoveSpeed = 1;
+  monster->SlowDown(1);
+  EXPECT_FLOAT_EQ(agent->speed, 0.65f);
+  monster->OnUpdate(0.8f);
+  monster->SlowDown(1);
+  monster->OnUpdate(0.8f);
+  EXPECT_TRUE(monster->isSlowDown) << "the second slow began its second again";
+  EXPECT_FLOAT_EQ(agent->speed, 0.65f);
+  monster->GamePauseEvent(true);
+  EXPECT_FLOAT_EQ(agent->speed, 0);
+  monster->GamePauseEvent(false);
+  EXPECT_FLOAT_EQ(agent->speed, 1) << "the full pace while the slow runs on";
+  monster->OnUpdate(0.2f);
+  EXPECT_FALSE(monster->isSlowDown);
 }
 
 TEST_F(MonsterTest, ALifeLeavesNoHoldOnTheEffectsOfTheNext) {
