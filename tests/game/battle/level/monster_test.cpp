@@ -216,6 +216,26 @@ TEST_F(MonsterTest, ALifeLeavesNoHoldOnTheEffectsOfTheNext) {
   EXPECT_TRUE(effects->IsSpawned(second->dizzyPS.get())) << "the stun of another monster";
 }
 
+TEST_F(MonsterTest, AnAttackEffectThatRanOutIsNoLongerTheMonstersToCutShort) {
+  testing_support::ShippedContent content;
+  content.Write("Battle/FX.xml", R"(<Node name="FX"/>)");
+  Templates::Reload();
+  Pool* effects = Pool::Create("GamePSPool");
+  effects->Add("FX_SiJiaoJiXieGuai_attack", "Battle/FX");
+  sijiaojixieguai* first = Spawn<sijiaojixieguai>();
+  sijiaojixieguai* second = Spawn<sijiaojixieguai>();
+  first->AttackStart();
+  first->AttackEnd();
+  for (int i = 0; i < 70; ++i) runtime->Frame(1.0 / 30, false);
+  // The first's effect has had its 2 s and gone back; the pool hands it to the second's attack.
+  second->AttackStart();
+  ASSERT_TRUE(second->attackPS);
+  first->HitDown();
+  EXPECT_TRUE(effects->IsSpawned(second->attackPS.get())) << "the attack effect of another monster";
+  second->HitDown();
+  EXPECT_FALSE(second->attackPS) << "its own is cut short with the attack";
+}
+
 TEST(WatchRuleTest, RangesAreInclusiveToNoticeAndExclusiveToAttack) {
   struct Case {
     bool dead;
