@@ -121,6 +121,14 @@ TEST_F(MonsterTest, AChargingCorpseHurtsNobody) {
   EXPECT_EQ(target->hits, 1);
   EXPECT_EQ(target->pushes, 1);
   EXPECT_FALSE(charger->isAttacking) << "the first contact ends the charge";
+  // A wall ends a charge without a hit.
+  Node* wall = Node::Create("Wall");
+  wall->tag = "Wall";
+  SphereCollider* stone = wall->AddComponent<SphereCollider>();
+  charger->AttackStart();
+  horn->OnTriggerEnter(*stone);
+  EXPECT_FALSE(charger->isAttacking);
+  EXPECT_EQ(target->hits, 1);
 }
 
 TEST_F(MonsterTest, ABulletAfterTheEndOfTheFightStillFliesButHurtsNobody) {
@@ -135,6 +143,19 @@ TEST_F(MonsterTest, ABulletAfterTheEndOfTheFightStillFliesButHurtsNobody) {
   bullet->Init({"LineBullet", Vec3(0), Vec3(0, 0, 1), MechaTotalProperty{}, 2});
   bullet->OnTriggerEnter(*playerBody);
   EXPECT_EQ(target->hits, 1);
+}
+
+TEST_F(MonsterTest, ABulletHangsWhileTheBattleIsPausedAndFliesAlongItsAim) {
+  Node* shot = Node::Create("BallBullet");
+  BallBullet* bullet = shot->AddComponent<BallBullet>();
+  bullet->Init({"BallBullet", Vec3(0), Vec3(1, 0, 0), MechaTotalProperty{}, 2});
+  GameData::Instance().SetIsPause(true);
+  for (int i = 0; i < 3; ++i) runtime->Frame(0.1, false);
+  EXPECT_FLOAT_EQ(Distance(shot->Position(), Vec3(0)), 0) << "fired during a pause, it waits for its end";
+  GameData::Instance().SetIsPause(false);
+  for (int i = 0; i < 5; ++i) runtime->Frame(0.1, false);
+  EXPECT_NEAR(shot->Position().x, 1, 1e-3f) << "two units a second along its aim";
+  EXPECT_NEAR(shot->Position().z, 0, 1e-3f);
 }
 
 TEST_F(MonsterTest, ControlEffectsRefuseEachOtherAndStunsCountDown) {
