@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/host/prefs.h"
+#include "engine/scene/reflect.h"
 #include "game/battle/level/monster_data.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
@@ -71,7 +72,11 @@ std::vector<int> Ints(const CsvTable& table, std::string_view column, const std:
 
 void CheckItems() {
   const std::set<int> props = PropIds();
-  EachRow<PropData>([](const PropData& t, const std::string& id, int n) {
+  // The inventory's manage button calls the item's use route by name on the route object.
+  const TypeInfo* routes = TypeInfo::Find("PropEvent");
+  EachRow<PropData>([routes](const PropData& t, const std::string& id, int n) {
+    if (const std::string route = t.GetEvent(n); !route.empty() && (!routes || !routes->FindMethod(route)))
+      Log::Fault(Where(t, id), fmt::format("Event names \"{}\", which no use route of the inventory is", route));
     t.GetMapIndex(n);
     t.GetSellPrice(n);
     t.GetEffectValuePercent(n);
