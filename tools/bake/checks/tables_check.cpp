@@ -74,9 +74,14 @@ void CheckItems() {
   const std::set<int> props = PropIds();
   // The inventory's manage button calls the item's use route by name on the route object.
   const TypeInfo* routes = TypeInfo::Find("PropEvent");
-  EachRow<PropData>([routes](const PropData& t, const std::string& id, int n) {
+  // The inventory's pages build each item's cell from the item template the table names.
+  const std::vector<std::string> itemList = Assets::List("UI/Item", ".xml");
+  const std::set<std::string> items(itemList.begin(), itemList.end());
+  EachRow<PropData>([routes, &items](const PropData& t, const std::string& id, int n) {
     if (const std::string route = t.GetEvent(n); !route.empty() && (!routes || !routes->FindMethod(route)))
       Log::Fault(Where(t, id), fmt::format("Event names \"{}\", which no use route of the inventory is", route));
+    if (const std::string cell = t.GetItemPrefabName(n); !cell.empty() && !items.contains("UI/Item/" + cell))
+      Log::Fault(Where(t, id), fmt::format("ItemPrefabName names \"{}\", which is no item template", cell));
     t.GetMapIndex(n);
     t.GetSellPrice(n);
     t.GetEffectValuePercent(n);

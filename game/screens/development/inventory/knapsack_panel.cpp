@@ -181,16 +181,19 @@ int ChipPage::SortByQuality(const ChipItemDataParam& a1, const ChipItemDataParam
 void ChipPage::RefreshKnapsack() {
   if (sellType == PropSellType::Sell) SetSellType(PropSellType::NotSell);
   ResetChipItemSelectState();
-  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "ChipItem");
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "");
   cell_lists::Return(pool, chipItemList);
   if (!Player().IsLoaded()) return;
   chip_rules::Chips chips = Player().GetUnEquipChipItemList();
   std::ranges::stable_sort(
       chips, [](const chip_rules::Chip& a, const chip_rules::Chip& b) { return SortByQuality(*a, *b) < 0; });
   for (size_t i = 0; i < chips.size(); ++i) {
-    auto* cell =
-        cell_lists::Spawn<ChipItem>(pool, "ChipItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
-    if (!cell) break;
+    // The prop table names each chip's cell.
+    const std::string kind = PropData::Instance().GetItemPrefabName(chips[i]->itemId);
+    if (kind.empty()) continue;
+    auto* cell = cell_lists::Spawn<ChipItem>(cell_lists::UIItemPool(uiItemPool, node(), kind), kind,
+                                             itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
+    if (!cell) continue;
     cell->node()->name = fmt::format("Chip{}", i + 1);
     cell->Init(chips[i]);
     cell->SetIsHaveSelected(false);
