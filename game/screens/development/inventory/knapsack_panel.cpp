@@ -404,6 +404,7 @@ void KnapsackPanel::ChangeTab(int tabIndex) {
       CollectInfoEvent::SendEvent(CollectEventType::Ui_Chip);
       break;
     case PackagePanelType::TreasureBox:
+      // The block would go on describing an item of the tab just left; the remembered id stays until a box is touched.
       SelectNothing();
       if (TreasureBoxPage* boxes = BoxPage()) boxes->RefreshKnapsack();
       break;
