@@ -111,6 +111,10 @@ void CheckItems() {
   EachRow<ChipExpData>([](const ChipExpData& t, const std::string&, int n) {
     for (ChipQualityType q : EnumValues<ChipQualityType>()) t.GetStrictInt(EnumName(q), n);
   });
+  // The jewel exploration always explores stage 4.
+  if (const ChipExploreData& stages = ChipExploreData::Instance(); stages.GetDataRow() < 4)
+    Log::Fault(fmt::format("{}{}.csv", CsvTable::path, stages.Name()),
+               "fewer than the 4 stages of the jewel exploration");
   EachRow<ChipExploreData>([](const ChipExploreData& t, const std::string&, int n) {
     t.GetStrictInt("Weight", n);
     int total = 0;

@@ -103,6 +103,23 @@ TEST_F(ChipPanelsTest, ShortOfCoinsAnExplorationTakesNothing) {
   EXPECT_EQ(player().playerData.chipInfo->curExploreId, 1);
 }
 
+TEST_F(ChipPanelsTest, AStageTheTableLacksIsTakenAsTheFirst) {
+  // A stage of an older table with more stages, or of a damaged file.
+  player().playerData.chipInfo->curExploreId = 0;
+  EnterMenu();
+  for (int stage : {0, 9}) {
+    player().playerData.chipInfo->curExploreId = stage;
+    EquipChipPanel& panel = equip();
+    EXPECT_EQ(player().playerData.chipInfo->curExploreId, 1);
+    EXPECT_EQ(panel.exploreCoinText->content(), std::to_string(ChipExploreData::Instance().GetCostCoin(1)));
+    panel.OnCoinExploreButtonClick();
+    EXPECT_EQ(ChipCount(), 5u);
+    player().RemoveChip(player().playerData.chipInfo->chipItemList.back());
+    manager()->HidePanel();
+    Settle();
+  }
+}
+
 TEST_F(ChipPanelsTest, TheFeedScreenEatsOnlyChipsStillLooseAndUnlocked) {
   EnterMenu();
   equip();
