@@ -92,9 +92,15 @@ void EquipChipPanel::Init() {
   BasePanel::Init();
   RegisterChipPlaytest();
   RegisterDevelopmentPlaytest();
-  // The template's places are the shown places.
-  if (leftContent) leftShown = leftContent->LocalPosition();
-  if (rightContent) rightShown = rightContent->LocalPosition();
+  // The template's places are the shown places; the blocks wait beside the screen for the first show.
+  if (leftContent) {
+    leftShown = leftContent->LocalPosition();
+    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
+  }
+  if (rightContent) {
+    rightShown = rightContent->LocalPosition();
+    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
+  }
   InitExploreItem();
 }
 
@@ -107,14 +113,9 @@ void EquipChipPanel::Show() {
   RefreshChipItem();
   RefreshEquipedChipItem();
   InitExploreItem();
-  if (leftContent) {
-    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
-    Slide(leftContent.get(), leftShown, Ease::OutQuad);
-  }
-  if (rightContent) {
-    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
-    Slide(rightContent.get(), rightShown, Ease::OutQuad);
-  }
+  // From where the blocks are: back from a pop-up above they are already in place and do not slide again.
+  Slide(leftContent.get(), leftShown, Ease::OutQuad);
+  Slide(rightContent.get(), rightShown, Ease::OutQuad);
   selectChipEquipItem = nullptr;
   SetCurChipItemInfo();
 }

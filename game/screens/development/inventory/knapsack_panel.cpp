@@ -323,8 +323,14 @@ void PropEvent::EnterShopPanel() {
 void KnapsackPanel::Init() {
   BasePanel::Init();
   Instance = this;
-  if (leftContent) leftShown = leftContent->LocalPosition();
-  if (rightContent) rightShown = rightContent->LocalPosition();
+  if (leftContent) {
+    leftShown = leftContent->LocalPosition();
+    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
+  }
+  if (rightContent) {
+    rightShown = rightContent->LocalPosition();
+    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
+  }
   if (MechaPlanPage* plans = PlanPage()) plans->Init();
   if (propPage) propPage->Init();
   if (chipPage) chipPage->Init();
@@ -343,14 +349,9 @@ void KnapsackPanel::OnDestroy() {
 void KnapsackPanel::Show() {
   BasePanel::Show();
   ChangeTab(ToInt(curPackagePanelType));
-  if (leftContent) {
-    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
-    Slide(leftContent.get(), leftShown, Ease::OutQuad);
-  }
-  if (rightContent) {
-    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
-    Slide(rightContent.get(), rightShown, Ease::OutQuad);
-  }
+  // From where the blocks are: back from a pop-up above they are already in place and do not slide again.
+  Slide(leftContent.get(), leftShown, Ease::OutQuad);
+  Slide(rightContent.get(), rightShown, Ease::OutQuad);
   const BuildSetting& build = BuildSetting::Instance();
   if (build.IsAdVersion && build.adChannel == AdChannelsType::OPPO) {
     ADInterface::Instance().SendADEvent(ADType::SceneVideoAD, ADSpot::KnapsackPanelVideo);

@@ -7,6 +7,7 @@
 #include "game/screens/development/inventory/inventory_rules.h"
 #include "game/screens/development/inventory/knapsack_panel.h"
 #include "game/screens/development/inventory/sell_panels.h"
+#include "game/ui/tip_panel.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -91,6 +92,30 @@ TEST_F(ChipPanelsTest, ThePendingRefreshBlocksTheChipButtons) {
   for (int i = 0; i < 20; ++i) Frame();
   EXPECT_FALSE(panel.isGoingToRefreshChipItem);
   EXPECT_EQ(panel.packageChipItemList.size(), 2u);
+}
+
+TEST_F(ChipPanelsTest, TheScreensSlideInWhenOpenedButNotBackFromATip) {
+  EnterMenu();
+  const std::pair<PanelType, Node*> screens[] = {
+      {PanelType::EquipChipPanel, EquipChipPanel::Instance->leftContent.get()},
+      {PanelType::KnapsackPanel, KnapsackPanel::Instance->leftContent.get()}};
+  for (const auto& [type, block] : screens) {
+    SCOPED_TRACE(EnumName(type));
+    manager()->ShowPanel(type, PanelPopUpState::UnPopUp);
+    Frame();
+    const Vec3 sliding = block->LocalPosition();
+    Settle();
+    const Vec3 shown = block->LocalPosition();
+    EXPECT_LT(sliding.x, shown.x - 100);
+    TipPanel::Instance->SetTipText("没有选中的芯片了！");
+    manager()->ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
+    Settle();
+    manager()->HidePanel();
+    Frame();
+    EXPECT_EQ(block->LocalPosition(), shown);
+    manager()->HidePanel();
+    Settle();
+  }
 }
 
 TEST_F(ChipPanelsTest, ShortOfCoinsAnExplorationTakesNothing) {
