@@ -430,12 +430,19 @@ void KnapsackPanel::SetInformationShow(int propID) {
   if (showItemIcon) showItemIcon->SetSprite(table.GetIconName(propID));
   if (showItemDesc) showItemDesc->SetText(table.GetPropDesc(propID));
   if (showItemName) showItemName->SetText(table.GetName(propID));
+  // An item without a use route (a sweep ticket) greys the button rather than leave it doing nothing.
+  SetManageOffered(!table.GetEvent(propID).empty());
 }
 
 void KnapsackPanel::SelectNothing() {
   if (informationBlock) informationBlock->SetActive(false);
   if (infoHint) infoHint->SetActive(true);
   CloseSelectIcon();
+  SetManageOffered(true);
+}
+
+void KnapsackPanel::SetManageOffered(bool offered) {
+  if (auto* button = managerBtn ? managerBtn->GetComponent<Button>() : nullptr) button->SetInteractable(offered);
 }
 
 void KnapsackPanel::CloseSelectIcon() {

@@ -185,6 +185,30 @@ TEST_F(ChipPanelsTest, TheChipSalePaysOnlyForChipsItTakes) {
   EXPECT_EQ(a->mechaId, 1);
 }
 
+TEST_F(ChipPanelsTest, AnItemWithoutAUseRouteGreysTheUseButton) {
+  for (const std::string& key : PropData::Instance().GetIDList()) {
+    const int id = std::stoi(key);
+    if (inventory_rules::ShownOnPropPage(id, player().GetPropCount(id)))
+      player().SetPropCount(id, -player().GetPropCount(id));
+  }
+  // A core leads to the hero's level-up; the sweep ticket has no route.
+  player().SetPropCount(2001, 1);
+  player().SetPropCount(7021, 1);
+  EnterMenu();
+  manager()->ShowPanel(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp);
+  Settle();
+  KnapsackPanel& bag = *KnapsackPanel::Instance;
+  bag.ChangeTab(ToInt(PackagePanelType::Prop));
+  const Button& use = *bag.managerBtn->GetComponent<Button>();
+  ASSERT_EQ(PropPage::Instance->propItemList.size(), 2u);
+  EXPECT_TRUE(use.interactable);
+  PropPage::Instance->propItemList[1]->OnItemClick();
+  EXPECT_EQ(bag.curSelectPropID, 7021);
+  EXPECT_FALSE(use.interactable);
+  bag.ChangeTab(ToInt(PackagePanelType::MechaPlan));
+  EXPECT_TRUE(use.interactable);
+}
+
 TEST_F(ChipPanelsTest, TheStackSaleSellsWhatIsHeld) {
   player().SetPropCount(2001, 3 - player().GetPropCount(2001));
   EnterMenu();
