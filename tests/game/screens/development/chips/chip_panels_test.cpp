@@ -145,6 +145,23 @@ TEST_F(ChipPanelsTest, AStageTheTableLacksIsTakenAsTheFirst) {
   }
 }
 
+TEST_F(ChipPanelsTest, ASecondExplorationFirstEndsThePendingRefresh) {
+  player().SetCoin(100000);
+  EnterMenu();
+  EquipChipPanel& panel = equip();
+  panel.OnCoinExploreButtonClick();
+  EXPECT_TRUE(panel.IsInvoking("RefreshExplore"));
+  EXPECT_EQ(panel.packageChipItemList.size(), 3u);
+  panel.OnCoinExploreButtonClick();
+  // The first chip reached the package when the second exploration began.
+  EXPECT_EQ(panel.packageChipItemList.size(), 4u);
+  EXPECT_TRUE(panel.isGoingToRefreshChipItem);
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_FALSE(panel.isGoingToRefreshChipItem);
+  EXPECT_EQ(ChipCount(), 6u);
+  EXPECT_EQ(panel.packageChipItemList.size(), 5u);
+}
+
 TEST_F(ChipPanelsTest, TheFeedScreenEatsOnlyChipsStillLooseAndUnlocked) {
   EnterMenu();
   equip();
