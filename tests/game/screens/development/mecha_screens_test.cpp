@@ -8,6 +8,7 @@
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/development/mecha_skill.h"
 #include "game/screens/development/ticket_panels.h"
+#include "game/screens/guide/guide_event.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -220,6 +221,31 @@ TEST_F(MechaScreensTest, AnUpgradeWithoutMaterialsOrCoinsIsRefused) {
   EXPECT_EQ(player().Coin(), 1000);
   EXPECT_EQ(player().GetMechaPartsGrade(4, 1, GradeType::Grade), level);
   EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+}
+
+TEST_F(MechaScreensTest, TheTutorialsMaterialStaysOnTheFirstStrengthMaterialAcrossRefreshes) {
+  for (int prop : {3011, 3012, 3013}) player().SetPropCount(prop, 2);
+  EnterMenu();
+  auto* upgrade = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(upgrade);
+  upgrade->InitData(41);
+  manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+  Settle();
+  MechaPartsUpgradePage& page = *upgrade->mechaPartsUpgradePage;
+  // Every showing rebuilds the list from entries it reuses; the finger must stay on the strength material.
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    page.RefreshInformation(41);
+    Settle();
+    ASSERT_EQ(page.materialItemList.size(), 3u);
+    Node* target = GuideEvent::Instance().GetGuideInfo(217).trans.get();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target, page.materialItemList.front()->node()) << refresh;
+    EXPECT_EQ(page.materialItemList.front()->propID, 3011);
+  }
+  // A step's target registers once; the entries gather no leftover registrations.
+  for (const Ref<MaterialItem>& entry : page.materialItemList) {
+    EXPECT_TRUE(entry->node()->GetComponents<GuideInfoCollect>().empty()) << entry->node()->name;
+  }
 }
 
 TEST_F(MechaScreensTest, SkillSlotsFollowTheStarWithoutGrowingTheirSubscriptions) {
