@@ -223,6 +223,55 @@ TEST_F(MechaScreensTest, AnUpgradeWithoutMaterialsOrCoinsIsRefused) {
   EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
 }
 
+TEST_F(MechaScreensTest, APartSlotLeadsToWhereThePartIsBuiltOrRaised) {
+  // 紫电游刃 (mecha 5) is not owned; its head is built, its chest is not.
+  player().AddMechaPartsGrade(5, 1, 1, GradeType::Grade);
+  player().SetCurrentMechaID(5);
+  EnterMenu();
+  auto* detail = MechaContentPanel::Instance.get();
+  auto* compound = MechaPartsCompoundPanel::Instance.get();
+  auto* upgrade = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(detail && compound && upgrade);
+  manager()->ShowPanel(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
+  detail->RefreshInformation(5);
+  Settle();
+  ASSERT_EQ(detail->MechaPartsItemList.size(), 5u);
+  // A built part of a mecha not yet obtained: its description, without the build block.
+  detail->MechaPartsItemList[0]->OnItemClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaPartsCompoundPanel);
+  EXPECT_EQ(compound->curMechaPartsID, 51);
+  EXPECT_TRUE(compound->isLock);
+  EXPECT_FALSE(compound->compoundPage->activeSelf());
+  // The unbuilt chest from the compound screen's own row: the build block, on the same screen.
+  ASSERT_GE(compound->mechaPartsItemContainer->ChildCount(), 2);
+  compound->mechaPartsItemContainer->Child(1)->GetComponent<MechaPartsItem>()->OnItemClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaPartsCompoundPanel);
+  EXPECT_EQ(compound->curMechaPartsID, 52);
+  EXPECT_FALSE(compound->isLock);
+  EXPECT_TRUE(compound->compoundPage->activeSelf());
+  manager()->HidePanel();
+  Settle();
+  // A part of the owned mecha leads to the upgrade screen, which holds that part.
+  player().SetCurrentMechaID(4);
+  detail->RefreshInformation(4);
+  detail->MechaPartsItemList[2]->OnItemClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaPartsUpgradePanel);
+  EXPECT_EQ(upgrade->curMechaPartsID, 43);
+  // Shown for mecha 5, whose parts have no star yet: a touch there leaves for the compound screen.
+  upgrade->InitData(51);
+  Settle();
+  upgrade->mechaPartsItemContainer->Child(0)->GetComponent<MechaPartsItem>()->OnItemClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaPartsCompoundPanel);
+  EXPECT_EQ(compound->curMechaPartsID, 51);
+  manager()->HidePanel();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaContentPanel);
+}
+
 TEST_F(MechaScreensTest, TheTutorialsMaterialStaysOnTheFirstStrengthMaterialAcrossRefreshes) {
   for (int prop : {3011, 3012, 3013}) player().SetPropCount(prop, 2);
   EnterMenu();
