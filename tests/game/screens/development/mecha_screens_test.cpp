@@ -206,6 +206,36 @@ TEST_F(MechaScreensTest, ARemouldTicketSoldAfterItWasChosenGivesNoStar) {
   EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
 }
 
+TEST_F(MechaScreensTest, TheStarPageOffersATicketWhenPlansFallShortAndRestsAtTheTopStar) {
+  EnterMenu();
+  auto* upgrade = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(upgrade);
+  upgrade->InitData(41);
+  manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+  upgrade->ChangeTab(1);
+  Settle();
+  MechaPartsImprovementPage& page = *upgrade->mechaPartsImprovementPage;
+  // No plans and no all-powerful ones: the dialog's second button leads to the remould tickets.
+  page.OnStarUpgradeClick();
+  Settle();
+  ASSERT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+  EXPECT_EQ(TipPanel::Instance->cancleTxt->text, "使用改造券");
+  TipPanel::Instance->OnCancleButtonClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::RemouldTicketPanel);
+  EXPECT_EQ(RemouldTicketPanel::Instance->curMechaPartsID, 41);
+  manager()->HidePanel();
+  Settle();
+  EXPECT_EQ(player().GetMechaPartsGrade(4, 1, GradeType::StarGrade), 1);
+  // At the top star nothing is left to break through: the after column reads "满级".
+  player().AddMechaPartsGrade(4, 1, 4, GradeType::StarGrade);
+  Settle();
+  EXPECT_FALSE(page.improvementContent->activeSelf());
+  EXPECT_TRUE(page.maxGradeTip->node()->activeSelf());
+  ASSERT_TRUE(page.aftPropertyValueTextList.at(0)->node()->activeSelf());
+  EXPECT_NE(page.aftPropertyValueTextList.at(0)->text.find("满级"), std::string::npos);
+}
+
 TEST_F(MechaScreensTest, AnUpgradeWithoutMaterialsOrCoinsIsRefused) {
   EnterMenu();
   auto* upgrade = MechaPartsUpgradePanel::Instance.get();
