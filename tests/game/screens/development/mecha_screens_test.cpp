@@ -236,6 +236,29 @@ TEST_F(MechaScreensTest, TheStarPageOffersATicketWhenPlansFallShortAndRestsAtThe
   EXPECT_NE(page.aftPropertyValueTextList.at(0)->text.find("满级"), std::string::npos);
 }
 
+TEST_F(MechaScreensTest, AllPowerfulPlansSpentWhileTheirDialogWasOpenGiveNoStar) {
+  const int need = MechaPartsData::Instance().GetStarUpgradeNeedPropCount(41, 1);
+  player().PropInfo().mechaPlan_AllPowerful = need;
+  EnterMenu();
+  auto* upgrade = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(upgrade);
+  upgrade->InitData(41);
+  manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+  upgrade->ChangeTab(1);
+  Settle();
+  upgrade->mechaPartsImprovementPage->OnStarUpgradeClick();
+  Settle();
+  ASSERT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+  EXPECT_EQ(TipPanel::Instance->confirmTxt->text, "确认突破");
+  // Half of them go elsewhere before the confirmation.
+  player().PropInfo().mechaPlan_AllPowerful = need / 2;
+  TipPanel::Instance->OnConfirmButtonClick();
+  Settle();
+  EXPECT_EQ(player().PropInfo().mechaPlan_AllPowerful, need / 2);
+  EXPECT_EQ(player().GetMechaPlanCount(41), 0);
+  EXPECT_EQ(player().GetMechaPartsGrade(4, 1, GradeType::StarGrade), 1);
+}
+
 TEST_F(MechaScreensTest, AnUpgradeWithoutMaterialsOrCoinsIsRefused) {
   EnterMenu();
   auto* upgrade = MechaPartsUpgradePanel::Instance.get();
