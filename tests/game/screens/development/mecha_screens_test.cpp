@@ -136,8 +136,9 @@ TEST_F(MechaScreensTest, TheRemouldTicketPanelOnlyChoosesAndListsWholeRows) {
   manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
   panel->InitData(41);
   Settle();
-  // The highest owned ticket is the page's default.
+  // The highest owned ticket is the page's default, named under its slot.
   EXPECT_EQ(page.selectRemouldTicketID, 7043);
+  EXPECT_EQ(page.remouldTicketHint->text, PropData::Instance().GetName(7043));
   tickets->InitData(41);
   manager()->ShowPanel(PanelType::RemouldTicketPanel, PanelPopUpState::PopUp);
   Settle();
@@ -203,6 +204,7 @@ TEST_F(MechaScreensTest, ARemouldTicketSoldAfterItWasChosenGivesNoStar) {
   EXPECT_EQ(player().GetPropCount(7043), 0);
   EXPECT_FALSE(page.remouldTicketParam);
   EXPECT_EQ(page.selectRemouldTicketID, 0);
+  EXPECT_EQ(page.remouldTicketHint->text, "点击选择改造券");
   EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
 }
 
