@@ -298,6 +298,7 @@ TEST_F(MechaScreensTest, APartSlotLeadsToWhereThePartIsBuiltOrRaised) {
   EXPECT_EQ(compound->curMechaPartsID, 51);
   EXPECT_TRUE(compound->isLock);
   EXPECT_FALSE(compound->compoundPage->activeSelf());
+  EXPECT_TRUE(compound->builtTip->activeSelf());
   // The unbuilt chest from the compound screen's own row: the build block, on the same screen.
   ASSERT_GE(compound->mechaPartsItemContainer->ChildCount(), 2);
   compound->mechaPartsItemContainer->Child(1)->GetComponent<MechaPartsItem>()->OnItemClick();
@@ -306,6 +307,7 @@ TEST_F(MechaScreensTest, APartSlotLeadsToWhereThePartIsBuiltOrRaised) {
   EXPECT_EQ(compound->curMechaPartsID, 52);
   EXPECT_FALSE(compound->isLock);
   EXPECT_TRUE(compound->compoundPage->activeSelf());
+  EXPECT_FALSE(compound->builtTip->activeSelf());
   manager()->HidePanel();
   Settle();
   // A part of the owned mecha leads to the upgrade screen, which holds that part.
