@@ -172,11 +172,20 @@ TEST_F(BattlePanelTest, TheTrialMechaBringsItsOwnNameIconAndFiveStars) {
   EXPECT_NE(MechaData::Instance().GetUIIconName(4), MechaData::Instance().GetUIIconName(1));
 }
 
-TEST_F(BattlePanelTest, TheFirstLevelKeepsItsBottomRowHidden) {
+// With the first battle's guide behind the player, the battle start shows the whole HUD at once, but for the bottom
+// row of the first level; the arena has no pause.
+TEST_F(BattlePanelTest, TheFirstLevelShowsTheHudAtOnceButItsBottomRowAndTheArenaHasNoPause) {
   Begin();
-  hud->SetContentVisible(true);
   EXPECT_TRUE(hud->leftContent->activeSelf());
+  EXPECT_TRUE(hud->topContent->activeSelf());
+  EXPECT_TRUE(hud->btnAttack->activeSelf());
   EXPECT_FALSE(hud->bottomContent->activeSelf());
+  EXPECT_TRUE(hud->pauseBtn->activeSelf());
+
+  player().SetCurLevelType(static_cast<int>(LevelType::PVP));
+  hud->Show();
+  EXPECT_FALSE(hud->pauseBtn->activeSelf());
+  player().SetCurLevelType(static_cast<int>(LevelType::Story));
 }
 
 }  // namespace
