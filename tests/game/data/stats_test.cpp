@@ -185,6 +185,20 @@ TEST_F(DamageRoll, CostsAndHints) {
   player().SetCoin(199);
   EXPECT_FALSE(data.CanMecharPartUpGrade(mecha * 10 + 2));
 
+  // The skill hint waits for a grown mecha (its five part grades summed to 150) and more than 99999 coins.
+  auto& grades = player().GetMechaPartsGradeArr(mecha, GradeType::Grade);
+  grades = {30, 30, 30, 30, 30};
+  player().SetCoin(100000);
+  EXPECT_TRUE(data.IsSkillTip(mecha));
+  player().SetCurrentMechaID(mecha);
+  EXPECT_TRUE(data.IsSkillTip(0)) << "0 is the current mecha";
+  player().SetCoin(99999);
+  EXPECT_FALSE(data.IsSkillTip(mecha));
+  player().SetCoin(100000);
+  grades = {30, 30, 30, 30, 29};
+  EXPECT_FALSE(data.IsSkillTip(mecha));
+  grades = {1, 1, 1, 1, 1};
+
   const int b2 = ToInt(MechaType::B2);
   EXPECT_EQ(data.CanUnLockMecha(), 0);
   for (int part = 1; part <= 5; ++part) {
