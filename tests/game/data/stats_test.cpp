@@ -47,6 +47,20 @@ TEST(MechaTotalProperty, SumsKeepTheFastestSpeedsAndTheFightValueTruncates) {
   EXPECT_EQ(chips.Crit, 7);
 }
 
+TEST(PropertyData, RowsReadEmptyCellsAsZeroAndTheCoolTimeTwice) {
+  const MechaTotalProperty row =
+      CharacterStarData::Use("Id,Hp,Damage,CoolTime,MoveSpeed\n1*2,500,,1.5,\n").GetPropertyBase("1*2");
+  EXPECT_EQ(row.Hp, 500);
+  EXPECT_EQ(row.Atk, 0);
+  EXPECT_EQ(row.Cooling, 1.5f);
+  EXPECT_EQ(row.AttackSpeed, 1.5f);
+  EXPECT_EQ(row.MoveSpeed, 0);
+  EXPECT_EQ(CharacterStarData::Instance().GetPropertyBase("9*9"), MechaTotalProperty{});
+  CharacterStarData::Forget();
+  EXPECT_TRUE(CharacterRelateMechaData::Instance().CheckRelate(CharacterRelateMechaData::GetId(1, 1, 1, 1)));
+  EXPECT_FALSE(CharacterRelateMechaData::Instance().CheckRelate(CharacterRelateMechaData::GetId(1, 1, 1, 99)));
+}
+
 class DamageRoll : public ProfileTest {};
 
 TEST_F(DamageRoll, FiguresWorkedOutByHand) {
