@@ -126,6 +126,15 @@ TEST_F(SaveFolder, KeyValueStoreWritesOneLine) {
   EXPECT_EQ(Read(KeyValueToolData::kFileName), "{\"playerDataState\":2}\n");
   store.RemoveKey("playerDataState");
   EXPECT_FALSE(store.IsExistKey("playerDataState"));
+  // A value of another type reads as absent rather than stopping its reader.
+  FileTool::createORwriteFile(KeyValueToolData::kFileName,
+                              "{\"ActivityRegisterTimeStamp\":\"soon\",\"Net_hasRegister\":2.5,\"on\":\"yes\"}");
+  EXPECT_EQ(store.GetInt("ActivityRegisterTimeStamp", 0), 0);
+  EXPECT_EQ(store.GetInt("Net_hasRegister", 3), 3);
+  EXPECT_TRUE(store.GetBool("on", true));
+  EXPECT_EQ(store.GetString("Net_hasRegister"), "2.5");
+  store.SetInt("ActivityRegisterTimeStamp", 1767000000);
+  EXPECT_EQ(store.GetLong("ActivityRegisterTimeStamp", 0), 1767000000);
   FileTool::createORwriteFile(KeyValueToolData::kFileName, "{\"uid\":");
   EXPECT_EQ(store.GetString("uid", "none"), "none");
   EXPECT_EQ(Read("keyValueToolData.json.broken"), "{\"uid\":\n");
