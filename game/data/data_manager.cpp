@@ -342,13 +342,18 @@ int DataManager::GetSkillCost(int skillID, int mechaID, int skillItemID) const {
 }
 
 int DataManager::GetMaterialCount() const {
+  const PlayerData& player = PlayerData::Instance();
   int count = 0;
-  for (int kind = 1; kind <= 4; ++kind) {
+  for (int kind = 1; kind <= 3; ++kind) {
     for (int quality = 1; quality <= 5; ++quality) {
-      count += PlayerData::Instance().GetPropCount(PropertyTool::ConsitutePropID(
-          PropType::Material, static_cast<MaterialType>(kind), static_cast<QualityType>(quality)));
+      count += player.GetPropCount(PropertyTool::ConsitutePropID(PropType::Material, static_cast<MaterialType>(kind),
+                                                                 static_cast<QualityType>(quality)));
     }
   }
+  // The all-purpose alloy comes in one quality; every quality's id reads its one count, which is not to be summed
+  // five times over.
+  count += player.GetPropCount(PropertyTool::ConsitutePropID(
+      PropType::Material, MaterialType::MechaExpMaterial_AllPowerful, QualityType::Common));
   return count;
 }
 

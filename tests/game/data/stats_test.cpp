@@ -198,6 +198,13 @@ TEST_F(DamageRoll, CostsAndHints) {
   EXPECT_TRUE(data.CanMecharPartUpGrade(mecha * 10 + 2));
   player().SetCoin(199);
   EXPECT_FALSE(data.CanMecharPartUpGrade(mecha * 10 + 2));
+  // The sixteen kinds of alloy count once each: seven all-purpose ones are seven.
+  player().SetCoin(200);
+  player().PropInfo().mechaExpMaterial_Agility[0] = 24;
+  player().PropInfo().mechaExpMaterial_AllPowerful = 7;
+  EXPECT_EQ(data.GetMaterialCount(), 31);
+  player().PropInfo().mechaExpMaterial_AllPowerful = 6;
+  EXPECT_FALSE(data.CanMecharPartUpGrade(mecha * 10 + 2));
 
   // The skill hint waits for a grown mecha (its five part grades summed to 150) and more than 99999 coins.
   auto& grades = player().GetMechaPartsGradeArr(mecha, GradeType::Grade);
