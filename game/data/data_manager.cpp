@@ -346,15 +346,14 @@ int DataManager::GetMaterialCount() const {
   int count = 0;
   for (int kind = 1; kind <= 3; ++kind) {
     for (int quality = 1; quality <= 5; ++quality) {
-      count += player.GetPropCount(PropertyTool::ConsitutePropID(PropType::Material, static_cast<MaterialType>(kind),
-                                                                 static_cast<QualityType>(quality)));
+      count = AddCounts(
+          count, player.GetPropCount(PropertyTool::ConsitutePropID(PropType::Material, static_cast<MaterialType>(kind),
+                                                                   static_cast<QualityType>(quality))));
     }
   }
-  // The all-purpose alloy comes in one quality; every quality's id reads its one count, which is not to be summed
-  // five times over.
-  count += player.GetPropCount(PropertyTool::ConsitutePropID(
-      PropType::Material, MaterialType::MechaExpMaterial_AllPowerful, QualityType::Common));
-  return count;
+  // The all-purpose alloy is one stock whatever quality digit its id carries: it counts once, not five times.
+  return AddCounts(count, player.GetPropCount(PropertyTool::ConsitutePropID(
+                              PropType::Material, MaterialType::MechaExpMaterial_AllPowerful, QualityType::Common)));
 }
 
 bool DataManager::CanMecharPartUpGrade(int mechaPartsID) const {

@@ -44,6 +44,25 @@ TEST_F(B2SkillObjectsTest, TheDoubleFightsOnThroughTheCastersControlAndGoesWithT
   Frames(2);
 }
 
+TEST_F(B2SkillObjectsTest, TwoDoublesFightAtOnceAndEachGoesWithItsOwnObject) {
+  auto first = Release("B2Skill5Obj", 55);
+  Frames(2);
+  auto second = Release("B2Skill5Obj", 55);
+  Frames(2);
+  ControllerBase* one = dynamic_cast<B2Skill5Obj*>(first->skillobj.get())->Double();
+  ControllerBase* two = dynamic_cast<B2Skill5Obj*>(second->skillobj.get())->Double();
+  ASSERT_TRUE(one && two);
+  const std::string oneMark = one->actorMarkID, twoMark = two->actorMarkID;
+  EXPECT_NE(oneMark, twoMark);
+  EXPECT_EQ(ActorManager::Instance().Count(), 3u);
+  first->skillobj->Recycle();
+  EXPECT_FALSE(ActorManager::Instance().GetActor(oneMark));
+  EXPECT_TRUE(ActorManager::Instance().GetActor(twoMark));
+  ActorManager::Instance().StopAllSkill();
+  EXPECT_FALSE(ActorManager::Instance().GetActor(twoMark));
+  Frames(2);
+}
+
 TEST_F(B2SkillObjectsTest, ADoubleThatIsGoneAlreadyIsNotRemovedAgain) {
   auto param = Release("B2Skill5Obj", 55);
   Frames(2);
@@ -72,6 +91,18 @@ TEST_F(B2SkillObjectsTest, ADoubleThatCannotBeMadeLeavesNothingAndTheSkillStillE
   ActorManager::Instance().StopAllSkill();
   EXPECT_TRUE(summon->isRecycle);
   Frames(2);
+}
+
+TEST_F(B2SkillObjectsTest, TheDashCutsWhatLiesOnItsWayOnce) {
+  // Behind the wedge of the strikes, but on the way of the hop back and of the dash.
+  TargetDummy* passed = MakeEnemy({0.12f, 0, -0.3f});
+  auto param = Release("B2Skill3Obj", 53);
+  Frames(2);
+  for (int i = 0; i < 90 && !param->skillobj->isRecycle; ++i) Frames(1);
+  EXPECT_TRUE(param->skillobj->isRecycle);
+  EXPECT_EQ(passed->hits, 1);
+  EXPECT_EQ(passed->staggers, 1);
+  EXPECT_GT(player->node()->Position().z, 0.3f) << "hopped back 0.6, then dashed 1 forward";
 }
 
 TEST_F(B2SkillObjectsTest, FourBlastsStaggerAndAFanHidesItsCasterUntilItFires) {

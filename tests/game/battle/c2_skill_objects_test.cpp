@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/battle/level/level_pieces.h"
 #include "game/battle/skills/objects/c2_skill_objs.h"
 #include "tests/game/battle/battle_fixture.h"
@@ -40,6 +42,15 @@ class C2SkillObjectsTest : public BattleFixture {
     box->hitCount = 100;
     return box;
   }
+  /// Where each live beam's far end is: its art lies along x from 0 to 1.
+  std::vector<Vec3> BeamTips() const {
+    std::vector<Vec3> tips;
+    for (const auto& effect : GamePSPool::Instance->Playing()) {
+      if (effect->psName == "FX_C2_01_attack" && effect->psTrans && effect->delayTime < 0)
+        tips.push_back(effect->psTrans->TransformPoint(Vec3(1, 0, 0)));
+    }
+    return tips;
+  }
   PlayerController* player = nullptr;
 };
 
@@ -68,6 +79,28 @@ TEST_F(C2SkillObjectsTest, TheFieldLinksABeamToEachEnemyAndDropsTheDestroyedAndT
   ActorManager::Instance().StopAllSkill(player->actorMarkID);
   EXPECT_EQ(GamePSPool::Instance->PlayingCount(), playing - 2);  // Its own effect and the last beam.
   EXPECT_EQ(SkillObjPool::Instance->LiveCount(), 0u);
+}
+
+TEST_F(C2SkillObjectsTest, TheBeamsOfTheFieldAndTheZapperReachTheirTargets) {
+  const std::vector<Vec3> at = {{0.3f, 0.1f, 0}, {-0.2f, 0.1f, 0.3f}};
+  for (const Vec3& p : at) MakeEnemy(p);
+  Release("C2Skill1Obj", 81, "FX_C2_01");
+  Frames(20);
+  const std::vector<Vec3> tips = BeamTips();
+  ASSERT_EQ(tips.size(), at.size());
+  for (const Vec3& p : at) {
+    const Vec3 aim = p + Vec3(0, 0.2f, 0);
+    EXPECT_TRUE(std::ranges::any_of(tips, [&](Vec3 tip) { return Distance(tip, aim) < 0.02f; }))
+        << "no beam ends at " << aim.x << " " << aim.z;
+  }
+  ActorManager::Instance().StopAllSkill(player->actorMarkID);
+
+  BoxBase* box = Box({0.25f, 0.1f, -0.2f});
+  Release("C2Skill5Obj", 85, "FX_C2_05");
+  for (int i = 0; i < 60 && BeamTips().empty(); ++i) Frames(1);
+  Frames(1);
+  ASSERT_EQ(BeamTips().size(), 1u);
+  EXPECT_LT(Distance(BeamTips().front(), box->node()->Position() + Vec3(0, 0.2f, 0)), 0.02f);
 }
 
 TEST_F(C2SkillObjectsTest, AKillingTickThatStopsEverySkillEndsTheFieldsVisit) {

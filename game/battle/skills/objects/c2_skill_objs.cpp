@@ -21,6 +21,14 @@ namespace {
 
 constexpr const char* kBeam = "FX_C2_01_attack";
 
+/// The rotation that lays the beam's art, which lies along its x axis and is stretched by its x scale, from `from`
+/// towards `to`.
+Quat BeamRotation(Vec3 from, Vec3 to) {
+  const Vec3 direction = to - from;
+  if (glm::dot(direction, direction) < 1e-12f) return Quat(1, 0, 0, 0);
+  return LookRotation(direction) * Euler(0, -90, 0);
+}
+
 /// Gone without dying (the summoned double is destroyed so): never to be used again.
 bool Gone(const Ref<ObjectBase>& object) { return !object || object->node()->IsBeingDestroyed(); }
 
@@ -112,7 +120,7 @@ void C2Skill1Obj::UpdateFrame() {
     if (k < attackPSList.size() && attackPSList[k]->psTrans) {
       Node* beam = attackPSList[k]->psTrans.get();
       const Vec3 aim = object.node()->Position() + Vec3(0, 0.2f, 0);
-      beam->LookAt(aim);
+      beam->SetRotation(BeamRotation(beam->Position(), aim));
       beam->SetLocalScale(Vec3(Distance(beam->Position(), aim), 1, 1));
     }
   }
@@ -343,7 +351,7 @@ void C2Skill5Obj::AimBeam() {
   if (!caster || !attackTarget) return;
   startpos = caster->node()->Position() + Vec3(0, 0.688f, 0);
   endpos = attackTarget->node()->Position() + Vec3(0, 0.2f, 0);
-  if (attackps && attackps->psTrans) attackps->psTrans->LookAt(endpos);
+  if (attackps && attackps->psTrans) attackps->psTrans->SetRotation(BeamRotation(startpos, endpos));
 }
 
 void C2Skill5Obj::TargetDied() { attackTarget = {}; }
@@ -374,10 +382,10 @@ void C2Skill5Obj::UpdateFrame() {
   if (!caster) return;
   AimBeam();
   if (GamePSPool::Instance) {
+    const Vec3 turn = EulerAngles(glm::inverse(caster->node()->Rotation()) * BeamRotation(startpos, endpos));
     attackps = std::make_shared<GamePSParam>(kBeam, 0.1f, caster->node(), 0.f, Vec3(0, 0.688f, 0),
-                                             Vec3(Distance(startpos, endpos), 1, 1), Vec3(0));
+                                             Vec3(Distance(startpos, endpos), 1, 1), turn);
     GamePSPool::Instance->PlayPS(attackps);
-    if (attackps->psTrans) attackps->psTrans->LookAt(endpos);
   }
   AudioManager::Instance().PlaySound(SoundName::C2_5_Shock);
   Ref<ObjectBase> zapped = attackTarget;

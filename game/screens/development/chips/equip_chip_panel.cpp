@@ -92,9 +92,15 @@ void EquipChipPanel::Init() {
   BasePanel::Init();
   RegisterChipPlaytest();
   RegisterDevelopmentPlaytest();
-  // The template's places are the shown places.
-  if (leftContent) leftShown = leftContent->LocalPosition();
-  if (rightContent) rightShown = rightContent->LocalPosition();
+  // The template's places are the shown places; the blocks wait beside the screen for the first show.
+  if (leftContent) {
+    leftShown = leftContent->LocalPosition();
+    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
+  }
+  if (rightContent) {
+    rightShown = rightContent->LocalPosition();
+    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
+  }
   InitExploreItem();
 }
 
@@ -107,14 +113,9 @@ void EquipChipPanel::Show() {
   RefreshChipItem();
   RefreshEquipedChipItem();
   InitExploreItem();
-  if (leftContent) {
-    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
-    Slide(leftContent.get(), leftShown, Ease::OutQuad);
-  }
-  if (rightContent) {
-    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
-    Slide(rightContent.get(), rightShown, Ease::OutQuad);
-  }
+  // From where the blocks are: back from a pop-up above they are already in place and do not slide again.
+  Slide(leftContent.get(), leftShown, Ease::OutQuad);
+  Slide(rightContent.get(), rightShown, Ease::OutQuad);
   selectChipEquipItem = nullptr;
   SetCurChipItemInfo();
 }
@@ -314,17 +315,24 @@ ChipExploreItem* EquipChipPanel::ExploreCell(int stage) const {
   return exploreItemContainer->Child(stage - 1)->GetComponent<ChipExploreItem>();
 }
 
+int EquipChipPanel::CurrentStage() {
+  int& stage = Player().playerData.chipInfo->curExploreId;
+  // A stage of an older table with more rows, or of a damaged file, starts again from the first.
+  if (stage < 1 || stage > ChipExploreData::Instance().GetDataRow()) stage = 1;
+  return stage;
+}
+
 void EquipChipPanel::InitExploreItem() {
   if (!Player().IsLoaded()) return;
   const ChipExploreData& table = ChipExploreData::Instance();
   const int rows = table.GetDataRow();
+  const int stage = CurrentStage();
   for (int i = 0; exploreItemContainer && i < exploreItemContainer->ChildCount(); ++i) {
     Node* child = exploreItemContainer->Child(i);
     child->SetActive(i < rows);
     if (i >= rows) continue;
     if (auto* cell = child->GetComponent<ChipExploreItem>()) cell->Init(i + 1);
   }
-  const int stage = Player().playerData.chipInfo->curExploreId;
   if (exploreCoinText) exploreCoinText->SetText(std::to_string(table.GetCostCoin(stage)));
   if (exploreJewelText) exploreJewelText->SetText(std::to_string(table.GetCostJewel(4)));
   if (coinTipGo) coinTipGo->SetActive(CanExplore(0));
@@ -365,7 +373,7 @@ void EquipChipPanel::MakeChip(int stage) {
 }
 
 void EquipChipPanel::OnCoinExploreButtonClick() {
-  const int stage = Player().playerData.chipInfo->curExploreId;
+  const int stage = CurrentStage();
   const int cost = ChipExploreData::Instance().GetCostCoin(stage);
   // The chip guide explores once for coins: a player who cannot pay is given the price rather than stopped.
   if (Player().Coin() < cost && GuideEvent::GuideOnScreen()) Player().SetCoin(Player().Coin() + cost);
