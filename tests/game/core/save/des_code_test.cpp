@@ -147,6 +147,10 @@ TEST_F(SaveFolder, SettingsFallBackToDefaultsAndKeepABrokenFile) {
   SettingData::Instance().SaveData();
   SettingData::Instance().Reload();
   EXPECT_EQ(SettingData::Instance().settingData.musicVol, 40);
+  FileTool::createORwriteFile(SettingData::kFileName, "{\"musicVol\":250,\"soundVol\":-40}");
+  SettingData::Instance().Reload();
+  EXPECT_EQ(SettingData::Instance().settingData.musicVol, 100);
+  EXPECT_EQ(SettingData::Instance().settingData.soundVol, 0);
   FileTool::createORwriteFile(SettingData::kFileName, "{\"musicVol\":\"loud\"");
   SettingData::Instance().Reload();
   EXPECT_EQ(SettingData::Instance().settingData.musicVol, 100);
