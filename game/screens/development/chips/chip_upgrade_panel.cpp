@@ -106,7 +106,7 @@ void ChipUpgradePanel::RefreshPackageItem() {
   Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "ChipUpgradeItem");
   cell_lists::Return(pool, itemList);
   selectItem = nullptr;
-  chip_rules::Chips candidates = Player().GetUnLockAndUnEquipChipItem();
+  chip_rules::Chips candidates = chip_rules::Usable(Player().GetUnLockAndUnEquipChipItem(), ChipData::Instance());
   std::erase(candidates, curChipItemData);
   for (size_t i = 0; i < candidates.size() && packageContainer && curChipItemData; ++i) {
     auto* cell = cell_lists::Spawn<ChipUpgradeItem>(pool, "ChipUpgradeItem", packageContainer.get(), node());

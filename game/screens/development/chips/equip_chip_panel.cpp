@@ -146,8 +146,8 @@ void EquipChipPanel::RebuildList(std::vector<Ref<ChipEquipItem>>& list, const ch
 }
 
 void EquipChipPanel::RefreshChipItem() {
-  RebuildList(packageChipItemList, Player().GetUnEquipChipItemList(), chipItemPackageContainer.get(), firstChipItemPos,
-              false);
+  RebuildList(packageChipItemList, chip_rules::Usable(Player().GetUnEquipChipItemList(), ChipData::Instance()),
+              chipItemPackageContainer.get(), firstChipItemPos, false);
   for (const Ref<ChipEquipItem>& cell : packageChipItemList) cell->node()->SetLocalScale(Vec3(1));
   if (itemPackageUiScollArea) {
     itemPackageUiScollArea->SetContentLength(
@@ -158,8 +158,8 @@ void EquipChipPanel::RefreshChipItem() {
 }
 
 void EquipChipPanel::RefreshEquipedChipItem() {
-  RebuildList(equipedChipItemList, Player().GetCurMechaEquipChipItemList(), equipChipItemContainer.get(),
-              firstEquipedChipItemPos, true);
+  RebuildList(equipedChipItemList, chip_rules::Usable(Player().GetCurMechaEquipChipItemList(), ChipData::Instance()),
+              equipChipItemContainer.get(), firstEquipedChipItemPos, true);
 }
 
 void EquipChipPanel::SetItemSelect(int index, bool isEquip) {
@@ -253,8 +253,10 @@ void EquipChipPanel::OnEquipChipButtonClick() {
 void EquipChipPanel::OnOneButtonUpgradeButtonClick() {
   if (isGoingToRefreshChipItem) return;
   const ChipExpData& exp = ChipExpData::Instance();
-  const chip_rules::OneKeyPlan plan = chip_rules::PlanOneKeyUpgrade(Player().GetCurMechaEquipChipItemList(),
-                                                                    Player().GetUnLockAndUnEquipChipItem(), exp);
+  const ChipData& chips = ChipData::Instance();
+  const chip_rules::OneKeyPlan plan =
+      chip_rules::PlanOneKeyUpgrade(chip_rules::Usable(Player().GetCurMechaEquipChipItemList(), chips),
+                                    chip_rules::Usable(Player().GetUnLockAndUnEquipChipItem(), chips), exp);
   if (plan.refusal) {
     ShowTip(*plan.refusal);
     return;

@@ -184,7 +184,7 @@ void ChipPage::RefreshKnapsack() {
   Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "");
   cell_lists::Return(pool, chipItemList);
   if (!Player().IsLoaded()) return;
-  chip_rules::Chips chips = Player().GetUnEquipChipItemList();
+  chip_rules::Chips chips = chip_rules::Usable(Player().GetUnEquipChipItemList(), ChipData::Instance());
   std::ranges::stable_sort(
       chips, [](const chip_rules::Chip& a, const chip_rules::Chip& b) { return SortByQuality(*a, *b) < 0; });
   for (size_t i = 0; i < chips.size(); ++i) {

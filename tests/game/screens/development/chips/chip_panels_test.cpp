@@ -162,6 +162,36 @@ TEST_F(ChipPanelsTest, ASecondExplorationFirstEndsThePendingRefresh) {
   EXPECT_EQ(panel.packageChipItemList.size(), 5u);
 }
 
+TEST_F(ChipPanelsTest, ChipsTheTablesLackAreKeptButNeitherShownNorEaten) {
+  // A chip id no table has, and a known chip at a level beyond the exp rows.
+  const auto odd = player().AddChip(5099, ChipQualityType::Rare, ChipPropertyType::HP);
+  const auto high = Add(5021);
+  high->level = 14;
+  EnterMenu();
+  EquipChipPanel& panel = equip();
+  EXPECT_EQ(panel.packageChipItemList.size(), 3u);
+  ChipUpgradePanel& feed = *ChipUpgradePanel::Instance;
+  feed.SetData(worn);
+  manager()->ShowPanel(PanelType::ChipUpgradePanel, PanelPopUpState::UnPopUp);
+  Settle();
+  EXPECT_EQ(feed.itemList.size(), 2u);
+  manager()->HidePanel();
+  Settle();
+  panel.OnOneButtonUpgradeButtonClick();
+  EXPECT_GT(worn->exp, 0);
+  const chip_rules::Chips& held = player().playerData.chipInfo->chipItemList;
+  EXPECT_TRUE(chip_rules::IsHeld(held, odd.get()));
+  EXPECT_TRUE(chip_rules::IsHeld(held, high.get()));
+  manager()->HidePanel();
+  manager()->ShowPanel(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp);
+  Settle();
+  KnapsackPanel::Instance->ChangeTab(ToInt(PackagePanelType::Chip));
+  for (const Ref<ChipItem>& cell : ChipPage::Instance->chipItemList) {
+    EXPECT_NE(cell->chipItemParam, odd);
+    EXPECT_NE(cell->chipItemParam, high);
+  }
+}
+
 TEST_F(ChipPanelsTest, TheFeedScreenEatsOnlyChipsStillLooseAndUnlocked) {
   EnterMenu();
   equip();
