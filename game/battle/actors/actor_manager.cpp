@@ -120,7 +120,10 @@ void ActorManager::StopAllSkill(const std::string& markId) {
 }
 
 void ActorManager::ActorBeControlDealSkill(const std::string& markId) {
-  if (Actor* actor = GetActor(markId); actor && actor->m_ActorSkillMrg) actor->m_ActorSkillMrg->StopAllSkill();
+  Actor* actor = GetActor(markId);
+  if (actor && actor->m_ActorSkillMrg) actor->m_ActorSkillMrg->StopAllSkill();
+  // The hit's clip is the one to play: the ended skill's clip, armed or on its way, would leave it before its end.
+  if (actor && actor->m_AnimatorMrg) actor->m_AnimatorMrg->ResetSkillTrigger();
   if (SkillObjPool::Instance) SkillObjPool::Instance->ActorBeControl(markId);
 }
 

@@ -29,6 +29,13 @@ void AnimatorManager::Reset(std::string_view name) {
   if (animator) animator->ResetTrigger(name);
 }
 
+// The graph looks at the idle after every clip's own trigger, so an idle armed earlier in the frame (by the state
+// that this clip's state replaced) would leave the clip before its end event, and the state would wait for good.
+void AnimatorManager::StartClip(std::string_view name) {
+  Reset("IdleTrigger");
+  Trigger(name);
+}
+
 void AnimatorManager::Idle() {
   Bool("IsMove", false);
   Trigger("IdleTrigger");
@@ -36,15 +43,15 @@ void AnimatorManager::Idle() {
 void AnimatorManager::Move() { Bool("IsMove", true); }
 void AnimatorManager::AttackOne() {
   Bool("IsMove", false);
-  Trigger("AttackOneTrigger");
+  StartClip("AttackOneTrigger");
 }
 void AnimatorManager::AttackTwo() {
   Bool("IsMove", false);
-  Trigger("AttackTwoTrigger");
+  StartClip("AttackTwoTrigger");
 }
 void AnimatorManager::AttackThree() {
   Bool("IsMove", false);
-  Trigger("AttackThreeTrigger");
+  StartClip("AttackThreeTrigger");
 }
 void AnimatorManager::SetAttackState(bool state) {
   SetSkillState(false);
@@ -54,23 +61,23 @@ void AnimatorManager::SetAttackState(bool state) {
 }
 void AnimatorManager::Skill1() {
   SetSkillState(true);
-  Trigger("Skill1Trigger");
+  StartClip("Skill1Trigger");
 }
 void AnimatorManager::Skill2() {
   SetSkillState(true);
-  Trigger("Skill2Trigger");
+  StartClip("Skill2Trigger");
 }
 void AnimatorManager::Skill3() {
   SetSkillState(true);
-  Trigger("Skill3Trigger");
+  StartClip("Skill3Trigger");
 }
 void AnimatorManager::Skill4() {
   SetSkillState(true);
-  Trigger("Skill4Trigger");
+  StartClip("Skill4Trigger");
 }
 void AnimatorManager::Skill5() {
   SetSkillState(true);
-  Trigger("Skill5Trigger");
+  StartClip("Skill5Trigger");
 }
 void AnimatorManager::SetSkillState(bool state) { Bool("IsSkill", state); }
 void AnimatorManager::Skill1Next() { Trigger("Skill1NextTrigger"); }
@@ -81,6 +88,8 @@ void AnimatorManager::Skill5Next() { Trigger("Skill5NextTrigger"); }
 void AnimatorManager::ResetSkill3Next() { Reset("Skill3NextTrigger"); }
 void AnimatorManager::ResetSkill4Next() { Reset("Skill4NextTrigger"); }
 void AnimatorManager::ResetSkillTrigger() {
+  // A skill step's clip still on its way would start after the clip that ended the skill.
+  CancelInvoke();
   Bool("IsSkill", false);
   for (const char* name : {"Skill1Trigger", "Skill2Trigger", "Skill3Trigger", "Skill4Trigger", "Skill5Trigger"}) {
     Reset(name);
@@ -95,11 +104,11 @@ void AnimatorManager::Dead() {
   }
   Trigger("DeadTrigger");
 }
-void AnimatorManager::HitDown() { Trigger("DownTrigger"); }
-void AnimatorManager::Rigidity() { Trigger("HurtTrigger"); }
+void AnimatorManager::HitDown() { StartClip("DownTrigger"); }
+void AnimatorManager::Rigidity() { StartClip("HurtTrigger"); }
 void AnimatorManager::Dizzy(bool isDizzy) { Bool("IsDizzy", isDizzy); }
-void AnimatorManager::DodgeBefore() { Trigger("DodgeBeforeTrigger"); }
-void AnimatorManager::DodgeAfter() { Trigger("DodgeAfterTrigger"); }
+void AnimatorManager::DodgeBefore() { StartClip("DodgeBeforeTrigger"); }
+void AnimatorManager::DodgeAfter() { StartClip("DodgeAfterTrigger"); }
 void AnimatorManager::Fit() { Trigger("FitTrigger"); }
 void AnimatorManager::Show() { Trigger("ShowTrigger"); }
 void AnimatorManager::ShowBoss() { Trigger("ShowBossTrigger"); }

@@ -60,6 +60,8 @@ class AnimatorManager final : public Component {
 
  private:
   void Trigger(std::string_view name);
+  /// Sets the trigger of a clip whose end event a state waits for: the later call wins over an idle of the frame.
+  void StartClip(std::string_view name);
   void Bool(std::string_view name, bool value);
   void Reset(std::string_view name);
 
