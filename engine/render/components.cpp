@@ -115,34 +115,6 @@ void MeshRenderer::Draw(DrawList& list, const Quat&, Vec3) {
   }
 }
 
-std::vector<MeshRenderer*> CombineStatic(Node& root) {
-  std::map<const Material*, std::vector<MeshRenderer*>> byMaterial;
-  std::vector<const Material*> order;
-  for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(false)) {
-    if (!renderer->IsActiveAndEnabled() || !renderer->data() || !renderer->material.get()) continue;
-    auto& group = byMaterial[renderer->material.get()];
-    if (group.empty()) order.push_back(renderer->material.get());
-    group.push_back(renderer);
-  }
-  std::vector<MeshRenderer*> made;
-  if (order.empty()) return made;
-  Node* combined = Node::Create("Combined", &root);
-  combined->layer = root.layer;
-  const Mat4 toRoot = glm::inverse(root.WorldMatrix());
-  for (const Material* material : order) {
-    const std::vector<MeshRenderer*>& group = byMaterial[material];
-    std::vector<std::pair<const MeshData*, Mat4>> parts;
-    for (MeshRenderer* renderer : group) parts.emplace_back(renderer->data(), toRoot * renderer->node()->WorldMatrix());
-    MeshRenderer* merged = combined->AddComponent<MeshRenderer>();
-    merged->SetMesh(CombineMeshes(parts));
-    merged->material = group.front()->material;
-    merged->sortingOrder = group.front()->sortingOrder;
-    for (MeshRenderer* renderer : group) renderer->SetEnabled(false);
-    made.push_back(merged);
-  }
-  return made;
-}
-
 // Models
 
 std::shared_ptr<const ModelAsset> LoadModel(std::string_view name) {

@@ -109,7 +109,7 @@ class MeshRenderer : public Component, public RenderDrawable {
   int sortingOrder = 0;
   MaterialSlot material;
 
-  /// Uploaded when first drawn; the data stays for `CombineStatic`.
+  /// Uploaded when first drawn; the data stays, for merging scenery.
   void SetMesh(MeshData data);
   const MeshData* data() const { return meshData.get(); }
 
@@ -123,11 +123,6 @@ class MeshRenderer : public Component, public RenderDrawable {
 
   REFLECT(MeshRenderer, Component, FIELDS(sortingOrder));
 };
-
-/// Merges the enabled mesh renderers below `root` that share a material into one renderer each, on a new child
-/// "Combined" of `root`, and switches the originals off: a room of props then draws in a few calls. For scenery
-/// that does not move. Returns the renderers made.
-std::vector<MeshRenderer*> CombineStatic(Node& root);
 
 /// Draws a model ("Mecha/A1") placed by the nodes below it that carry its node names, so that an animator that moves
 /// those nodes moves the figure. One material slot for each of the model's batches.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -117,10 +118,14 @@ Vec3 Util::BezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
 }
 
 Vec3 Util::StringToVector3(std::string_view text) {
-  Vec3 value{0};
   const std::vector<std::string_view> pieces = Split(text, '*');
-  for (size_t i = 0; i < 3 && i < pieces.size(); ++i)
-    value[static_cast<int>(i)] = ParseNumber<float>(pieces[i]).value_or(0);
+  if (pieces.size() < 3) throw ContentError(fmt::format("\"{}\" is not a position such as 1.5*0*-2", text));
+  Vec3 value{0};
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<float> number = ParseNumber<float>(pieces[static_cast<size_t>(i)]);
+    if (!number) throw ContentError(fmt::format("\"{}\" is not a position such as 1.5*0*-2", text));
+    value[i] = *number;
+  }
   return value;
 }
 

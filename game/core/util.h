@@ -62,7 +62,8 @@ class Util {
   static constexpr float kUIAnimTime = 0.2f;
 
   static Vec3 BezierCurve(Vec3 p0, Vec3 p1, Vec3 p2, float t);
-  /// "1.5*0*-2".
+  /// "1.5*0*-2". Fewer than three numbers, or a piece that is no number, throws `ContentError`: a position is never
+  /// guessed.
   static Vec3 StringToVector3(std::string_view text);
   static std::string Vector3ToString(Vec3 value);
 

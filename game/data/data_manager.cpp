@@ -342,14 +342,18 @@ int DataManager::GetSkillCost(int skillID, int mechaID, int skillItemID) const {
 }
 
 int DataManager::GetMaterialCount() const {
+  const PlayerData& player = PlayerData::Instance();
   int count = 0;
-  for (int kind = 1; kind <= 4; ++kind) {
+  for (int kind = 1; kind <= 3; ++kind) {
     for (int quality = 1; quality <= 5; ++quality) {
-      count += PlayerData::Instance().GetPropCount(PropertyTool::ConsitutePropID(
-          PropType::Material, static_cast<MaterialType>(kind), static_cast<QualityType>(quality)));
+      count = AddCounts(
+          count, player.GetPropCount(PropertyTool::ConsitutePropID(PropType::Material, static_cast<MaterialType>(kind),
+                                                                   static_cast<QualityType>(quality))));
     }
   }
-  return count;
+  // The all-purpose alloy is one stock whatever quality digit its id carries: it counts once, not five times.
+  return AddCounts(count, player.GetPropCount(PropertyTool::ConsitutePropID(
+                              PropType::Material, MaterialType::MechaExpMaterial_AllPowerful, QualityType::Common)));
 }
 
 bool DataManager::CanMecharPartUpGrade(int mechaPartsID) const {

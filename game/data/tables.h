@@ -113,6 +113,8 @@ class MechaData final : public ICSVData<MechaData> {
   MechaKindType GetMechaKindType(int id) const { return GetEnum<MechaKindType>("MechaProperty", id); }
   QualityType GetQualityType(int id) const { return GetEnum<QualityType>("QualityType", id); }
   std::string GetMechaPrefabName(int id) const { return GetProperty("MechaPrefabName", id); }
+  /// By the row id as the boss tables write it.
+  std::string GetMechaPrefabName(std::string_view id) const { return GetProperty("MechaPrefabName", id); }
   float GetBaseCritDamage(int id) const { return GetPropertyToFloat("BaseCritDamage", id); }
   float GetBaseCoolTime(int id) const { return GetPropertyToFloat("BaseCoolTime", id); }
   float GetBaseAttackSpeed(int id) const { return GetPropertyToFloat("BaseAttackSpeed", id); }

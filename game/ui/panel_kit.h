@@ -31,7 +31,8 @@ std::map<Tab, Ref<TabItem>> BindTabs(Node* container, BasePanel* panel, int tabC
 }
 
 /// The pool "UIItemPool" that the menu's lists share, made under `owner` when none exists yet, holding the item
-/// `kind` made from the template `prefab`. Whichever screen made the pool, the kind is added when it is missing.
+/// `kind` made from the template `prefab`. Whichever screen made the pool, the kind is added when it is missing; an
+/// empty kind adds nothing.
 Pool* UIItemPool(Node* owner, std::string_view kind, std::string_view prefab);
 
 }  // namespace zenth

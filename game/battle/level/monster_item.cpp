@@ -146,6 +146,10 @@ void MonsterItem::Init() {
   isActive = true;
   isCanRigidity = true;
   ResetState();
+  // A monster that died slowed starts its next life at full pace.
+  isSlowDown = false;
+  slowDownTime = 0;
+  if (animManager) animManager->SetSpeed(1);
   shadowTran = node()->Find("yinying");
   if (shadowTran) shadowTran->SetActive(true);
   monsterMaterial = nullptr;
@@ -294,10 +298,11 @@ void MonsterItem::Dead() {
     hpProgress->DelayRecycle();
     hpProgress = nullptr;
   }
-  for (Ref<Node>& effect : effectPsList) {
-    Ref<Node> copy = effect;
-    RecycleEffect(copy);
-  }
+  // Recycled and forgotten: the pool hands these effects to the next monster, and a hold kept on them would take
+  // that monster's effects away when this one is done with them again.
+  for (Ref<Node>& effect : effectPsList) RecycleEffect(effect);
+  effectPsList.clear();
+  dizzyPS = slowDownPS = nullptr;
   GameData& data = GameData::Instance();
   data.SetMonsterCount(data.MonsterCount() - 1);
   data.SetAreaMonsterCount(data.AreaMonsterCount() + 1);

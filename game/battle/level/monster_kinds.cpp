@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/components.h"
 #include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
 #include "game/battle/level/bullet_manager.h"
 #include "game/battle/level/effects.h"
 #include "game/battle/level/monster_data.h"
@@ -33,21 +34,35 @@ bool ChargeHits(bool isActive, bool isAttacking) { return isActive && isAttackin
 
 // ---- AttackEffectMonster
 
+void AttackEffectMonster::PlayAttackEffect(std::string_view name, float seconds) {
+  attackPS = PlayEffect(name, seconds, node());
+  // The pool's clock of an effect stops with the battle, so it plays at least this long.
+  attackPSUntil = seconds < 0 ? INFINITY : Time::time() + seconds;
+}
+
+void AttackEffectMonster::RecycleAttackEffect() {
+  if (Time::time() < attackPSUntil) {
+    RecycleEffect(attackPS);
+  } else {
+    attackPS = nullptr;
+  }
+}
+
 void AttackEffectMonster::HitDown() {
   MonsterItem::HitDown();
-  RecycleEffect(attackPS);
+  RecycleAttackEffect();
 }
 void AttackEffectMonster::Rigidity() {
   MonsterItem::Rigidity();
-  RecycleEffect(attackPS);
+  RecycleAttackEffect();
 }
 void AttackEffectMonster::Dizzy(float dizzyTime) {
   MonsterItem::Dizzy(dizzyTime);
-  RecycleEffect(attackPS);
+  RecycleAttackEffect();
 }
 void AttackEffectMonster::Dead() {
   MonsterItem::Dead();
-  RecycleEffect(attackPS);
+  RecycleAttackEffect();
 }
 
 // ---- dujiaoguai
@@ -83,13 +98,13 @@ void dujiaoguai::AttackStart() {
   SetAttackBool(*this, true);
   if (animManager) animManager->Attack();
   attackingTime = 0;
-  attackPS = PlayEffect("FX_BuJiaGuai_attack_one", -1, node());
+  PlayAttackEffect("FX_BuJiaGuai_attack_one", -1);
 }
 
 void dujiaoguai::AttackEnd() {
   isAttacking = false;
   SetAttackBool(*this, false);
-  RecycleEffect(attackPS);
+  RecycleAttackEffect();
   PlayEffect("FX_BuJiaoGuai_attack_two", 2, node());
 }
 
@@ -151,7 +166,7 @@ void sijiaojixieguai::Init() { MonsterItem::Init(); }
 
 void sijiaojixieguai::AttackStart() {
   MonsterItem::AttackStart();
-  attackPS = PlayEffect("FX_SiJiaoJiXieGuai_attack", 2, node());
+  PlayAttackEffect("FX_SiJiaoJiXieGuai_attack", 2);
 }
 
 void sijiaojixieguai::Attack() {
@@ -177,7 +192,7 @@ void xiaoguai7::SetData(int id) {
 
 void xiaoguai7::AttackStart() {
   MonsterItem::AttackStart();
-  attackPS = PlayEffect("FX_monster03_Attack", 2, node());
+  PlayAttackEffect("FX_monster03_Attack", 2);
 }
 
 void xiaoguai7::Attack() { DetectEnemy(0.4f, 40, true, mslowDownTime); }

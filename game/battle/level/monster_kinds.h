@@ -13,7 +13,14 @@ class dujiaoguai;
 class AttackEffectMonster : public MonsterItem {
  public:
   Ref<Node> attackPS;
+  /// The game time until which `attackPS` is still this monster's: a timed effect goes back to the pool at its end,
+  /// and the pool may hand it to another monster then.
+  double attackPSUntil = 0;
 
+  /// Plays the attack's effect at the monster for `seconds` (-1: until it is recycled) and keeps it.
+  void PlayAttackEffect(std::string_view name, float seconds);
+  /// Ends the attack's effect, if it still plays for this monster, and forgets it.
+  void RecycleAttackEffect();
   void HitDown() override;
   void Rigidity() override;
   void Dizzy(float dizzyTime) override;

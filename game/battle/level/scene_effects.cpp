@@ -1,8 +1,16 @@
 #include "game/battle/level/scene_effects.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/render/components.h"
 #include "engine/render/material.h"
+#include "engine/render/model.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/tween.h"
@@ -54,7 +62,49 @@ void RadialBlurEffect::Apply() {
   pass->SetEnabled(Draws());
 }
 
-void CombineMesh::Combine() { CombineStatic(*node()); }
+void CombineMesh::Combine() {
+  // One group for each material and vertex count; a mesh of fewer than 10 vertices counts as 10.
+  struct Group {
+    std::string key;
+    std::shared_ptr<Material> material;
+    std::vector<std::pair<const MeshData*, Mat4>> parts;
+  };
+  std::vector<Group> groups;
+  for (MeshRenderer* filter : node()->GetComponentsInChildren<MeshRenderer>(false)) {
+    if (!filter->data()) continue;
+    const std::shared_ptr<Material>& material = filter->material.shared();
+    if (!material) {
+      Log::Info("loss mat {}", filter->node()->name);
+      continue;
+    }
+    const size_t vertices = std::max<size_t>(filter->data()->vertices.size(), 10);
+    std::string key = fmt::format("{}-{}", material->name, vertices);
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& each) { return each.key == key; });
+    if (group == groups.end()) group = groups.insert(groups.end(), Group{std::move(key), material, {}});
+    group->parts.emplace_back(filter->data(), filter->node()->WorldMatrix());
+    // Sources go at the end of the frame, so their meshes last until merged. The combiner's own node stays, or the
+    // merged meshes would go with it.
+    if (filter->node() == node()) {
+      Destroy(filter);
+    } else {
+      Destroy(filter->node());
+    }
+  }
+  Node* combined = Node::Create("Combine", node());
+  combined->layer = node()->layer;
+  combined->SetPosition({0, 0, 0});
+  combined->SetRotation(Quat(1, 0, 0, 0));
+  const Mat4 toCombined = glm::inverse(combined->WorldMatrix());
+  for (Group& group : groups) {
+    for (auto& part : group.parts) part.second = toCombined * part.second;
+    Node* child = Node::Create(group.key, combined);
+    child->layer = combined->layer;
+    // Shadows, probes and motion vectors are not drawn for scenery here: the merged mesh needs nothing switched off.
+    MeshRenderer* merged = child->AddComponent<MeshRenderer>();
+    merged->SetMesh(CombineMeshes(group.parts));
+    merged->material = MaterialSlot(group.material);
+  }
+}
 
 void StoneAnimation::Start() {
   for (size_t i = 0; i < stone.size(); ++i) {

@@ -57,7 +57,8 @@ class RadialBlurEffect final : public Component {
   void Apply();
 };
 
-/// Merges a prop hierarchy into one mesh per material; nothing in the game calls it.
+/// Merges a prop hierarchy into one mesh per material and vertex count, below a new child "Combine", and destroys
+/// the sources; a mesh without a material stays as it is. A content step may call it; the game does not.
 class CombineMesh final : public Component {
  public:
   void Combine();

@@ -90,9 +90,13 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
 std::string DesCode::PassWord() {
   std::string password = Prefs::GetString("KeyString", "");
-  if (password.empty()) {
-    Log::Info("key in null.");
-    const std::u32string identifier = DecodeUtf8(DeviceIdentifier());
+  // A stored password of fewer than 8 characters never encrypted anything, so making a new one loses nothing.
+  if (password.empty() || DecodeUtf8(password).size() < 8) {
+    Log::Info("{}", password.empty() ? "key in null." : "key too short, made again.");
+    std::u32string identifier = DecodeUtf8(DeviceIdentifier());
+    if (identifier.empty()) identifier = U"0";
+    // A short identifier (as `--device-id` may give) is repeated: the cipher needs 8 characters.
+    while (identifier.size() < 8) identifier += identifier;
     password = EncodeUtf8(std::u32string_view(identifier).substr(0, 8));
     Prefs::SetString("KeyString", password);
     // Every encrypted file depends on it, so it is kept at once rather than at the end of the frame.

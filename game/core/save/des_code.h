@@ -9,7 +9,8 @@ namespace zenth {
 /// The text cipher of the save files: DES in CBC mode with PKCS#7 padding under a fixed IV, written as Base64.
 class DesCode {
  public:
-  /// The password of this device: kept under the preference "KeyString", made once from the device identifier.
+  /// The password of this device: kept under the preference "KeyString", made once from the first 8 characters of
+  /// the device identifier (a shorter identifier is repeated to 8).
   static std::string PassWord();
 
   /// Nothing when the text cannot be encrypted (a password shorter than 8 characters).

@@ -2,16 +2,15 @@
 
 #include <string>
 
+#include "game/ui/panel_kit.h"
 #include "game/ui/widgets.h"
 
 namespace zenth::cell_lists {
 
 Pool& UIItemPool(Ref<Pool>& pool, Node* owner, std::string_view kind) {
-  if (!pool) {
-    pool = Pool::Find("UIItemPool");
-    if (!pool) pool = Pool::Create("UIItemPool", owner);
+  if (!pool || (!kind.empty() && !pool->Holds(kind))) {
+    pool = zenth::UIItemPool(owner, kind, kind.empty() ? std::string() : "UI/Item/" + std::string(kind));
   }
-  if (!kind.empty() && !pool->Holds(kind)) pool->Add(std::string(kind), "UI/Item/" + std::string(kind));
   return *pool;
 }
 

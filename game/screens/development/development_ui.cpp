@@ -72,13 +72,4 @@ void Slide(Node* block, Vec3 to, Ease ease) {
   Tween::LocalMove(block, to, Util::kUIAnimTime).SetEase(ease);
 }
 
-TabItem* BindTab(Node* container, std::string_view name, int index, BasePanel* panel) {
-  Node* tabNode = container ? container->Find(std::string(name) + "TabItem") : nullptr;
-  auto* tab = tabNode ? tabNode->GetComponent<TabItem>() : nullptr;
-  if (!tab) return nullptr;
-  tab->SetTabIndex(index, panel);
-  tab->SetTabState(false);
-  return tab;
-}
-
 }  // namespace zenth::dev_ui

@@ -6,6 +6,7 @@
 
 #include "engine/base/enum.h"
 #include "engine/tween/tween.h"
+#include "game/ui/panel_kit.h"
 #include "game/ui/panel_types.h"
 #include "game/ui/tip_panel.h"
 #include "game/ui/widgets.h"
@@ -42,17 +43,10 @@ void OpenSummonShop();
 void Slide(Node* block, Vec3 to);
 void Slide(Node* block, Vec3 to, Ease ease);
 
-/// Binds the tab `<name>TabItem` under `container` to `panel` as tab `index`, shown unselected; null when missing.
-TabItem* BindTab(Node* container, std::string_view name, int index, BasePanel* panel);
-
 /// Binds the tabs named after the first `count` values of `E` into `tabs` and shows `selected` selected.
 template <class E>
 void BindTabs(Node* container, BasePanel* panel, int count, E selected, std::map<E, Ref<TabItem>>& tabs) {
-  tabs.clear();
-  for (int index = 0; index < count; ++index) {
-    const auto type = static_cast<E>(index);
-    if (TabItem* tab = BindTab(container, EnumName(type), index, panel)) tabs[type] = tab;
-  }
+  tabs = zenth::BindTabs<E>(container, panel, count);
   if (auto it = tabs.find(selected); it != tabs.end() && it->second) it->second->SetTabState(true);
 }
 

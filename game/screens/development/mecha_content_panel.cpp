@@ -12,7 +12,6 @@
 #include "game/data/data_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
-#include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/development_ui.h"
@@ -23,6 +22,7 @@
 #include "game/screens/development/show/mecha_show_area.h"
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/shop/awards/advert_award_data.h"
+#include "game/screens/shop/awards/advert_offer.h"
 
 namespace zenth {
 namespace {
@@ -346,16 +346,8 @@ void MechaContentPanel::OnMechaSkillUpgradeButtonClick() {
 }
 
 void MechaContentPanel::OnAdvertAwardClick() {
-  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::MechaRedPackage,
-                                           [self = Ref<MechaContentPanel>(this)](bool success) {
-                                             if (self) self->AdCallBack(success);
-                                           });
-}
-
-void MechaContentPanel::AdCallBack(bool success) {
-  if (!success) return;
-  MechaAdvertAwardData::Instance().PayAt(AdvertData::Instance().advertData.mechaContentPropAwardIndex);
-  CollectInfoEvent::SendEvent(CollectEventType::AD_RedPacket, {});
+  OfferAdvertAward(this, ADSpot::MechaRedPackage, MechaAdvertAwardData::Instance(),
+                   &AdvertDataParam::mechaContentPropAwardIndex, CollectEventType::AD_RedPacket);
 }
 
 void MechaContentPanel::OnCloseButtonClick() { dev_ui::Close(); }

@@ -92,7 +92,6 @@ class MechaContentPanel final : public BasePanel {
   void OnExchangeChipButtonClick() { OnEquipChipButtonClick(); }
   void OnMechaSkillUpgradeButtonClick();
   void OnAdvertAwardClick();
-  void AdCallBack(bool success);
   void OnCloseButtonClick();
   void GotoGift();
 

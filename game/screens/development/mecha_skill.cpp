@@ -59,7 +59,7 @@ void MechaSkillItem::RefreshSkillInformation(int mechaSkillID, int starGrade) {
   const MechaSkillData& table = MechaSkillData::Instance();
   curMechaStarGrade = starGrade;
   if (skillGradeText) skillGradeText->SetText(fmt::format("{}级", curSkillGrade));
-  SetSkillLockState(mecha_rules::SkillLocked(PlayerData::Instance().MechaIsUnLock(curMechaID), skillItemID, starGrade));
+  SetSkillLockState(JudgeSkillLockState(skillItemID, curMechaID, starGrade));
   if (skillName) skillName->SetText(table.GetSkillName(mechaSkillID));
   if (skillDesc) skillDesc->SetText(table.GetSkillType(mechaSkillID));
   if (skillIcon) skillIcon->SetSprite(table.GetUIIconName(mechaSkillID));
@@ -67,6 +67,10 @@ void MechaSkillItem::RefreshSkillInformation(int mechaSkillID, int starGrade) {
 
 void MechaSkillItem::CurrentMechaStarGradeChangeEvent(int mechaID, int starGrade) {
   RefreshSkillInformation(skillItemID + mechaID * 10, starGrade);
+}
+
+bool MechaSkillItem::JudgeSkillLockState(int skillItemID, int mechaID, int starGrade) {
+  return mecha_rules::SkillLocked(PlayerData::Instance().MechaIsUnLock(mechaID), skillItemID, starGrade);
 }
 
 void MechaSkillItem::SetSkillLockState(bool isLock) {
@@ -77,8 +81,7 @@ void MechaSkillItem::SetSkillLockState(bool isLock) {
 
 void MechaSkillItem::OnItemClick() {
   BaseItem::OnItemClick();
-  if (mecha_rules::SkillLocked(PlayerData::Instance().MechaIsUnLock(curMechaID), skillItemID, curMechaStarGrade))
-    return;
+  if (JudgeSkillLockState(skillItemID, curMechaID, curMechaStarGrade)) return;
   if (MechaSkillUpdatePanel::Instance) MechaSkillUpdatePanel::Instance->InitData(curMechaID, skillItemID, maxGrade);
   dev_ui::Open(PanelType::MechaSkillUpdatePanel, PanelPopUpState::PopUp);
 }

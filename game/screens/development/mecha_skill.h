@@ -21,6 +21,8 @@ class MechaSkillItem final : public BaseItem {
   void Init(int id);
   void RefreshSkillInformation(int mechaSkillID, int starGrade);
   void CurrentMechaStarGradeChangeEvent(int mechaID, int starGrade);
+  /// True when the slot is shut: the mecha is not owned, or its star does not reach the slot yet.
+  static bool JudgeSkillLockState(int skillItemID, int mechaID, int starGrade);
   void SetSkillLockState(bool isLock);
   void OnItemClick() override;
   void OnDestroy() override;

@@ -25,7 +25,7 @@ std::string BossModelName(const std::string& rowId) {
   if (bossRow.empty() || LevelBossData::Instance().LineOf(bossRow) < 0) return {};
   const std::string actor = LevelBossData::Instance().GetActorId(std::string_view(bossRow));
   if (actor.empty()) return {};
-  return MechaData::Instance().GetMechaPrefabName(std::stoi(actor));
+  return MechaData::Instance().GetMechaPrefabName(std::string_view(actor));
 }
 
 void BossShowArea::Init() {

@@ -206,8 +206,11 @@ void StoryLevelInformationPanel::Show() {
         level_rules::VipBonusText(VipData::Instance().GetAddLevelExp(vip), VipData::Instance().GetAddLevelCoin(vip)));
   if (vitalityConsumeText) vitalityConsumeText->SetText(std::to_string(vitalityConsume));
   if (levelNameText) {
-    levelNameText->SetText(fmt::format("{}-{}  {}", data.CurChapterId(), data.CurLevelId(),
-                                       UILevelData::Instance().GetName(data.FullLevelId())));
+    // Only a story level goes by its chapter and number; an instance's chapter is its kind of trial.
+    const std::string name = UILevelData::Instance().GetName(data.FullLevelId());
+    levelNameText->SetText(data.GetLevelType() == LevelType::Story
+                               ? fmt::format("{}-{}  {}", data.CurChapterId(), data.CurLevelId(), name)
+                               : name);
   }
   for (size_t i = 0; i < characterItemList.size(); ++i) characterItemList[i]->Init(static_cast<int>(i) + 1);
   const std::vector<std::string>& mechas = MechaData::Instance().GetIDList();

@@ -116,35 +116,3 @@ TEST_F(RenderComponentsTest, AMissingModelNamesTheTemplateLine) {
 
 }  // namespace
 }  // namespace zenth
-
-namespace zenth {
-namespace {
-
-TEST_F(RenderComponentsTest, CombiningStaticSceneryMergesRenderersByMaterial) {
-  Node* room = Node::Create("Room");
-  room->SetPosition({10, 0, 0});
-  auto metal = std::make_shared<Material>(), glass = std::make_shared<Material>();
-  MeshData box;
-  box.AddBox(Mat4(1), {1, 1, 1}, kWhite);
-  for (int i = 0; i < 5; ++i) {
-    Node* prop = Node::Create(fmt::format("Prop{}", i), room);
-    prop->SetLocalPosition({float(i), 0, 0});
-    MeshRenderer* renderer = prop->AddComponent<MeshRenderer>();
-    renderer->SetMesh(box);
-    renderer->material = MaterialSlot(i == 4 ? glass : metal);
-  }
-  const std::vector<MeshRenderer*> made = CombineStatic(*room);
-  ASSERT_EQ(made.size(), 2u);
-  EXPECT_EQ(made[0]->material.get(), metal.get());
-  EXPECT_EQ(made[0]->data()->vertices.size(), box.vertices.size() * 4);
-  EXPECT_EQ(made[1]->data()->vertices.size(), box.vertices.size());
-  // Placed relative to the room, whose node it hangs under.
-  float largest = -1e9f;
-  for (const auto& vertex : made[0]->data()->vertices) largest = std::max(largest, vertex.position.x);
-  EXPECT_NEAR(largest, 3.5f, 1e-4f);
-  EXPECT_FALSE(room->Find("Prop0")->GetComponent<MeshRenderer>()->enabled());
-  EXPECT_EQ(made[0]->node()->Parent(), room);
-}
-
-}  // namespace
-}  // namespace zenth

@@ -104,6 +104,9 @@ TEST(UtilTest, Md5TextsKeepEveryDigit) {
 
 TEST(UtilTest, VectorsAndLengths) {
   EXPECT_EQ(Util::StringToVector3("1.5*0*-2"), Vec3(1.5f, 0, -2));
+  for (const char* malformed : {"", "1*2", "1*x*3", "1**3"}) {
+    EXPECT_THROW(Util::StringToVector3(malformed), ContentError) << malformed;
+  }
   EXPECT_EQ(Util::Vector3ToString({1.5f, 0, -2}), "1.5*0*-2");
   EXPECT_EQ(Util::BezierCurve(Vec3(0), Vec3(1, 2, 0), Vec3(2, 0, 0), 0.5f), Vec3(1, 1, 0));
   EXPECT_EQ(Util::GetStrLength("ab机甲"), 6);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/base/random.h"
 #include "game/data/data_manager.h"
 #include "game/data/property_tool.h"
@@ -139,6 +140,99 @@ TEST_F(DamageRoll, StatAssemblySumsEveryOwnedMechaAndHero) {
   EXPECT_EQ(player().playerInfo().totalProperty->Hp, 5);
 }
 
+MechaTotalProperty Record(float hp, float atk) {
+  MechaTotalProperty p;
+  p.Hp = hp;
+  p.Atk = atk;
+  return p;
+}
+
+TEST_F(DamageRoll, MonstersShareOneRecordPerLevelAndTheChallengeBossScalesTheDaysTotal) {
+  DataManager& data = DataManager::Instance();
+  data.ClearPropertyDict();
+  const auto first = data.GetMonsterTotalProperty(7, Record(100, 10), Record(2, 3));
+  EXPECT_EQ(*first, Record(200, 30));
+  EXPECT_EQ(data.GetMonsterTotalProperty(7, Record(100, 10), Record(5, 5)), first) << "one record per monster id";
+  data.ClearPropertyDict();
+  const auto next = data.GetMonsterTotalProperty(7, Record(100, 10), Record(5, 5));
+  EXPECT_NE(next, first);
+  EXPECT_EQ(*next, Record(500, 50));
+  data.ClearPropertyDict();
+
+  player().SetCurLevelType(ToInt(LevelType::Story));
+  EXPECT_EQ(data.GetBossTotalProperty(Record(900, 90)), Record(900, 90)) << "outside a challenge the row is the boss";
+  player().SetCurLevelType(ToInt(LevelType::Challenge));
+  auto& today = player().levelJson().challengeLevelInfo.TodayMyProperty;
+  today.Reset();
+  const MechaTotalProperty total = *data.GetTotalProperty();
+  ASSERT_GT(total.Hp, 1);
+  EXPECT_EQ(data.GetBossTotalProperty(Record(2, 0.5f)).Hp, 2 * total.Hp);
+  ASSERT_TRUE(today);
+  EXPECT_EQ(*today, total);
+  player().Init();
+  ASSERT_TRUE(player().levelJson().challengeLevelInfo.TodayMyProperty) << "the day's snapshot was saved";
+  player().levelJson().challengeLevelInfo.TodayMyProperty->Hp = 5;
+  EXPECT_EQ(data.GetBossTotalProperty(Record(2, 0.5f)).Hp, 10) << "a snapshot of the day is kept";
+  player().levelJson().challengeLevelInfo.TodayMyProperty->Hp = 1;
+  EXPECT_EQ(data.GetBossTotalProperty(Record(2, 0.5f)).Hp, 2 * total.Hp) << "an empty snapshot is taken again";
+  player().SetCurLevelType(ToInt(LevelType::Story));
+}
+
+TEST_F(DamageRoll, UnitTablesReadTheColumnsTheirRulesName) {
+  MechaPartsData::Use(
+      "Id,MaxGrade,Star0UpgradeNeedPropCount,Grade0UpgradeConsumeCoin,Grade1UpgradeConsumeCoin,"
+      "Grade2UpgradeConsumeCoin,Grade3UpgradeConsumeCoin,Grade4UpgradeConsumeCoin\n"
+      "11,50,10,5,10,40,60,80\n");
+  const MechaPartsData& parts = MechaPartsData::Instance();
+  EXPECT_EQ(parts.GetStarUpgradeNeedPropCount(11, 5), 0) << "above star 4 nothing is read";
+  EXPECT_THROW(parts.GetStarUpgradeNeedPropCount(11, 1), ContentError) << "an empty strict cell";
+  player().UnLockMecha(1);
+  player().AddMechaPartsGrade(1, 1, 22, GradeType::Grade);
+  EXPECT_EQ(parts.GetGradeUpgradeConsumeCoin(11), 23 * 40);
+  player().AddMechaPartsGrade(1, 1, 30, GradeType::Grade);
+  EXPECT_EQ(parts.GetGradeUpgradeConsumeCoin(11), 0) << "a part at grade 50";
+  MechaPartsData::Forget();
+
+  CharacterUpgradeData::Use(
+      "Id,Star2UpgradeMaterialID,Star1UpgradeMaterialCount,Star1UpgradeConsumeCoin\n1,3051,5,2000\n");
+  const CharacterUpgradeData& heroes = CharacterUpgradeData::Instance();
+  EXPECT_EQ(heroes.GetStarUpgradeMaterialId(1, 0), 0);
+  EXPECT_EQ(heroes.GetStarUpgradeMaterialId(1, 1), 3051);
+  EXPECT_EQ(heroes.GetStarUpgradeMaterialCount(1, 0), 5);
+  EXPECT_EQ(heroes.GetStarUpgradeConsumeCoin(1, 0), 2000);
+  EXPECT_EQ(heroes.GetStarUpgradeConsumeCoin(1, 5), 0);
+  CharacterUpgradeData::Forget();
+
+  MechaTypeDamageData::Use("Id,Strength,Agility,Energy\nStrength,0,0.1,0.25\nEnergy,,0,0\n");
+  const MechaTypeDamageData& bonus = MechaTypeDamageData::Instance();
+  EXPECT_FLOAT_EQ(bonus.GetDamageAddition(MechaKindType::Strength, MechaKindType::Energy), 0.25f)
+      << "row of the attacker, column of the opponent";
+  EXPECT_EQ(bonus.GetDamageAddition(MechaKindType::Energy, MechaKindType::Strength), 0);
+  EXPECT_TRUE(bonus.IsDamageAdd(ToInt(MechaType::A1), ToInt(MechaType::C1)));
+  EXPECT_FALSE(bonus.IsDamageAdd(ToInt(MechaType::C1), ToInt(MechaType::A1)));
+  MechaTypeDamageData::Forget();
+
+  PlayerIconData::Use("Id,Name,UIIconName\n1,a,head_1\n2,b,head_2\n");
+  const PlayerIconData& icons = PlayerIconData::Instance();
+  EXPECT_EQ(icons.GetUIIconName(2), "head_2");
+  EXPECT_EQ(icons.GetUIIconName(0), "head_1");
+  EXPECT_EQ(icons.GetUIIconName(3), "head_1");
+  PlayerIconData::Forget();
+
+  AINameData::Use("Id,cn,es\n1,甲,A\n2,乙,B\n");
+  const AINameData& names = AINameData::Instance();
+  int draws = 0;
+  Random::Replace([&draws] {
+    ++draws;
+    return 0.9f;
+  });
+  EXPECT_EQ(names.GetRandomName({"A", "甲", "B", "乙"}), "A") << "the last row is never drawn";
+  EXPECT_EQ(draws, 60) << "thirty names, two draws each";
+  EXPECT_EQ(names.GetRandomName({"甲"}), "A");
+  Random::Seed(1);
+  AINameData::Forget();
+}
+
 TEST(ChipTables, CurvesAndOffers) {
   ChipData::Use(
       "Id,Name,Desc,AttributeType,QualityType,UIIconName,BaseAttrVal,AddAttrVal\n"
@@ -184,6 +278,14 @@ TEST_F(DamageRoll, CostsAndHints) {
   EXPECT_TRUE(data.CanMecharPartUpGrade(mecha * 10 + 2));
   player().SetCoin(199);
   EXPECT_FALSE(data.CanMecharPartUpGrade(mecha * 10 + 2));
+  // Sixteen kinds of alloy: the all-purpose one is a single stock and counts once.
+  player().SetCoin(200);
+  player().PropInfo().mechaExpMaterial_Agility[0] = 25;
+  player().PropInfo().mechaExpMaterial_AllPowerful = 5;
+  EXPECT_EQ(data.GetMaterialCount(), 30);
+  EXPECT_FALSE(data.CanMecharPartUpGrade(mecha * 10 + 2));
+  player().PropInfo().mechaExpMaterial_AllPowerful = 6;
+  EXPECT_TRUE(data.CanMecharPartUpGrade(mecha * 10 + 2));
 
   const int b2 = ToInt(MechaType::B2);
   EXPECT_EQ(data.CanUnLockMecha(), 0);

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/host/prefs.h"
+#include "engine/scene/reflect.h"
 #include "game/battle/level/monster_data.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
@@ -71,7 +72,16 @@ std::vector<int> Ints(const CsvTable& table, std::string_view column, const std:
 
 void CheckItems() {
   const std::set<int> props = PropIds();
-  EachRow<PropData>([](const PropData& t, const std::string& id, int n) {
+  // The inventory's manage button calls the item's use route by name on the route object.
+  const TypeInfo* routes = TypeInfo::Find("PropEvent");
+  // The inventory's pages build each item's cell from the item template the table names.
+  const std::vector<std::string> itemList = Assets::List("UI/Item", ".xml");
+  const std::set<std::string> items(itemList.begin(), itemList.end());
+  EachRow<PropData>([routes, &items](const PropData& t, const std::string& id, int n) {
+    if (const std::string route = t.GetEvent(n); !route.empty() && (!routes || !routes->FindMethod(route)))
+      Log::Fault(Where(t, id), fmt::format("Event names \"{}\", which no use route of the inventory is", route));
+    if (const std::string cell = t.GetItemPrefabName(n); !cell.empty() && !items.contains("UI/Item/" + cell))
+      Log::Fault(Where(t, id), fmt::format("ItemPrefabName names \"{}\", which is no item template", cell));
     t.GetMapIndex(n);
     t.GetSellPrice(n);
     t.GetEffectValuePercent(n);
@@ -101,6 +111,10 @@ void CheckItems() {
   EachRow<ChipExpData>([](const ChipExpData& t, const std::string&, int n) {
     for (ChipQualityType q : EnumValues<ChipQualityType>()) t.GetStrictInt(EnumName(q), n);
   });
+  // The jewel exploration always explores stage 4.
+  if (const ChipExploreData& stages = ChipExploreData::Instance(); stages.GetDataRow() < 4)
+    Log::Fault(fmt::format("{}{}.csv", CsvTable::path, stages.Name()),
+               "fewer than the 4 stages of the jewel exploration");
   EachRow<ChipExploreData>([](const ChipExploreData& t, const std::string&, int n) {
     t.GetStrictInt("Weight", n);
     int total = 0;

@@ -1,6 +1,7 @@
 #include "game/screens/development/chips/chip_rules.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/data/tables.h"
 
@@ -8,6 +9,14 @@ namespace zenth::chip_rules {
 
 bool IsHeld(const Chips& profileChips, const ChipItemDataParam* chip) {
   return chip && std::ranges::any_of(profileChips, [chip](const Chip& held) { return held.get() == chip; });
+}
+
+Chips Usable(Chips chips, const ChipData& table) {
+  std::erase_if(chips, [&table](const Chip& chip) {
+    return !chip || table.LineOf(std::to_string(chip->itemId)) == 0 || chip->level < 0 ||
+           chip->level > ChipExpData::maxLevel;
+  });
+  return chips;
 }
 
 std::optional<std::string_view> EquipRefusal(const Chips& equipped, const ChipItemDataParam& chip, int maxCount) {

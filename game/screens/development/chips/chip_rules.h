@@ -10,6 +10,7 @@
 
 namespace zenth {
 
+class ChipData;
 class ChipExpData;
 
 /// The arithmetic of the chip screens, apart from the panels so that it can be checked alone: who may be worn, who
@@ -32,6 +33,10 @@ inline constexpr std::string_view kReplaceOffer =
 
 /// Whether the record is still one of the profile's: a cell may outlive the chip it shows (sold, eaten, replaced).
 bool IsHeld(const Chips& profileChips, const ChipItemDataParam* chip);
+
+/// The chips that the chip table has, at a level its exp rows reach. The others (a damaged profile's, or one from
+/// tables that had more chips) are kept in the profile but neither shown nor eaten, as they add nothing to a mecha.
+Chips Usable(Chips chips, const ChipData& table);
 
 /// Why a loose chip may not be put on a mecha that wears `equipped`; the count is judged before the attribute.
 std::optional<std::string_view> EquipRefusal(const Chips& equipped, const ChipItemDataParam& chip, int maxCount);

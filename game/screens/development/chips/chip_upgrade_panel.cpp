@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/pool/pool.h"
+#include "engine/tween/tween.h"
 #include "game/core/audio_manager.h"
 #include "game/core/udebug.h"
 #include "game/data/player_data.h"
@@ -89,7 +90,15 @@ void ChipUpgradePanel::SetData(std::shared_ptr<ChipItemDataParam> itemData) {
 void ChipUpgradePanel::RefreshProgress() {
   const ChipItemDataParam* chip = curChipItemData.get();
   const int need = chip ? ChipExpData::Instance().GetUpgradeNeedExp(chip->qualityType, chip->level + 1) : 0;
-  if (progress) progress->fillAmount = chip ? chip_rules::ExpShare(chip->exp, need) : 0;
+  if (progress) {
+    // The bar runs to its new share, as the game's other bars do.
+    Sprite* fill = progress.get();
+    Tweens::Kill(fill);
+    Tween::To(
+        fill, [fill] { return fill->fillAmount; }, [fill](float share) { fill->fillAmount = share; },
+        chip ? chip_rules::ExpShare(chip->exp, need) : 0.f, 0.1f)
+        .SetEase(Ease::Linear);
+  }
   if (progressText) progressText->SetText(chip ? fmt::format("{}/{}", chip->exp, need) : "");
 }
 
@@ -97,7 +106,7 @@ void ChipUpgradePanel::RefreshPackageItem() {
   Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "ChipUpgradeItem");
   cell_lists::Return(pool, itemList);
   selectItem = nullptr;
-  chip_rules::Chips candidates = Player().GetUnLockAndUnEquipChipItem();
+  chip_rules::Chips candidates = chip_rules::Usable(Player().GetUnLockAndUnEquipChipItem(), ChipData::Instance());
   std::erase(candidates, curChipItemData);
   for (size_t i = 0; i < candidates.size() && packageContainer && curChipItemData; ++i) {
     auto* cell = cell_lists::Spawn<ChipUpgradeItem>(pool, "ChipUpgradeItem", packageContainer.get(), node());

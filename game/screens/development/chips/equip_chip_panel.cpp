@@ -92,9 +92,15 @@ void EquipChipPanel::Init() {
   BasePanel::Init();
   RegisterChipPlaytest();
   RegisterDevelopmentPlaytest();
-  // The template's places are the shown places.
-  if (leftContent) leftShown = leftContent->LocalPosition();
-  if (rightContent) rightShown = rightContent->LocalPosition();
+  // The template's places are the shown places; the blocks wait beside the screen for the first show.
+  if (leftContent) {
+    leftShown = leftContent->LocalPosition();
+    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
+  }
+  if (rightContent) {
+    rightShown = rightContent->LocalPosition();
+    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
+  }
   InitExploreItem();
 }
 
@@ -107,14 +113,9 @@ void EquipChipPanel::Show() {
   RefreshChipItem();
   RefreshEquipedChipItem();
   InitExploreItem();
-  if (leftContent) {
-    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
-    Slide(leftContent.get(), leftShown, Ease::OutQuad);
-  }
-  if (rightContent) {
-    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
-    Slide(rightContent.get(), rightShown, Ease::OutQuad);
-  }
+  // From where the blocks are: back from a pop-up above they are already in place and do not slide again.
+  Slide(leftContent.get(), leftShown, Ease::OutQuad);
+  Slide(rightContent.get(), rightShown, Ease::OutQuad);
   selectChipEquipItem = nullptr;
   SetCurChipItemInfo();
 }
@@ -145,8 +146,8 @@ void EquipChipPanel::RebuildList(std::vector<Ref<ChipEquipItem>>& list, const ch
 }
 
 void EquipChipPanel::RefreshChipItem() {
-  RebuildList(packageChipItemList, Player().GetUnEquipChipItemList(), chipItemPackageContainer.get(), firstChipItemPos,
-              false);
+  RebuildList(packageChipItemList, chip_rules::Usable(Player().GetUnEquipChipItemList(), ChipData::Instance()),
+              chipItemPackageContainer.get(), firstChipItemPos, false);
   for (const Ref<ChipEquipItem>& cell : packageChipItemList) cell->node()->SetLocalScale(Vec3(1));
   if (itemPackageUiScollArea) {
     itemPackageUiScollArea->SetContentLength(
@@ -157,8 +158,8 @@ void EquipChipPanel::RefreshChipItem() {
 }
 
 void EquipChipPanel::RefreshEquipedChipItem() {
-  RebuildList(equipedChipItemList, Player().GetCurMechaEquipChipItemList(), equipChipItemContainer.get(),
-              firstEquipedChipItemPos, true);
+  RebuildList(equipedChipItemList, chip_rules::Usable(Player().GetCurMechaEquipChipItemList(), ChipData::Instance()),
+              equipChipItemContainer.get(), firstEquipedChipItemPos, true);
 }
 
 void EquipChipPanel::SetItemSelect(int index, bool isEquip) {
@@ -252,8 +253,10 @@ void EquipChipPanel::OnEquipChipButtonClick() {
 void EquipChipPanel::OnOneButtonUpgradeButtonClick() {
   if (isGoingToRefreshChipItem) return;
   const ChipExpData& exp = ChipExpData::Instance();
-  const chip_rules::OneKeyPlan plan = chip_rules::PlanOneKeyUpgrade(Player().GetCurMechaEquipChipItemList(),
-                                                                    Player().GetUnLockAndUnEquipChipItem(), exp);
+  const ChipData& chips = ChipData::Instance();
+  const chip_rules::OneKeyPlan plan =
+      chip_rules::PlanOneKeyUpgrade(chip_rules::Usable(Player().GetCurMechaEquipChipItemList(), chips),
+                                    chip_rules::Usable(Player().GetUnLockAndUnEquipChipItem(), chips), exp);
   if (plan.refusal) {
     ShowTip(*plan.refusal);
     return;
@@ -314,17 +317,24 @@ ChipExploreItem* EquipChipPanel::ExploreCell(int stage) const {
   return exploreItemContainer->Child(stage - 1)->GetComponent<ChipExploreItem>();
 }
 
+int EquipChipPanel::CurrentStage() {
+  int& stage = Player().playerData.chipInfo->curExploreId;
+  // A stage of an older table with more rows, or of a damaged file, starts again from the first.
+  if (stage < 1 || stage > ChipExploreData::Instance().GetDataRow()) stage = 1;
+  return stage;
+}
+
 void EquipChipPanel::InitExploreItem() {
   if (!Player().IsLoaded()) return;
   const ChipExploreData& table = ChipExploreData::Instance();
   const int rows = table.GetDataRow();
+  const int stage = CurrentStage();
   for (int i = 0; exploreItemContainer && i < exploreItemContainer->ChildCount(); ++i) {
     Node* child = exploreItemContainer->Child(i);
     child->SetActive(i < rows);
     if (i >= rows) continue;
     if (auto* cell = child->GetComponent<ChipExploreItem>()) cell->Init(i + 1);
   }
-  const int stage = Player().playerData.chipInfo->curExploreId;
   if (exploreCoinText) exploreCoinText->SetText(std::to_string(table.GetCostCoin(stage)));
   if (exploreJewelText) exploreJewelText->SetText(std::to_string(table.GetCostJewel(4)));
   if (coinTipGo) coinTipGo->SetActive(CanExplore(0));
@@ -365,7 +375,7 @@ void EquipChipPanel::MakeChip(int stage) {
 }
 
 void EquipChipPanel::OnCoinExploreButtonClick() {
-  const int stage = Player().playerData.chipInfo->curExploreId;
+  const int stage = CurrentStage();
   const int cost = ChipExploreData::Instance().GetCostCoin(stage);
   // The chip guide explores once for coins: a player who cannot pay is given the price rather than stopped.
   if (Player().Coin() < cost && GuideEvent::GuideOnScreen()) Player().SetCoin(Player().Coin() + cost);

@@ -105,6 +105,8 @@ class EquipChipPanel final : public BasePanel {
 
  private:
   void RefreshExplore();
+  /// The profile's stage, put back to the first when the table has no such row.
+  int CurrentStage();
   int GenerateChipByExpId(int exploreId);
   void CheckNewChipEquip(const std::shared_ptr<ChipItemDataParam>& chip);
   void MakeChip(int stage);

@@ -24,6 +24,7 @@
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/level_rules.h"
 #include "game/screens/shop/awards/advert_award_data.h"
+#include "game/screens/shop/awards/advert_offer.h"
 #include "game/ui/ui_manager.h"
 
 namespace zenth {
@@ -313,16 +314,8 @@ void CharacterPanel::OnSelectButtonClick() {
 }
 
 void CharacterPanel::OnAdvertAwardClick() {
-  ADInterface::Instance().SendADVideoEvent(ADType::RewardVideoAD, ADSpot::RoleRedPackage,
-                                           [self = Ref<CharacterPanel>(this)](bool success) {
-                                             if (self) self->AdCallBack(success);
-                                           });
-}
-
-void CharacterPanel::AdCallBack(bool success) {
-  if (!success) return;
-  CharacterAdvertAwardData::Instance().PayAt(AdvertData::Instance().advertData.characterPropAwardIndex);
-  CollectInfoEvent::SendEvent(CollectEventType::AD_RedPacket, {});
+  OfferAdvertAward(this, ADSpot::RoleRedPackage, CharacterAdvertAwardData::Instance(),
+                   &AdvertDataParam::characterPropAwardIndex, CollectEventType::AD_RedPacket);
 }
 
 }  // namespace zenth

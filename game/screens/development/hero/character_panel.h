@@ -106,7 +106,6 @@ class CharacterPanel final : public BasePanel {
   void OnImprovementButtonClick();
   void OnSelectButtonClick();
   void OnAdvertAwardClick();
-  void AdCallBack(bool success);
 
  private:
   void OnGradeChange(int id, int grade);

@@ -181,16 +181,19 @@ int ChipPage::SortByQuality(const ChipItemDataParam& a1, const ChipItemDataParam
 void ChipPage::RefreshKnapsack() {
   if (sellType == PropSellType::Sell) SetSellType(PropSellType::NotSell);
   ResetChipItemSelectState();
-  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "ChipItem");
+  Pool& pool = cell_lists::UIItemPool(uiItemPool, node(), "");
   cell_lists::Return(pool, chipItemList);
   if (!Player().IsLoaded()) return;
-  chip_rules::Chips chips = Player().GetUnEquipChipItemList();
+  chip_rules::Chips chips = chip_rules::Usable(Player().GetUnEquipChipItemList(), ChipData::Instance());
   std::ranges::stable_sort(
       chips, [](const chip_rules::Chip& a, const chip_rules::Chip& b) { return SortByQuality(*a, *b) < 0; });
   for (size_t i = 0; i < chips.size(); ++i) {
-    auto* cell =
-        cell_lists::Spawn<ChipItem>(pool, "ChipItem", itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
-    if (!cell) break;
+    // The prop table names each chip's cell.
+    const std::string kind = PropData::Instance().GetItemPrefabName(chips[i]->itemId);
+    if (kind.empty()) continue;
+    auto* cell = cell_lists::Spawn<ChipItem>(cell_lists::UIItemPool(uiItemPool, node(), kind), kind,
+                                             itemContainer ? itemContainer.get() : node(), PanelNodeOf(this));
+    if (!cell) continue;
     cell->node()->name = fmt::format("Chip{}", i + 1);
     cell->Init(chips[i]);
     cell->SetIsHaveSelected(false);
@@ -320,8 +323,14 @@ void PropEvent::EnterShopPanel() {
 void KnapsackPanel::Init() {
   BasePanel::Init();
   Instance = this;
-  if (leftContent) leftShown = leftContent->LocalPosition();
-  if (rightContent) rightShown = rightContent->LocalPosition();
+  if (leftContent) {
+    leftShown = leftContent->LocalPosition();
+    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
+  }
+  if (rightContent) {
+    rightShown = rightContent->LocalPosition();
+    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
+  }
   if (MechaPlanPage* plans = PlanPage()) plans->Init();
   if (propPage) propPage->Init();
   if (chipPage) chipPage->Init();
@@ -340,14 +349,9 @@ void KnapsackPanel::OnDestroy() {
 void KnapsackPanel::Show() {
   BasePanel::Show();
   ChangeTab(ToInt(curPackagePanelType));
-  if (leftContent) {
-    leftContent->SetLocalPosition(leftShown + kLeftHideOffset);
-    Slide(leftContent.get(), leftShown, Ease::OutQuad);
-  }
-  if (rightContent) {
-    rightContent->SetLocalPosition(rightShown + kRightHideOffset);
-    Slide(rightContent.get(), rightShown, Ease::OutQuad);
-  }
+  // From where the blocks are: back from a pop-up above they are already in place and do not slide again.
+  Slide(leftContent.get(), leftShown, Ease::OutQuad);
+  Slide(rightContent.get(), rightShown, Ease::OutQuad);
   const BuildSetting& build = BuildSetting::Instance();
   if (build.IsAdVersion && build.adChannel == AdChannelsType::OPPO) {
     ADInterface::Instance().SendADEvent(ADType::SceneVideoAD, ADSpot::KnapsackPanelVideo);
@@ -401,6 +405,7 @@ void KnapsackPanel::ChangeTab(int tabIndex) {
       CollectInfoEvent::SendEvent(CollectEventType::Ui_Chip);
       break;
     case PackagePanelType::TreasureBox:
+      // The block would go on describing an item of the tab just left; the remembered id stays until a box is touched.
       SelectNothing();
       if (TreasureBoxPage* boxes = BoxPage()) boxes->RefreshKnapsack();
       break;
@@ -425,12 +430,19 @@ void KnapsackPanel::SetInformationShow(int propID) {
   if (showItemIcon) showItemIcon->SetSprite(table.GetIconName(propID));
   if (showItemDesc) showItemDesc->SetText(table.GetPropDesc(propID));
   if (showItemName) showItemName->SetText(table.GetName(propID));
+  // An item without a use route (a sweep ticket) greys the button rather than leave it doing nothing.
+  SetManageOffered(!table.GetEvent(propID).empty());
 }
 
 void KnapsackPanel::SelectNothing() {
   if (informationBlock) informationBlock->SetActive(false);
   if (infoHint) infoHint->SetActive(true);
   CloseSelectIcon();
+  SetManageOffered(true);
+}
+
+void KnapsackPanel::SetManageOffered(bool offered) {
+  if (auto* button = managerBtn ? managerBtn->GetComponent<Button>() : nullptr) button->SetInteractable(offered);
 }
 
 void KnapsackPanel::CloseSelectIcon() {

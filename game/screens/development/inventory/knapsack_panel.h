@@ -200,6 +200,8 @@ class KnapsackPanel final : public BasePanel {
   void OnManageButtonClick();
 
  private:
+  void SetManageOffered(bool offered);
+
   PackagePanelType curPackagePanelType = PackagePanelType::MechaPlan;
   Vec3 leftShown{0}, rightShown{0};
 

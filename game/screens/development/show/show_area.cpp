@@ -18,7 +18,10 @@ void ShowArea::Frame(PanelType paneltype) {
 void ShowArea::Hide() { node()->SetActive(false); }
 
 void ShowArea::Update() {
-  if (!isCanTouch) return;
+  if (isCanTouch) MobileInput();
+}
+
+void ShowArea::MobileInput() {
   FollowFirstTouch(
       {[this](Vec2 point) { StartTouch(point); }, [this](Vec2 point) { MoveTouch(point); }, [this] { EndTouch(); }});
 }

@@ -26,6 +26,8 @@ class ShowArea : public Component {
 
   void Hide();
   void Update() override;
+  /// The drag of this frame, from the first touch; the mouse arrives as touch 0, so it needs no path of its own.
+  void MobileInput();
   void StartTouch(Vec2 point);
   void MoveTouch(Vec2 point);
   void EndTouch() { isDown = false; }

@@ -21,6 +21,7 @@
 #include "game/core/udebug.h"
 #include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/online/pvp_records.h"
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/platform_setting.h"
@@ -39,6 +40,23 @@ void SetShown(Node* node, bool shown) {
 }
 void SetShown(Component* component, bool shown) {
   if (component) component->node()->SetActive(shown);
+}
+
+// The boss bar names the boss as the screen before the fight did: a boss challenge by its ladder row, the arena by
+// the opponent, any other level by the level's boss row. (The boss's mecha id is no ladder row: read as one, it
+// named another boss.)
+std::string BossBarName(const ControllerBase& boss) {
+  PlayerData& player = PlayerData::Instance();
+  switch (player.GetLevelType()) {
+    case LevelType::Challenge:
+      return ChallengeLevelData::Instance().GetBossName(std::to_string(player.CurLevelId()));
+    case LevelType::PVP: {
+      const auto& op = PvpRecords::Instance().pvpFightData.opData;
+      return op && !op->nickName.empty() ? op->nickName : MechaData::Instance().GetName(boss.actorId);
+    }
+    default:
+      return LevelBossData::Instance().GetBossName(std::to_string(player.FullLevelId()));
+  }
 }
 
 void PlayTapEffect(std::string name, Node* parent) {
@@ -87,13 +105,7 @@ void BattlePanelInfo::SetMechaHp(float hp) {
 void BattlePanelInfo::SetBossData(ControllerBase& boss) {
   bossObj = &boss;
   if (bossIcon) bossIcon->SetSprite(MechaData::Instance().GetUIIconName(boss.actorId));
-  PlayerData& player = PlayerData::Instance();
-  if (bossNameText) {
-    // Outside story levels the challenge table names the boss by its mecha.
-    bossNameText->SetText(player.GetLevelType() == LevelType::Story
-                              ? LevelBossData::Instance().GetBossName(std::to_string(player.FullLevelId()))
-                              : ChallengeLevelData::Instance().GetBossName(std::to_string(boss.actorId)));
-  }
+  if (bossNameText) bossNameText->SetText(BossBarName(boss));
   maxBossHp = curBossHp = boss.hp;
   if (bossHpProgress) bossHpProgress->SetProgress(1);
   boss.hpChangeEvent.Add(this, &BattlePanelInfo::SetBossHp);

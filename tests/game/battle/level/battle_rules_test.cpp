@@ -98,6 +98,23 @@ TEST(EnemyRulesTest, DodgeRatesAndTheRollDraw) {
   EXPECT_FALSE(EnemyRolls(PlayerStateType::Skill, RoleType::Boss, 0, 99)) << "its own skills never count";
 }
 
+TEST(EnemyRulesTest, EveryChallengeBossRollsAndWalksLikeAStoryBoss) {
+  // A challenge boss's row is factors on the player's stats of the day, whose pace is the best mecha's; its dodge
+  // is a percent of its own, and a factor's value there would leave it the one roll in a hundred of a rate of 0.
+  const LevelBossData& table = LevelBossData::Instance();
+  const float story = table.GetMoveSpeed(1111);
+  int challenges = 0;
+  for (const std::string& id : table.GetIDList()) {
+    if (id.size() != 4 || !id.starts_with('3')) continue;
+    ++challenges;
+    EXPECT_GE(EnemyDodgeRate(LevelType::Challenge, table.GetDodge(id), 0), 5) << id;
+    const float walk = table.GetMoveSpeed(std::stoi(id)) * 0.55f;
+    EXPECT_GT(walk, story * 0.7f) << id;
+    EXPECT_LT(walk, story * 1.3f) << id;
+  }
+  EXPECT_GT(challenges, 0);
+}
+
 TEST(EnemyRulesTest, FollowTakesOnlyWhatItCanReach) {
   EXPECT_EQ(FollowEnemyAction(InputType::Null, 0.5f, 1, 0), FollowAction::Attack);
   EXPECT_EQ(FollowEnemyAction(InputType::Attack, 0.1f, 1, 0), FollowAction::Chase) << "an Attack input never attacks";

@@ -3,14 +3,18 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_graph.h"
 #include "engine/assets/xml.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/pool/pool.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/templates.h"
 #include "game/battle/level/bullet_manager.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/monster_kinds.h"
 #include "game/battle/level/player_seam.h"
 #include "tests/game/data/profile_fixture.h"
+#include "tests/game/shipped_content.h"
 
 namespace zenth {
 namespace {
@@ -117,6 +121,14 @@ TEST_F(MonsterTest, AChargingCorpseHurtsNobody) {
   EXPECT_EQ(target->hits, 1);
   EXPECT_EQ(target->pushes, 1);
   EXPECT_FALSE(charger->isAttacking) << "the first contact ends the charge";
+  // A wall ends a charge without a hit.
+  Node* wall = Node::Create("Wall");
+  wall->tag = "Wall";
+  SphereCollider* stone = wall->AddComponent<SphereCollider>();
+  charger->AttackStart();
+  horn->OnTriggerEnter(*stone);
+  EXPECT_FALSE(charger->isAttacking);
+  EXPECT_EQ(target->hits, 1);
 }
 
 TEST_F(MonsterTest, ABulletAfterTheEndOfTheFightStillFliesButHurtsNobody) {
@@ -133,6 +145,19 @@ TEST_F(MonsterTest, ABulletAfterTheEndOfTheFightStillFliesButHurtsNobody) {
   EXPECT_EQ(target->hits, 1);
 }
 
+TEST_F(MonsterTest, ABulletHangsWhileTheBattleIsPausedAndFliesAlongItsAim) {
+  Node* shot = Node::Create("BallBullet");
+  BallBullet* bullet = shot->AddComponent<BallBullet>();
+  bullet->Init({"BallBullet", Vec3(0), Vec3(1, 0, 0), MechaTotalProperty{}, 2});
+  GameData::Instance().SetIsPause(true);
+  for (int i = 0; i < 3; ++i) runtime->Frame(0.1, false);
+  EXPECT_FLOAT_EQ(Distance(shot->Position(), Vec3(0)), 0) << "fired during a pause, it waits for its end";
+  GameData::Instance().SetIsPause(false);
+  for (int i = 0; i < 5; ++i) runtime->Frame(0.1, false);
+  EXPECT_NEAR(shot->Position().x, 1, 1e-3f) << "two units a second along its aim";
+  EXPECT_NEAR(shot->Position().z, 0, 1e-3f);
+}
+
 TEST_F(MonsterTest, ControlEffectsRefuseEachOtherAndStunsCountDown) {
   xiaoguai7* slower = Spawn<xiaoguai7>();
   slower->Rigidity();
@@ -144,6 +169,92 @@ TEST_F(MonsterTest, ControlEffectsRefuseEachOtherAndStunsCountDown) {
   for (int i = 0; i < 3; ++i) slower->OnFixedUpdate(0.02f);
   EXPECT_FALSE(slower->isDizzy) << "more than the stun's time has passed";
   EXPECT_EQ(slower->curStateType, StateType::Idle);
+}
+
+TEST_F(MonsterTest, AHitToExactlyNothingKillsAndDropsTheWholeCoinsOfAFraction) {
+  GameData& data = GameData::Instance();
+  data.SetMonsterCount(2);
+  MonsterItem* monster = Spawn<xiaoguai7>();
+  monster->objectData.CoinCount = 2.5f;  // after the level's multiplier
+  RealityProperty hit;
+  hit.IsHitRate = true;
+  hit.Damage = 40;
+  monster->Rigidity();
+  monster->BeAttack(hit);
+  EXPECT_FLOAT_EQ(monster->hp, 60) << "no hit stun for this kind, but the damage lands";
+  EXPECT_TRUE(monster->isActive);
+  hit.Damage = 60;
+  monster->BeAttack(hit);
+  EXPECT_FALSE(monster->isActive);
+  EXPECT_EQ(monster->curStateType, StateType::Death);
+  EXPECT_EQ(data.MonsterCount(), 1);
+  EXPECT_EQ(data.AreaMonsterCount(), 1);
+  EXPECT_EQ(data.CollectCoinCount(), 2);
+  monster->BeAttack(hit);
+  EXPECT_EQ(data.MonsterCount(), 1) << "a dead monster ignores hits";
+}
+
+TEST_F(MonsterTest, ASecondSlowRestartsTheTimeAndAPauseGivesBackTheFullPace) {
+  MonsterItem* monster = Spawn<xiaoguai6>();
+  NavAgent* agent = monster->node()->AddComponent<NavAgent>();
+  monster->Init();
+  monster->objectData.MoveSpeed = 1;
+  monster->SlowDown(1);
+  EXPECT_FLOAT_EQ(agent->speed, 0.65f);
+  monster->OnUpdate(0.8f);
+  monster->SlowDown(1);
+  monster->OnUpdate(0.8f);
+  EXPECT_TRUE(monster->isSlowDown) << "the second slow began its second again";
+  EXPECT_FLOAT_EQ(agent->speed, 0.65f);
+  monster->GamePauseEvent(true);
+  EXPECT_FLOAT_EQ(agent->speed, 0);
+  monster->GamePauseEvent(false);
+  EXPECT_FLOAT_EQ(agent->speed, 1) << "the full pace while the slow runs on";
+  monster->OnUpdate(0.2f);
+  EXPECT_FALSE(monster->isSlowDown);
+}
+
+TEST_F(MonsterTest, ALifeLeavesNoHoldOnTheEffectsOfTheNext) {
+  testing_support::ShippedContent content;
+  content.Write("Battle/FX.xml", R"(<Node name="FX"/>)");
+  Templates::Reload();
+  Pool* effects = Pool::Create("GamePSPool");
+  for (const char* name : {"FX_SlowDown", "FX_Dizzy"}) effects->Add(name, "Battle/FX");
+  MonsterItem* first = Spawn<xiaoguai6>();
+  MonsterItem* second = Spawn<xiaoguai6>();
+  // Killed while slowed and stunned, its two effects go back to the pool, and the next monster is handed them.
+  first->SlowDown(5);
+  first->Dizzy(5);
+  first->Dead();
+  second->SlowDown(5);
+  second->Dizzy(5);
+  ASSERT_TRUE(second->slowDownPS && second->dizzyPS);
+  // The first comes back from the pool, runs a while and dies again.
+  first->Init();
+  first->OnUpdate(6);
+  first->Dead();
+  EXPECT_TRUE(effects->IsSpawned(second->slowDownPS.get())) << "the slow of another monster";
+  EXPECT_TRUE(effects->IsSpawned(second->dizzyPS.get())) << "the stun of another monster";
+}
+
+TEST_F(MonsterTest, AnAttackEffectThatRanOutIsNoLongerTheMonstersToCutShort) {
+  testing_support::ShippedContent content;
+  content.Write("Battle/FX.xml", R"(<Node name="FX"/>)");
+  Templates::Reload();
+  Pool* effects = Pool::Create("GamePSPool");
+  effects->Add("FX_SiJiaoJiXieGuai_attack", "Battle/FX");
+  sijiaojixieguai* first = Spawn<sijiaojixieguai>();
+  sijiaojixieguai* second = Spawn<sijiaojixieguai>();
+  first->AttackStart();
+  first->AttackEnd();
+  for (int i = 0; i < 70; ++i) runtime->Frame(1.0 / 30, false);
+  // The first's effect has had its 2 s and gone back; the pool hands it to the second's attack.
+  second->AttackStart();
+  ASSERT_TRUE(second->attackPS);
+  first->HitDown();
+  EXPECT_TRUE(effects->IsSpawned(second->attackPS.get())) << "the attack effect of another monster";
+  second->HitDown();
+  EXPECT_FALSE(second->attackPS) << "its own is cut short with the attack";
 }
 
 TEST(WatchRuleTest, RangesAreInclusiveToNoticeAndExclusiveToAttack) {

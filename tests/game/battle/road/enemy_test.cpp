@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "game/battle/level/enemy/enemy_controller.h"
 #include "game/battle/level/enemy/enemy_states.h"
+#include "game/battle/level/game_manager.h"
 #include "game/battle/level/monster_data.h"
 #include "game/battle/level/player_seam.h"
 #include "game/battle/skills/game_ps_pool.h"
@@ -80,6 +81,33 @@ TEST_F(EnemyTest, TheIntroPlaysTheBossMechasOwnEffects) {
   const Node* effect = GamePSPool::Instance->Playing()[0]->psTrans.get();
   ASSERT_TRUE(effect && effect->ActiveInHierarchy());
   EXPECT_EQ(effect->Parent(), boss->node());
+}
+
+TEST_F(EnemyTest, AChallengeBossStartsItsIntroOnceWhenTheLoadingScreenGoes) {
+  const auto playing = [](std::string_view name) {
+    return std::ranges::any_of(GamePSPool::Instance->Playing(),
+                               [&](const auto& record) { return record->psName == name; });
+  };
+  GameManager* manager = Node::Create("GameManager")->AddComponent<GameManager>();
+  ASSERT_EQ(&GameManager::Instance(), manager);
+  LevelBossData::Use(
+      "Id,ActorId,StarGrade,SkillLockStr,ActorName,Hp,Damage,CoolTime,AttackSpeed,CoinCount,Dodge\n"
+      "3003,4,2,1|1|1|0|0,Boss,3.7,0.36,1.7,0.42,29,12\n");
+  player().SetCurLevelType(3);
+  player().SetCurDifficulty(0);
+  player().SetCurChapterId(0);
+  player().SetCurLevelId(3);
+  GameData::Instance().SetIsShowBoss(true);
+  auto* challenger = Templates::Instantiate("Boss/Boss")->GetComponent<BossController>();
+  ASSERT_TRUE(challenger->Init(4, RoleType::Boss, true));
+  EXPECT_FLOAT_EQ(challenger->dodgeRate, 12) << "a challenge boss rolls by its row";
+  EXPECT_FALSE(playing("FX_B1Boos_two")) << "not at its creation";
+  manager->LoadingPanelHide();
+  EXPECT_TRUE(playing("FX_B1Boos_two"));
+  EXPECT_FALSE(GameData::Instance().IsShowBoss()) << "without a camera rig the intro ends at once";
+  GameData::Instance().SetIsShowBoss(true);
+  manager->LoadingPanelHide();
+  EXPECT_TRUE(GameData::Instance().IsShowBoss()) << "the intro runs once";
 }
 
 TEST_F(EnemyTest, FollowChasesUntilInRangeAndTheComboRunsOneTwoNought) {

@@ -102,6 +102,19 @@ TEST_F(SaveFolder, ThePasswordIsMadeOnceFromTheDevice) {
   EXPECT_EQ(DesCode::PassWord(), "zzzzzzzz");
 }
 
+TEST_F(SaveFolder, AShortDeviceIdentifierStillGivesAPasswordThatEncrypts) {
+  // A stored password too short to encrypt with is made again.
+  Prefs::SetString("KeyString", "abc");
+  DesCode::SetDeviceIdentifier("abc");
+  EXPECT_EQ(DesCode::PassWord(), "abcabcab");
+  EXPECT_EQ(Prefs::GetString("KeyString", ""), "abcabcab");
+  EXPECT_TRUE(DesCode::EncryptDES("{}", DesCode::PassWord()));
+  Prefs::DeleteKey("KeyString");
+  DesCode::SetDeviceIdentifier("甲乙");
+  EXPECT_EQ(DesCode::PassWord(), "甲乙甲乙甲乙甲乙");
+  DesCode::SetDeviceIdentifier("a1b2c3d4e5f6");
+}
+
 TEST_F(SaveFolder, KeyValueStoreWritesOneLine) {
   KeyValueToolData& store = KeyValueToolData::Instance();
   EXPECT_EQ(store.GetString("uid", "none"), "none");

@@ -33,7 +33,7 @@ constexpr const char* kTables = "resources.data.csv.n";
 
 /// The name table, with enough rows that its packed bundle takes several pieces to send.
 std::string NameTable(std::string_view firstName) {
-  std::string table = "Id,cn,es\r1," + std::string(firstName) + ",Raiden\r2,夜枭驾驶员,Owl";
+  std::string table = "Id,cn,es\r1," + std::string(firstName) + ",Volt\r2,夜枭驾驶员,Owl";
   for (int id = 3; id < 400; ++id)
     table += fmt::format("\r{},驾驶员{},Pilot{}", id, id * 7919 % 10007, id * 104729 % 997);
   return table;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
+#include "game/data/tables.h"
+#include "game/ui/widgets.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -41,6 +43,13 @@ TEST_F(FirstSelectMechaPanelTest, ExactlyThePreviewedStarterIsOwnedAndTheChoiceL
   ASSERT_EQ(panel.skillShowItemList.size(), 5u);
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(panel.skillShowItemList[i]->mechaSkillId, 71 + static_cast<int>(i));
   EXPECT_TRUE(player().playerInfo().isFirstEnterGame);
+  // A skill's description shows while its icon is held.
+  ASSERT_TRUE(PropTipPanel::Instance);
+  panel.skillShowItemList[2]->OnClickDown();
+  EXPECT_TRUE(PropTipPanel::Instance->node()->activeSelf());
+  EXPECT_EQ(PropTipPanel::Instance->descText->content(), MechaSkillData::Instance().GetSkillDesc(73));
+  panel.skillShowItemList[2]->OnClickUp();
+  EXPECT_FALSE(PropTipPanel::Instance->node()->activeSelf());
 
   panel.mechaShowItemList[1]->OnItemClick();
   panel.OnSelectClick();

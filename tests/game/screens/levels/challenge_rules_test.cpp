@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
+#include "game/battle/level/monster_data.h"
+#include "game/data/tables.h"
 #include "game/screens/development/show/show_rules.h"
+#include "game/screens/levels/boss_show_area.h"
 
 namespace zenth {
 namespace {
@@ -61,6 +65,19 @@ TEST(ChallengeRules, ShowTapsTheSavedPickOnlyWhenOwnedAndFree) {
 TEST(ChallengeRules, TheFightLoadsTheSceneOfItsFullLevelId) {
   EXPECT_EQ(ChallengeSceneName(3001), "Scene3001");
   EXPECT_EQ(ChallengeSceneName(3010), "Scene3010");
+}
+
+TEST(ChallengeRules, TheBossModelIsThePrefabOfItsMechaRow) {
+  ChallengeLevelData::Use("Id,LevelBossId\n1,Boss1\n2,Boss2\n3,Boss9\n4,\n");
+  LevelBossData::Use("Id,ActorId\nBoss1,2\nBoss2,x\n");
+  MechaData::Use("Id,MechaPrefabName\n2,A2\n");
+  EXPECT_EQ(BossModelName("1"), "A2");
+  EXPECT_EQ(BossModelName("2"), "") << "an actor id that is no mecha row shows no model";
+  EXPECT_EQ(BossModelName("3"), "") << "a boss without a stat row";
+  EXPECT_EQ(BossModelName("4"), "");
+  ChallengeLevelData::Forget();
+  LevelBossData::Forget();
+  MechaData::Forget();
 }
 
 TEST(ChallengeRules, ADragTurnsTheBossOneDegreeAPixel) {

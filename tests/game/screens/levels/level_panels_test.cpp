@@ -8,6 +8,7 @@
 #include "game/screens/levels/challenge_level_panel.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
+#include "game/screens/levels/level_information_panel.h"
 #include "game/screens/levels/story_level_panel.h"
 #include "tests/game/ui/menu_fixture.h"
 
@@ -70,6 +71,25 @@ TEST_F(LevelPanelsTest, ALowerDifficultyChosenStaysChosenAfterAnotherPanel) {
   Open(P::StoryLevelPanel);
   EXPECT_TRUE(items[1]->select->activeSelf());
   EXPECT_EQ(player().CurDifficulty(), 2);
+}
+
+TEST_F(LevelPanelsTest, TheLastScreenNamesAStoryLevelByChapterAndNumberAndAnInstanceByName) {
+  EnterMenu();
+  StoryLevelInformationPanel& info = *StoryLevelInformationPanel::Instance;
+  ASSERT_TRUE(info.levelNameText);
+  struct Case {
+    int type, difficulty, chapter, level;
+    std::string title;
+  };
+  for (const Case& c : {Case{1, 1, 1, 1, "1-1  登舰"}, Case{2, 0, 2, 2, "经验试炼·中级"}}) {
+    player().SetCurLevelType(c.type);
+    player().SetCurDifficulty(c.difficulty);
+    player().SetCurChapterId(c.chapter);
+    player().SetCurLevelId(c.level);
+    Open(P::LevelInformationPanel);
+    EXPECT_EQ(info.levelNameText->content(), c.title);
+    Back();
+  }
 }
 
 TEST_F(LevelPanelsTest, TheBossChallengeFightsWithThePicksItShows) {

@@ -325,10 +325,12 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
                     int(std::round(2400 * grow * ease)), int(std::round(60 * (0.5f + 0.5f * grow) * ease)),
                     int(10 * grow), int(10 * grow), 5, 5, 2.0, 0.55, 0.45, int(std::round(40 * grow)), 0);
     // A challenge boss's row is a set of factors on the player's stats frozen for the day, so that it keeps pace
-    // with the player; its walk, swing and pause come out near a story boss's.
+    // with the player. Those stats hold the pause, swing and walk of the player's best mecha (about 1.2, 1.3 and
+    // 0.6), so the boss's come out near a story boss's. The dodge is no factor: the challenge reads it as the
+    // percent of the player's skills that the boss rolls away from.
     if (level.Type() == 3) {
       const float step = float(level.id % 100 - 1);
-      boss = fmt::format("{},{},{},{},{:.2f},{:.2f},0.8,0.8,0.8,0.8,1.7,0.42,0.1,{},0.5", level.boss.actorId,
+      boss = fmt::format("{},{},{},{},{:.2f},{:.2f},0.8,0.8,0.8,0.8,1.7,0.42,0.75,{},8", level.boss.actorId,
                          level.boss.starGrade, Csv(level.boss.skillLock), Csv(level.boss.name), 3 + 0.35f * step,
                          0.3f + 0.03f * step, int(std::round(40 * grow)));
     }

@@ -235,12 +235,12 @@ def other_item_tables():
            [2, "残骸拆解", "拆解机械残骸寻找芯片", 30, "Common|Rare|Epic", "50|40|10", 5000, 0],
            [3, "深层探索", "深入蜂群巢穴寻找芯片", 12, "Rare|Epic|Legendary", "60|32|8", 0, 50],
            [4, "核心回收", "回收蜂群核心中的芯片", 3, "Epic|Legendary", "70|30", 0, 120]])
-    names = [("雷霆", "Raiden"), ("夜枭", "Owl"), ("铁砧", "Anvil"), ("霜狼", "Frostwolf"), ("赤星", "Redstar"),
+    names = [("雷霆", "Volt"), ("夜枭", "Owl"), ("铁砧", "Anvil"), ("霜狼", "Snowfang"), ("赤星", "Redstar"),
              ("苍穹", "Azure"), ("流火", "Ember"), ("孤鹰", "Lonehawk"), ("暗礁", "Reef"), ("晨曦", "Dawn"),
-             ("玄武", "Bastion"), ("白夜", "Whitenight"), ("疾风", "Gale"), ("钢心", "Steelheart"), ("碎星", "Starbreak"),
+             ("玄武", "Bastion"), ("白夜", "Whitenight"), ("疾风", "Gale"), ("钢心", "Ironcore"), ("碎星", "Starbreak"),
              ("极光", "Aurora"), ("沙暴", "Sandstorm"), ("炽焰", "Blaze"), ("寒霜", "Rime"), ("星尘", "Stardust"),
              ("破晓", "Daybreak"), ("幽影", "Shade"), ("惊雷", "Thunder"), ("磐石", "Bedrock"), ("长风", "Longwind"),
-             ("烈阳", "Scorch"), ("银翼", "Silverwing"), ("黑潮", "Darktide"), ("天枢", "Pivot"), ("远航", "Voyager")]
+             ("烈阳", "Scorch"), ("银翼", "Silverplume"), ("黑潮", "Blackcurrent"), ("天枢", "Pivot"), ("远航", "Voyager")]
     write("AINameData", ["Id", "cn", "es"], [[i + 1, cn + "驾驶员", es] for i, (cn, es) in enumerate(names)])
     write("PlayerIconData", ["Id", "Name", "UIIconName"],
           [[i + 1, n, f"head_{i + 1}"] for i, n in enumerate(["马雷克", "托尔维", "布伦", "卡索", "泽恩长老", "赤铸", "苍隼", "翠环"])])

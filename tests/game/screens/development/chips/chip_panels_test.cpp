@@ -7,6 +7,7 @@
 #include "game/screens/development/inventory/inventory_rules.h"
 #include "game/screens/development/inventory/knapsack_panel.h"
 #include "game/screens/development/inventory/sell_panels.h"
+#include "game/ui/tip_panel.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -93,6 +94,30 @@ TEST_F(ChipPanelsTest, ThePendingRefreshBlocksTheChipButtons) {
   EXPECT_EQ(panel.packageChipItemList.size(), 2u);
 }
 
+TEST_F(ChipPanelsTest, TheScreensSlideInWhenOpenedButNotBackFromATip) {
+  EnterMenu();
+  const std::pair<PanelType, Node*> screens[] = {
+      {PanelType::EquipChipPanel, EquipChipPanel::Instance->leftContent.get()},
+      {PanelType::KnapsackPanel, KnapsackPanel::Instance->leftContent.get()}};
+  for (const auto& [type, block] : screens) {
+    SCOPED_TRACE(EnumName(type));
+    manager()->ShowPanel(type, PanelPopUpState::UnPopUp);
+    Frame();
+    const Vec3 sliding = block->LocalPosition();
+    Settle();
+    const Vec3 shown = block->LocalPosition();
+    EXPECT_LT(sliding.x, shown.x - 100);
+    TipPanel::Instance->SetTipText("没有选中的芯片了！");
+    manager()->ShowPanel(PanelType::TipPanel, PanelPopUpState::PopUp);
+    Settle();
+    manager()->HidePanel();
+    Frame();
+    EXPECT_EQ(block->LocalPosition(), shown);
+    manager()->HidePanel();
+    Settle();
+  }
+}
+
 TEST_F(ChipPanelsTest, ShortOfCoinsAnExplorationTakesNothing) {
   EnterMenu();
   EquipChipPanel& panel = equip();
@@ -101,6 +126,70 @@ TEST_F(ChipPanelsTest, ShortOfCoinsAnExplorationTakesNothing) {
   EXPECT_EQ(player().Coin(), 1999);
   EXPECT_EQ(ChipCount(), 4u);
   EXPECT_EQ(player().playerData.chipInfo->curExploreId, 1);
+}
+
+TEST_F(ChipPanelsTest, AStageTheTableLacksIsTakenAsTheFirst) {
+  // A stage of an older table with more stages, or of a damaged file.
+  player().playerData.chipInfo->curExploreId = 0;
+  EnterMenu();
+  for (int stage : {0, 9}) {
+    player().playerData.chipInfo->curExploreId = stage;
+    EquipChipPanel& panel = equip();
+    EXPECT_EQ(player().playerData.chipInfo->curExploreId, 1);
+    EXPECT_EQ(panel.exploreCoinText->content(), std::to_string(ChipExploreData::Instance().GetCostCoin(1)));
+    panel.OnCoinExploreButtonClick();
+    EXPECT_EQ(ChipCount(), 5u);
+    player().RemoveChip(player().playerData.chipInfo->chipItemList.back());
+    manager()->HidePanel();
+    Settle();
+  }
+}
+
+TEST_F(ChipPanelsTest, ASecondExplorationFirstEndsThePendingRefresh) {
+  player().SetCoin(100000);
+  EnterMenu();
+  EquipChipPanel& panel = equip();
+  panel.OnCoinExploreButtonClick();
+  EXPECT_TRUE(panel.IsInvoking("RefreshExplore"));
+  EXPECT_EQ(panel.packageChipItemList.size(), 3u);
+  panel.OnCoinExploreButtonClick();
+  // The first chip reached the package when the second exploration began.
+  EXPECT_EQ(panel.packageChipItemList.size(), 4u);
+  EXPECT_TRUE(panel.isGoingToRefreshChipItem);
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_FALSE(panel.isGoingToRefreshChipItem);
+  EXPECT_EQ(ChipCount(), 6u);
+  EXPECT_EQ(panel.packageChipItemList.size(), 5u);
+}
+
+TEST_F(ChipPanelsTest, ChipsTheTablesLackAreKeptButNeitherShownNorEaten) {
+  // A chip id no table has, and a known chip at a level beyond the exp rows.
+  const auto odd = player().AddChip(5099, ChipQualityType::Rare, ChipPropertyType::HP);
+  const auto high = Add(5021);
+  high->level = 14;
+  EnterMenu();
+  EquipChipPanel& panel = equip();
+  EXPECT_EQ(panel.packageChipItemList.size(), 3u);
+  ChipUpgradePanel& feed = *ChipUpgradePanel::Instance;
+  feed.SetData(worn);
+  manager()->ShowPanel(PanelType::ChipUpgradePanel, PanelPopUpState::UnPopUp);
+  Settle();
+  EXPECT_EQ(feed.itemList.size(), 2u);
+  manager()->HidePanel();
+  Settle();
+  panel.OnOneButtonUpgradeButtonClick();
+  EXPECT_GT(worn->exp, 0);
+  const chip_rules::Chips& held = player().playerData.chipInfo->chipItemList;
+  EXPECT_TRUE(chip_rules::IsHeld(held, odd.get()));
+  EXPECT_TRUE(chip_rules::IsHeld(held, high.get()));
+  manager()->HidePanel();
+  manager()->ShowPanel(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp);
+  Settle();
+  KnapsackPanel::Instance->ChangeTab(ToInt(PackagePanelType::Chip));
+  for (const Ref<ChipItem>& cell : ChipPage::Instance->chipItemList) {
+    EXPECT_NE(cell->chipItemParam, odd);
+    EXPECT_NE(cell->chipItemParam, high);
+  }
 }
 
 TEST_F(ChipPanelsTest, TheFeedScreenEatsOnlyChipsStillLooseAndUnlocked) {
@@ -141,6 +230,30 @@ TEST_F(ChipPanelsTest, TheChipSalePaysOnlyForChipsItTakes) {
   EXPECT_EQ(player().Coin(), 10200);
   EXPECT_EQ(ChipCount(), 2u);
   EXPECT_EQ(a->mechaId, 1);
+}
+
+TEST_F(ChipPanelsTest, AnItemWithoutAUseRouteGreysTheUseButton) {
+  for (const std::string& key : PropData::Instance().GetIDList()) {
+    const int id = std::stoi(key);
+    if (inventory_rules::ShownOnPropPage(id, player().GetPropCount(id)))
+      player().SetPropCount(id, -player().GetPropCount(id));
+  }
+  // A core leads to the hero's level-up; the sweep ticket has no route.
+  player().SetPropCount(2001, 1);
+  player().SetPropCount(7021, 1);
+  EnterMenu();
+  manager()->ShowPanel(PanelType::KnapsackPanel, PanelPopUpState::UnPopUp);
+  Settle();
+  KnapsackPanel& bag = *KnapsackPanel::Instance;
+  bag.ChangeTab(ToInt(PackagePanelType::Prop));
+  const Button& use = *bag.managerBtn->GetComponent<Button>();
+  ASSERT_EQ(PropPage::Instance->propItemList.size(), 2u);
+  EXPECT_TRUE(use.interactable);
+  PropPage::Instance->propItemList[1]->OnItemClick();
+  EXPECT_EQ(bag.curSelectPropID, 7021);
+  EXPECT_FALSE(use.interactable);
+  bag.ChangeTab(ToInt(PackagePanelType::MechaPlan));
+  EXPECT_TRUE(use.interactable);
 }
 
 TEST_F(ChipPanelsTest, TheStackSaleSellsWhatIsHeld) {
