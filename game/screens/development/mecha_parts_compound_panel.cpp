@@ -149,6 +149,7 @@ void MechaPartsCompoundPanel::InitData(int mechaPartsID, bool lock) {
   RefreshInformation(mechaPartsID);
   if (informationPage) informationPage->SetLocalPosition(isLock ? Vec3(0, -41, 0) : Vec3(372, -41, 0));
   if (compoundPage) compoundPage->SetActive(!isLock);
+  if (builtTip) builtTip->SetActive(isLock);
 }
 
 void MechaPartsCompoundPanel::RefreshInformation(int mechaPartsID) {

@@ -36,6 +36,8 @@ class MechaPartsCompoundPanel final : public BasePanel {
   static inline Ref<MechaPartsCompoundPanel> Instance;
 
   Ref<Node> mechaPartsItemContainer, selectIcon, compoundPage, informationPage, leftContent, rightContent;
+  /// Shown with a built part: what leads on from here.
+  Ref<Node> builtTip;
   Ref<Text> mechaPartsNameText, mechaPartsDescText, haveCountAndNeedCount;
   Ref<Sprite> mechaPlanIcon, mechaPartsIcon;
   std::vector<Ref<Text>> aftPropertyTextList;
@@ -61,7 +63,7 @@ class MechaPartsCompoundPanel final : public BasePanel {
 
   REFLECT(MechaPartsCompoundPanel, BasePanel,
           FIELDS(mechaPartsItemContainer, selectIcon, compoundPage, informationPage, leftContent, rightContent,
-                 mechaPartsNameText, mechaPartsDescText, haveCountAndNeedCount, mechaPlanIcon, mechaPartsIcon,
+                 builtTip, mechaPartsNameText, mechaPartsDescText, haveCountAndNeedCount, mechaPlanIcon, mechaPartsIcon,
                  aftPropertyTextList),
           METHODS(OnCompoundClick, OnCloseButtonClick));
 };

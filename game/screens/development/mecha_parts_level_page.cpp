@@ -139,26 +139,27 @@ void MechaPartsUpgradePage::BuildMaterialList() {
     const int propId = MaterialPropId(materialId);
     const int owned = data.GetPropCount(propId);
     if (owned <= 0) continue;
-    Ref<MaterialItem> item;
-    if (!freeItems.empty()) {
-      item = freeItems.back();
-      freeItems.pop_back();
-    } else if (Node* itemNode = ResourcesManager::Instance().LoadUIItem("MaterialItem")) {
+    // Each place of the list keeps its entry, so that a tutorial target registered on one stays on what that
+    // place shows.
+    if (static_cast<size_t>(index) == materialEntries.size()) {
+      Node* itemNode = ResourcesManager::Instance().LoadUIItem("MaterialItem");
+      if (!itemNode) break;
       itemNode->SetParent(materialItemContainer ? materialItemContainer.get() : node(), false);
       itemNode->SetLayerDeep(node()->layer);
       if (auto* panel = MechaPartsUpgradePanel::Instance.get()) {
         if (auto* sorter = panel->node()->GetComponent<ChangeSortLayer>()) sorter->ChangeSort(itemNode);
       }
-      item = itemNode->GetComponent<MaterialItem>();
+      materialEntries.push_back(itemNode->GetComponent<MaterialItem>());
     }
-    if (!item) continue;
+    const Ref<MaterialItem> item = materialEntries[index];
+    if (!item) break;
     // Four to a row.
     item->node()->SetLocalPosition(
         Vec3(-210.0f + 140.0f * static_cast<float>(index % 4), -140.0f * static_cast<float>(index / 4), 0));
     item->node()->SetActive(true);
     item->node()->name = fmt::format("Material{}", materialId);
     item->Init(propId, owned, materialId);
-    if (propId == 3011) GuideEvent::Collect(item->node(), 217);
+    if (propId == 3011 && !GuideEvent::Instance().IsHaveGuideInfo(217)) GuideEvent::Collect(item->node(), 217);
     materialItemList.push_back(item);
     ++index;
   }
@@ -173,11 +174,9 @@ void MechaPartsUpgradePage::ClearMaterial() {
   for (const Ref<MaterialItemParent>& slot : itemParents) {
     if (slot) slot->SetMaterialParentState(false);
   }
-  // Entries go back to the page's own free list: a profile event may be raising while this runs.
+  // Entries are hidden, not returned or destroyed: a profile event may be raising while this runs.
   for (const Ref<MaterialItem>& item : materialItemList) {
-    if (!item) continue;
-    item->node()->SetActive(false);
-    freeItems.push_back(item);
+    if (item) item->node()->SetActive(false);
   }
   materialItemList.clear();
 }

@@ -89,7 +89,8 @@ class MechaPartsUpgradePage final : public MechaPartsPage {
   void ShowStats();
   /// Spends the placed materials and writes the previewed level.
   void Finish(std::string_view way);
-  std::vector<Ref<MaterialItem>> freeItems;
+  /// Every entry made, by its place in the list.
+  std::vector<Ref<MaterialItem>> materialEntries;
 
   REFLECT(MechaPartsUpgradePage, MechaPartsPage,
           FIELDS(mechaPartsGradeText, progressValueText, upgradeLevelCountText, CoinConsumeText, JewelConsumeText,

@@ -27,6 +27,7 @@ using parts_page::FillStats;
 using parts_page::StatValue;
 
 constexpr int kMaxStar = 5;
+constexpr const char* kTicketHint = "点击选择改造券";
 
 }  // namespace
 
@@ -119,6 +120,7 @@ void MechaPartsImprovementPage::SetImprovementTicketInfo(const RemouldTicketPara
     remouldTicketIcon->SetSprite(PropData::Instance().GetIconName(param.propID));
     remouldTicketIcon->grey = false;
   }
+  if (remouldTicketHint) remouldTicketHint->SetText(PropData::Instance().GetName(param.propID));
 }
 
 void MechaPartsImprovementPage::ClearTicket() {
@@ -126,6 +128,7 @@ void MechaPartsImprovementPage::ClearTicket() {
     remouldTicketIcon->SetSprite("ticket_mecha_1");
     remouldTicketIcon->grey = true;
   }
+  if (remouldTicketHint) remouldTicketHint->SetText(kTicketHint);
   selectRemouldTicketID = 0;
   remouldTicketParam.reset();
   ShowTicketButton();

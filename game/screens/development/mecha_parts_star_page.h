@@ -18,6 +18,8 @@ class MechaPartsImprovementPage final : public MechaPartsPage {
  public:
   Ref<Sprite> mechaPlanIcon, remouldTicketIcon;
   Ref<Text> needValueAndHaveValueText, maxGradeTip, ImprovementDescText;
+  /// Under the ticket slot: the chosen ticket's name, or what the slot is for.
+  Ref<Text> remouldTicketHint;
   Ref<Node> infoStarGrade, CurStarGrade, AftStarGrade, improvementContent, tipObj, improvementTipObj;
   Ref<Node> remouldTicketButton;
 
@@ -46,8 +48,8 @@ class MechaPartsImprovementPage final : public MechaPartsPage {
 
   REFLECT(MechaPartsImprovementPage, MechaPartsPage,
           FIELDS(mechaPlanIcon, remouldTicketIcon, needValueAndHaveValueText, maxGradeTip, ImprovementDescText,
-                 infoStarGrade, CurStarGrade, AftStarGrade, improvementContent, tipObj, improvementTipObj,
-                 remouldTicketButton),
+                 remouldTicketHint, infoStarGrade, CurStarGrade, AftStarGrade, improvementContent, tipObj,
+                 improvementTipObj, remouldTicketButton),
           METHODS(OnStarUpgradeClick, OnUseTicketImprovementClick, OnImprovementTicketClick,
                   OnAllPowerfulPlanExchangeClick));
 };

@@ -15,6 +15,7 @@
 #include "game/platform/collect_info_event.h"
 #include "game/screens/development/hero/hero_rules.h"
 #include "game/screens/development/hero/hero_screens.h"
+#include "game/screens/development/parts_upgrade_rules.h"
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/chapter_panel.h"
 #include "game/screens/levels/instance_level_panel.h"
@@ -51,7 +52,7 @@ void ExpCoreItem::Init(int id) {
   }
   // Cores sold since the choice was made cannot be fed.
   if (selectCount > haveCount || selectCount < 0) {
-    SetSelectCount(std::clamp(selectCount, 0, std::max(haveCount, 0)));
+    SetSelectCount(parts_upgrade_rules::ClampChosen(selectCount, std::max(haveCount, 0)));
     SetHaveCount(haveCount);
     if (CharacterUpgradePanel::Instance) CharacterUpgradePanel::Instance->SetProgressValue();
   } else {
@@ -92,7 +93,7 @@ void ExpCoreItem::OnAddButtonClick() {
 void ExpCoreItem::OnMaxButtonClick() {
   if (!CharacterUpgradePanel::Instance) return;
   const int room = CharacterUpgradePanel::Instance->CalculateMaxExpCoreCapacity(*this);
-  SetSelectCount(room < haveCount ? std::min(selectCount + room, haveCount) : haveCount);
+  SetSelectCount(parts_upgrade_rules::MaxChosen(selectCount, room, haveCount));
   CharacterUpgradePanel::Instance->SetProgressValue();
 }
 

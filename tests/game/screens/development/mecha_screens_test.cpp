@@ -8,6 +8,7 @@
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/development/mecha_skill.h"
 #include "game/screens/development/ticket_panels.h"
+#include "game/screens/guide/guide_event.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
@@ -135,8 +136,9 @@ TEST_F(MechaScreensTest, TheRemouldTicketPanelOnlyChoosesAndListsWholeRows) {
   manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
   panel->InitData(41);
   Settle();
-  // The highest owned ticket is the page's default.
+  // The highest owned ticket is the page's default, named under its slot.
   EXPECT_EQ(page.selectRemouldTicketID, 7043);
+  EXPECT_EQ(page.remouldTicketHint->text, PropData::Instance().GetName(7043));
   tickets->InitData(41);
   manager()->ShowPanel(PanelType::RemouldTicketPanel, PanelPopUpState::PopUp);
   Settle();
@@ -202,7 +204,61 @@ TEST_F(MechaScreensTest, ARemouldTicketSoldAfterItWasChosenGivesNoStar) {
   EXPECT_EQ(player().GetPropCount(7043), 0);
   EXPECT_FALSE(page.remouldTicketParam);
   EXPECT_EQ(page.selectRemouldTicketID, 0);
+  EXPECT_EQ(page.remouldTicketHint->text, "点击选择改造券");
   EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+}
+
+TEST_F(MechaScreensTest, TheStarPageOffersATicketWhenPlansFallShortAndRestsAtTheTopStar) {
+  EnterMenu();
+  auto* upgrade = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(upgrade);
+  upgrade->InitData(41);
+  manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+  upgrade->ChangeTab(1);
+  Settle();
+  MechaPartsImprovementPage& page = *upgrade->mechaPartsImprovementPage;
+  // No plans and no all-powerful ones: the dialog's second button leads to the remould tickets.
+  page.OnStarUpgradeClick();
+  Settle();
+  ASSERT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+  EXPECT_EQ(TipPanel::Instance->cancleTxt->text, "使用改造券");
+  TipPanel::Instance->OnCancleButtonClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::RemouldTicketPanel);
+  EXPECT_EQ(RemouldTicketPanel::Instance->curMechaPartsID, 41);
+  manager()->HidePanel();
+  Settle();
+  EXPECT_EQ(player().GetMechaPartsGrade(4, 1, GradeType::StarGrade), 1);
+  // At the top star nothing is left to break through: the after column reads "满级".
+  player().AddMechaPartsGrade(4, 1, 4, GradeType::StarGrade);
+  Settle();
+  EXPECT_FALSE(page.improvementContent->activeSelf());
+  EXPECT_TRUE(page.maxGradeTip->node()->activeSelf());
+  ASSERT_TRUE(page.aftPropertyValueTextList.at(0)->node()->activeSelf());
+  EXPECT_NE(page.aftPropertyValueTextList.at(0)->text.find("满级"), std::string::npos);
+}
+
+TEST_F(MechaScreensTest, AllPowerfulPlansSpentWhileTheirDialogWasOpenGiveNoStar) {
+  const int need = MechaPartsData::Instance().GetStarUpgradeNeedPropCount(41, 1);
+  player().PropInfo().mechaPlan_AllPowerful = need;
+  EnterMenu();
+  auto* upgrade = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(upgrade);
+  upgrade->InitData(41);
+  manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+  upgrade->ChangeTab(1);
+  Settle();
+  upgrade->mechaPartsImprovementPage->OnStarUpgradeClick();
+  Settle();
+  ASSERT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+  EXPECT_EQ(TipPanel::Instance->confirmTxt->text, "确认突破");
+  // Half of them go elsewhere before the confirmation.
+  player().PropInfo().mechaPlan_AllPowerful = need / 2;
+  TipPanel::Instance->OnConfirmButtonClick();
+  Settle();
+  EXPECT_EQ(player().PropInfo().mechaPlan_AllPowerful, need / 2);
+  EXPECT_EQ(player().GetMechaPlanCount(41), 0);
+  EXPECT_EQ(player().GetMechaPartsGrade(4, 1, GradeType::StarGrade), 1);
 }
 
 TEST_F(MechaScreensTest, AnUpgradeWithoutMaterialsOrCoinsIsRefused) {
@@ -220,6 +276,82 @@ TEST_F(MechaScreensTest, AnUpgradeWithoutMaterialsOrCoinsIsRefused) {
   EXPECT_EQ(player().Coin(), 1000);
   EXPECT_EQ(player().GetMechaPartsGrade(4, 1, GradeType::Grade), level);
   EXPECT_EQ(Top()->selfPanelType, PanelType::TipPanel);
+}
+
+TEST_F(MechaScreensTest, APartSlotLeadsToWhereThePartIsBuiltOrRaised) {
+  // 紫电游刃 (mecha 5) is not owned; its head is built, its chest is not.
+  player().AddMechaPartsGrade(5, 1, 1, GradeType::Grade);
+  player().SetCurrentMechaID(5);
+  EnterMenu();
+  auto* detail = MechaContentPanel::Instance.get();
+  auto* compound = MechaPartsCompoundPanel::Instance.get();
+  auto* upgrade = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(detail && compound && upgrade);
+  manager()->ShowPanel(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
+  detail->RefreshInformation(5);
+  Settle();
+  ASSERT_EQ(detail->MechaPartsItemList.size(), 5u);
+  // A built part of a mecha not yet obtained: its description, without the build block.
+  detail->MechaPartsItemList[0]->OnItemClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaPartsCompoundPanel);
+  EXPECT_EQ(compound->curMechaPartsID, 51);
+  EXPECT_TRUE(compound->isLock);
+  EXPECT_FALSE(compound->compoundPage->activeSelf());
+  EXPECT_TRUE(compound->builtTip->activeSelf());
+  // The unbuilt chest from the compound screen's own row: the build block, on the same screen.
+  ASSERT_GE(compound->mechaPartsItemContainer->ChildCount(), 2);
+  compound->mechaPartsItemContainer->Child(1)->GetComponent<MechaPartsItem>()->OnItemClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaPartsCompoundPanel);
+  EXPECT_EQ(compound->curMechaPartsID, 52);
+  EXPECT_FALSE(compound->isLock);
+  EXPECT_TRUE(compound->compoundPage->activeSelf());
+  EXPECT_FALSE(compound->builtTip->activeSelf());
+  manager()->HidePanel();
+  Settle();
+  // A part of the owned mecha leads to the upgrade screen, which holds that part.
+  player().SetCurrentMechaID(4);
+  detail->RefreshInformation(4);
+  detail->MechaPartsItemList[2]->OnItemClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaPartsUpgradePanel);
+  EXPECT_EQ(upgrade->curMechaPartsID, 43);
+  // Shown for mecha 5, whose parts have no star yet: a touch there leaves for the compound screen.
+  upgrade->InitData(51);
+  Settle();
+  upgrade->mechaPartsItemContainer->Child(0)->GetComponent<MechaPartsItem>()->OnItemClick();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaPartsCompoundPanel);
+  EXPECT_EQ(compound->curMechaPartsID, 51);
+  manager()->HidePanel();
+  Settle();
+  EXPECT_EQ(Top()->selfPanelType, PanelType::MechaContentPanel);
+}
+
+TEST_F(MechaScreensTest, TheTutorialsMaterialStaysOnTheFirstStrengthMaterialAcrossRefreshes) {
+  for (int prop : {3011, 3012, 3013}) player().SetPropCount(prop, 2);
+  EnterMenu();
+  auto* upgrade = MechaPartsUpgradePanel::Instance.get();
+  ASSERT_TRUE(upgrade);
+  upgrade->InitData(41);
+  manager()->ShowPanel(PanelType::MechaPartsUpgradePanel, PanelPopUpState::UnPopUp);
+  Settle();
+  MechaPartsUpgradePage& page = *upgrade->mechaPartsUpgradePage;
+  // Every showing rebuilds the list from entries it reuses; the finger must stay on the strength material.
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    page.RefreshInformation(41);
+    Settle();
+    ASSERT_EQ(page.materialItemList.size(), 3u);
+    Node* target = GuideEvent::Instance().GetGuideInfo(217).trans.get();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target, page.materialItemList.front()->node()) << refresh;
+    EXPECT_EQ(page.materialItemList.front()->propID, 3011);
+  }
+  // A step's target registers once; the entries gather no leftover registrations.
+  for (const Ref<MaterialItem>& entry : page.materialItemList) {
+    EXPECT_TRUE(entry->node()->GetComponents<GuideInfoCollect>().empty()) << entry->node()->name;
+  }
 }
 
 TEST_F(MechaScreensTest, SkillSlotsFollowTheStarWithoutGrowingTheirSubscriptions) {

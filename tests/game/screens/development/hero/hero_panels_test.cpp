@@ -162,6 +162,32 @@ TEST_F(HeroPanelsTest, CoresSoldSinceTheChoiceAreNotFed) {
   EXPECT_EQ(rare.SelectCount(), 0);
 }
 
+TEST_F(HeroPanelsTest, ACoreEntryCountsBetweenNothingAndWhatIsOwned) {
+  EnterMenu();
+  player().playerData.propInfo->expCore = {5, 0, 0, 0, 0};
+  OpenHeroScreen();
+  CharacterPanel::Instance->OnUpgradeButtonClick();
+  ExpCoreItem& core = *CharacterUpgradePanel::Instance->expCoreList.at(0);
+  core.OnReduceButtonClick();
+  EXPECT_EQ(core.SelectCount(), 0);
+  EXPECT_FALSE(core.clearButton->activeSelf());
+  EXPECT_EQ(core.maxButton->LocalPosition(), core.maxButtonOriPos);
+  for (int i = 0; i < 3; ++i) core.OnAddButtonClick();
+  EXPECT_EQ(core.selectCountText->text, "3");
+  EXPECT_EQ(core.haveCountText->text, "2");
+  EXPECT_TRUE(core.clearButton->activeSelf());
+  EXPECT_EQ(core.maxButton->LocalPosition(), core.maxButtonaftPos);
+  for (int i = 0; i < 3; ++i) core.OnAddButtonClick();
+  EXPECT_EQ(core.SelectCount(), 5);
+  // Bound again with the choice standing, the entry shows the whole owned count until the choice changes.
+  core.Init(0);
+  EXPECT_EQ(core.SelectCount(), 5);
+  EXPECT_EQ(core.haveCountText->text, "5");
+  core.OnClearButtonClick();
+  EXPECT_EQ(core.SelectCount(), 0);
+  EXPECT_FALSE(core.clearButton->activeSelf());
+}
+
 TEST_F(HeroPanelsTest, TheLevelUpGuideFindsTheFirstCoresAddButton) {
   EnterMenu();
   Node* add = CharacterUpgradePanel::Instance->expCoreList.at(0)->node()->FindDeep("BtnAdd");
