@@ -322,7 +322,7 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
     std::string boss =
         fmt::format("{},{},{},{},{},{},{},{},{},{},{:.1f},{:.2f},{:.2f},{},{}", level.boss.actorId,
                     level.boss.starGrade, Csv(level.boss.skillLock), Csv(level.boss.name),
-                    int(std::round(2400 * grow * ease)), int(std::round(60 * (0.5f + 0.5f * grow) * ease)),
+                    int(std::round(2400 * grow * ease)), int(std::round(54 * (0.5f + 0.5f * grow) * ease)),
                     int(10 * grow), int(10 * grow), 5, 5, 2.0, 0.55, 0.45, int(std::round(40 * grow)), 0);
     // A challenge boss's row is a set of factors on the player's stats frozen for the day, so that it keeps pace
     // with the player. Those stats hold the pause, swing and walk of the player's best mecha (about 1.2, 1.3 and
