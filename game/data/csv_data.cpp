@@ -1,5 +1,7 @@
 #include "game/data/csv_data.h"
 
+#include <cmath>
+
 #include "engine/assets/assets.h"
 #include "game/core/resources_manager.h"
 
@@ -146,7 +148,8 @@ float CsvTable::GetStrictFloat(std::string_view column, std::string_view id) con
   const std::string& cell = GetProperty(column, id);
   if (cell.empty()) Fail(column, id, "the cell is empty");
   const std::optional<float> value = ParseNumber<float>(cell);
-  if (!value) Fail(column, id, fmt::format("\"{}\" is not a number", cell));
+  // "nan" and "inf" would read as numbers, and pass unnoticed through every sum they reach.
+  if (!value || !std::isfinite(*value)) Fail(column, id, fmt::format("\"{}\" is not a number", cell));
   return *value;
 }
 

@@ -1,7 +1,7 @@
 #include "game/battle/level/game_manager.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/battle/battle_panel.h"
 #include "game/screens/levels/battle/battle_rules.h"
-#include "game/screens/levels/battle/pause_panel.h"
 #include "game/screens/levels/battle/show_anim_panels.h"
 #include "game/screens/levels/mecha_test_panel.h"
 #include "game/ui/game_ui_manager.h"
@@ -234,7 +234,7 @@ void GameManager::GameStart() {
   CollectInfoEvent::SendEvent(CollectEventType::Select_Mecha, {"State", std::to_string(player.CurrentMechaID())});
   CollectInfoEvent::SendEvent(CollectEventType::Level_Start, {"State", std::to_string(player.FullLevelId())});
   LevelManager::Instance().GameStart();
-  FirstEnterBattleGuideCheck();
+  GuideEvent::Instance().FirstEnterBattleGuideCheck();
   ADInterface::Instance().SendADEvent(ADType::BannerStartAD, ADSpot::LevelStartBanner);
 }
 

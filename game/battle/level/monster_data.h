@@ -40,8 +40,8 @@ class LevelBossData final : public PropertyData<LevelBossData> {
   float GetCoolTime(int levelId) const { return GetPropertyToFloat("CoolTime", levelId); }
   float GetAttackSpeed(int levelId) const { return GetPropertyToFloat("AttackSpeed", levelId); }
   float GetMoveSpeed(int levelId) const { return GetPropertyToFloat("MoveSpeed", levelId); }
-  /// Whole coins: a fraction is a content error.
-  int GetCoinCount(int levelId) const { return GetStrictInt("CoinCount", levelId); }
+  /// Whole coins: a fraction is a content error, an empty cell none.
+  int GetCoinCount(int levelId) const { return GetPropertyToInt("CoinCount", levelId); }
   int GetActorId(int levelId) const { return GetStrictInt("ActorId", levelId); }
   std::string GetActorId(std::string_view levelId) const { return GetProperty("ActorId", levelId); }
   int GetStarGrade(int levelId) const { return GetStarGrade(std::to_string(levelId)); }

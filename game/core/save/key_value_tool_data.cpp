@@ -52,12 +52,17 @@ std::optional<std::string> Text(std::string_view key) {
   return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
+// A value of another type (a hand-edited store) would stop whatever reads it on every launch, the menu's loading
+// among them; it reads as absent instead, and the next write of the key replaces it.
 template <class T>
 T Number(std::string_view key, T fallback) {
   const std::optional<std::string> text = Text(key);
   if (!text) return fallback;
   const std::optional<T> value = ParseNumber<T>(*text);
-  if (!value) throw std::invalid_argument(fmt::format("{} holds {}, not a number", key, *text));
+  if (!value) {
+    Log::Error("{} of {} holds {}, not a number", key, KeyValueToolData::kFileName, *text);
+    return fallback;
+  }
   return *value;
 }
 
@@ -87,7 +92,8 @@ bool KeyValueToolData::GetBool(std::string_view key, bool fallback) {
   if (!text) return fallback;
   if (*text == "true" || *text == "True") return true;
   if (*text == "false" || *text == "False") return false;
-  throw std::invalid_argument(fmt::format("{} holds {}, not true or false", key, *text));
+  Log::Error("{} of {} holds {}, not true or false", key, kFileName, *text);
+  return fallback;
 }
 
 void KeyValueToolData::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }

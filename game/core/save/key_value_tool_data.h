@@ -12,6 +12,7 @@ class KeyValueToolData {
  public:
   static KeyValueToolData& Instance();
 
+  /// Each getter answers `fallback` for an absent key, and for a value that does not read as its type (logged).
   std::string GetString(std::string_view key, std::string_view fallback = {});
   int GetInt(std::string_view key, int fallback = 0);
   std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);

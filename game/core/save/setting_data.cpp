@@ -1,5 +1,7 @@
 #include "game/core/save/setting_data.h"
 
+#include <algorithm>
+
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/reflect_json.h"
@@ -23,6 +25,9 @@ void SettingData::Reload() {
     if (json.is_object()) {
       try {
         settingData = FromJson<SettingDataParam>(json);
+        // The volumes are percentages; a hand-edited file may hold anything.
+        settingData.musicVol = std::clamp(settingData.musicVol, 0, 100);
+        settingData.soundVol = std::clamp(settingData.soundVol, 0, 100);
         return;
       } catch (const std::exception& error) {
         Log::Error("{} is malformed: {}", kFileName, error.what());

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/level/enemy/pvp_controller.h"
+#include "game/battle/level/player_seam.h"
 #include "game/battle/skills/objects/b1_skill_objs.h"
+#include "game/data/profile_json.h"
+#include "game/online/pvp_records.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace zenth {
@@ -15,18 +19,44 @@ class B1SkillObjectsTest : public BattleFixture {
     BattleFixture::SetUp();
     player = MakePlayer(4);
   }
-  std::shared_ptr<SkillObjTriggerParam> Release(const char* name, int skillId, float recycleTime) {
+  std::shared_ptr<SkillObjTriggerParam> Release(const char* name, int skillId, float recycleTime,
+                                                ControllerBase* caster = nullptr) {
+    if (!caster) caster = player;
     auto param = std::make_shared<SkillObjTriggerParam>(name);
-    param->m_ActorMarkID = player->actorMarkID;
+    param->m_ActorMarkID = caster->actorMarkID;
     param->skillConfigData = ActorScriptableData::Instance().GetActorSkillConfigData("4", skillId);
     param->recycleTime = recycleTime;
     param->psName = "FX_B1_01";
-    param->m_pos = player->node()->Position();
+    param->m_pos = caster->node()->Position();
     SkillObjPool::Instance->Release(param);
     return param;
   }
   PlayerController* player = nullptr;
 };
+
+TEST_F(B1SkillObjectsTest, TheDashOfAnArenaOpponentGoesForThePlayerPastANearerMonster) {
+  TargetDummy* between = MakeEnemy({0, 0, 0.7f});
+  SetPlayerTransform(player->node());
+  PvpRecords::Instance().pvpFightData.opData = std::make_shared<OpponentMatchItemParam>(
+      ProfileFromText<OpponentMatchItemParam>(R"({"selMecha":{"id":4},"totalProperty":{"Hp":150,"Atk":70}})"));
+  Node* body = Templates::Instantiate("Boss/PVP");
+  body->SetPosition(Vec3(0, 0, 1.2f));
+  body->LookAt(Vec3(0));
+  auto* opponent = body->GetComponent<PVPController>();
+  ASSERT_TRUE(opponent && opponent->Init(4, RoleType::PVP, true));
+
+  auto theirs = Release("B1Skill1Obj", 41, -1, opponent);
+  auto ours = Release("B1Skill1Obj", 41, -1);
+  Frames(2);
+  auto* theirDash = dynamic_cast<B1Skill1Obj*>(theirs->skillobj.get());
+  auto* ourDash = dynamic_cast<B1Skill1Obj*>(ours->skillobj.get());
+  EXPECT_EQ(theirDash->target.get(), player->node());
+  EXPECT_LT(Distance(theirDash->endPos, player->node()->Position()), 0.25f);
+  EXPECT_EQ(ourDash->target.get(), between->node()) << "the player's own dash seeks monsters";
+  ActorManager::Instance().StopAllSkill();
+  SetPlayerTransform(nullptr);
+  PvpRecords::Instance().Reset();
+}
 
 TEST_F(B1SkillObjectsTest, TheDashHidesTheCasterAndEndsAtItsTarget) {
   TargetDummy* target = MakeEnemy({0.2f, 0, 0.6f});

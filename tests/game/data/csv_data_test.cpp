@@ -57,7 +57,8 @@ TEST(CsvTable, MalformedFilesNameTableRowAndColumn) {
 
 TEST(CsvTable, ReadersTolerateOrRefuseAsTheyShould) {
   CsvTable table;
-  table.LoadText("T", "Id,N,F,B,L,E\n1, 7,2.5,true,1|2|3,Energy\n2,7a,x,maybe,1||3,Nothing\n3,,,,,\n");
+  table.LoadText(
+      "T", "Id,N,F,B,L,E\n1, 7,2.5,true,1|2|3,Energy\n2,7a,x,maybe,1||3,Nothing\n3,,,,,\n4,,nan,,,\n5,,-inf,,,\n");
   EXPECT_EQ(table.GetPropertyToInt("N", 1), 7);
   EXPECT_EQ(table.GetStrictInt("N", 1), 7);
   EXPECT_FLOAT_EQ(table.GetPropertyToFloat("F", 1), 2.5f);
@@ -68,6 +69,8 @@ TEST(CsvTable, ReadersTolerateOrRefuseAsTheyShould) {
   EXPECT_FALSE(table.GetIntList("L", 3).has_value());
   EXPECT_THROW(table.GetPropertyToInt("N", 2), ContentError);
   EXPECT_THROW(table.GetPropertyToFloat("F", 2), ContentError);
+  EXPECT_THROW(table.GetPropertyToFloat("F", 4), ContentError);
+  EXPECT_THROW(table.GetStrictFloat("F", 5), ContentError);
   EXPECT_THROW(table.GetBool("B", 2), ContentError);
   EXPECT_THROW(table.GetIntList("L", 2), ContentError);
   EXPECT_THROW(table.GetStrictInt("N", 3), ContentError);

@@ -48,6 +48,20 @@ TEST(MechaTotalProperty, SumsKeepTheFastestSpeedsAndTheFightValueTruncates) {
   EXPECT_EQ(chips.Crit, 7);
 }
 
+TEST(PropertyData, RowsReadEmptyCellsAsZeroAndTheCoolTimeTwice) {
+  const MechaTotalProperty row =
+      CharacterStarData::Use("Id,Hp,Damage,CoolTime,MoveSpeed\n1*2,500,,1.5,\n").GetPropertyBase("1*2");
+  EXPECT_EQ(row.Hp, 500);
+  EXPECT_EQ(row.Atk, 0);
+  EXPECT_EQ(row.Cooling, 1.5f);
+  EXPECT_EQ(row.AttackSpeed, 1.5f);
+  EXPECT_EQ(row.MoveSpeed, 0);
+  EXPECT_EQ(CharacterStarData::Instance().GetPropertyBase("9*9"), MechaTotalProperty{});
+  CharacterStarData::Forget();
+  EXPECT_TRUE(CharacterRelateMechaData::Instance().CheckRelate(CharacterRelateMechaData::GetId(1, 1, 1, 1)));
+  EXPECT_FALSE(CharacterRelateMechaData::Instance().CheckRelate(CharacterRelateMechaData::GetId(1, 1, 1, 99)));
+}
+
 class DamageRoll : public ProfileTest {};
 
 TEST_F(DamageRoll, FiguresWorkedOutByHand) {
@@ -286,6 +300,20 @@ TEST_F(DamageRoll, CostsAndHints) {
   EXPECT_FALSE(data.CanMecharPartUpGrade(mecha * 10 + 2));
   player().PropInfo().mechaExpMaterial_AllPowerful = 6;
   EXPECT_TRUE(data.CanMecharPartUpGrade(mecha * 10 + 2));
+
+  // The skill hint waits for a grown mecha (its five part grades summed to 150) and more than 99999 coins.
+  auto& grades = player().GetMechaPartsGradeArr(mecha, GradeType::Grade);
+  grades = {30, 30, 30, 30, 30};
+  player().SetCoin(100000);
+  EXPECT_TRUE(data.IsSkillTip(mecha));
+  player().SetCurrentMechaID(mecha);
+  EXPECT_TRUE(data.IsSkillTip(0)) << "0 is the current mecha";
+  player().SetCoin(99999);
+  EXPECT_FALSE(data.IsSkillTip(mecha));
+  player().SetCoin(100000);
+  grades = {30, 30, 30, 30, 29};
+  EXPECT_FALSE(data.IsSkillTip(mecha));
+  grades = {1, 1, 1, 1, 1};
 
   const int b2 = ToInt(MechaType::B2);
   EXPECT_EQ(data.CanUnLockMecha(), 0);

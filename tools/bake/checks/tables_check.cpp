@@ -438,7 +438,10 @@ void CheckDefaultProfile() {
   }
   PlayerData::cancelMaxVatility = false;
   std::filesystem::remove_all(folder);
-  GameConfigData::Instance();
+  // The balances of every profile are kept under this password: one the cipher refuses would save them as nothing.
+  if (!DesCode::EncryptDES("0", GameConfigData::Instance().currencyPassWord)) {
+    Log::Fault("Config/GameConfigData", "currencyPassWord needs at least 8 characters");
+  }
 }
 
 const Check tables("tables", [] {

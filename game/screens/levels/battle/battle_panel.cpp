@@ -71,7 +71,7 @@ void PlayTapEffect(std::string name, Node* parent) {
 void BattlePanelInfo::Init() {
   Instance = this;
   SetShown(bossInfo.get(), false);
-  ReadPlayer();
+  ReadPlayer(PlayerData::Instance().CurrentMechaID());
   PlayerData& player = PlayerData::Instance();
   if (playerLvText) {
     playerLvText->SetText(
@@ -80,12 +80,12 @@ void BattlePanelInfo::Init() {
   if (playerIcon) playerIcon->SetSprite(CharacterData::Instance().GetIconName(player.CurrentCharacterId()));
 }
 
-void BattlePanelInfo::ReadPlayer() {
+void BattlePanelInfo::ReadPlayer(int mechaId) {
   PlayerController* player = PlayerController::Instance.get();
   maxMechaHp = curMechaHp = player ? player->hp : 0;
   if (mechaHpProgress) mechaHpProgress->SetProgress(maxMechaHp > 0 ? 1 : 0);
   if (mechaHpText) mechaHpText->SetText(std::to_string(static_cast<int>(curMechaHp)));
-  if (mechaIcon) mechaIcon->SetSprite(MechaData::Instance().GetUIIconName(PlayerData::Instance().CurrentMechaID()));
+  if (mechaIcon) mechaIcon->SetSprite(MechaData::Instance().GetUIIconName(mechaId));
 }
 
 void BattlePanelInfo::OnEnable() {
@@ -123,7 +123,9 @@ void BattlePanelInfo::SetBossHp(float hp) {
 
 void BattlePanelInfo::ChangeActor() {
   OnDisable();
-  ReadPlayer();
+  // The trial mecha is the controller's, not the profile's current one.
+  ReadPlayer(PlayerController::Instance ? PlayerController::Instance->actorId
+                                        : PlayerData::Instance().CurrentMechaID());
   OnEnable();
 }
 
@@ -231,6 +233,8 @@ void BattlePanel::ApplyAutoBattlePermission() {
 }
 
 void BattlePanel::OnAutoBattleSwitchClick() {
+  // Whichever way it is bound, the switch is dead with the player: no offer pauses a battle that is being lost.
+  if (GameData::Instance().IsDead()) return;
   if (autoBattlePermitted) {
     OnAutoBattleButtonClick();
   } else {
@@ -246,6 +250,7 @@ void BattlePanel::OnAutoBattleButtonClick() {
     return;
   }
   data.SetIsAutoBattle(!data.IsAutoBattle());
+  if (autoBattleSprite) autoBattleSprite->SetSprite(data.IsAutoBattle() ? "zidongzhandou-1" : "zidongzhandou-2");
   SetShown(autoBattlePsOn.get(), data.IsAutoBattle());
 }
 

@@ -38,7 +38,8 @@ class BattlePanelInfo final : public Component {
   void OnDisable() override;
 
  private:
-  void ReadPlayer();
+  /// The hp bar and the icon of the mecha that `mechaId` names.
+  void ReadPlayer(int mechaId);
 
   REFLECT(BattlePanelInfo, Component,
           FIELDS(mechaHpProgress, bossHpProgress, mechaHpText, playerLvText, bossNameText, mechaIcon, playerIcon,
@@ -61,6 +62,8 @@ class BattlePanel final : public BasePanel {
   Ref<Node> skill1, skill2, skill3, skill4, skill5, rollBtn;
   Ref<Sprite> skill1Dial, skill2Dial, skill3Dial, skill4Dial, skill5Dial, rollDial;
   Ref<Sprite> skill1Icon, skill2Icon, skill3Icon, skill4Icon, skill5Icon;
+  /// The auto-battle switch's face: lit while auto battle is on.
+  Ref<Sprite> autoBattleSprite;
   Ref<Text> skill1CTText, skill2CTText, skill3CTText, skill4CTText, skill5CTText, rollCoolTimeText;
   Ref<Text> coinText, mechaNameText, characterNameText, autoBattleTipText, comboCountText, skillLockTxt;
   Ref<Node> mechaStarGradeTrans, comboEffect, critEffect, autoBattlePsOn, autoBattleTip, pauseBtn, fxECG, fxECGEnd;
@@ -126,10 +129,10 @@ class BattlePanel final : public BasePanel {
           FIELDS(info, buffManager, attackBtn, btnAttack, btnSkill1, leftContent, rightContent, topContent,
                  bottomContent, skill1, skill2, skill3, skill4, skill5, rollBtn, skill1Dial, skill2Dial, skill3Dial,
                  skill4Dial, skill5Dial, rollDial, skill1Icon, skill2Icon, skill3Icon, skill4Icon, skill5Icon,
-                 skill1CTText, skill2CTText, skill3CTText, skill4CTText, skill5CTText, rollCoolTimeText, coinText,
-                 mechaNameText, characterNameText, autoBattleTipText, comboCountText, skillLockTxt, mechaStarGradeTrans,
-                 comboEffect, critEffect, autoBattlePsOn, autoBattleTip, pauseBtn, fxECG, fxECGEnd, moreGameA,
-                 skillLockTipGO),
+                 autoBattleSprite, skill1CTText, skill2CTText, skill3CTText, skill4CTText, skill5CTText,
+                 rollCoolTimeText, coinText, mechaNameText, characterNameText, autoBattleTipText, comboCountText,
+                 skillLockTxt, mechaStarGradeTrans, comboEffect, critEffect, autoBattlePsOn, autoBattleTip, pauseBtn,
+                 fxECG, fxECGEnd, moreGameA, skillLockTipGO),
           METHODS(OnAttackButtonClick, OnSkill1ButtonClick, OnSkill2ButtonClick, OnSkill3ButtonClick,
                   OnSkill4ButtonClick, OnSkill5ButtonClick, OnRollBtnClick, PauseButtonClick, OnSettingBtnClick,
                   MoreGameAOnclick, OnAutoBattleSwitchClick, SetContentVisible));

@@ -10,8 +10,6 @@
 #include "game/platform/ad_interface.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/collect_info_event.h"
-#include "game/screens/guide/guide_panel.h"
-#include "game/screens/levels/battle/battle_panel.h"
 #include "game/screens/levels/battle/battle_rules.h"
 #include "game/ui/game_ui_manager.h"
 
@@ -84,16 +82,6 @@ void PausePanel::CancleOnClick() {
   }
   Time::SetTimeScale(1);
   if (PublicSceneObj::Instance) PublicSceneObj::Instance->LoadUIScene();
-}
-
-void FirstEnterBattleGuideCheck() {
-  PlayerData& player = PlayerData::Instance();
-  if (!player.playerData.guideData->firstBattleGuide && player.FullLevelId() == 1111) {
-    // The guide reveals the HUD a piece at a time.
-    if (GuidePanel::Instance) GuidePanel::Instance->ShowGuideBuyId(111);
-    return;
-  }
-  if (BattlePanel::Instance) BattlePanel::Instance->SetContentVisible(true);
 }
 
 }  // namespace zenth

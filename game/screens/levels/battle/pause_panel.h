@@ -34,7 +34,4 @@ class PausePanel final : public BasePanel {
   REFLECT(PausePanel, BasePanel, FIELDS(itemContainer), METHODS(ContinueOnClick, CancleOnClick));
 };
 
-/// At battle start: the first-battle tutorial in level 1111, otherwise the whole HUD at once.
-void FirstEnterBattleGuideCheck();
-
 }  // namespace zenth

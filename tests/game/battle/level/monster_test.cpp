@@ -13,6 +13,7 @@
 #include "engine/scene/templates.h"
 #include "game/battle/level/bullet_manager.h"
 #include "game/battle/level/game_data.h"
+#include "game/battle/level/monster_data.h"
 #include "game/battle/level/monster_kinds.h"
 #include "game/battle/level/player_seam.h"
 #include "tests/game/data/profile_fixture.h"
@@ -195,6 +196,19 @@ TEST_F(MonsterTest, ControlEffectsRefuseEachOtherAndStunsCountDown) {
   for (int i = 0; i < 3; ++i) slower->OnFixedUpdate(0.02f);
   EXPECT_FALSE(slower->isDizzy) << "more than the stun's time has passed";
   EXPECT_EQ(slower->curStateType, StateType::Idle);
+}
+
+TEST(LevelBossDataTest, TheBossRowTakesItsOwnSpeedsAndAnEmptyCoinCellIsZero) {
+  // The boss's own attack speed replaces the one the stat row copies from the cool time.
+  const MechaTotalProperty boss =
+      LevelBossData::Use("Id,ActorId,Hp,CoolTime,AttackSpeed,MoveSpeed,CoinCount\n1111,1,900,2.0,0.55,0.45,\n")
+          .GetBossProperty(1111);
+  EXPECT_EQ(boss.Hp, 900);
+  EXPECT_EQ(boss.Cooling, 2.0f);
+  EXPECT_EQ(boss.AttackSpeed, 0.55f);
+  EXPECT_EQ(boss.MoveSpeed, 0.45f);
+  EXPECT_EQ(boss.CoinCount, 0);
+  LevelBossData::Forget();
 }
 
 TEST_F(MonsterTest, AHitToExactlyNothingKillsAndDropsTheWholeCoinsOfAFraction) {

@@ -126,6 +126,15 @@ TEST_F(SaveFolder, KeyValueStoreWritesOneLine) {
   EXPECT_EQ(Read(KeyValueToolData::kFileName), "{\"playerDataState\":2}\n");
   store.RemoveKey("playerDataState");
   EXPECT_FALSE(store.IsExistKey("playerDataState"));
+  // A value of another type reads as absent rather than stopping its reader.
+  FileTool::createORwriteFile(KeyValueToolData::kFileName,
+                              "{\"ActivityRegisterTimeStamp\":\"soon\",\"Net_hasRegister\":2.5,\"on\":\"yes\"}");
+  EXPECT_EQ(store.GetInt("ActivityRegisterTimeStamp", 0), 0);
+  EXPECT_EQ(store.GetInt("Net_hasRegister", 3), 3);
+  EXPECT_TRUE(store.GetBool("on", true));
+  EXPECT_EQ(store.GetString("Net_hasRegister"), "2.5");
+  store.SetInt("ActivityRegisterTimeStamp", 1767000000);
+  EXPECT_EQ(store.GetLong("ActivityRegisterTimeStamp", 0), 1767000000);
   FileTool::createORwriteFile(KeyValueToolData::kFileName, "{\"uid\":");
   EXPECT_EQ(store.GetString("uid", "none"), "none");
   EXPECT_EQ(Read("keyValueToolData.json.broken"), "{\"uid\":\n");
@@ -138,6 +147,10 @@ TEST_F(SaveFolder, SettingsFallBackToDefaultsAndKeepABrokenFile) {
   SettingData::Instance().SaveData();
   SettingData::Instance().Reload();
   EXPECT_EQ(SettingData::Instance().settingData.musicVol, 40);
+  FileTool::createORwriteFile(SettingData::kFileName, "{\"musicVol\":250,\"soundVol\":-40}");
+  SettingData::Instance().Reload();
+  EXPECT_EQ(SettingData::Instance().settingData.musicVol, 100);
+  EXPECT_EQ(SettingData::Instance().settingData.soundVol, 0);
   FileTool::createORwriteFile(SettingData::kFileName, "{\"musicVol\":\"loud\"");
   SettingData::Instance().Reload();
   EXPECT_EQ(SettingData::Instance().settingData.musicVol, 100);

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/public_scene_obj.h"
 #include "game/screens/guide/guide_event.h"
 #include "tests/game/ui/menu_fixture.h"
 
@@ -27,7 +28,8 @@ class GuidePanelTest : public testing_support::MenuFixture {
         "ClickType\n"
         "101,1,你好,character_zenthfather,Left,Normal,,,102,0,0,Button\n"
         "102,1,,,,,,,103,0,0,FullScreen\n"
-        "103,0,再见,character_zenthfather,Right,,,GoHomePanel,0,0,0,FullScreen\n");
+        "103,0,再见,character_zenthfather,Right,,,GoHomePanel,0,0,0,FullScreen\n"
+        "104,0,,character_zenthfather,Left,Normal,,,0,0,0,Button\n");
   }
   ~GuidePanelTest() override { GuideTextData::Forget(); }
 
@@ -96,6 +98,39 @@ TEST_F(GuidePanelTest, AStepWithoutATargetIsATapAnywhere) {
   EXPECT_TRUE(overlay().rightDialog->activeSelf());
   EXPECT_FALSE(overlay().leftDialog->activeSelf());
   EXPECT_FALSE(overlay().bg->activeSelf());
+}
+
+// No background: no shade and no frame round the target, but the finger and the tap area are there; a portrait
+// without a line keeps its side's box.
+TEST_F(GuidePanelTest, AStepWithoutBackgroundPointsAtItsTargetUnshaded) {
+  Target(104, Vec3(300, -200, 0), Vec2(120, 80));
+  overlay().ShowGuideBuyId(104);
+  Frame();
+  EXPECT_FALSE(overlay().bg->activeSelf());
+  EXPECT_EQ(overlay().mask->holeSize, Vec2(0));
+  EXPECT_FALSE(overlay().maskBG->node()->activeSelf());
+  EXPECT_TRUE(overlay().fingerSprite->node()->activeSelf());
+  EXPECT_EQ(overlay().clickAreaBox->size, Vec2(240, 160));
+  EXPECT_TRUE(overlay().leftDialog->activeSelf());
+  EXPECT_FALSE(overlay().rightDialog->activeSelf());
+  EXPECT_FALSE(overlay().leftDialogText->node()->activeSelf());
+}
+
+TEST_F(GuidePanelTest, TheHeroAwakeningGuideStartsAtGradeTenExactlyAndOnlyInTheMenu) {
+  ASSERT_TRUE(PublicSceneObj::Instance);
+  PlayerData::Instance().GuideData().firstCharacterImprovement = false;
+  struct Case {
+    int grade;
+    std::string scene;
+    bool starts;
+  };
+  for (const Case& c : {Case{9, "UIScene", false}, Case{11, "UIScene", false}, Case{10, "Scene1111", false},
+                        Case{10, "UIScene", true}}) {
+    PublicSceneObj::Instance->CurrentSceneName = c.scene;
+    overlay().curGuideId = 0;
+    GuideEvent::Instance().FirstCharacterImprovementGuideCheck(1, c.grade);
+    EXPECT_EQ(overlay().curGuideId == 701, c.starts) << c.grade << " in " << c.scene;
+  }
 }
 
 TEST_F(GuidePanelTest, TheLastStepClosesTheOverlayAndThenRunsItsAction) {
