@@ -37,7 +37,14 @@ void InformationPanel::Init() {
   if (InformationTrans) InformationTransPos = InformationTrans->LocalPosition();
 }
 
-void InformationPanel::Show() {
+void InformationPanel::Show() { Present(true); }
+
+void InformationPanel::ShowAgain() {
+  // A bar that hid itself over an earlier screen arrives again.
+  Present(!node()->activeSelf());
+}
+
+void InformationPanel::Present(bool slide) {
   BasePanel::Show();
   const bool home = UIManager::Instance && UIManager::Instance->curUIPanelType == PanelType::HomePanel;
   const PlayerData& profile = PlayerData::Instance();
@@ -58,7 +65,7 @@ void InformationPanel::Show() {
   SetPlayerIcon();
   if (nickNameText) nickNameText->SetText(NickName());
   // The shared slide of the screens' parts, so that the bar arrives with the screen's own top.
-  Util::MoveFromAnimation(InformationTrans.get(), kTopHidePos, InformationTransPos);
+  if (slide) Util::MoveFromAnimation(InformationTrans.get(), kTopHidePos, InformationTransPos);
   const bool pay = !BuildSetting::Instance().HideAllPayAndGift;
   for (const Ref<Node>* button : {&lvBtn, &buyJewelBtn, &buyIconBtn}) {
     if (*button) (*button)->SetActive(pay);

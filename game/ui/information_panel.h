@@ -27,7 +27,11 @@ class InformationPanel final : public BasePanel {
   Vec3 InformationTransPos{0};
 
   void Init() override;
+  /// Refreshes the bar and slides it in with the screen that arrives.
   void Show() override;
+  /// Refreshes the bar over the screen it already stands on, when something that sat above that screen closes: the
+  /// bar did not leave, so it does not slide in again.
+  void ShowAgain();
   void Update() override;
 
   void ChangeIcon(bool isHomePanel);
@@ -50,6 +54,7 @@ class InformationPanel final : public BasePanel {
   void OnPlayerIconClick();
 
  private:
+  void Present(bool slide);
   void CountTo(Text* text, int value);
   void ShowPlayerLevel();
   void ShowVitalityTime();

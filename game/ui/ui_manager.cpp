@@ -191,6 +191,9 @@ void UIManager::ShowPanel(PanelType panelType, PanelPopUpState state) {
 
 void UIManager::HidePanel() {
   const Ref<BasePanel> below = panelStack.size() >= 2 ? panelStack[panelStack.size() - 2] : Ref<BasePanel>();
+  // A panel opened in any state but UnPopUp sat over the screen below and left it, and the top bar, standing.
+  const bool closedOverScreen =
+      !panelStack.empty() && panelStack.back() && panelStack.back()->popUpState != PanelPopUpState::UnPopUp;
   const std::optional<PanelLayerType> closedLayer = CloseTop();
   if (!closedLayer) return;
   if (InformationPanel::Instance) InformationPanel::Instance->ChangeIcon(curUIPanelType == PanelType::HomePanel);
@@ -198,7 +201,11 @@ void UIManager::HidePanel() {
   if (const PanelLayerType layer = GetPanelLayerType(curUIPanelType);
       layer != PanelLayerType::PopPanel && InformationPanel::Instance) {
     MoveTopBar(layer);
-    InformationPanel::Instance->Show();
+    if (closedOverScreen) {
+      InformationPanel::Instance->ShowAgain();
+    } else {
+      InformationPanel::Instance->Show();
+    }
   }
   AudioManager::Instance().PlaySound(SoundName::Close);
   GiftCheckManager::Instance().Show(*closedLayer, curUIPanelType);

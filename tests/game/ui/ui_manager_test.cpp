@@ -208,6 +208,46 @@ TEST_F(UIManagerTest, TheTopBarKnowsTheHomeScreen) {
   EXPECT_EQ(manager()->Stack().size(), 1u);
 }
 
+TEST_F(UIManagerTest, TheTopBarSlidesInWithAScreenButNotWhenWhatSatOverItCloses) {
+  InformationPanel& bar = *InformationPanel::Instance;
+  auto sliding = [&] {
+    Frame();
+    return bar.InformationTrans->LocalPosition() != bar.InformationTransPos;
+  };
+  Open(P::MechaPanel, S::UnPopUp);
+  EXPECT_TRUE(sliding());
+  Settle();
+  struct Case {
+    P over;
+    S state;
+    bool slides;
+  };
+  const Case cases[] = {
+      {P::ReChargePanel, S::Tip, false},
+      {P::TipPanel, S::PopUp, false},
+      {P::ShopPanel, S::PopUp, false},
+      {P::SignPanel, S::TopSide, false},
+      // A full screen hid the one below: that one arrives again, and the bar with it.
+      {P::HomePanel, S::UnPopUp, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumName(c.over));
+    Open(c.over, c.state);
+    Settle();
+    manager()->HidePanel();
+    ASSERT_EQ(manager()->curUIPanelType, P::MechaPanel);
+    EXPECT_EQ(sliding(), c.slides);
+    EXPECT_TRUE(bar.node()->activeSelf());
+    Settle();
+  }
+  // A bar that had hidden itself comes back with its slide.
+  Open(P::TipPanel, S::PopUp);
+  bar.node()->SetActive(false);
+  manager()->HidePanel();
+  EXPECT_TRUE(bar.node()->activeSelf());
+  EXPECT_TRUE(sliding());
+}
+
 TEST_F(UIManagerTest, TheBackKeyAsksToLeaveOnlyOnTheHomeScreen) {
   Prefs::SetInt("Exit", 0);
   Open(P::MechaPanel, S::UnPopUp);
