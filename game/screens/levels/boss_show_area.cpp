@@ -1,7 +1,5 @@
 #include "game/screens/levels/boss_show_area.h"
 
-#include "engine/host/input.h"
-#include "engine/scene/node.h"
 #include "game/battle/actors/animator_manager.h"
 #include "game/battle/actors/controller_base.h"
 #include "game/battle/level/monster_data.h"
@@ -49,20 +47,7 @@ void BossShowArea::CreateBoss() {
     if (names[i].empty()) continue;
     Node* model = ResourcesManager::Instance().LoadMecha(names[i]);
     if (!model) continue;
-    model->SetParent(bossContainer ? bossContainer.get() : node(), false);
-    model->SetLocalPosition(Vec3(0));
-    model->SetLocalEulerAngles(Vec3(0));
-    model->SetLocalScale(kBossModelScale);
-    PutOnStage(*model, node()->layer);
-    // A battle template carries only the model and its animator; the stage adds what it drives.
-    AnimatorManager* anim = model->GetComponent<AnimatorManager>();
-    if (!anim) anim = model->AddComponent<AnimatorManager>();
-    anim->Init();
-    AnimatorEventMnager* events = model->GetComponent<AnimatorEventMnager>();
-    if (!events) events = model->AddComponent<AnimatorEventMnager>();
-    events->Init(anim);
-    ActorUpgradePartManager* parts = model->GetComponent<ActorUpgradePartManager>();
-    if (!parts) parts = model->AddComponent<ActorUpgradePartManager>();
+    const auto [anim, parts] = StageMecha(*model, bossContainer ? bossContainer.get() : node(), kBossModelScale);
     const std::string bossRow = ChallengeLevelData::Instance().GetLevelBossId(rows[i]);
     parts->ShowStarGradePart(LevelBossData::Instance().GetStarGrade(std::string_view(bossRow)), true, true);
     model->SetActive(false);
@@ -93,30 +78,8 @@ void BossShowArea::Show(PanelType paneltype, const std::string& name) {
 }
 
 void BossShowArea::Hide() {
-  isDown = false;
-  node()->SetActive(false);
-}
-
-void BossShowArea::Update() {
-  if (isCanTouch) MobileInput();
-}
-
-void BossShowArea::MobileInput() {
-  FollowFirstTouch({[this](Vec2 point) { StartTouch(point); }, [this](Vec2 point) { MoveTouch(point); },
-                    [this] { isDown = false; }});
-}
-
-void BossShowArea::StartTouch(Vec2 point) {
-  // Nothing to turn until a boss has been shown.
-  if (!curSelectTransform || !HitsShowTouch(point)) return;
-  startTouchPos = Vec3(point, 0);
-  startY = curSelectTransform->LocalEulerAngles().y;
-  isDown = true;
-}
-
-void BossShowArea::MoveTouch(Vec2 point) {
-  if (!isDown || !curSelectTransform) return;
-  curSelectTransform->SetLocalEulerAngles(Vec3(0, DragYaw(startY, startTouchPos.x, point.x), 0));
+  EndTouch();
+  ShowArea::Hide();
 }
 
 }  // namespace zenth

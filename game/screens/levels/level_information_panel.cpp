@@ -181,7 +181,8 @@ void StoryLevelInformationPanel::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
 }
 
-void StoryLevelInformationPanel::InitData(int, int, int, int) {
+void StoryLevelInformationPanel::InitData(int levelType, int difficulty, int chapterID, int levelID) {
+  entry = Entry{levelType, difficulty, chapterID, levelID};
   PlayerData& data = PlayerData::Instance();
   RefreshCharacterInformation(data.CurrentCharacterId());
   RefreshMechaInformation(data.CurrentMechaID());
@@ -196,6 +197,14 @@ void StoryLevelInformationPanel::Show() {
   // Nothing to show before the profile is there.
   if (!PlayerData::Instance().IsLoaded()) return;
   PlayerData& data = PlayerData::Instance();
+  // Back from a screen opened over this one (a mecha's details, and from there the level hub, whose tabs set the
+  // level kind), the level entered is still the one this screen was opened for, not a level that does not exist.
+  if (entry) {
+    data.SetCurLevelType(entry->levelType);
+    data.SetCurDifficulty(entry->difficulty);
+    data.SetCurChapterId(entry->chapterID);
+    data.SetCurLevelId(entry->levelID);
+  }
   vitalityConsume = UILevelData::Instance().GetCostStength(data.FullLevelId());
   MechaPanel::CheckMechaUnLock();
   RefreshCharacterInformation(data.CurrentCharacterId());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -77,7 +78,8 @@ class StoryLevelInformationPanel final : public BasePanel {
 
   void Init() override;
   void Show() override;
-  /// The selection is read from the profile; the parameters are not used.
+  /// The level to enter. The screen shows the profile's current level, which the callers have just set to these; it
+  /// keeps them, since the level hub's tabs rewrite the profile's level kind while this screen lies under others.
   void InitData(int levelType, int difficulty, int chapterID, int levelID);
   void RefreshCharacterInformation(int characterId);
   void RefreshMechaInformation(int mechaId);
@@ -106,6 +108,11 @@ class StoryLevelInformationPanel final : public BasePanel {
   void Slide(Node* list, bool show);
 
   Vec3 characterListPos{0}, mechaListPos{0};
+  // The level given to `InitData`; the screen enters it again when it comes back.
+  struct Entry {
+    int levelType = 0, difficulty = 0, chapterID = 0, levelID = 0;
+  };
+  std::optional<Entry> entry;
 
   REFLECT(StoryLevelInformationPanel, BasePanel,
           FIELDS(leftContent, rightContent, bottomContent, characterItemContainer, mechaItemContainer, selectIconTrans,

@@ -93,20 +93,7 @@ void MechaShowArea::CreateMecha() {
     const int id = std::stoi(idText);
     Node* model = ResourcesManager::Instance().LoadMecha(table.GetMechaPrefabName(id));
     if (!model) continue;
-    model->SetParent(mechaContainer.get(), false);
-    model->SetLocalPosition(Vec3(0));
-    model->SetLocalEulerAngles(Vec3(0));
-    model->SetLocalScale(kMechaModelScale);
-    PutOnStage(*model, node()->layer);
-    // A battle template carries only the model and its animator; the stage adds what it drives.
-    AnimatorManager* anim = model->GetComponent<AnimatorManager>();
-    if (!anim) anim = model->AddComponent<AnimatorManager>();
-    anim->Init();
-    AnimatorEventMnager* events = model->GetComponent<AnimatorEventMnager>();
-    if (!events) events = model->AddComponent<AnimatorEventMnager>();
-    events->Init(anim);
-    ActorUpgradePartManager* parts = model->GetComponent<ActorUpgradePartManager>();
-    if (!parts) parts = model->AddComponent<ActorUpgradePartManager>();
+    const auto [anim, parts] = StageMecha(*model, mechaContainer.get(), kMechaModelScale);
     models.emplace_back(model);
     mechaAnimtorList.emplace_back(anim);
     mechaUpgradePartList.emplace_back(parts);

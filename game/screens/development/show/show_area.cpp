@@ -1,8 +1,28 @@
 #include "game/screens/development/show/show_area.h"
 
 #include "engine/scene/node.h"
+#include "game/battle/actors/animator_manager.h"
+#include "game/battle/actors/controller_base.h"
 
 namespace zenth {
+
+ShowArea::StagedMecha ShowArea::StageMecha(Node& model, Node* container, float scale) {
+  model.SetParent(container, false);
+  model.SetLocalPosition(Vec3(0));
+  model.SetLocalEulerAngles(Vec3(0));
+  model.SetLocalScale(scale);
+  PutOnStage(model, node()->layer);
+  // A battle template carries only the model and its animator; the stage adds what it drives.
+  AnimatorManager* anim = model.GetComponent<AnimatorManager>();
+  if (!anim) anim = model.AddComponent<AnimatorManager>();
+  anim->Init();
+  AnimatorEventMnager* events = model.GetComponent<AnimatorEventMnager>();
+  if (!events) events = model.AddComponent<AnimatorEventMnager>();
+  events->Init(anim);
+  ActorUpgradePartManager* parts = model.GetComponent<ActorUpgradePartManager>();
+  if (!parts) parts = model.AddComponent<ActorUpgradePartManager>();
+  return {anim, parts};
+}
 
 void ShowArea::TakeSceneFrame() {
   sceneFrame.position = node()->LocalPosition();

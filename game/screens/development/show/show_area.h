@@ -4,13 +4,15 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/reflect.h"
 #include "game/screens/development/show/show_rules.h"
 #include "game/ui/panel_types.h"
 
 namespace zenth {
 
-class Node;
+class ActorUpgradePartManager;
+class AnimatorManager;
 
 /// A 3D stage of the menu beside the panels: the screens frame it, and a drag on its catcher turns the figure shown.
 class ShowArea : public Component {
@@ -33,6 +35,14 @@ class ShowArea : public Component {
   void EndTouch() { isDown = false; }
 
  protected:
+  /// What the stage drives on a mecha model.
+  struct StagedMecha {
+    AnimatorManager* anim = nullptr;
+    ActorUpgradePartManager* parts = nullptr;
+  };
+  /// Stands a loaded mecha model under `container` at its origin, unturned, `scale` large and on the stage's layer,
+  /// with its animator and part look ready to drive.
+  StagedMecha StageMecha(Node& model, Node* container, float scale);
   /// Remembers where the scene put the stage.
   void TakeSceneFrame();
   void Frame(PanelType paneltype);

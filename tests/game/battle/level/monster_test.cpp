@@ -3,9 +3,11 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_graph.h"
 #include "engine/assets/xml.h"
+#include "engine/base/files.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/pool/pool.h"
+#include "engine/render/components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
@@ -157,6 +159,30 @@ TEST_F(MonsterTest, ABulletHangsWhileTheBattleIsPausedAndFliesAlongItsAim) {
   for (int i = 0; i < 5; ++i) runtime->Frame(0.1, false);
   EXPECT_NEAR(shot->Position().x, 1, 1e-3f) << "two units a second along its aim";
   EXPECT_NEAR(shot->Position().z, 0, 1e-3f);
+}
+
+TEST_F(MonsterTest, TheLightBoltChargeHoldsStillWhileTheBattleIsPaused) {
+  testing_support::ShippedContent content;
+  const char* kTemplate = "Battle/Monsters/jiguangxuanfuguai.xml";
+  content.Write(kTemplate, ReadFile(Path("content/battle/level") / kTemplate).value());
+  Templates::Reload();
+  jiguangxuanfuguai* monster =
+      Templates::Instantiate("Battle/Monsters/jiguangxuanfuguai")->GetComponent<jiguangxuanfuguai>();
+  ASSERT_NE(monster, nullptr);
+  monster->Init();
+  ASSERT_TRUE(monster->attackPS);
+  const ParticleSystem* charge = monster->attackPS->GetComponent<ParticleSystem>();
+  monster->AttackStart();
+  for (int i = 0; i < 3; ++i) runtime->Frame(1.0 / 30, false);
+  const int sparks = charge->state().count();
+  ASSERT_GT(sparks, 0);
+  GameData::Instance().SetIsPause(true);
+  for (int i = 0; i < 30; ++i) runtime->Frame(1.0 / 30, false);
+  EXPECT_EQ(charge->state().count(), sparks) << "a second later the sparks neither grew nor faded";
+  GameData::Instance().SetIsPause(false);
+  EXPECT_FALSE(charge->state().paused());
+  for (int i = 0; i < 30; ++i) runtime->Frame(1.0 / 30, false);
+  EXPECT_TRUE(charge->IsAllStopped()) << "the charge plays out after the pause";
 }
 
 TEST_F(MonsterTest, ControlEffectsRefuseEachOtherAndStunsCountDown) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/host/input.h"
 #include "engine/ui/ui_system.h"
 #include "game/data/profile_json.h"
@@ -90,6 +91,30 @@ TEST_F(LevelPanelsTest, TheLastScreenNamesAStoryLevelByChapterAndNumberAndAnInst
     EXPECT_EQ(info.levelNameText->content(), c.title);
     Back();
   }
+}
+
+TEST_F(LevelPanelsTest, BackOnTheLastScreenItEntersItsOwnLevelAfterTheHubsTabsChangedTheKind) {
+  EnterMenu();
+  StoryLevelInformationPanel& info = *StoryLevelInformationPanel::Instance;
+  player().SetCurLevelType(1);
+  player().SetCurDifficulty(1);
+  player().SetCurChapterId(1);
+  player().SetCurLevelId(3);
+  info.InitData(1, 1, 1, 3);
+  Open(P::LevelInformationPanel);
+  const std::string title = info.levelNameText->content();
+  // A full screen over it, and the level hub's boss tab from there: the profile's level kind becomes the boss
+  // challenge's, with the story's chapter and number, a level that does not exist.
+  Open(P::ChapterPanel);
+  ASSERT_TRUE(ChapterPanel::Instance);
+  ChapterPanel::Instance->ChangeTab(ToInt(ChapterPanelType::Boss));
+  ASSERT_EQ(player().CurLevelType(), 3);
+  Log::TakeFaults();
+  Back();
+  EXPECT_EQ(manager()->curUIPanelType, P::LevelInformationPanel);
+  EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>{});
+  EXPECT_EQ(player().FullLevelId(), 1113);
+  EXPECT_EQ(info.levelNameText->content(), title);
 }
 
 TEST_F(LevelPanelsTest, TheBossChallengeFightsWithThePicksItShows) {
