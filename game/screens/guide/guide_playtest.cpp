@@ -43,6 +43,7 @@ constexpr std::array kLeaveButtons = {
     "SummonAwardPanel/Continue",
     // A battle that was paused is taken up again, as the player who paused it would.
     "PausePanel/Dialog/Body/Continue",
+    "SettingPanel/Dialog/Close",
     // A fall is given up, as a new player without jewels to spare would, and the lost level left for home.
     "RebornPanel/Jewel/GiveUp",
     "RebornPanel/Advert/GiveUp",
@@ -206,6 +207,13 @@ void SkipGuides() {
 const bool registered = [] {
   PlaytestRegistry::AddCommand("guide", "guide", FollowGuide);
   PlaytestRegistry::SetSkipGuides(SkipGuides);
+  // The guide and fight bots play the standard controls. Random taps that switched a battle to free operation from
+  // its settings would leave the rest of the tutorial to a bot that cannot fight there; free operation has a
+  // playtest of its own, and the menu's settings still offer it to the taps.
+  PlaytestRegistry::AvoidInMonkey([](const Node& button) {
+    return button.name == "Free" && Scenes::ActiveName() != "UIScene" &&
+           button.Path().find("SettingPanel") != std::string::npos;
+  });
   return true;
 }();
 
