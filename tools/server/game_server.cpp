@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 #include <asio/ssl.hpp>
+#include <atomic>
 #include <chrono>
 #include <deque>
 
@@ -25,8 +26,16 @@ int64_t NowMs() {
 // One client: its TLS stream, its package reader and its session. Everything runs on the server's thread.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(Tcp::socket socket, asio::ssl::context& tls, ServerStore& store, int heartbeat, uint32_t seed)
-      : stream(std::move(socket), tls), timer(stream.get_executor()), store(store), heartbeat(heartbeat), seed(seed) {}
+  Connection(Tcp::socket socket, asio::ssl::context& tls, ServerStore& store, int heartbeat, uint32_t seed,
+             std::atomic<int>& open)
+      : stream(std::move(socket), tls),
+        timer(stream.get_executor()),
+        store(store),
+        heartbeat(heartbeat),
+        seed(seed),
+        open(open) {
+    ++open;
+  }
 
   void Start() {
     // A client that neither finishes TLS nor greets is let go.
@@ -132,6 +141,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Stop() {
     if (stopped) return;
     stopped = true;
+    --open;
     timer.cancel();
     asio::error_code ignored;
     stream.lowest_layer().shutdown(Tcp::socket::shutdown_both, ignored);
@@ -143,6 +153,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   ServerStore& store;
   int heartbeat;
   uint32_t seed;
+  std::atomic<int>& open;
   ServerSession session;
   PackageReader reader;
   std::array<char, 16384> incoming{};
@@ -156,6 +167,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 }  // namespace
 
 struct GameServer::Impl {
+  // Before the context, whose handlers hold the connections that count themselves here.
+  std::atomic<int> open{0};
   asio::io_context io;
   asio::ssl::context tls{asio::ssl::context::tls_server};
   Tcp::acceptor acceptor{io};
@@ -181,7 +194,7 @@ struct GameServer::Impl {
       if (error) {
         if (error == asio::error::operation_aborted) return;
       } else {
-        std::make_shared<Connection>(std::move(socket), tls, store, heartbeat, seed)->Start();
+        std::make_shared<Connection>(std::move(socket), tls, store, heartbeat, seed, open)->Start();
       }
       Accept();
     });
@@ -192,6 +205,8 @@ GameServer::GameServer(const Options& options, ServerStore& store) : impl(std::m
 GameServer::~GameServer() = default;
 
 int GameServer::Port() const { return impl->acceptor.local_endpoint().port(); }
+
+int GameServer::OpenConnections() const { return impl->open.load(); }
 
 void GameServer::Run() {
   for (;;) {

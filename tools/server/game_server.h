@@ -27,6 +27,8 @@ class GameServer {
   ~GameServer();
 
   int Port() const;
+  /// The clients connected now, each counted until the server has handled all that it read of it. Any thread.
+  int OpenConnections() const;
   /// Serves until `Stop`, on the calling thread.
   void Run();
   /// Any thread.

@@ -210,7 +210,8 @@ TEST_F(PlayerNetClientTest, QuittingSendsTheProfileBeforeTheConnectionCloses) {
   EXPECT_EQ(NetworkClient::Instance().clientState.load(), ClientState::Close);
   // The connection ends once what was queued has been written; nothing waits for the answers.
   ASSERT_TRUE(Until([] { return !NetworkClient::Instance().IsConnect(); }));
-  Settle();
+  // The server may not have read it all yet when the client is done.
+  ASSERT_TRUE(Until([&] { return server.OpenConnections() == 0; }));
   EXPECT_NE(StoredBackup(server).find("退出前"), std::string::npos);
 }
 

@@ -46,6 +46,7 @@ class TestServer {
   /// After `Stop`.
   server::ServerStore& Store() { return *store; }
   int Port() const { return game->Port(); }
+  int OpenConnections() const { return game->OpenConnections(); }
   const std::string& Certificate() const { return options.certificateFile; }
 
  private:
