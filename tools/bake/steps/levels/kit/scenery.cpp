@@ -62,6 +62,15 @@ float Narrowest(const Mesh::Triangle& triangle) {
   return longest > 0 ? doubled / longest : 0;
 }
 
+/// Upper faces first. The ground is layers of plates seen from above, and the renderer shades a pixel only when
+/// it lies nearer than what is drawn there already: drawn from the top down, each pixel of the ground is shaded
+/// once, where from the bottom up it was shaded once a layer.
+void TopFirst(Mesh& mesh) {
+  std::ranges::stable_sort(mesh.triangles, std::greater<>(), [](const Mesh::Triangle& triangle) {
+    return std::max({triangle.corners[0].y, triangle.corners[1].y, triangle.corners[2].y});
+  });
+}
+
 /// A piece laid flat by the hundred (floor cells, the ground beyond) as the battle camera sees it: only its upward
 /// faces. The sides of its steps are a few centimetres tall, shared with the next cell or hidden under it, and plain
 /// bevels narrower than `kDetail` and studs smaller than `kSpeck` are lost at the camera's distance; glowing lines
@@ -370,6 +379,8 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
   }
   const glm::vec2 middle = origin + glm::vec2(w, d) * (kCell * 0.5f);
   Put(scenery.beyond, kit.Piece("base"), glm::vec3(middle.x, 0, middle.y), 0);
+  TopFirst(scenery.floor);
+  TopFirst(scenery.beyond);
   return scenery;
 }
 
