@@ -166,6 +166,12 @@ TEST(SceneryTest, FloorCellsShowTheirTopsAndWallsMeetAlongTheirRuns) {
   }
   EXPECT_NEAR(plates, float(cells) * 0.454f * 0.454f, 1e-3f);
   EXPECT_NEAR(seams, float(cells) * kCell * kCell, 1e-3f);
+  // Listed from the top down, so that a plate hides the seam under it before the seam is shaded.
+  const auto top = [](const figures::Mesh::Triangle& triangle) {
+    return std::max({triangle.corners[0].y, triangle.corners[1].y, triangle.corners[2].y});
+  };
+  EXPECT_TRUE(std::ranges::is_sorted(scenery.floor.triangles, std::greater<>(), top));
+  EXPECT_TRUE(std::ranges::is_sorted(scenery.beyond.triangles, std::greater<>(), top));
 
   // The top of the walls runs on from cell to cell with no gap at their joints, drawn once a run.
   float tops = 0;
