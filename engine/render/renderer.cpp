@@ -16,6 +16,8 @@ namespace {
 Renderer* current = nullptr;
 
 constexpr int kNodeBinding = 0;
+/// The sky is drawn before the first item of this queue: after the solid models, before what blends over them.
+constexpr int kSkyQueue = 2450;
 
 /// Each draw starts from these, so that a value that one material set does not leak into the next.
 void SetDefaults(const gpu::Shader& shader, bool lit) {
@@ -146,14 +148,15 @@ struct Renderer::Impl {
     const gpu::Shader& sky = *Find("Sky");
     sky.Use();
     Unbind();
-    gpu::Apply({gpu::Blend::Opaque, gpu::DepthTest::Off, false, false});
+    gpu::Apply({gpu::Blend::Opaque, gpu::DepthTest::LessEqual, false, false});
     sky.Set("_Bottom", camera.background);
     sky.Set("_Top", Lerp(camera.background, camera.lighting.skyColor, 0.3f));
     screenQuad.Draw();
     ++stats.drawCalls;
   }
 
-  void DrawItems(const CameraView& camera, const DrawList& list, Vec2 viewSize) {
+  /// The camera's items; with `sky`, the sky after the solid ones, where they left the view empty.
+  void DrawItems(const CameraView& camera, const DrawList& list, Vec2 viewSize, bool sky) {
     const Mat4 viewProjection = camera.Projection(viewSize.x / viewSize.y) * camera.View();
     const Vec3 forward = camera.Forward();
     // The planes of the view, pointing inwards.
@@ -195,6 +198,11 @@ struct Renderer::Impl {
     Unbind();
     for (size_t k = 0; k < keys.size(); ++k) {
       const DrawItem& item = list.items()[keys[k].index];
+      if (sky && (keys[k].queue >= kSkyQueue || item.material->state.blend != gpu::Blend::Opaque ||
+                  !item.material->state.depthWrite)) {
+        DrawSky(camera);
+        sky = false;
+      }
       if (!BindMaterial(*item.material, camera, viewProjection)) continue;
       if (item.mesh) {
         nodes.Update(&list.matrices()[item.matrixFirst], sizeof(Mat4) * item.matrixCount);
@@ -216,6 +224,7 @@ struct Renderer::Impl {
       stats.triangles += static_cast<int>(count / 3);
       stats.flatPixels += FlatArea(list, item.indexFirst, count, viewProjection, viewSize);
     }
+    if (sky) DrawSky(camera);
   }
 
   /// The area in pixels of a run of flat triangles, overlaps counted each time (not clipped to the view).
@@ -383,8 +392,8 @@ void Renderer::Render(std::span<const CameraView> cameras, const DrawList& list,
     }
     switch (camera->clearFlags) {
       case ClearFlags::Skybox:
+        // Every pixel is drawn, by the models or by the sky after them: no colour to clear.
         gpu::Clear(nullptr, true);
-        impl->DrawSky(*camera);
         break;
       case ClearFlags::SolidColor:
         gpu::Clear(&camera->background, true);
@@ -395,7 +404,7 @@ void Renderer::Render(std::span<const CameraView> cameras, const DrawList& list,
       case ClearFlags::Nothing:
         break;
     }
-    impl->DrawItems(*camera, list, {pixels.width, pixels.height});
+    impl->DrawItems(*camera, list, {pixels.width, pixels.height}, camera->clearFlags == ClearFlags::Skybox);
     if (post) impl->PostProcess(*camera, pixels, destinationSize);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -384,10 +384,31 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
   return scenery;
 }
 
+void BakeLight(Scenery& scenery, const Light& light) {
+  const glm::vec3 halfway = glm::normalize(light.toLight + light.toEye);
+  for (Mesh* mesh : {&scenery.floor, &scenery.walls, &scenery.dressing, &scenery.beyond}) {
+    for (Mesh::Triangle& triangle : mesh->triangles) {
+      if (triangle.glows) continue;
+      const glm::vec3 n = Mesh::Normal(triangle);
+      const float facing = glm::dot(n, light.toLight);
+      const float key = glm::smoothstep(-0.02f, 0.18f, facing) * 0.8f + std::max(facing, 0.0f) * 0.2f;
+      const glm::vec3 fill = glm::mix(light.ground, light.sky, n.y * 0.5f + 0.5f);
+      const float shine = std::pow(std::max(glm::dot(n, halfway), 0.0f), 40.0f) * light.specular * key;
+      const float rim = std::pow(1 - std::max(glm::dot(n, light.toEye), 0.0f), light.rimPower) *
+                        (0.35f + 0.65f * std::max(n.y * 0.5f + 0.5f, 0.0f));
+      const float bounce = light.bounce * (1 - std::abs(n.y));
+      triangle.colour = glm::clamp(triangle.colour * (light.key * (key + bounce) + fill) + light.key * shine +
+                                       light.rim * rim,
+                                   0.0f, 1.0f);
+    }
+  }
+}
+
 figures::Figure SceneryFigure(const std::string& name, const Scenery& scenery) {
   figures::Figure figure;
   figure.name = name;
   figure.kind = "world";
+  figure.baked = true;
   figure.nodes.push_back({name, -1, glm::vec3(0), glm::quat(1, 0, 0, 0), {}, 0});
   for (const auto& [part, mesh] : {std::pair{"Floor", &scenery.floor}, std::pair{"Walls", &scenery.walls},
                                    std::pair{"Dressing", &scenery.dressing}, std::pair{"Beyond", &scenery.beyond}}) {

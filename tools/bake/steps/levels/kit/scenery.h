@@ -44,6 +44,21 @@ struct Scenery {
   std::vector<glm::vec3> ground;
 };
 
+/// The light of a look as the battle's lit models take it, for baking into the scenery's colours.
+struct Light {
+  glm::vec3 toLight{0, 1, 0};  // towards the key light
+  glm::vec3 key{1}, sky{0.5f}, ground{0.2f}, rim{0};  // intensities applied
+  float rimPower = 4, specular = 0.45f;
+  /// Towards the battle camera, which always looks the same way.
+  glm::vec3 toEye{0.5f, 0.70710678f, -0.5f};
+  /// Of the key light, what the floor throws back onto faces that stand up from it.
+  float bounce = 0.35f;
+};
+
+/// The scenery's plain colours lit once, as the lit models' shading would light them from the battle camera, with
+/// the floor's bounce on the walls; glowing faces keep their colour.
+void BakeLight(Scenery& scenery, const Light& light);
+
 /// Lays the kit's pieces over the floor of area model `model`.
 Scenery BuildScenery(const Level& level, int model, const Kit& kit);
 
