@@ -220,9 +220,11 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
   std::vector<int> indices;
   for (int model = 0; model < level.ModelCount(); ++model) {
     levels::Scenery& scenery = sceneries.emplace_back(levels::BuildScenery(level, model, kit));
-    levels::BakeLight(scenery, BakedLight(look));
+    // The sheet's preview lights the scenery itself; the game draws it with its light baked in.
     figures::Figure figure = levels::SceneryFigure(fmt::format("Area{}", model + 1), scenery);
-    out.WriteAsset(fmt::format("Levels/{}/Area{}.glb", scene, model + 1), SceneryGlb(figure));
+    levels::BakeLight(scenery, BakedLight(look));
+    out.WriteAsset(fmt::format("Levels/{}/Area{}.glb", scene, model + 1),
+                   SceneryGlb(levels::SceneryFigure(fmt::format("Area{}", model + 1), scenery)));
     const glm::vec3 offset(float(model) * levels::kModelSpacing, 0, 0);
     for (const glm::vec3& corner : scenery.ground) {
       indices.push_back(int(vertices.size()));

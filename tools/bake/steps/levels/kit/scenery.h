@@ -11,7 +11,9 @@ namespace zenth::levels {
 /// A look's scenery kit: pieces by name, each a mesh made with the figures' shapes, in game units.
 ///
 /// The pieces a look gives: `tile`, `tile2`, `tile3` (floor cells, top at y 0), `mark` (the cells at a door),
-/// `emblem` (painted in the middle of a room, if the look has one), `wall` and `inner` (one cell of wall, the room on
+/// `emblem`, `emblem2`, ... (painted in the middle of a room, if the look has one; each level takes its own),
+/// `channel` (a cell of a channel that runs across the rooms along x, if the look has one), `edge` (laid over a
+/// floor cell against each of its walls, the wall along the cell's -z side, if the look has one), `wall` and `inner` (one cell of wall, the room on
 /// its +z side), `post` (at a corner), `prop1`..`prop3` (against the outside of a wall), `ground` (a unit of the ground
 /// beyond the rooms), `far1`..`far3` (what stands out there), `base` (the ground to the horizon), `door` (the two-cell
 /// door, its faces along z) and `box`.
