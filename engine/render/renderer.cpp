@@ -198,8 +198,10 @@ struct Renderer::Impl {
     Unbind();
     for (size_t k = 0; k < keys.size(); ++k) {
       const DrawItem& item = list.items()[keys[k].index];
-      if (sky && (keys[k].queue >= kSkyQueue || item.material->state.blend != gpu::Blend::Opaque ||
-                  !item.material->state.depthWrite)) {
+      // Only what leaves its depth behind can keep the sky off its pixels.
+      const gpu::RenderState& state = item.material->state;
+      if (sky && (keys[k].queue >= kSkyQueue || state.blend != gpu::Blend::Opaque || !state.depthWrite ||
+                  state.depthTest == gpu::DepthTest::Off)) {
         DrawSky(camera);
         sky = false;
       }
