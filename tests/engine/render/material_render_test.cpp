@@ -32,6 +32,16 @@ class MaterialRenderTest : public RenderTest {
     return {int(pixel >> 24), int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF)};
   }
 
+  /// The chest drawn by `shader` in a green fog that starts at the camera.
+  Rgb8 FullyFogged(const std::string& shader) {
+    return ChestWith([&](Material& m) {
+      m.shader = shader;
+      m.SetColor("_FogColor", Rgb(0x00FF00));
+      m.SetFloat("_FogStart", 0);
+      m.SetFloat("_FogEnd", 0.01f);
+    });
+  }
+
   std::shared_ptr<ModelAsset> model = BoxMecha(kRedGold);
 };
 
@@ -41,12 +51,7 @@ TEST_F(MaterialRenderTest, BakedArmourIgnoresTheLightButKeepsTheFog) {
   const Rgb8 baked = ChestWith([](Material& m) { m.shader = "Baked"; });
   EXPECT_GT(baked.r, 2 * baked.g) << "red armour";
   EXPECT_NE(lit.r, baked.r);
-  const Rgb8 fogged = ChestWith([](Material& m) {
-    m.shader = "Baked";
-    m.SetColor("_FogColor", Rgb(0x00FF00));
-    m.SetFloat("_FogStart", 0);
-    m.SetFloat("_FogEnd", 0.01f);
-  });
+  const Rgb8 fogged = FullyFogged("Baked");
   EXPECT_GT(fogged.g, 250);
   EXPECT_LT(fogged.r, 5);
 }
@@ -90,11 +95,7 @@ TEST_F(MaterialRenderTest, NamedValuesChangeHowTheArmourLooks) {
   const Rgb8 gone = ChestWith([](Material& m) { m.SetFloat("_DissolveProcess", 1); });
   EXPECT_EQ(gone.r + gone.g + gone.b, 0) << "fully dissolved shows the background";
 
-  const Rgb8 fogged = ChestWith([](Material& m) {
-    m.SetColor("_FogColor", Rgb(0x00FF00));
-    m.SetFloat("_FogStart", 0);
-    m.SetFloat("_FogEnd", 0.01f);
-  });
+  const Rgb8 fogged = FullyFogged("Lit");
   EXPECT_GT(fogged.g, 250);
   EXPECT_LT(fogged.r, 5);
 }
