@@ -151,6 +151,9 @@ void StartSceneManager::LoadUIScene() {
 }
 
 void StartSceneManager::TestLoad() {
+  // A panel that is up waits for the player's answer, which hands over itself.
+  const auto open = [](const Ref<Node>& panel) { return panel && panel->activeSelf(); };
+  if (open(connectPanelGo) || open(playerDataSelectPanelGo)) return;
   Log::Info("TestLoad");
   Scenes::Load(kMenuScene);
 }
@@ -196,12 +199,14 @@ void StartSceneManager::UseLocalDataClick() {
   PlayerNetClient& account = PlayerNetClient::Instance();
   account.SetPlayerDataState(PlayerDataState::SYNC);
   account.SaveAllPlayerData();
+  SetActive(playerDataSelectPanelGo, false);
   LoadUIScene();
 }
 
 void StartSceneManager::UseNetDataClick() {
   PlayerNetClient::Instance().GetAllPlayerData(Bind(this, [this] {
     PlayerNetClient::Instance().SetPlayerDataState(PlayerDataState::SYNC);
+    SetActive(playerDataSelectPanelGo, false);
     LoadUIScene();
   }));
 }
