@@ -178,7 +178,12 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
     looks.push_back({figures::Render(figure, standing, 0, "locked", turned, tile), "not owned"});
     for (int star = 1; star <= 5; ++star)
       looks.push_back({figures::Render(figure, standing, star, "normal", turned, tile),
-                       fmt::format("star {}: {} pieces, {} tris", star, figure.Pieces(star), figure.Triangles(star))});
+                       fmt::format("star {}: {} pcs, {} tris", star, figure.Pieces(star), figure.Triangles(star))});
+    // Each star's armour must also tell at the battle camera, which sees the back and shoulders.
+    looks.push_back({figures::Render(figure, standing, 0, "locked", battle, tile), "not owned, battle camera"});
+    for (int star = 1; star <= 5; ++star)
+      looks.push_back({figures::Render(figure, standing, star, "normal", battle, tile),
+                       fmt::format("star {}, battle camera", star)});
   }
   WriteSheet(
       looks, 6,
