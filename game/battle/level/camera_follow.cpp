@@ -40,7 +40,7 @@ Vec3 CameraFollow::GetTargetPos() const {
 void CameraFollow::LightTheHero(float back) {
   if (!sceneLight) return;
   // Behind the camera and a little to its left, so that the face is lit and its right side falls into the shade.
-  constexpr float kShoulder = -30;
+  constexpr float kShoulder = 30;
   const Vec3 forward = node()->Forward();
   const float facing = std::atan2(forward.x, forward.z) * 180 / static_cast<float>(M_PI) + kShoulder;
   const float turn = std::remainder(sceneKey.y - facing, 360.f);
