@@ -25,6 +25,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/font.h"
 #include "engine/ui/touch.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/scene_list.h"
@@ -312,6 +313,7 @@ Json Playtest::State() {
   for (TouchBox* box : Tappable()) buttons.push_back(box->node()->Path());
   state["buttons"] = std::move(buttons);
   state["texts"] = UiSystem::Instance().VisibleTexts();
+  state["lostGlyphs"] = Font::Atlas().lost();
   state["profile"] = FieldOrNull("profile");
   state["lostSprites"] = lostSprites.load();
   state["lostSounds"] = Audio::LostCount();
