@@ -114,5 +114,15 @@ TEST_F(StartUpTest, TheStartSceneLogsInAndLoadsTheMenuWithoutTheServer) {
   EXPECT_EQ(PublicSceneObj::Instance->node(), before) << "a second pass keeps the one there is";
 }
 
+TEST(StartSceneTextsTest, EachConnectionStateHasItsLine) {
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::CLOSED), "网络连接已关闭，请重新连接！");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::CONNECTING), "网络正在努力连接，请稍后...");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::CONNECTED), "网络已经连接成功！");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::DISCONNECTED), "网络连接已断开，请重新连接！");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::TIMEOUT), "网络连接超时，请重新连接！");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::ERROR), "网络连接出错，请保持网络畅通！");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(static_cast<SocketState>(9)), "通信中断，联络不到Zenth星球！");
+}
+
 }  // namespace
 }  // namespace zenth
