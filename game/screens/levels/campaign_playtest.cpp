@@ -592,6 +592,16 @@ void GoHome(PlaytestDriver& driver, std::span<const std::string> words) {
       },
       300);
   ReachHome(driver);
+  // Pop-ups over the home screen (offers, the recharge) are closed as the result screens' offers are.
+  driver.Until(
+      "the free home screen",
+      [&] {
+        const std::string panel = TopPanel();
+        if (panel == "HomePanel") return true;
+        TapThrough(driver, panel);
+        return false;
+      },
+      30);
 }
 
 void RunCampaign(PlaytestDriver& driver, std::span<const std::string> words) {
