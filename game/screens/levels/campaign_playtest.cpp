@@ -602,6 +602,8 @@ void GoHome(PlaytestDriver& driver, std::span<const std::string> words) {
         return false;
       },
       30);
+  // What was closed last still covers the home screen while it goes.
+  driver.Wait(1);
 }
 
 void RunCampaign(PlaytestDriver& driver, std::span<const std::string> words) {
