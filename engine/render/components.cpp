@@ -285,9 +285,11 @@ void ParticleSystem::Configure() {
   settings.colorOverLife.keys = {{0, startColor}, {1, endColor}};
   settings.sizeOverLife.keys = {{0, 1}, {1, endSize}};
   settings.worldSpace = worldSpace;
+  settings.flat = flat;
   if (!material || (material->state.blend == gpu::Blend::Additive) != additive) {
     material = materials::Particle(additive);
   }
+  material->SetFloat("_Soft", ring ? 2.f : 1.f);
 }
 
 void ParticleSystem::Play() {
@@ -360,7 +362,7 @@ void TrailRenderer::Advance(float seconds) {
 void TrailRenderer::Draw(DrawList& list, const Quat&, Vec3 eye) {
   if (!material || (material->state.blend == gpu::Blend::Additive) != additive) {
     material = materials::Particle(additive);
-    material->SetFloat("_Soft", 0);
+    material->SetFloat("_Soft", 3);
   }
   trail.Draw(list, *material, eye, node()->layer, sortingOrder);
 }

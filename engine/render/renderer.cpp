@@ -472,6 +472,15 @@ std::shared_ptr<Material> Emissive(Color color, float strength) {
   return material;
 }
 
+std::shared_ptr<Material> Glow(Color color) {
+  auto material = std::make_shared<Material>("Unlit");
+  material->SetColor("_Color", color);
+  material->SetBlend(gpu::Blend::Additive);
+  material->state.cullBack = false;
+  material->SetFloat("_Soft", 1);
+  return material;
+}
+
 std::shared_ptr<Material> Sprite(std::shared_ptr<gpu::Texture> texture) {
   auto material = std::make_shared<Material>("Sprite");
   material->SetBlend(gpu::Blend::Alpha);

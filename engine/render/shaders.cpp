@@ -60,6 +60,8 @@ uniform float _GrayTriggle;
 uniform vec4 _FogColor;
 uniform float _FogStart;
 uniform float _FogEnd;
+uniform float _Additive;
+uniform float _Soft;
 
 in vec3 vWorld;
 in vec3 vNormal;
@@ -106,6 +108,13 @@ void main() {
     color = albedo.rgb * (_KeyColor * key + fill) + _KeyColor * shine + _RimColor * rim;
   }
   color += _EmissionColor.rgb * _EmissionColor.a;
+  // A soft glow thins out where its surface turns edge-on and burns white where it faces the eye, so that a ball of
+  // light has no hard outline and a ribbon seen along its edge becomes a line.
+  if (_Soft > 0.5) {
+    float face = abs(dot(n, toEye));
+    albedo.a *= smoothstep(0.0, 0.7, face);
+    color = mix(color, vec3(1.0), pow(face, 6.0) * 0.5);
+  }
   if (_DissolveProcess > 0.0) {
     float edge = 1.0 - smoothstep(0.0, 0.08, dissolve - _DissolveProcess * 1.02);
     color = mix(color, _DissolveEdgeColor.rgb * 2.0, edge);
@@ -114,8 +123,8 @@ void main() {
   float gray = dot(color, vec3(0.299, 0.587, 0.114));
   color = mix(vec3(gray) * 0.8, color, clamp(_GrayTriggle, 0.0, 1.0));
   if (_FogEnd > _FogStart) {
-    float fog = clamp((distance(vWorld, _CameraPosition) - _FogStart) / (_FogEnd - _FogStart), 0.0, 1.0);
-    color = mix(color, _FogColor.rgb, fog * _FogColor.a);
+    float fog = clamp((distance(vWorld, _CameraPosition) - _FogStart) / (_FogEnd - _FogStart), 0.0, 1.0) * _FogColor.a;
+    color = _Additive > 0.5 ? color * (1.0 - fog) : mix(color, _FogColor.rgb, fog);
   }
   fragColor = vec4(color, albedo.a);
 }
@@ -188,7 +197,8 @@ void main() {
 }
 )";
 
-// Particles have a soft round shape of their own when they have no texture. They take the fog of their material
+// Particles have a soft round shape of their own when they have no texture ("_Soft" 1), or a soft ring with a faint
+// fill ("_Soft" 2); a trail is soft across its width ("_Soft" 3). They take the fog of their material
 // as models do; added light fades into the fog instead of taking its colour.
 constexpr std::string_view kParticleFragment = R"(#version 300 es
 precision highp float;
@@ -206,7 +216,14 @@ in vec3 vWorld;
 out vec4 fragColor;
 void main() {
   vec4 color = texture(_MainTex, vUv) * vColor * _Color;
-  if (_Soft > 0.5) {
+  if (_Soft > 2.5) {
+    float v = vUv.y * 2.0 - 1.0;
+    color.a *= 1.0 - v * v;
+  } else if (_Soft > 1.5) {
+    float r = length(vUv * 2.0 - 1.0);
+    float band = exp(-pow((r - 0.84) / 0.08, 2.0));
+    color.a *= (band + 0.12 * smoothstep(0.2, 0.84, r)) * (1.0 - smoothstep(0.95, 1.0, r));
+  } else if (_Soft > 0.5) {
     float r = length(vUv * 2.0 - 1.0);
     color.a *= pow(clamp(1.0 - r, 0.0, 1.0), 1.5);
   }
