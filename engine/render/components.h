@@ -43,6 +43,8 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Ray ScreenPointToRay(Vec2 screen) const;
+  /// Width over height of what it draws into.
+  float Aspect() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -55,15 +57,18 @@ class Camera : public Component {
 
 ENUM(PostEffectKind, RadialBlur);
 
-/// A full-screen pass of the camera on the same node, after the view is drawn, in component order.
+/// A full-screen pass of the camera on the same node, in component order: after the view is drawn, or between its
+/// solid geometry and what blends when the material's queue comes before `RenderQueue::Transparent`. The camera's
+/// off-screen image keeps its depth for the pass ("_CameraDepthTexture").
 class PostEffect : public Component {
  public:
   PostEffectKind effect = PostEffectKind::RadialBlur;
   float centerX = 0.5f, centerY = 0.5f;
   float sampleDist = 1, sampleStrength = 2;
 
-  /// The pass's material, with its values ("_CenterX", "_SampleStrength") written from the fields.
-  const std::shared_ptr<Material>& material();
+  /// The pass's material for the frame being drawn, with its values ("_CenterX", "_SampleStrength") written from
+  /// the fields. A pass of another kind brings its own; null draws nothing.
+  virtual const std::shared_ptr<Material>& PassMaterial();
 
  private:
   std::shared_ptr<Material> pass;

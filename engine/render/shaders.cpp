@@ -326,6 +326,77 @@ void main() {
 }
 )";
 
+// The ray march's quad carries, at each corner, the ray from the eye to that corner of the near plane, scaled so that
+// it advances one unit along the view for each unit of it; the rows are lower left, lower right, upper right and upper
+// left. "_FrustumCornersRayVP" holds the same rows under the view-projection name.
+constexpr std::string_view kRayMarchVertex = R"(#version 300 es
+in vec3 position;
+in vec4 color;
+in vec2 uv;
+uniform mat4 _FrustumCornersRay;
+out vec2 vUv;
+out vec3 vRay;
+void main() {
+  vUv = uv;
+  mat4 corners = transpose(_FrustumCornersRay);
+  int corner = uv.x < 0.5 ? (uv.y < 0.5 ? 0 : 3) : (uv.y < 0.5 ? 1 : 2);
+  vRay = corners[corner].xyz;
+  gl_Position = vec4(position.xy, 0.0, 1.0);
+}
+)";
+
+// A low haze marched from the eye to what the depth shows: thickest near the ground, thinning out at "_HazeHeight",
+// broken into shafts by the noise seen along the key light, so that the bright columns lean with the light.
+constexpr std::string_view kRayMarchFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+uniform sampler2D _CameraDepthTexture;
+uniform sampler2D _NoiseTex;
+uniform vec4 _LoopNum;
+uniform vec4 _HazeColor;
+uniform float _HazeHeight;
+uniform float _HazeDistance;
+uniform float _Time;
+uniform float _Near;
+uniform float _Far;
+uniform vec3 _CameraPosition;
+uniform vec3 _KeyDirection;
+uniform vec3 _KeyColor;
+in vec2 vUv;
+in vec3 vRay;
+out vec4 fragColor;
+void main() {
+  vec4 sharp = texture(_MainTex, vUv);
+  float z = texture(_CameraDepthTexture, vUv).r * 2.0 - 1.0;
+  float depth = 2.0 * _Near * _Far / (_Far + _Near - z * (_Far - _Near));
+  float reach = min(depth, _HazeDistance);
+  int steps = int(clamp(_LoopNum.x, 1.0, 32.0));
+  float stride = reach / float(steps);
+  float pathStride = stride * length(vRay);
+  vec3 key = normalize(_KeyDirection);
+  vec2 lean = key.xz / max(-key.y, 0.25);
+  vec2 drift = vec2(_Time * _LoopNum.w, _Time * _LoopNum.w * 0.6);
+  // A different start for each pixel trades the bands of a few steps for a fine grain.
+  float t = stride * texture(_NoiseTex, gl_FragCoord.xy / 64.0).g;
+  float optical = 0.0;
+  float lit = 0.0;
+  for (int i = 0; i < 32; ++i) {
+    if (i >= steps) break;
+    vec3 p = _CameraPosition + vRay * t;
+    float low = clamp(1.0 - p.y / _HazeHeight, 0.0, 1.0);
+    float shaft = texture(_NoiseTex, (p.xz + lean * p.y) * _LoopNum.z + drift).r;
+    float density = _LoopNum.y * low * low * (0.3 + shaft) * pathStride;
+    optical += density;
+    lit += density * shaft;
+    t += stride;
+  }
+  float haze = (1.0 - exp(-optical)) * _HazeColor.a;
+  float shine = optical > 0.0 ? lit / optical : 0.0;
+  vec3 glow = _HazeColor.rgb * (0.55 + 0.9 * shine) + _KeyColor * 0.12 * shine;
+  fragColor = vec4(mix(sharp.rgb, glow, haze), sharp.a);
+}
+)";
+
 constexpr BuiltInShader kShaders[] = {
     {"Lit", kModelVertex, kLitFragment},
     {"Unlit", kModelVertex, kLitFragment},
@@ -339,6 +410,7 @@ constexpr BuiltInShader kShaders[] = {
     {"Copy", kScreenVertex, kCopyFragment},
     {"RadialBlur", kScreenVertex, kRadialBlurFragment},
     {"DepthView", kScreenVertex, kDepthViewFragment},
+    {"RayMarch", kRayMarchVertex, kRayMarchFragment},
 };
 
 }  // namespace
