@@ -158,9 +158,10 @@ void StartSceneManager::TestLoad() {
   Scenes::Load(kMenuScene);
 }
 
-void StartSceneManager::ConnectStateChange(bool ok, SocketState state) {
+// Only the panel's line follows the connection: the hand-off never waits for the server, so a failure that comes
+// while the scene is up opens nothing.
+void StartSceneManager::ConnectStateChange(bool, SocketState state) {
   if (stateText) stateText->SetText(ConnectStateText(state));
-  if (!ok) LoginMonitor();
 }
 
 void StartSceneManager::LoginMonitor() {
