@@ -248,9 +248,11 @@ void ModelRenderer::Draw(DrawList& list, const Quat&, Vec3) {
     const Material* material = slots[b].get();
     if (!material || batch.data.indices.empty()) continue;
     matrices.clear();
+    // A piece whose node is switched off (armour of a higher star grade) folds to a point and so draws nothing;
+    // the batch stays one call.
     for (int index : batch.nodes) {
       const Node* placed = nodes[index].get();
-      matrices.push_back(placed ? placed->WorldMatrix() : node()->WorldMatrix());
+      matrices.push_back(!placed ? node()->WorldMatrix() : placed->ActiveInHierarchy() ? placed->WorldMatrix() : Mat4(0));
     }
     const Vec3 center(root * Vec4(batch.boundsCenter, 1));
     const float radius = batch.boundsRadius * scale * 1.5f;
@@ -285,9 +287,11 @@ void ParticleSystem::Configure() {
   settings.colorOverLife.keys = {{0, startColor}, {1, endColor}};
   settings.sizeOverLife.keys = {{0, 1}, {1, endSize}};
   settings.worldSpace = worldSpace;
+  settings.flat = flat;
   if (!material || (material->state.blend == gpu::Blend::Additive) != additive) {
     material = materials::Particle(additive);
   }
+  material->SetFloat("_Soft", ring ? 2.f : 1.f);
 }
 
 void ParticleSystem::Play() {
@@ -360,7 +364,7 @@ void TrailRenderer::Advance(float seconds) {
 void TrailRenderer::Draw(DrawList& list, const Quat&, Vec3 eye) {
   if (!material || (material->state.blend == gpu::Blend::Additive) != additive) {
     material = materials::Particle(additive);
-    material->SetFloat("_Soft", 0);
+    material->SetFloat("_Soft", 3);
   }
   trail.Draw(list, *material, eye, node()->layer, sortingOrder);
 }

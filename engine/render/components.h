@@ -200,6 +200,10 @@ class ParticleSystem : public Component, public RenderDrawable {
   float endSize = 0.3f;  // Share of the start size at the end of life.
   bool additive = true;
   bool worldSpace = true;
+  /// Lying in the node's xz plane rather than facing the camera.
+  bool flat = false;
+  /// Each particle a soft ring instead of a round dot: with `flat`, a shockwave that widens as it grows.
+  bool ring = false;
   int sortingOrder = 0;
 
   void Play();
@@ -229,7 +233,8 @@ class ParticleSystem : public Component, public RenderDrawable {
 
   REFLECT(ParticleSystem, Component,
           FIELDS(playOnAwake, duration, looping, startDelay, rate, burst, maxParticles, lifetime, speed, size,
-                 coneAngle, radius, gravity, startColor, endColor, endSize, additive, worldSpace, sortingOrder),
+                 coneAngle, radius, gravity, startColor, endColor, endSize, additive, worldSpace, flat, ring,
+                 sortingOrder),
           METHODS(Play, Pause, Resume, Stop, Clear));
 };
 

@@ -60,6 +60,9 @@ namespace materials {
 std::shared_ptr<Material> Lit(Color color = kWhite);
 /// Glows in its own colour, whatever the light.
 std::shared_ptr<Material> Emissive(Color color, float strength = 1.5f);
+/// Light added over what lies behind, in the vertices' colours, fading where the surface turns edge-on to the eye:
+/// the glowing shapes of effects.
+std::shared_ptr<Material> Glow(Color color = kWhite);
 std::shared_ptr<Material> Sprite(std::shared_ptr<gpu::Texture> texture = nullptr);
 std::shared_ptr<Material> Particle(bool additive, std::shared_ptr<gpu::Texture> texture = nullptr);
 std::shared_ptr<Material> BlobShadow();

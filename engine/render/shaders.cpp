@@ -60,6 +60,8 @@ uniform float _GrayTriggle;
 uniform vec4 _FogColor;
 uniform float _FogStart;
 uniform float _FogEnd;
+uniform float _Additive;
+uniform float _Soft;
 
 in vec3 vWorld;
 in vec3 vNormal;
@@ -106,6 +108,13 @@ void main() {
     color = albedo.rgb * (_KeyColor * key + fill) + _KeyColor * shine + _RimColor * rim;
   }
   color += _EmissionColor.rgb * _EmissionColor.a;
+  // A soft glow thins out where its surface turns edge-on and burns white where it faces the eye, so that a ball of
+  // light has no hard outline and a ribbon seen along its edge becomes a line.
+  if (_Soft > 0.5) {
+    float face = abs(dot(n, toEye));
+    albedo.a *= smoothstep(0.0, 0.7, face);
+    color = mix(color, vec3(1.0), pow(face, 6.0) * 0.5);
+  }
   if (_DissolveProcess > 0.0) {
     float edge = 1.0 - smoothstep(0.0, 0.08, dissolve - _DissolveProcess * 1.02);
     color = mix(color, _DissolveEdgeColor.rgb * 2.0, edge);
@@ -114,10 +123,34 @@ void main() {
   float gray = dot(color, vec3(0.299, 0.587, 0.114));
   color = mix(vec3(gray) * 0.8, color, clamp(_GrayTriggle, 0.0, 1.0));
   if (_FogEnd > _FogStart) {
+    float fog = clamp((distance(vWorld, _CameraPosition) - _FogStart) / (_FogEnd - _FogStart), 0.0, 1.0) * _FogColor.a;
+    color = _Additive > 0.5 ? color * (1.0 - fog) : mix(color, _FogColor.rgb, fog);
+  }
+  fragColor = vec4(color, albedo.a);
+}
+)";
+
+// Scenery whose light was baked into its vertex colours when the level was made: the colour, the glow and the fog,
+// nothing per pixel that the bake could do once. The ground fills most of a battle's frame, so this is most of its
+// pixels.
+constexpr std::string_view kBakedFragment = R"(#version 300 es
+precision mediump float;
+uniform highp vec3 _CameraPosition;
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform vec4 _FogColor;
+uniform float _FogStart;
+uniform float _FogEnd;
+in highp vec3 vWorld;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec3 color = vColor.rgb * _Color.rgb + _EmissionColor.rgb * _EmissionColor.a;
+  if (_FogEnd > _FogStart) {
     float fog = clamp((distance(vWorld, _CameraPosition) - _FogStart) / (_FogEnd - _FogStart), 0.0, 1.0);
     color = mix(color, _FogColor.rgb, fog * _FogColor.a);
   }
-  fragColor = vec4(color, albedo.a);
+  fragColor = vec4(color, vColor.a * _Color.a);
 }
 )";
 
@@ -188,7 +221,8 @@ void main() {
 }
 )";
 
-// Particles have a soft round shape of their own when they have no texture. They take the fog of their material
+// Particles have a soft round shape of their own when they have no texture ("_Soft" 1), or a soft ring with a faint
+// fill ("_Soft" 2); a trail is soft across its width ("_Soft" 3). They take the fog of their material
 // as models do; added light fades into the fog instead of taking its colour.
 constexpr std::string_view kParticleFragment = R"(#version 300 es
 precision highp float;
@@ -206,7 +240,14 @@ in vec3 vWorld;
 out vec4 fragColor;
 void main() {
   vec4 color = texture(_MainTex, vUv) * vColor * _Color;
-  if (_Soft > 0.5) {
+  if (_Soft > 2.5) {
+    float v = vUv.y * 2.0 - 1.0;
+    color.a *= 1.0 - v * v;
+  } else if (_Soft > 1.5) {
+    float r = length(vUv * 2.0 - 1.0);
+    float band = exp(-pow((r - 0.84) / 0.08, 2.0));
+    color.a *= (band + 0.12 * smoothstep(0.2, 0.84, r)) * (1.0 - smoothstep(0.95, 1.0, r));
+  } else if (_Soft > 0.5) {
     float r = length(vUv * 2.0 - 1.0);
     color.a *= pow(clamp(1.0 - r, 0.0, 1.0), 1.5);
   }
@@ -262,6 +303,17 @@ void main() {
   vColor = color;
   vUv = uv;
   gl_Position = vec4(position.xy, 0.0, 1.0);
+}
+)";
+
+// The sky lies on the far plane: drawn after the solid models, it shades only the pixels that they leave.
+constexpr std::string_view kSkyVertex = R"(#version 300 es
+in vec3 position;
+in vec2 uv;
+out vec2 vUv;
+void main() {
+  vUv = uv;
+  gl_Position = vec4(position.xy, 1.0, 1.0);
 }
 )";
 
@@ -400,13 +452,14 @@ void main() {
 constexpr BuiltInShader kShaders[] = {
     {"Lit", kModelVertex, kLitFragment},
     {"Unlit", kModelVertex, kLitFragment},
+    {"Baked", kModelVertex, kBakedFragment},
     {"Sprite", kFlatVertex, kSpriteFragment},
     {"Text", kFlatVertex, kTextFragment},
     {"Particle", kFlatVertex, kParticleFragment},
     {"Dial", kFlatVertex, kDialFragment},
     {"BlobShadow", kFlatVertex, kBlobShadowFragment},
     {"Silhouette", kModelVertex, kSilhouetteFragment},
-    {"Sky", kScreenVertex, kSkyFragment},
+    {"Sky", kSkyVertex, kSkyFragment},
     {"Copy", kScreenVertex, kCopyFragment},
     {"RadialBlur", kScreenVertex, kRadialBlurFragment},
     {"DepthView", kScreenVertex, kDepthViewFragment},
