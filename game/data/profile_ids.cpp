@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "game/data/property_tool.h"
 #include "game/data/tables.h"
 
 namespace zenth::profile_ids {
@@ -36,7 +35,8 @@ void TakeOut(RecordList<T>& list, Aside<T>& aside, Id idOf, const std::function<
 template <class T>
 RecordList<T> PutBack(const RecordList<T>& list, const Aside<T>& aside) {
   RecordList<T> whole = list;
-  for (const auto& [at, record] : aside) whole.insert(whole.begin() + static_cast<long>(std::min(at, whole.size())), record);
+  for (const auto& [at, record] : aside)
+    whole.insert(whole.begin() + static_cast<long>(std::min(at, whole.size())), record);
   return whole;
 }
 
@@ -51,8 +51,8 @@ void Point(int& id, int fallback, const std::function<bool(int)>& known, std::st
 }  // namespace
 
 Known Known::FromTables() {
-  return {RowOf<MechaData>(),    RowOf<CharacterData>(), RowOf<ChipData>(),      RowOf<StoryChapterData>(),
-          RowOf<InstanceData>(), RowOf<UILevelData>(),   RowOf<PlayerIconData>()};
+  return {RowOf<MechaData>(),        RowOf<CharacterData>(), RowOf<ChipData>(),
+          RowOf<StoryChapterData>(), RowOf<InstanceData>(),  RowOf<PlayerIconData>()};
 }
 
 bool Withheld::empty() const {
@@ -87,21 +87,24 @@ Withheld Check(PlayerDataParam& d, const Known& known, std::vector<std::string>&
     hero = heroes.currentCharacterId;
   }
   if (d.chipInfo) {
-    TakeOut(d.chipInfo->chipItemList, aside.chips, [](const auto& chip) { return chip.itemId; }, known.chip, "chip",
-            log);
+    TakeOut(
+        d.chipInfo->chipItemList, aside.chips, [](const auto& chip) { return chip.itemId; }, known.chip, "chip", log);
   }
   if (d.levelJsonInfo) {
     LevelJsonParam& levels = *d.levelJsonInfo;
     TakeOut(levels.storyLevelInfoList, aside.storyChapters, chapter, known.storyChapter, "story chapter", log);
     TakeOut(levels.instanceLevelInfoList, aside.instanceChapters, chapter, known.instanceChapter, "instance chapter",
             log);
-    // A record that never chose a level is left as it is.
-    const bool chosen = levels.curLevelType != 0 || levels.curChapterId != 0 || levels.curLevelId != 0;
-    const int full =
-        IDTool::ConsituteLevelID(levels.curLevelType, levels.curDifficulty, levels.curChapterId, levels.curLevelId);
-    if (chosen && !known.level(full)) {
-      log.push_back(fmt::format("the profile's current level {} has no table row: the first story level takes its place",
-                                full));
+    // The level hub's tabs change the kind alone, so a saved choice may mix the numbers of two kinds: only a kind
+    // that does not exist, or a story chapter that no table has, is put back to the first story level.
+    const bool kindKnown = levels.curLevelType >= 0 && levels.curLevelType <= ToInt(LevelType::PVP);
+    const bool chapterKnown = levels.curLevelType != ToInt(LevelType::Story) || levels.curChapterId == 0 ||
+                              known.storyChapter(levels.curChapterId);
+    if (!kindKnown || !chapterKnown) {
+      log.push_back(
+          fmt::format("the profile's current level, of kind {} in chapter {}, has no table row: the first story "
+                      "level takes its place",
+                      levels.curLevelType, levels.curChapterId));
       levels.curLevelType = ToInt(LevelType::Story);
       levels.curDifficulty = ToInt(StoryLevelDifficultType::Simple);
       levels.curChapterId = levels.curLevelId = 1;

@@ -17,7 +17,7 @@ namespace zenth::profile_ids {
 
 /// Which ids the tables have.
 struct Known {
-  std::function<bool(int)> mecha, hero, chip, storyChapter, instanceChapter, level, icon;
+  std::function<bool(int)> mecha, hero, chip, storyChapter, instanceChapter, icon;
   /// The game's own tables.
   static Known FromTables();
 };
