@@ -27,10 +27,11 @@ int64_t NowMs() {
       .count();
 }
 
-// A client that lets its replies pile up unread is read no further past the first bound, and let go past the
-// second (a single large reply can pass the first).
+// A client that lets its replies pile up unread is read no further past the first bound, and let go when it stays
+// past it for a while or passes the second (a single large reply can pass the first).
 constexpr size_t kPauseReadingAt = 256 * 1024;
 constexpr size_t kCloseAt = 1024 * 1024;
+constexpr std::chrono::seconds kLongestHold{5};
 
 // What every connection shares: the store, the workers, and the counts that tests and load runs read.
 struct Shared {
@@ -50,6 +51,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Connection(Tcp::socket socket, asio::ssl::context& tls, const Shared& shared)
       : stream(std::move(socket), tls),
         timer(stream.get_executor()),
+        holdTimer(stream.get_executor()),
         shared(shared),
         store(shared.store),
         heartbeat(shared.heartbeat) {
@@ -68,6 +70,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   // Reading waits while a deferred call is out and while the client leaves too much unread.
   bool Held() const { return pending || queuedBytes >= kPauseReadingAt; }
+
+  // The queue has reached the first bound: the client has a while to take it below again.
+  void HoldFor(size_t before) {
+    if (before >= kPauseReadingAt || queuedBytes < kPauseReadingAt) return;
+    holdTimer.expires_after(kLongestHold);
+    holdTimer.async_wait([self = shared_from_this()](const asio::error_code& error) {
+      if (error || self->stopped || self->queuedBytes < kPauseReadingAt) return;
+      Log::Info("a client has left {} bytes of replies unread for {} s; it is let go", self->queuedBytes,
+                kLongestHold.count());
+      self->Stop();
+    });
+  }
 
   // Takes what has been read so far, then reads on, as long as nothing holds the connection.
   void Go() {
@@ -191,7 +205,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void Send(std::string bytes) {
     if (stopped) return;
+    const size_t before = queuedBytes;
     Count(static_cast<int64_t>(bytes.size()));
+    HoldFor(before);
     outbox.push_back(std::move(bytes));
     if (queuedBytes > kCloseAt) {
       Log::Info("a client leaves {} bytes of replies unread; it is let go", queuedBytes);
@@ -232,6 +248,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     --shared.open;
     Count(-static_cast<int64_t>(queuedBytes));
     timer.cancel();
+    holdTimer.cancel();
     asio::error_code ignored;
     stream.lowest_layer().shutdown(Tcp::socket::shutdown_both, ignored);
     stream.lowest_layer().close(ignored);
@@ -239,6 +256,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   asio::ssl::stream<Tcp::socket> stream;
   asio::steady_timer timer;
+  asio::steady_timer holdTimer;
   Shared shared;
   ServerStore& store;
   int heartbeat;

@@ -86,7 +86,9 @@ std::vector<Entry> Board(ServerCall& call, int type) {
   const double base = own > 0 ? own : (type == 1 || type == 2 ? 20000 : 300);
   std::mt19937 random(static_cast<std::mt19937::result_type>((call.nowMs / 86'400'000) * 31 + type));
   for (int i = 0; i < kGenerated; ++i) {
-    const double score = std::floor(base * std::uniform_real_distribution<double>(0.4, 1.9)(random));
+    // Near an account of the highest score that a float holds, the generated ones stay below it too.
+    const double score = std::min(std::floor(base * std::uniform_real_distribution<double>(0.4, 1.9)(random)),
+                                  static_cast<double>(std::numeric_limits<float>::max()));
     entries.push_back({{{"userId", "npc-" + std::to_string(i)},
                         {"iconId", std::uniform_int_distribution<int>(1, 5)(random)},
                         {"nickName", GeneratedName(random)},

@@ -164,6 +164,75 @@ TEST(SocketClientAgainstABadServer, ClosesAConnectionThatFallsSilent) {
   EXPECT_TRUE(journal.WaitFor("CLOSED", 3s));
 }
 
+TEST(SocketClientAgainstABadServer, EndsAsATimeOutWhenTheServerLeavesARequestOrTheHandshakeUnanswered) {
+  // Without a heartbeat nothing else would ever notice.
+  ScriptedServer silent([](Stream& stream) {
+    ScriptedServer::Answer(stream, 0);
+    ScriptedServer::ReadPackage(stream);
+  });
+  Journal journal;
+  {
+    SocketClient client;
+    client.SetStateHandler([&journal](SocketState state) { journal.Add(std::string(EnumName(state))); });
+    client.Connect(
+        "127.0.0.1", silent.Port(), [&journal] { journal.Add("handshake"); }, 8000, 300);
+    ASSERT_TRUE(journal.WaitFor("handshake"));
+    client.Request("a", Json::object(), [&](const Json&) { journal.Add("reply"); });
+    EXPECT_FALSE(journal.WaitFor("TIMEOUT", 150ms));
+    EXPECT_TRUE(journal.WaitFor("TIMEOUT", 3s));
+    EXPECT_FALSE(journal.Has("reply"));
+    EXPECT_FALSE(journal.Has("CLOSED"));
+    EXPECT_FALSE(client.IsReady());
+    EXPECT_EQ(SocketClient::Outstanding(), 0);
+  }
+
+  ScriptedServer mute([](Stream& stream) { ScriptedServer::ReadPackage(stream); });
+  Journal shake;
+  SocketClient client;
+  client.SetStateHandler([&shake](SocketState state) { shake.Add(std::string(EnumName(state))); });
+  client.Connect(
+      "127.0.0.1", mute.Port(), [&shake] { shake.Add("handshake"); }, 8000, 300);
+  EXPECT_TRUE(shake.WaitFor("TIMEOUT", 3s));
+  EXPECT_FALSE(shake.Has("handshake"));
+  EXPECT_EQ(SocketClient::Outstanding(), 0);
+}
+
+TEST(SocketClientAgainstABadServer, AnsweredRequestsKeepTheConnectionPastTheBound) {
+  ScriptedServer server([](Stream& stream) {
+    ScriptedServer::Answer(stream, 0);
+    for (uint32_t id = 1; id <= 4; ++id) {
+      ScriptedServer::ReadPackage(stream);
+      std::this_thread::sleep_for(150ms);
+      asio::write(stream, asio::buffer(ScriptedServer::Response(id, R"({"code":200})")));
+    }
+  });
+  Journal journal;
+  SocketClient client;
+  client.SetStateHandler([&journal](SocketState state) { journal.Add(std::string(EnumName(state))); });
+  client.Connect(
+      "127.0.0.1", server.Port(), [&journal] { journal.Add("handshake"); }, 8000, 300);
+  ASSERT_TRUE(journal.WaitFor("handshake"));
+  // One after another, each well within the bound, for longer than the bound in all.
+  for (int i = 1; i <= 4; ++i) {
+    const std::string name = "reply " + std::to_string(i);
+    client.Request("a", Json::object(), [&journal, name](const Json&) { journal.Add(name); });
+    ASSERT_TRUE(journal.WaitFor(name)) << name;
+  }
+  EXPECT_TRUE(client.IsReady());
+  EXPECT_FALSE(journal.Has("TIMEOUT"));
+}
+
+TEST(SocketClient, AHandshakesHeartbeatIsBounded) {
+  const std::pair<const char*, int> cases[] = {{R"({"heartbeat":10})", 10},
+                                               {R"({"heartbeat":1e30})", 600},
+                                               {R"({"heartbeat":-1e30})", 0},
+                                               {R"({"heartbeat":0.5})", 0},
+                                               {R"({"heartbeat":2.9})", 2},
+                                               {R"({"heartbeat":"10"})", 0},
+                                               {R"({})", 0}};
+  for (const auto& [sys, seconds] : cases) EXPECT_EQ(HeartbeatInterval(Json::parse(sys)).count(), seconds) << sys;
+}
+
 TEST(SocketClientAgainstABadServer, GivesUpOnGarbageAndARefusedHandshake) {
   for (const std::string& answer :
        {std::string("HTTP/1.1 400 Bad Request\r\n\r\n"), EncodePackage(PackageType::Handshake, R"({"code":500})"),
