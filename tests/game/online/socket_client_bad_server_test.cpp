@@ -112,9 +112,10 @@ class Journal {
   std::vector<std::string> lines;
 };
 
-void Connect(SocketClient& client, Journal& journal, int port) {
+void Connect(SocketClient& client, Journal& journal, int port, int replyTimeoutMs = 10000) {
   client.SetStateHandler([&journal](SocketState state) { journal.Add(std::string(EnumName(state))); });
-  client.Connect("127.0.0.1", port, [&journal] { journal.Add("handshake"); });
+  client.Connect(
+      "127.0.0.1", port, [&journal] { journal.Add("handshake"); }, 8000, replyTimeoutMs);
 }
 
 TEST(SocketClientAgainstABadServer, TakesSplitAndJoinedPackagesAndSurvivesBadRepliesAndAKick) {
@@ -173,9 +174,7 @@ TEST(SocketClientAgainstABadServer, EndsAsATimeOutWhenTheServerLeavesARequestOrT
   Journal journal;
   {
     SocketClient client;
-    client.SetStateHandler([&journal](SocketState state) { journal.Add(std::string(EnumName(state))); });
-    client.Connect(
-        "127.0.0.1", silent.Port(), [&journal] { journal.Add("handshake"); }, 8000, 300);
+    Connect(client, journal, silent.Port(), 300);
     ASSERT_TRUE(journal.WaitFor("handshake"));
     client.Request("a", Json::object(), [&](const Json&) { journal.Add("reply"); });
     EXPECT_FALSE(journal.WaitFor("TIMEOUT", 150ms));
@@ -189,9 +188,7 @@ TEST(SocketClientAgainstABadServer, EndsAsATimeOutWhenTheServerLeavesARequestOrT
   ScriptedServer mute([](Stream& stream) { ScriptedServer::ReadPackage(stream); });
   Journal shake;
   SocketClient client;
-  client.SetStateHandler([&shake](SocketState state) { shake.Add(std::string(EnumName(state))); });
-  client.Connect(
-      "127.0.0.1", mute.Port(), [&shake] { shake.Add("handshake"); }, 8000, 300);
+  Connect(client, shake, mute.Port(), 300);
   EXPECT_TRUE(shake.WaitFor("TIMEOUT", 3s));
   EXPECT_FALSE(shake.Has("handshake"));
   EXPECT_EQ(SocketClient::Outstanding(), 0);
@@ -208,9 +205,7 @@ TEST(SocketClientAgainstABadServer, AnsweredRequestsKeepTheConnectionPastTheBoun
   });
   Journal journal;
   SocketClient client;
-  client.SetStateHandler([&journal](SocketState state) { journal.Add(std::string(EnumName(state))); });
-  client.Connect(
-      "127.0.0.1", server.Port(), [&journal] { journal.Add("handshake"); }, 8000, 300);
+  Connect(client, journal, server.Port(), 300);
   ASSERT_TRUE(journal.WaitFor("handshake"));
   // One after another, each well within the bound, for longer than the bound in all.
   for (int i = 1; i <= 4; ++i) {
