@@ -47,8 +47,6 @@ std::chrono::seconds HeartbeatInterval(const Json& sys) {
   return std::chrono::seconds(static_cast<int>(std::min(seconds, kLongestHeartbeat)));
 }
 
-namespace {}  // namespace
-
 bool SocketClient::AddTrustedCertificate(const std::string& pemFile) {
   std::ifstream in(pemFile, std::ios::binary);
   std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

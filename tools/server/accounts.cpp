@@ -53,7 +53,30 @@ std::string Credential(const ServerCall& call, const char* key) {
   return value;
 }
 
-void AddAccount(ServerCall& call, const std::string& uid, const std::string& hash);
+// The network thread, once the password's hash is made.
+void AddAccount(ServerCall& call, const std::string& uid, const std::string& hash) {
+  // Another connection may have made it while the hash was being made.
+  if (AccountExists(call.store, uid)) return call.Fail(201, "the account exists");
+  auto count = call.store.Prepare("SELECT COALESCE(MAX(short_id), 100000) + 1 FROM account");
+  count.Step();
+  const int64_t shortId = count.Integer(0);
+  const std::string id = RandomHex(12);
+  const int64_t now = call.nowMs / 1000;
+  call.store.Prepare("INSERT INTO account (id, short_id, uid, password, created_at) VALUES (?, ?, ?, ?, ?)")
+      .Bind(1, id)
+      .Bind(2, shortId)
+      .Bind(3, uid)
+      .Bind(4, hash)
+      .Bind(5, now)
+      .Run();
+  StoredMail welcome;
+  welcome.title = "欢迎来到Zenth星球";
+  welcome.content = "指挥官，欢迎加入！这是给你的见面礼，请收下。";
+  welcome.configure = "1001*5000|1002*100";
+  welcome.mesType = "info_reward";
+  welcome.expiresAt = now + 30 * 24 * 3600;
+  AddMail(call.store, id, welcome, now);
+}
 
 const ServerRoute kEntry{"connector.entryHandler.entry", RouteAccess::BeforeLogin, [](ServerCall&) {}};
 
@@ -93,31 +116,6 @@ const ServerRoute kLogin{"connector.userHandler.loginUser", RouteAccess::BeforeL
                              };
                            });
                          }};
-
-// The network thread, once the password's hash is made.
-void AddAccount(ServerCall& call, const std::string& uid, const std::string& hash) {
-  // Another connection may have made it while the hash was being made.
-  if (AccountExists(call.store, uid)) return call.Fail(201, "the account exists");
-  auto count = call.store.Prepare("SELECT COALESCE(MAX(short_id), 100000) + 1 FROM account");
-  count.Step();
-  const int64_t shortId = count.Integer(0);
-  const std::string id = RandomHex(12);
-  const int64_t now = call.nowMs / 1000;
-  call.store.Prepare("INSERT INTO account (id, short_id, uid, password, created_at) VALUES (?, ?, ?, ?, ?)")
-      .Bind(1, id)
-      .Bind(2, shortId)
-      .Bind(3, uid)
-      .Bind(4, hash)
-      .Bind(5, now)
-      .Run();
-  StoredMail welcome;
-  welcome.title = "欢迎来到Zenth星球";
-  welcome.content = "指挥官，欢迎加入！这是给你的见面礼，请收下。";
-  welcome.configure = "1001*5000|1002*100";
-  welcome.mesType = "info_reward";
-  welcome.expiresAt = now + 30 * 24 * 3600;
-  AddMail(call.store, id, welcome, now);
-}
 
 const ServerRoute kLoginOut{"connector.userHandler.loginOut", RouteAccess::AfterLogin,
                             [](ServerCall& call) { call.session = {}; }};
