@@ -174,11 +174,11 @@ TEST(SocketClientAgainstABadServer, EndsAsATimeOutWhenTheServerLeavesARequestOrT
   Journal journal;
   {
     SocketClient client;
-    Connect(client, journal, silent.Port(), 300);
+    Connect(client, journal, silent.Port(), 1000);
     ASSERT_TRUE(journal.WaitFor("handshake"));
     client.Request("a", Json::object(), [&](const Json&) { journal.Add("reply"); });
-    EXPECT_FALSE(journal.WaitFor("TIMEOUT", 150ms));
-    EXPECT_TRUE(journal.WaitFor("TIMEOUT", 3s));
+    EXPECT_FALSE(journal.WaitFor("TIMEOUT", 500ms));
+    EXPECT_TRUE(journal.WaitFor("TIMEOUT", 5s));
     EXPECT_FALSE(journal.Has("reply"));
     EXPECT_FALSE(journal.Has("CLOSED"));
     EXPECT_FALSE(client.IsReady());
@@ -188,8 +188,8 @@ TEST(SocketClientAgainstABadServer, EndsAsATimeOutWhenTheServerLeavesARequestOrT
   ScriptedServer mute([](Stream& stream) { ScriptedServer::ReadPackage(stream); });
   Journal shake;
   SocketClient client;
-  Connect(client, shake, mute.Port(), 300);
-  EXPECT_TRUE(shake.WaitFor("TIMEOUT", 3s));
+  Connect(client, shake, mute.Port(), 1000);
+  EXPECT_TRUE(shake.WaitFor("TIMEOUT", 5s));
   EXPECT_FALSE(shake.Has("handshake"));
   EXPECT_EQ(SocketClient::Outstanding(), 0);
 }
@@ -197,18 +197,18 @@ TEST(SocketClientAgainstABadServer, EndsAsATimeOutWhenTheServerLeavesARequestOrT
 TEST(SocketClientAgainstABadServer, AnsweredRequestsKeepTheConnectionPastTheBound) {
   ScriptedServer server([](Stream& stream) {
     ScriptedServer::Answer(stream, 0);
-    for (uint32_t id = 1; id <= 4; ++id) {
+    for (uint32_t id = 1; id <= 12; ++id) {
       ScriptedServer::ReadPackage(stream);
-      std::this_thread::sleep_for(150ms);
+      std::this_thread::sleep_for(100ms);
       asio::write(stream, asio::buffer(ScriptedServer::Response(id, R"({"code":200})")));
     }
   });
   Journal journal;
   SocketClient client;
-  Connect(client, journal, server.Port(), 300);
+  Connect(client, journal, server.Port(), 1000);
   ASSERT_TRUE(journal.WaitFor("handshake"));
   // One after another, each well within the bound, for longer than the bound in all.
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= 12; ++i) {
     const std::string name = "reply " + std::to_string(i);
     client.Request("a", Json::object(), [&journal, name](const Json&) { journal.Add(name); });
     ASSERT_TRUE(journal.WaitFor(name)) << name;
