@@ -1,7 +1,8 @@
 // The stand-in server under a crowd, on the loopback address: logins arriving all at once, and a client that sends
 // and never reads. Each part is bounded in count and time and prints what it saw. The share that runs with the unit
 // tests is small; the whole load is
-//   ZENTH_LOAD_LOGINS=500 ZENTH_LOAD_SECONDS=20 build/unit-tests --gtest_filter='ServerLoad.*'
+//   ZENTH_LOAD_LOGINS=500 build/unit-tests --gtest_filter='ServerLoad.*'
+// (ZENTH_LOAD_SECONDS bounds the client that never reads, 60 s by default; the server lets it go well before.)
 #include <sys/socket.h>
 
 #include <gtest/gtest.h>
@@ -162,7 +163,8 @@ TEST_F(ServerLoad, AnUnrelatedRequestIsAnsweredWhileACrowdLogsIn) {
 // Replies that a client does not take pile up on the server; past a bound it reads no more from the client, and a
 // client that goes on not reading is let go.
 TEST_F(ServerLoad, AClientThatNeverReadsHoldsABoundedQueueAndIsLetGo) {
-  const int seconds = Setting("ZENTH_LOAD_SECONDS", 3);
+  // The client sends until the server lets it go, or for this long at most.
+  const int seconds = Setting("ZENTH_LOAD_SECONDS", 60);
   TestServer server("127.0.0.1", 1, Accounts(1));
   LoadClient client(tls, server.Port());
   ASSERT_EQ(client.Call("connector.userHandler.loginUser", {{"uid", "load-0"}, {"password", kPassword}})["code"], 200);
@@ -181,8 +183,7 @@ TEST_F(ServerLoad, AClientThatNeverReadsHoldsABoundedQueueAndIsLetGo) {
   std::atomic<int> requests{0};
   std::thread sender([&] {
     try {
-      const auto until = Clock::now() + std::chrono::seconds(seconds);
-      while (Clock::now() < until && requests < 2'000'000) {
+      while (sending && requests < 5'000'000) {
         client.Request("logic.rankHandler.getTopRankUsers", {{"typeIndex", "1"}});
         ++requests;
       }
@@ -191,18 +192,18 @@ TEST_F(ServerLoad, AClientThatNeverReadsHoldsABoundedQueueAndIsLetGo) {
     }
   });
   const auto started = Clock::now();
-  while (server.OpenConnections() > 0 && Clock::now() - started < std::chrono::seconds(seconds) + 15s)
+  while (server.OpenConnections() > 0 && Clock::now() - started < std::chrono::seconds(seconds))
     std::this_thread::sleep_for(50ms);
   const auto letGo = Clock::now() - started;
+  sending = false;
   client.Shut();
   sender.join();
-  sending = false;
   watch.join();
 
   std::printf(
-      "[load] %d requests never read in %d s at most: the server's queue peaked at %lld KiB, the process grew by %lld "
-      "MiB, and the client was let go after %.1f s\n",
-      requests.load(), seconds, static_cast<long long>(mostQueued / 1024),
+      "[load] %d requests never read: the server's queue peaked at %lld KiB, the process grew by %lld MiB, and the "
+      "client was let go after %.1f s\n",
+      requests.load(), static_cast<long long>(mostQueued / 1024),
       static_cast<long long>((mostResident - residentBefore) / (1024 * 1024)), Milliseconds(letGo) / 1000);
   EXPECT_GT(requests, 1000);
   EXPECT_GT(mostQueued, 0);
