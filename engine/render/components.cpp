@@ -36,7 +36,8 @@ CameraView Camera::View() const {
   view.id = (1 << 24) + InstanceId();
   view.lighting = RenderSystem::Instance().CurrentLighting();
   for (PostEffect* effect : node()->GetComponents<PostEffect>()) {
-    if (effect->IsActiveAndEnabled()) view.postEffects.push_back(effect->material());
+    if (!effect->IsActiveAndEnabled()) continue;
+    if (const std::shared_ptr<Material>& material = effect->PassMaterial()) view.postEffects.push_back(material);
   }
   return view;
 }
@@ -56,12 +57,17 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return View().ScreenToWorld
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const { return View().ScreenPointToRay(screen, TargetSize(*this)); }
 
+float Camera::Aspect() const {
+  const Vec2 size = TargetSize(*this) * Vec2(viewport.z, viewport.w);
+  return size.y > 0 ? size.x / size.y : 1.f;
+}
+
 void Camera::OnEnable() { RenderSystem::Instance().Add(*this); }
 void Camera::OnDisable() { RenderSystem::Instance().Remove(*this); }
 
 // PostEffect
 
-const std::shared_ptr<Material>& PostEffect::material() {
+const std::shared_ptr<Material>& PostEffect::PassMaterial() {
   if (!pass) pass = materials::RadialBlur();
   pass->SetFloat("_CenterX", centerX);
   pass->SetFloat("_CenterY", centerY);
@@ -279,9 +285,11 @@ void ParticleSystem::Configure() {
   settings.colorOverLife.keys = {{0, startColor}, {1, endColor}};
   settings.sizeOverLife.keys = {{0, 1}, {1, endSize}};
   settings.worldSpace = worldSpace;
+  settings.flat = flat;
   if (!material || (material->state.blend == gpu::Blend::Additive) != additive) {
     material = materials::Particle(additive);
   }
+  material->SetFloat("_Soft", ring ? 2.f : 1.f);
 }
 
 void ParticleSystem::Play() {
@@ -354,7 +362,7 @@ void TrailRenderer::Advance(float seconds) {
 void TrailRenderer::Draw(DrawList& list, const Quat&, Vec3 eye) {
   if (!material || (material->state.blend == gpu::Blend::Additive) != additive) {
     material = materials::Particle(additive);
-    material->SetFloat("_Soft", 0);
+    material->SetFloat("_Soft", 3);
   }
   trail.Draw(list, *material, eye, node()->layer, sortingOrder);
 }

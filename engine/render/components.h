@@ -43,6 +43,8 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Ray ScreenPointToRay(Vec2 screen) const;
+  /// Width over height of what it draws into.
+  float Aspect() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -55,15 +57,18 @@ class Camera : public Component {
 
 ENUM(PostEffectKind, RadialBlur);
 
-/// A full-screen pass of the camera on the same node, after the view is drawn, in component order.
+/// A full-screen pass of the camera on the same node, in component order: after the view is drawn, or between its
+/// solid geometry and what blends when the material's queue comes before `RenderQueue::Transparent`. The camera's
+/// off-screen image keeps its depth for the pass ("_CameraDepthTexture").
 class PostEffect : public Component {
  public:
   PostEffectKind effect = PostEffectKind::RadialBlur;
   float centerX = 0.5f, centerY = 0.5f;
   float sampleDist = 1, sampleStrength = 2;
 
-  /// The pass's material, with its values ("_CenterX", "_SampleStrength") written from the fields.
-  const std::shared_ptr<Material>& material();
+  /// The pass's material for the frame being drawn, with its values ("_CenterX", "_SampleStrength") written from
+  /// the fields. A pass of another kind brings its own; null draws nothing.
+  virtual const std::shared_ptr<Material>& PassMaterial();
 
  private:
   std::shared_ptr<Material> pass;
@@ -195,6 +200,10 @@ class ParticleSystem : public Component, public RenderDrawable {
   float endSize = 0.3f;  // Share of the start size at the end of life.
   bool additive = true;
   bool worldSpace = true;
+  /// Lying in the node's xz plane rather than facing the camera.
+  bool flat = false;
+  /// Each particle a soft ring instead of a round dot: with `flat`, a shockwave that widens as it grows.
+  bool ring = false;
   int sortingOrder = 0;
 
   void Play();
@@ -224,7 +233,8 @@ class ParticleSystem : public Component, public RenderDrawable {
 
   REFLECT(ParticleSystem, Component,
           FIELDS(playOnAwake, duration, looping, startDelay, rate, burst, maxParticles, lifetime, speed, size,
-                 coneAngle, radius, gravity, startColor, endColor, endSize, additive, worldSpace, sortingOrder),
+                 coneAngle, radius, gravity, startColor, endColor, endSize, additive, worldSpace, flat, ring,
+                 sortingOrder),
           METHODS(Play, Pause, Resume, Stop, Clear));
 };
 

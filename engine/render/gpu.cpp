@@ -347,6 +347,15 @@ void RenderTarget::CopyColorFrom(const RenderTarget* source, int x, int y, int s
   Bind();
 }
 
+void RenderTarget::CopyFrom(const RenderTarget& source) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  GLbitfield mask = GL_COLOR_BUFFER_BIT;
+  if (depthTexture && source.depthTexture) mask |= GL_DEPTH_BUFFER_BIT;
+  glBlitFramebuffer(0, 0, source.width(), source.height(), 0, 0, width(), height(), mask, GL_NEAREST);
+  Bind();
+}
+
 PixelImage RenderTarget::ReadPixels() const {
   PixelImage image{width(), height(), std::string(static_cast<size_t>(width()) * height() * 4, '\0')};
   GLint was = 0;

@@ -146,6 +146,8 @@ class RenderTarget {
   static void BindScreen(int width, int height);
   /// Copies the colour of a rectangle of `source` (null: the window) over the whole of this target, and binds it.
   void CopyColorFrom(const RenderTarget* source, int x, int y, int width, int height) const;
+  /// Copies the colour and the depth of a target of the same size, and binds this one.
+  void CopyFrom(const RenderTarget& source) const;
 
   const std::shared_ptr<Texture>& color() const { return colorTexture; }
   /// Null without a depth texture.

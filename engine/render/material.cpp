@@ -12,34 +12,43 @@ void Material::SetBlend(gpu::Blend blend) {
   ++changes;
 }
 
-void Material::SetFloat(std::string_view key, float value) {
-  auto found = floats.find(key);
-  if (found == floats.end()) {
-    floats.emplace(std::string(key), value);
+namespace {
+
+template <class Map, class Value>
+void Put(Map& values, std::string_view key, Value value) {
+  auto found = values.find(key);
+  if (found == values.end()) {
+    values.emplace(std::string(key), std::move(value));
   } else {
-    found->second = value;
+    found->second = std::move(value);
   }
+}
+
+}  // namespace
+
+void Material::SetFloat(std::string_view key, float value) {
+  Put(floats, key, value);
   ++changes;
 }
 
 void Material::SetColor(std::string_view key, Color value) {
-  auto found = colors.find(key);
-  if (found == colors.end()) {
-    colors.emplace(std::string(key), value);
-  } else {
-    found->second = value;
-  }
+  Put(colors, key, value);
   ++changes;
 }
 
 void Material::SetTexture(std::string_view key, std::shared_ptr<gpu::Texture> texture) {
-  auto found = textures.find(key);
-  if (found == textures.end()) {
-    textures.emplace(std::string(key), std::move(texture));
-  } else {
-    found->second = std::move(texture);
-  }
+  Put(textures, key, std::move(texture));
   ++changes;
+}
+
+void Material::SetMatrix(std::string_view key, const Mat4& value) {
+  Put(matrices, key, value);
+  ++changes;
+}
+
+Mat4 Material::GetMatrix(std::string_view key) const {
+  const auto found = matrices.find(key);
+  return found == matrices.end() ? Mat4(1) : found->second;
 }
 
 float Material::GetFloat(std::string_view key, float fallback) const {

@@ -25,7 +25,10 @@ enum class RenderQueue { Background = 1000, Geometry = 2000, Transparent = 3000,
 ///   for a round dot without a texture; the fog values as "Lit", additive ones fading instead), "Dial" (shades
 ///   "_ShadeColor" over the sector up to "_Angle" radians, clockwise from the top), "BlobShadow".
 /// - "Silhouette" (a figure seen through what hides it): "_Color", alpha its strength.
-/// - Full-screen passes: "RadialBlur" ("_CenterX", "_CenterY", "_SampleDist", "_SampleStrength") and "DepthView".
+/// - Full-screen passes: "RadialBlur" ("_CenterX", "_CenterY", "_SampleDist", "_SampleStrength"), "DepthView" and
+///   "RayMarch" (a haze marched through the depth of the view, with light shafts along the key light: the rays to the
+///   view's corners "_FrustumCornersRay", "_NoiseTex", "_LoopNum" = steps, density, noise scale and drift a second,
+///   "_HazeColor", "_HazeHeight" the world height where it thins out, "_HazeDistance" the farthest it marches).
 class Material {
  public:
   explicit Material(std::string shader = "Lit");
@@ -41,11 +44,14 @@ class Material {
   void SetFloat(std::string_view name, float value);
   void SetColor(std::string_view name, Color value);
   void SetTexture(std::string_view name, std::shared_ptr<gpu::Texture> texture);
+  void SetMatrix(std::string_view name, const Mat4& value);
 
   /// `fallback` when the material has no such value.
   float GetFloat(std::string_view name, float fallback = 0) const;
   Color GetColor(std::string_view name, Color fallback = kWhite) const;
   std::shared_ptr<gpu::Texture> GetTexture(std::string_view name) const;
+  /// The identity when the material has no such value.
+  Mat4 GetMatrix(std::string_view name) const;
   bool HasFloat(std::string_view name) const { return floats.contains(name); }
   bool HasColor(std::string_view name) const { return colors.contains(name); }
 
@@ -59,11 +65,13 @@ class Material {
   const auto& floatValues() const { return floats; }
   const auto& colorValues() const { return colors; }
   const auto& textureValues() const { return textures; }
+  const auto& matrixValues() const { return matrices; }
 
  private:
   std::map<std::string, float, std::less<>> floats;
   std::map<std::string, Color, std::less<>> colors;
   std::map<std::string, std::shared_ptr<gpu::Texture>, std::less<>> textures;
+  std::map<std::string, Mat4, std::less<>> matrices;
   uint64_t changes = 0;
 };
 

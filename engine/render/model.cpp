@@ -311,12 +311,24 @@ std::shared_ptr<gpu::Texture> BaseTexture(const tinygltf::Model& gltf, const tin
   return gpu::Texture::Later(image.width, image.height, std::string(image.image.begin(), image.image.end()));
 }
 
+/// A material whose extras say `"blend": "additive"`: light added over what lies behind, as effects glow.
+bool Additive(const tinygltf::Material& source) {
+  if (!source.extras.IsObject() || !source.extras.Has("blend")) return false;
+  const tinygltf::Value& blend = source.extras.Get("blend");
+  return blend.IsString() && blend.Get<std::string>() == "additive";
+}
+
 std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& gltf, int index) {
   auto material = materials::Lit();
   if (index < 0 || index >= static_cast<int>(gltf.materials.size())) return material;
   const tinygltf::Material& source = gltf.materials[index];
-  material->name = source.name;
   const auto& base = source.pbrMetallicRoughness.baseColorFactor;
+  if (Additive(source)) {
+    material = materials::Glow(base.size() == 4 ? Color(base[0], base[1], base[2], base[3]) : kWhite);
+    material->name = source.name;
+    return material;
+  }
+  material->name = source.name;
   if (base.size() == 4) material->SetColor("_Color", Color(base[0], base[1], base[2], base[3]));
   const auto& emissive = source.emissiveFactor;
   if (emissive.size() == 3 && (emissive[0] > 0 || emissive[1] > 0 || emissive[2] > 0)) {
@@ -479,10 +491,12 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
   };
   MeshData solid, glowing;
   int solidMaterial = -1, glowMaterial = -1;
-  // A material with a picture keeps a batch of its own: its vertices' uvs point into that picture alone.
+  // A material with a picture keeps a batch of its own: its vertices' uvs point into that picture alone. So does an
+  // added glow, which draws after the solid world and writes no depth.
   std::map<int, MeshData> textured;
   const auto pictured = [&](int material) {
-    return material >= 0 && material < static_cast<int>(named.size()) && named[material]->GetTexture("_MainTex");
+    return material >= 0 && material < static_cast<int>(named.size()) &&
+           (named[material]->GetTexture("_MainTex") || named[material]->state.blend == gpu::Blend::Additive);
   };
   for (size_t g = 0; g < gltf.nodes.size(); ++g) {
     const int node = modelIndexOf[g];

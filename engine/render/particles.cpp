@@ -130,7 +130,9 @@ void ParticleEmitter::Simulate(float dt, const Mat4& emitter) {
 void ParticleEmitter::Draw(DrawList& list, const Material& material, const Quat& facing, int layer, int sortingOrder,
                            int camera) const {
   if (particles.empty()) return;
-  const Vec3 right = facing * kRight, up = facing * kUp;
+  // Flat quads take the emitter's axes with their lengths, so that a node scaled to an area scales its marks too.
+  const Vec3 right = settings.flat ? Vec3(lastEmitter[0]) : facing * kRight;
+  const Vec3 up = settings.flat ? Vec3(lastEmitter[2]) : facing * kUp;
   const Mat4 place = settings.worldSpace ? Mat4(1) : lastEmitter;
   std::vector<gpu::FlatVertex> vertices;
   std::vector<uint32_t> indices;

@@ -55,6 +55,9 @@ struct ParticleSettings {
   Curve sizeOverLife;
   /// Particles stay where they were released when the emitter moves; otherwise they move with it.
   bool worldSpace = true;
+  /// Quads lie in the emitter's own xz plane, scaled with it, instead of facing the camera: marks and shockwaves on
+  /// the ground.
+  bool flat = false;
 };
 
 /// A particle system: it releases, moves and draws camera-facing quads, in the world or among UI layers (where the

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <set>
 #include <unordered_map>
 
@@ -122,6 +124,7 @@ struct Renderer::Impl {
     shader->Set("_Additive", material.state.blend == gpu::Blend::Additive ? 1.f : 0.f);
     for (const auto& [name, value] : material.floatValues()) shader->Set(name, value);
     for (const auto& [name, value] : material.colorValues()) shader->Set(name, value);
+    for (const auto& [name, value] : material.matrixValues()) shader->Set(name, value);
     int unit = 1;
     gpu::Texture::White()->Bind(0);
     shader->Set("_MainTex", 0);
@@ -153,7 +156,9 @@ struct Renderer::Impl {
     ++stats.drawCalls;
   }
 
-  void DrawItems(const CameraView& camera, const DrawList& list, Vec2 viewSize) {
+  /// The items whose queue is in [fromQueue, toQueue).
+  void DrawItems(const CameraView& camera, const DrawList& list, Vec2 viewSize, int fromQueue = 0,
+                 int toQueue = INT_MAX) {
     const Mat4 viewProjection = camera.Projection(viewSize.x / viewSize.y) * camera.View();
     const Vec3 forward = camera.Forward();
     // The planes of the view, pointing inwards.
@@ -183,6 +188,7 @@ struct Renderer::Impl {
         continue;
       }
       const int queue = std::max(static_cast<int>(item.material->queue), item.queue);
+      if (queue < fromQueue || queue >= toQueue) continue;
       const float distance = glm::dot(item.center - camera.position, forward);
       const bool blended = item.material->queue >= RenderQueue::Transparent;
       // Flat items that blend nothing keep the list's order within their material, so that they batch.
@@ -237,42 +243,79 @@ struct Renderer::Impl {
     return area;
   }
 
-  /// The full-screen passes of a camera, from the scene target to the destination's viewport.
+  /// Draws `source` through one full-screen pass into what is bound, with the camera's values and the pass's own.
+  bool DrawPass(const Material* effect, const CameraView& camera, Vec2 viewSize, const gpu::Texture& source,
+                const gpu::Texture& depth) {
+    const gpu::Shader* shader = effect ? Find(effect->shader) : nullptr;
+    if (!shader) return false;
+    Unbind();
+    shader->Use();
+    gpu::Apply({gpu::Blend::Opaque, gpu::DepthTest::Off, false, false});
+    SetDefaults(*shader, false);
+    SetCamera(*shader, camera, camera.Projection(viewSize.x / viewSize.y) * camera.View());
+    for (const auto& [name, value] : Material::Globals().floatValues()) shader->Set(name, value);
+    for (const auto& [name, value] : Material::Globals().colorValues()) shader->Set(name, value);
+    for (const auto& [name, value] : effect->floatValues()) shader->Set(name, value);
+    for (const auto& [name, value] : effect->colorValues()) shader->Set(name, value);
+    for (const auto& [name, value] : effect->matrixValues()) shader->Set(name, value);
+    int unit = 3;
+    for (const auto& [name, texture] : effect->textureValues()) {
+      if (!texture) continue;
+      texture->Bind(unit);
+      shader->Set(name, unit++);
+    }
+    shader->Set("_Near", camera.nearClip);
+    shader->Set("_Far", camera.farClip);
+    depth.Bind(2);
+    shader->Set("_CameraDepthTexture", 2);
+    if (effect->shader == "RadialBlur") {
+      BlurDown(*shader, source);
+      shader->Set("_MainTex", 0);
+      shader->Set("_Pass", 1);
+    } else {
+      source.Bind(0);
+      shader->Set("_MainTex", 0);
+    }
+    return true;
+  }
+
+  static bool BeforeTransparent(const std::shared_ptr<Material>& effect) {
+    return effect && effect->queue < RenderQueue::Transparent;
+  }
+
+  /// The passes that come between the solid geometry and what blends: each reads a copy of the scene target and
+  /// draws back into it, whose depth the blended items still test.
+  void PassesOverSolid(const CameraView& camera, Vec2 viewSize) {
+    for (const std::shared_ptr<Material>& effect : camera.postEffects) {
+      if (!BeforeTransparent(effect)) continue;
+      blur->CopyFrom(*scene);
+      if (!DrawPass(effect.get(), camera, viewSize, *blur->color(), *blur->depth())) continue;
+      scene->Bind();
+      screenQuad.Draw();
+      ++stats.drawCalls;
+    }
+  }
+
+  /// The full-screen passes after the view, from the scene target to the destination's viewport; the last one draws
+  /// there, or a plain copy when every pass came before the blended items.
   void PostProcess(const CameraView& camera, const Rect& pixels, Vec2 destinationSize) {
-    std::shared_ptr<gpu::Texture> source = scene->color();
-    for (size_t i = 0; i < camera.postEffects.size(); ++i) {
-      const Material* effect = camera.postEffects[i].get();
-      const bool last = i + 1 == camera.postEffects.size();
-      const gpu::Shader* shader = effect ? Find(effect->shader) : nullptr;
-      if (!shader) continue;
-      Unbind();
-      shader->Use();
-      gpu::Apply({gpu::Blend::Opaque, gpu::DepthTest::Off, false, false});
-      SetDefaults(*shader, false);
-      for (const auto& [name, value] : Material::Globals().floatValues()) shader->Set(name, value);
-      for (const auto& [name, value] : Material::Globals().colorValues()) shader->Set(name, value);
-      for (const auto& [name, value] : effect->floatValues()) shader->Set(name, value);
-      for (const auto& [name, value] : effect->colorValues()) shader->Set(name, value);
-      shader->Set("_Near", camera.nearClip);
-      shader->Set("_Far", camera.farClip);
-      scene->depth()->Bind(2);
-      shader->Set("_CameraDepthTexture", 2);
-      if (effect->shader == "RadialBlur") {
-        BlurDown(*shader, *source);
-        shader->Set("_MainTex", 0);
-        shader->Set("_Pass", 1);
-      } else {
-        source->Bind(0);
-        shader->Set("_MainTex", 0);
-      }
+    const Vec2 viewSize{pixels.width, pixels.height};
+    std::vector<const Material*> passes;
+    for (const std::shared_ptr<Material>& effect : camera.postEffects) {
+      if (effect && !BeforeTransparent(effect) && Find(effect->shader)) passes.push_back(effect.get());
+    }
+    if (passes.empty()) {
+      static const Material copy("Copy");
+      passes.push_back(&copy);
+    }
+    for (size_t i = 0; i < passes.size(); ++i) {
+      const bool last = i + 1 == passes.size();
+      DrawPass(passes[i], camera, viewSize, *scene->color(), *scene->depth());
       BindDestination(camera, pixels, destinationSize, last);
       screenQuad.Draw();
-      stats.drawCalls += effect->shader == "RadialBlur" ? 3 : 1;
-      if (!last) {
-        // Passes after the first read what the one before wrote.
-        std::swap(scene, blur);
-        source = scene->color();
-      }
+      stats.drawCalls += passes[i]->shader == "RadialBlur" ? 3 : 1;
+      // Passes after the first read what the one before wrote.
+      if (!last) std::swap(scene, blur);
     }
   }
 
@@ -395,11 +438,24 @@ void Renderer::Render(std::span<const CameraView> cameras, const DrawList& list,
       case ClearFlags::Nothing:
         break;
     }
-    impl->DrawItems(*camera, list, {pixels.width, pixels.height});
+    const Vec2 viewSize{pixels.width, pixels.height};
+    if (post && std::ranges::any_of(camera->postEffects, Impl::BeforeTransparent)) {
+      constexpr int kTransparent = static_cast<int>(RenderQueue::Transparent);
+      impl->DrawItems(*camera, list, viewSize, 0, kTransparent);
+      impl->PassesOverSolid(*camera, viewSize);
+      impl->DrawItems(*camera, list, viewSize, kTransparent);
+    } else {
+      impl->DrawItems(*camera, list, viewSize);
+    }
     if (post) impl->PostProcess(*camera, pixels, destinationSize);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   gpu::Viewport(0, 0, windowWidth, windowHeight);
+}
+
+bool ShaderExists(std::string_view name) {
+  if (current) return current->HasShader(name);
+  return std::ranges::any_of(BuiltInShaders(), [&](const BuiltInShader& shader) { return shader.name == name; });
 }
 
 namespace materials {
@@ -413,6 +469,15 @@ std::shared_ptr<Material> Lit(Color color) {
 std::shared_ptr<Material> Emissive(Color color, float strength) {
   auto material = std::make_shared<Material>("Unlit");
   material->SetColor("_Color", color * Color(strength, strength, strength, 1));
+  return material;
+}
+
+std::shared_ptr<Material> Glow(Color color) {
+  auto material = std::make_shared<Material>("Unlit");
+  material->SetColor("_Color", color);
+  material->SetBlend(gpu::Blend::Additive);
+  material->state.cullBack = false;
+  material->SetFloat("_Soft", 1);
   return material;
 }
 
@@ -464,6 +529,53 @@ std::shared_ptr<Material> RadialBlur(float centerX, float centerY, float sampleD
   material->SetFloat("_SampleDist", sampleDist);
   material->SetFloat("_SampleStrength", sampleStrength);
   return material;
+}
+
+std::shared_ptr<Material> RayMarch(Color hazeColor, float hazeHeight, float hazeDistance) {
+  auto material = std::make_shared<Material>("RayMarch");
+  material->queue = static_cast<RenderQueue>(static_cast<int>(RenderQueue::Transparent) - 1);
+  material->SetColor("_HazeColor", hazeColor);
+  material->SetFloat("_HazeHeight", hazeHeight);
+  material->SetFloat("_HazeDistance", hazeDistance);
+  material->SetColor("_LoopNum", Vec4(8, 6, 1.5f, 0.05f));
+  material->SetTexture("_NoiseTex", Noise());
+  return material;
+}
+
+const std::shared_ptr<gpu::Texture>& Noise() {
+  // Value noise of three octaves on a 64-pixel tile, each channel from its own lattice.
+  static const std::shared_ptr<gpu::Texture> noise = [] {
+    constexpr int kSize = 64;
+    const auto lattice = [](int x, int y, unsigned salt) {
+      unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u + salt * 2246822519u;
+      h = (h ^ (h >> 13)) * 1274126177u;
+      return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.f;
+    };
+    const auto smooth = [&](float x, float y, int cells, unsigned salt) {
+      const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+      const float fx = x - x0, fy = y - y0;
+      const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+      const auto at = [&](int cx, int cy) { return lattice(cx % cells, cy % cells, salt); };
+      return Lerp(Lerp(at(x0, y0), at(x0 + 1, y0), sx), Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx), sy);
+    };
+    std::string pixels(kSize * kSize * 4, '\xff');
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        for (unsigned channel = 0; channel < 2; ++channel) {
+          float value = 0, weight = 0.5f, total = 0;
+          for (int cells = 4; cells <= 16; cells *= 2) {
+            const float scale = static_cast<float>(cells) / kSize;
+            value += weight * smooth(x * scale, y * scale, cells, channel * 7 + cells);
+            total += weight;
+            weight *= 0.5f;
+          }
+          pixels[(y * kSize + x) * 4 + channel] = static_cast<char>(std::lround(value / total * 255));
+        }
+      }
+    }
+    return gpu::Texture::Later(kSize, kSize, std::move(pixels), gpu::Filter::Linear, true);
+  }();
+  return noise;
 }
 
 }  // namespace materials

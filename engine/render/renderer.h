@@ -52,11 +52,17 @@ class Renderer {
   std::unique_ptr<Impl> impl;
 };
 
+/// Whether a material may name the shader: one of the current renderer's, or a built-in one while nothing draws.
+bool ShaderExists(std::string_view name);
+
 /// Materials of the kinds that the engine itself draws with; each call makes a new one.
 namespace materials {
 std::shared_ptr<Material> Lit(Color color = kWhite);
 /// Glows in its own colour, whatever the light.
 std::shared_ptr<Material> Emissive(Color color, float strength = 1.5f);
+/// Light added over what lies behind, in the vertices' colours, fading where the surface turns edge-on to the eye:
+/// the glowing shapes of effects.
+std::shared_ptr<Material> Glow(Color color = kWhite);
 std::shared_ptr<Material> Sprite(std::shared_ptr<gpu::Texture> texture = nullptr);
 std::shared_ptr<Material> Particle(bool additive, std::shared_ptr<gpu::Texture> texture = nullptr);
 std::shared_ptr<Material> BlobShadow();
@@ -68,6 +74,12 @@ std::shared_ptr<Material> Silhouette(Color color = Rgb(0x3FD4FF, 0.55f));
 /// A radial blur pass for `CameraView::postEffects`.
 std::shared_ptr<Material> RadialBlur(float centerX = 0.5f, float centerY = 0.5f, float sampleDist = 1,
                                      float sampleStrength = 2);
+/// The haze of the ray march for `CameraView::postEffects`, drawn over the solid geometry and under what blends, with
+/// `Noise()` as its "_NoiseTex". Its corner rays ("_FrustumCornersRay") are the caller's, for each view.
+std::shared_ptr<Material> RayMarch(Color hazeColor = Rgb(0x8FD8FF, 0.7f), float hazeHeight = 0.3f,
+                                   float hazeDistance = 8);
+/// A tiling noise of two unrelated channels (red and green), shared by every caller.
+const std::shared_ptr<gpu::Texture>& Noise();
 }  // namespace materials
 
 }  // namespace zenth

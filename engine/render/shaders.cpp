@@ -60,6 +60,8 @@ uniform float _GrayTriggle;
 uniform vec4 _FogColor;
 uniform float _FogStart;
 uniform float _FogEnd;
+uniform float _Additive;
+uniform float _Soft;
 
 in vec3 vWorld;
 in vec3 vNormal;
@@ -106,6 +108,13 @@ void main() {
     color = albedo.rgb * (_KeyColor * key + fill) + _KeyColor * shine + _RimColor * rim;
   }
   color += _EmissionColor.rgb * _EmissionColor.a;
+  // A soft glow thins out where its surface turns edge-on and burns white where it faces the eye, so that a ball of
+  // light has no hard outline and a ribbon seen along its edge becomes a line.
+  if (_Soft > 0.5) {
+    float face = abs(dot(n, toEye));
+    albedo.a *= smoothstep(0.0, 0.7, face);
+    color = mix(color, vec3(1.0), pow(face, 6.0) * 0.5);
+  }
   if (_DissolveProcess > 0.0) {
     float edge = 1.0 - smoothstep(0.0, 0.08, dissolve - _DissolveProcess * 1.02);
     color = mix(color, _DissolveEdgeColor.rgb * 2.0, edge);
@@ -114,8 +123,8 @@ void main() {
   float gray = dot(color, vec3(0.299, 0.587, 0.114));
   color = mix(vec3(gray) * 0.8, color, clamp(_GrayTriggle, 0.0, 1.0));
   if (_FogEnd > _FogStart) {
-    float fog = clamp((distance(vWorld, _CameraPosition) - _FogStart) / (_FogEnd - _FogStart), 0.0, 1.0);
-    color = mix(color, _FogColor.rgb, fog * _FogColor.a);
+    float fog = clamp((distance(vWorld, _CameraPosition) - _FogStart) / (_FogEnd - _FogStart), 0.0, 1.0) * _FogColor.a;
+    color = _Additive > 0.5 ? color * (1.0 - fog) : mix(color, _FogColor.rgb, fog);
   }
   fragColor = vec4(color, albedo.a);
 }
@@ -188,7 +197,8 @@ void main() {
 }
 )";
 
-// Particles have a soft round shape of their own when they have no texture. They take the fog of their material
+// Particles have a soft round shape of their own when they have no texture ("_Soft" 1), or a soft ring with a faint
+// fill ("_Soft" 2); a trail is soft across its width ("_Soft" 3). They take the fog of their material
 // as models do; added light fades into the fog instead of taking its colour.
 constexpr std::string_view kParticleFragment = R"(#version 300 es
 precision highp float;
@@ -206,7 +216,14 @@ in vec3 vWorld;
 out vec4 fragColor;
 void main() {
   vec4 color = texture(_MainTex, vUv) * vColor * _Color;
-  if (_Soft > 0.5) {
+  if (_Soft > 2.5) {
+    float v = vUv.y * 2.0 - 1.0;
+    color.a *= 1.0 - v * v;
+  } else if (_Soft > 1.5) {
+    float r = length(vUv * 2.0 - 1.0);
+    float band = exp(-pow((r - 0.84) / 0.08, 2.0));
+    color.a *= (band + 0.12 * smoothstep(0.2, 0.84, r)) * (1.0 - smoothstep(0.95, 1.0, r));
+  } else if (_Soft > 0.5) {
     float r = length(vUv * 2.0 - 1.0);
     color.a *= pow(clamp(1.0 - r, 0.0, 1.0), 1.5);
   }
@@ -326,6 +343,77 @@ void main() {
 }
 )";
 
+// The ray march's quad carries, at each corner, the ray from the eye to that corner of the near plane, scaled so that
+// it advances one unit along the view for each unit of it; the rows are lower left, lower right, upper right and upper
+// left. "_FrustumCornersRayVP" holds the same rows under the view-projection name.
+constexpr std::string_view kRayMarchVertex = R"(#version 300 es
+in vec3 position;
+in vec4 color;
+in vec2 uv;
+uniform mat4 _FrustumCornersRay;
+out vec2 vUv;
+out vec3 vRay;
+void main() {
+  vUv = uv;
+  mat4 corners = transpose(_FrustumCornersRay);
+  int corner = uv.x < 0.5 ? (uv.y < 0.5 ? 0 : 3) : (uv.y < 0.5 ? 1 : 2);
+  vRay = corners[corner].xyz;
+  gl_Position = vec4(position.xy, 0.0, 1.0);
+}
+)";
+
+// A low haze marched from the eye to what the depth shows: thickest near the ground, thinning out at "_HazeHeight",
+// broken into shafts by the noise seen along the key light, so that the bright columns lean with the light.
+constexpr std::string_view kRayMarchFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+uniform sampler2D _CameraDepthTexture;
+uniform sampler2D _NoiseTex;
+uniform vec4 _LoopNum;
+uniform vec4 _HazeColor;
+uniform float _HazeHeight;
+uniform float _HazeDistance;
+uniform float _Time;
+uniform float _Near;
+uniform float _Far;
+uniform vec3 _CameraPosition;
+uniform vec3 _KeyDirection;
+uniform vec3 _KeyColor;
+in vec2 vUv;
+in vec3 vRay;
+out vec4 fragColor;
+void main() {
+  vec4 sharp = texture(_MainTex, vUv);
+  float z = texture(_CameraDepthTexture, vUv).r * 2.0 - 1.0;
+  float depth = 2.0 * _Near * _Far / (_Far + _Near - z * (_Far - _Near));
+  float reach = min(depth, _HazeDistance);
+  int steps = int(clamp(_LoopNum.x, 1.0, 32.0));
+  float stride = reach / float(steps);
+  float pathStride = stride * length(vRay);
+  vec3 key = normalize(_KeyDirection);
+  vec2 lean = key.xz / max(-key.y, 0.25);
+  vec2 drift = vec2(_Time * _LoopNum.w, _Time * _LoopNum.w * 0.6);
+  // A different start for each pixel trades the bands of a few steps for a fine grain.
+  float t = stride * texture(_NoiseTex, gl_FragCoord.xy / 64.0).g;
+  float optical = 0.0;
+  float lit = 0.0;
+  for (int i = 0; i < 32; ++i) {
+    if (i >= steps) break;
+    vec3 p = _CameraPosition + vRay * t;
+    float low = clamp(1.0 - p.y / _HazeHeight, 0.0, 1.0);
+    float shaft = texture(_NoiseTex, (p.xz + lean * p.y) * _LoopNum.z + drift).r;
+    float density = _LoopNum.y * low * low * (0.3 + shaft) * pathStride;
+    optical += density;
+    lit += density * shaft;
+    t += stride;
+  }
+  float haze = (1.0 - exp(-optical)) * _HazeColor.a;
+  float shine = optical > 0.0 ? lit / optical : 0.0;
+  vec3 glow = _HazeColor.rgb * (0.55 + 0.9 * shine) + _KeyColor * 0.12 * shine;
+  fragColor = vec4(mix(sharp.rgb, glow, haze), sharp.a);
+}
+)";
+
 constexpr BuiltInShader kShaders[] = {
     {"Lit", kModelVertex, kLitFragment},
     {"Unlit", kModelVertex, kLitFragment},
@@ -339,6 +427,7 @@ constexpr BuiltInShader kShaders[] = {
     {"Copy", kScreenVertex, kCopyFragment},
     {"RadialBlur", kScreenVertex, kRadialBlurFragment},
     {"DepthView", kScreenVertex, kDepthViewFragment},
+    {"RayMarch", kRayMarchVertex, kRayMarchFragment},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "game/core/public_scene_obj.h"
 #include "game/core/resources_manager.h"
 #include "game/core/save/key_value_tool_data.h"
@@ -39,11 +40,40 @@ std::string StartSceneManager::ChooseUserId(std::string_view answer, std::string
   return std::string(stored.empty() ? deviceId : stored);
 }
 
+const char* StartSceneManager::ConnectStateText(SocketState state) {
+  switch (state) {
+    case SocketState::CLOSED:
+      return "网络连接已关闭，请重新连接！";
+    case SocketState::CONNECTING:
+      return "网络正在努力连接，请稍后...";
+    case SocketState::CONNECTED:
+      return "网络已经连接成功！";
+    case SocketState::DISCONNECTED:
+      return "网络连接已断开，请重新连接！";
+    case SocketState::TIMEOUT:
+      return "网络连接超时，请重新连接！";
+    case SocketState::ERROR:
+      return "网络连接出错，请保持网络畅通！";
+  }
+  return "通信中断，联络不到Zenth星球！";
+}
+
 bool StartSceneManager::IsFirstEnterGame() {
   return PublicSceneObj::profile && PublicSceneObj::profile->IsFirstEnterGame();
 }
 
+void StartSceneManager::BuildPanels() {
+  if (!connectPanelGo) {
+    Node* panel = Templates::Instantiate("UI/Panel/ConnectPanel", node());
+    connectPanelGo = panel;
+    if (auto* connect = panel->GetComponent<ConnectPanel>()) stateText = connect->stateText;
+  }
+  if (!playerDataSelectPanelGo)
+    playerDataSelectPanelGo = Templates::Instantiate("UI/Panel/PlayerDataSelectPanel", node());
+}
+
 void StartSceneManager::Awake() {
+  BuildPanels();
   AndroidManager::Instance().Init();
   PayJsonData::Instance();
   SendFirstRunEvent(CollectEventType::FirstPlayGameAndStart, IsFirstEnterGame());
@@ -61,6 +91,10 @@ void StartSceneManager::Start() {
   }
   // The scene's layout fits the screen by itself (`Util.AutoLayout`): its ground covers every window shape.
   SendFirstRunEvent(CollectEventType::FirstPlayGameStartLogin, IsFirstEnterGame());
+  // Reports that come while the scene is up reach its panels; the hand-off clears both.
+  NetworkClient::Instance().connectStateChange =
+      Bind(this, [this](bool ok, SocketState state) { ConnectStateChange(ok, state); });
+  PlayerNetClient::Instance().StartGameLoginFinish = Bind(this, [this](bool isConflict) { LoginFinish(isConflict); });
   AndroidLogin();
   AndroidManager::Instance().ShowGame();
 }
@@ -99,6 +133,7 @@ void StartSceneManager::LoginFinish(bool isConflict) {
   SendFirstRunEvent(CollectEventType::GameLoadingStart, IsFirstEnterGame());
   if (isConflict) {
     SetActive(playerDataSelectPanelGo, true);
+    HoldHandOff();
     return;
   }
   LoadUIScene();
@@ -116,17 +151,42 @@ void StartSceneManager::LoadUIScene() {
 }
 
 void StartSceneManager::TestLoad() {
+  // A panel that is up waits for the player's answer, which hands over itself.
+  const auto open = [](const Ref<Node>& panel) { return panel && panel->activeSelf(); };
+  if (open(connectPanelGo) || open(playerDataSelectPanelGo)) return;
   Log::Info("TestLoad");
   Scenes::Load(kMenuScene);
 }
 
+// Only the panel's line follows the connection: the hand-off never waits for the server, so a failure that comes
+// while the scene is up opens nothing.
+void StartSceneManager::ConnectStateChange(bool, SocketState state) {
+  if (stateText) stateText->SetText(ConnectStateText(state));
+}
+
 void StartSceneManager::LoginMonitor() {
+  if (Ref<NetworkClient> network = NetworkClient::Existing()) network->connectStateChange = nullptr;
   Log::Info("StartSceneManager ConnectStateChange fail");
+  const Ref<NetworkClient> network = NetworkClient::Existing();
+  if (stateText)
+    stateText->SetText(ConnectStateText(network ? network->clientNetWorkState.load() : SocketState::CLOSED));
   SetActive(connectPanelGo, true);
+  HoldHandOff();
+}
+
+void StartSceneManager::HoldHandOff() {
+  CancelInvoke("TestLoad");
+  SetActive(enterScenePanel, false);
 }
 
 void StartSceneManager::AgainClick() {
+  if (Ref<NetworkClient> network = NetworkClient::Existing()) network->connectStateChange = nullptr;
+  if (Ref<PlayerNetClient> account = PlayerNetClient::Existing()) account->StartGameLoginFinish = nullptr;
   SetActive(connectPanelGo, false);
+  // The client's first start is done once; asking again is a new connection with the whole login chain.
+  if (PlayerNetClient::Instance().isInit && !NetworkClient::Instance().IsConnect()) {
+    NetworkClient::Instance().ConnectServerAndLogin();
+  }
   NetWorkLogin();
 }
 
@@ -140,14 +200,34 @@ void StartSceneManager::UseLocalDataClick() {
   PlayerNetClient& account = PlayerNetClient::Instance();
   account.SetPlayerDataState(PlayerDataState::SYNC);
   account.SaveAllPlayerData();
+  SetActive(playerDataSelectPanelGo, false);
   LoadUIScene();
 }
 
 void StartSceneManager::UseNetDataClick() {
   PlayerNetClient::Instance().GetAllPlayerData(Bind(this, [this] {
     PlayerNetClient::Instance().SetPlayerDataState(PlayerDataState::SYNC);
+    SetActive(playerDataSelectPanelGo, false);
     LoadUIScene();
   }));
+}
+
+StartSceneManager* StartScenePanel::Manager() const { return node()->GetComponentInParent<StartSceneManager>(); }
+
+void StartScenePanel::AgainClick() {
+  if (StartSceneManager* manager = Manager()) manager->AgainClick();
+}
+
+void StartScenePanel::PlaySingalClick() {
+  if (StartSceneManager* manager = Manager()) manager->PlaySingalClick();
+}
+
+void StartScenePanel::UseLocalDataClick() {
+  if (StartSceneManager* manager = Manager()) manager->UseLocalDataClick();
+}
+
+void StartScenePanel::UseNetDataClick() {
+  if (StartSceneManager* manager = Manager()) manager->UseNetDataClick();
 }
 
 }  // namespace zenth

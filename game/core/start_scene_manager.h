@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
+#include "game/online/socket_client.h"
 
 namespace zenth {
 
@@ -17,6 +18,8 @@ class StartSceneManager final : public Component {
 
   /// The id the game goes on with: the platform's answer, else the stored one, else the device's.
   static std::string ChooseUserId(std::string_view answer, std::string_view stored, std::string_view deviceId);
+  /// The connection panel's line for a state of the connection.
+  static const char* ConnectStateText(SocketState state);
 
   void Awake() override;
   void Start() override;
@@ -29,9 +32,11 @@ class StartSceneManager final : public Component {
   void LoginFinish(bool isConflict);
   void LoadUIScene();
   void TestLoad();
+  /// Shows the connection panel with the connection's state, and holds the hand-off for the player's answer.
   void LoginMonitor();
 
-  // ---- The two panels this path never opens.
+  // ---- The two panels: the start-up path does not wait for the server, so they open only when the connection fails
+  // or a login finds a different backup while the start scene is still up, or when a message opens them.
   void AgainClick();
   void PlaySingalClick();
   void UseLocalDataClick();
@@ -47,6 +52,11 @@ class StartSceneManager final : public Component {
  private:
   void AndroidLogin();
   static bool IsFirstEnterGame();
+  /// The panels are templates of their own, built below the scene's node when the scene has none.
+  void BuildPanels();
+  void ConnectStateChange(bool ok, SocketState state);
+  /// A panel that opens keeps the start scene until the player answers.
+  void HoldHandOff();
 
   REFLECT(StartSceneManager, Component,
           FIELDS(connectPanelGo, playerDataSelectPanelGo, enterScenePanel, companyInfoGo, stateText),
@@ -54,13 +64,29 @@ class StartSceneManager final : public Component {
                   UseLocalDataClick, UseNetDataClick));
 };
 
-/// The connection panel of the start scene; its buttons do nothing.
+/// The connection panel of the start scene; its own buttons do nothing. It holds the state line.
 class ConnectPanel final : public Component {
  public:
   void AgainClick() {}
   void PlaySingalClick() {}
 
-  REFLECT(ConnectPanel, Component, METHODS(AgainClick, PlaySingalClick));
+  Ref<Text> stateText;
+
+  REFLECT(ConnectPanel, Component, FIELDS(stateText), METHODS(AgainClick, PlaySingalClick));
+};
+
+/// A panel of the start scene: its buttons reach the start scene's handlers of the same names.
+class StartScenePanel final : public Component {
+ public:
+  void AgainClick();
+  void PlaySingalClick();
+  void UseLocalDataClick();
+  void UseNetDataClick();
+
+  REFLECT(StartScenePanel, Component, METHODS(AgainClick, PlaySingalClick, UseLocalDataClick, UseNetDataClick));
+
+ private:
+  StartSceneManager* Manager() const;
 };
 
 }  // namespace zenth

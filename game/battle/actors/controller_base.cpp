@@ -4,6 +4,8 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
+#include "engine/render/components.h"
+#include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "game/battle/actors/actor_buff_controller.h"
@@ -11,7 +13,9 @@
 #include "game/battle/actors/actor_scriptable_data.h"
 #include "game/battle/actors/animator_manager.h"
 #include "game/battle/actors/move_manager.h"
+#include "game/battle/level/effects.h"
 #include "game/battle/skills/game_ps_pool.h"
+#include "game/core/audio_manager.h"
 #include "game/core/layers.h"
 #include "game/core/util.h"
 #include "game/data/data_manager.h"
@@ -220,6 +224,27 @@ void ControllerBase::BeAttack(const RealityProperty& rp) {
   hp = std::max(hp - static_cast<float>(rp.Damage), 0.f);
   hpChangeEvent(hp);
   if (hp <= 0) Dead();
+}
+
+void ControllerBase::ShowHit() {
+  AudioManager::Instance().PlaySound(SoundName::Hit);
+  PlayEffect("FX_Actor_Gethit", 0.5f, node(), Vec3(0, 0.17f, 0));
+  Node* model = Model();
+  ModelRenderer* renderer = model ? model->GetComponentInChildren<ModelRenderer>(true) : nullptr;
+  if (!renderer) return;
+  for (int i = 0; i < renderer->materialCount(); ++i) {
+    renderer->MaterialAt(i).SetColor("_FlashColor", Rgb(0xFFE2C0));
+    renderer->MaterialAt(i).SetFloat("_HitFlash", 0.55f);
+  }
+  CancelInvoke("EndHitFlash");
+  Invoke("EndHitFlash", 0.12f);
+}
+
+void ControllerBase::EndHitFlash() {
+  Node* model = Model();
+  ModelRenderer* renderer = model ? model->GetComponentInChildren<ModelRenderer>(true) : nullptr;
+  if (!renderer) return;
+  for (Material* material : renderer->Materials()) material->SetFloat("_HitFlash", 0);
 }
 
 void ControllerBase::RecycleEffects() {

@@ -110,6 +110,8 @@ class ControllerBase : public ObjectBase {
   virtual PlayerStateType IdleState() const { return PlayerStateType::Idle; }
   /// The model node below the controller.
   Node* Model() const;
+  /// What every hit on a mecha shows besides its number: the armour flashes, sparks fly at the chest, the hit sounds.
+  void ShowHit();
   IPlayerState* State(PlayerStateType type) const;
 
  protected:
@@ -124,10 +126,12 @@ class ControllerBase : public ObjectBase {
   void RecycleEffects();
 
  private:
+  void EndHitFlash();
+
   std::array<Ref<Collider>, 10> detectObjList;
   bool isPaused = false;
 
-  REFLECT(ControllerBase, ObjectBase);
+  REFLECT(ControllerBase, ObjectBase, METHODS(EndHitFlash));
 };
 
 }  // namespace zenth

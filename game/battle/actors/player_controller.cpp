@@ -119,6 +119,7 @@ void PlayerController::BeAttack(const RealityProperty& rp) {
   if (DealBeAttack(rp)) return;
   PopupManager::Instance().ShowTip(std::to_string(static_cast<int>(rp.Damage)), node()->Position() + Vec3(0, 0.2f, 0),
                                    node(), TipColor(), PopTipType::PlayerBeAttack, false, 0.5f);
+  ShowHit();
   ControllerBase::BeAttack(rp);
 }
 

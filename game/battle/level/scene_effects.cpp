@@ -1,6 +1,7 @@
 #include "game/battle/level/scene_effects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,9 +12,12 @@
 #include "engine/render/components.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/tween.h"
+
+#include <glm/gtc/matrix_access.hpp>
 
 namespace zenth {
 
@@ -52,7 +56,14 @@ void RadialBlurEffect::StopEffect() {
 }
 
 void RadialBlurEffect::Apply() {
-  PostEffect* pass = node()->GetComponent<PostEffect>();
+  // The node's own blur pass; a ray march beside it is a pass of another kind.
+  PostEffect* pass = nullptr;
+  for (PostEffect* each : node()->GetComponents<PostEffect>()) {
+    if (!dynamic_cast<MergeRayMarch*>(each)) {
+      pass = each;
+      break;
+    }
+  }
   if (!pass) return;
   pass->effect = PostEffectKind::RadialBlur;
   pass->centerX = blurCenter.x;
@@ -60,6 +71,57 @@ void RadialBlurEffect::Apply() {
   pass->sampleDist = SampleDist;
   pass->sampleStrength = SampleStrength;
   pass->SetEnabled(Draws());
+}
+
+Camera* MergeRayMarch::camera() {
+  if (!myCamera) myCamera = node()->GetComponent<Camera>();
+  return myCamera.get();
+}
+
+Node* MergeRayMarch::cameraTransform() {
+  if (!myCameraTransform) myCameraTransform = node();
+  return myCameraTransform.get();
+}
+
+Mat4 MergeRayMarch::FrustumCornersRay(float fieldOfView, float nearClip, float aspect, const Quat& rotation) {
+  const float halfHeight = nearClip * std::tan(fieldOfView * 0.5f * 0.017453292f);
+  const Vec3 toRight = rotation * kRight * halfHeight * aspect;
+  const Vec3 toTop = rotation * kUp * halfHeight;
+  const Vec3 centre = rotation * kForward * nearClip;
+  const Vec3 upperLeft = centre + toTop - toRight;
+  const float scale = glm::length(upperLeft) / nearClip;
+  const Vec3 corners[4] = {centre - toTop - toRight, centre + toRight - toTop, centre + toRight + toTop, upperLeft};
+  Mat4 rays(0);
+  for (int row = 0; row < 4; ++row) rays = glm::row(rays, row, Vec4(glm::normalize(corners[row]) * scale, 0));
+  return rays;
+}
+
+void MergeRayMarch::Awake() {
+  if (!material && !shader.empty()) {
+    material = materials::RayMarch(hazeColor, hazeHeight, hazeDistance);
+    material->shader = shader;
+  }
+  if (!_NoiseTex) _NoiseTex = materials::Noise();
+}
+
+void MergeRayMarch::Start() {
+  if (!material || material->shader.empty() || !ShaderExists(material->shader)) {
+    Log::Info("MergeRayMarch on {} has no usable material and turns itself off", node()->name);
+    SetEnabled(false);
+  }
+}
+
+const std::shared_ptr<Material>& MergeRayMarch::PassMaterial() {
+  static const std::shared_ptr<Material> none;
+  Camera* view = camera();
+  if (!material || !view) return none;
+  const Mat4 rays = FrustumCornersRay(view->fieldOfView, view->nearClip, view->Aspect(), cameraTransform()->Rotation());
+  material->SetMatrix("_FrustumCornersRay", rays);
+  material->SetMatrix("_FrustumCornersRayVP", rays);
+  material->SetTexture("_NoiseTex", _NoiseTex);
+  material->SetColor("_LoopNum", _LoopNum);
+  material->SetFloat("_Time", static_cast<float>(Time::time()));
+  return material;
 }
 
 void CombineMesh::Combine() {

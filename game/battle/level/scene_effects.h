@@ -2,13 +2,19 @@
 
 #include <vector>
 
+#include <memory>
+#include <string>
+
 #include "engine/base/math.h"
+#include "engine/render/components.h"
 #include "engine/scene/component.h"
 
 namespace zenth {
 
 class Material;
-class PostEffect;
+namespace gpu {
+class Texture;
+}
 
 /// One fog, set in the scene.
 struct FogParam {
@@ -55,6 +61,42 @@ class RadialBlurEffect final : public Component {
 
  private:
   void Apply();
+};
+
+/// The depth-based haze of a camera: a pass between its solid geometry and what blends, which marches along the ray
+/// of each pixel as far as the depth shows, with the rays to the view's corners handed to its shader each frame.
+/// Without a usable material it turns itself off when it starts, and draws nothing (the view stays as it is).
+class MergeRayMarch final : public PostEffect {
+ public:
+  /// The shader of the material made when the scene is built; empty for none.
+  std::string shader = "RayMarch";
+  Color hazeColor = Rgb(0x8FD8FF, 0.7f);
+  float hazeHeight = 0.3f;
+  float hazeDistance = 8;
+  /// Steps, density, noise scale (tiles a world unit) and drift of the noise (tiles a second).
+  Vec4 _LoopNum{8, 6, 1.5f, 0.05f};
+
+  std::shared_ptr<Material> material;
+  /// The engine's tiling noise unless set.
+  std::shared_ptr<gpu::Texture> _NoiseTex;
+
+  /// The camera on the same node and its node, looked up once.
+  Camera* camera();
+  Node* cameraTransform();
+
+  /// The rows are the rays to the lower-left, lower-right, upper-right and upper-left corners of the near plane, each
+  /// scaled so that its part along the view's forward axis is 1: a point at eye depth d on one lies at ray x d.
+  static Mat4 FrustumCornersRay(float fieldOfView, float nearClip, float aspect, const Quat& rotation);
+
+  void Awake() override;
+  void Start() override;
+  const std::shared_ptr<Material>& PassMaterial() override;
+
+  REFLECT(MergeRayMarch, PostEffect, FIELDS(shader, hazeColor, hazeHeight, hazeDistance, _LoopNum));
+
+ private:
+  Ref<Camera> myCamera;
+  Ref<Node> myCameraTransform;
 };
 
 /// Merges a prop hierarchy into one mesh per material and vertex count, below a new child "Combine", and destroys

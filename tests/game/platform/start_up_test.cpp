@@ -9,6 +9,8 @@
 #include "engine/scene/scenes.h"
 #include "game/core/public_scene_obj.h"
 #include "game/core/start_scene_manager.h"
+#include "game/online/network_client.h"
+#include "game/online/player_net_client.h"
 #include "game/platform/after_logo_video.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/start_game.h"
@@ -112,6 +114,93 @@ TEST_F(StartUpTest, TheStartSceneLogsInAndLoadsTheMenuWithoutTheServer) {
   RunUntil("StartScene");
   RunUntil("UIScene");
   EXPECT_EQ(PublicSceneObj::Instance->node(), before) << "a second pass keeps the one there is";
+}
+
+/// The start scene's two panels, which its ordinary path never opens: opened as their callers would, they hold the
+/// hand-off until the player answers, and each answer goes on as it says.
+class StartScenePanelsTest : public StartUpTest {
+ protected:
+  StartSceneManager& EnterStartScene() {
+    StartGame(host.options());
+    Scenes::Load("StartScene");
+    RunUntil("StartScene");
+    StartSceneManager* manager = runtime.ActiveScene().root()->GetComponentInChildren<StartSceneManager>();
+    if (!manager) throw std::runtime_error("no start scene manager");
+    // The login chain has run and the hand-off waits its 0.1 s: where a panel could open.
+    while (!Logged("LoadUIScene") && runtime.unscaledTime < 5) runtime.Frame(1.0 / 60, false);
+    if (Scenes::ActiveName() != "StartScene") throw std::runtime_error("the start scene handed over at once");
+    return *manager;
+  }
+  static bool Shown(const Ref<Node>& panel) { return panel && panel->ActiveInHierarchy(); }
+};
+
+TEST_F(StartScenePanelsTest, TheConnectionPanelWaitsForTheChoiceOfPlayingAlone) {
+  StartSceneManager& manager = EnterStartScene();
+  manager.LoginMonitor();
+  EXPECT_TRUE(Logged("StartSceneManager ConnectStateChange fail"));
+  EXPECT_FALSE(NetworkClient::Instance().connectStateChange) << "the monitor stops listening";
+  ASSERT_TRUE(Shown(manager.connectPanelGo));
+  ASSERT_TRUE(manager.stateText);
+  EXPECT_EQ(manager.stateText->content(),
+            StartSceneManager::ConnectStateText(NetworkClient::Instance().clientNetWorkState.load()));
+
+  RunUntil("UIScene", 3);
+  ASSERT_EQ(Scenes::ActiveName(), "StartScene") << "the panel holds the hand-off";
+  EXPECT_TRUE(Shown(manager.connectPanelGo));
+
+  ASSERT_EQ(PlayerNetClient::Instance().playerDataState(), PlayerDataState::NEWONE);
+  manager.PlaySingalClick();
+  EXPECT_EQ(PlayerNetClient::Instance().playerDataState(), PlayerDataState::SINGAL);
+  EXPECT_LT(RunUntil("UIScene"), 1);
+}
+
+TEST_F(StartScenePanelsTest, PlayingAloneKeepsAProfileThatIsAlreadyBackedUp) {
+  StartSceneManager& manager = EnterStartScene();
+  PlayerNetClient::Instance().SetPlayerDataState(PlayerDataState::SYNC);
+  manager.LoginMonitor();
+  manager.PlaySingalClick();
+  EXPECT_EQ(PlayerNetClient::Instance().playerDataState(), PlayerDataState::SYNC);
+  EXPECT_LT(RunUntil("UIScene"), 1);
+}
+
+TEST_F(StartScenePanelsTest, AskingAgainHidesThePanelAndLogsInAgain) {
+  StartSceneManager& manager = EnterStartScene();
+  manager.LoginMonitor();
+  log.clear();
+  manager.AgainClick();
+  EXPECT_FALSE(Shown(manager.connectPanelGo));
+  EXPECT_FALSE(PlayerNetClient::Instance().StartGameLoginFinish) << "both callbacks are cleared";
+  EXPECT_TRUE(Logged("LoadUIScene")) << "the login chain runs again and hands over";
+  EXPECT_LT(RunUntil("UIScene"), 1);
+}
+
+TEST_F(StartScenePanelsTest, AConflictAsksWhichProfileToKeep) {
+  StartSceneManager& manager = EnterStartScene();
+  manager.LoginFinish(true);
+  ASSERT_TRUE(Shown(manager.playerDataSelectPanelGo));
+  RunUntil("UIScene", 3);
+  ASSERT_EQ(Scenes::ActiveName(), "StartScene");
+
+  // Offline the server's copy never comes: the panel stays for another answer.
+  manager.UseNetDataClick();
+  RunUntil("UIScene", 2);
+  EXPECT_EQ(Scenes::ActiveName(), "StartScene");
+  EXPECT_TRUE(Shown(manager.playerDataSelectPanelGo));
+
+  manager.UseLocalDataClick();
+  EXPECT_EQ(PlayerNetClient::Instance().playerDataState(), PlayerDataState::SYNC);
+  EXPECT_FALSE(Shown(manager.playerDataSelectPanelGo));
+  EXPECT_LT(RunUntil("UIScene"), 1);
+}
+
+TEST(StartSceneTextsTest, EachConnectionStateHasItsLine) {
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::CLOSED), "网络连接已关闭，请重新连接！");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::CONNECTING), "网络正在努力连接，请稍后...");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::CONNECTED), "网络已经连接成功！");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::DISCONNECTED), "网络连接已断开，请重新连接！");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::TIMEOUT), "网络连接超时，请重新连接！");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(SocketState::ERROR), "网络连接出错，请保持网络畅通！");
+  EXPECT_STREQ(StartSceneManager::ConnectStateText(static_cast<SocketState>(9)), "通信中断，联络不到Zenth星球！");
 }
 
 }  // namespace

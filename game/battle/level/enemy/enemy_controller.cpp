@@ -81,7 +81,7 @@ bool EnemyControllerBase::DealBeAttack(const RealityProperty& rp) {
 
 void EnemyControllerBase::BeAttack(const RealityProperty& rp) {
   if (DealBeAttack(rp)) return;
-  AudioManager::Instance().PlaySound(SoundName::Hit);
+  ShowHit();
   PopupManager::Instance().ShowTip(std::to_string(rp.Damage), node()->Position() + Vec3(0, 0.2f, 0), node(),
                                    Color(1, 0, 0, 1), PopTipType::PlayerAttack, rp.IsCrit, 0.5f);
   if (Ref<GameManager> manager = GameManager::Existing()) manager->AddCombo();

@@ -1,14 +1,16 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <regex>
 #include <set>
 
 #include "engine/assets/xml.h"
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "tools/bake/steps/bakery.h"
 #include "tools/bake/steps/effects/kit/shapes.h"
-#include "tools/bake/steps/figures/kit/gltf.h"
 
 namespace zenth::bake {
 namespace {
@@ -90,20 +92,87 @@ void BakePool(const Path& file, Output& out) {
   out.WriteAsset(Path(object + ".xml"), ToText(poolNode));
 }
 
-/// "ring_FFC23A": a shape of the kit in a glowing colour.
+/// Appends floats to the binary chunk, with the view and accessor that describe them.
+int AddFloats(nlohmann::json& root, std::string& bin, const std::vector<float>& values, int components,
+              const char* type, bool bounds) {
+  const size_t offset = bin.size();
+  bin.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(float));
+  root["bufferViews"].push_back(
+      {{"buffer", 0}, {"byteOffset", offset}, {"byteLength", values.size() * sizeof(float)}, {"target", 34962}});
+  nlohmann::json accessor = {{"bufferView", root["bufferViews"].size() - 1},
+                             {"componentType", 5126},
+                             {"count", values.size() / size_t(components)},
+                             {"type", type}};
+  if (bounds) {
+    std::vector<float> low(size_t(components), INFINITY), high(size_t(components), -INFINITY);
+    for (size_t i = 0; i < values.size(); ++i) {
+      low[i % components] = std::min(low[i % components], values[i]);
+      high[i % components] = std::max(high[i % components], values[i]);
+    }
+    accessor["min"] = low;
+    accessor["max"] = high;
+  }
+  root["accessors"].push_back(accessor);
+  return int(root["accessors"].size()) - 1;
+}
+
+/// "ring_FFC23A": a shape of the kit glowing in that colour, white where it is hot, added over what lies behind.
+std::string GlowGlb(const std::string& name, const effects::GlowMesh& mesh, glm::vec3 colour) {
+  nlohmann::json root;
+  root["asset"] = {{"version", "2.0"}, {"generator", "zenth bake"}};
+  std::string bin;
+  std::vector<float> positions, normals, colours;
+  for (const effects::GlowMesh::Vertex& vertex : mesh.vertices) {
+    const glm::vec3 hot = glm::mix(colour, glm::vec3(1), vertex.heat);
+    positions.insert(positions.end(), {vertex.position.x, vertex.position.y, vertex.position.z});
+    normals.insert(normals.end(), {vertex.normal.x, vertex.normal.y, vertex.normal.z});
+    colours.insert(colours.end(), {hot.r, hot.g, hot.b, vertex.strength});
+  }
+  nlohmann::json attributes = {{"POSITION", AddFloats(root, bin, positions, 3, "VEC3", true)},
+                               {"NORMAL", AddFloats(root, bin, normals, 3, "VEC3", false)},
+                               {"COLOR_0", AddFloats(root, bin, colours, 4, "VEC4", false)}};
+  const size_t offset = bin.size();
+  bin.append(reinterpret_cast<const char*>(mesh.indices.data()), mesh.indices.size() * sizeof(uint32_t));
+  root["bufferViews"].push_back({{"buffer", 0},
+                                 {"byteOffset", offset},
+                                 {"byteLength", mesh.indices.size() * sizeof(uint32_t)},
+                                 {"target", 34963}});
+  root["accessors"].push_back({{"bufferView", root["bufferViews"].size() - 1},
+                               {"componentType", 5125},
+                               {"count", mesh.indices.size()},
+                               {"type", "SCALAR"}});
+  root["materials"] = {{{"name", name},
+                        {"pbrMetallicRoughness", {{"baseColorFactor", {1, 1, 1, 1}}}},
+                        {"doubleSided", true},
+                        {"extras", {{"blend", "additive"}}}}};
+  nlohmann::json primitive = {{"attributes", attributes}, {"indices", root["accessors"].size() - 1}, {"material", 0}};
+  root["meshes"] = nlohmann::json::array({{{"name", name}, {"primitives", nlohmann::json::array({primitive})}}});
+  root["nodes"] = {{{"name", name}, {"mesh", 0}}};
+  root["scenes"] = {{{"name", name}, {"nodes", {0}}, {"extras", {{"kind", "effect"}}}}};
+  root["scene"] = 0;
+  while (bin.size() % 4) bin.push_back('\0');
+  root["buffers"] = {{{"byteLength", bin.size()}}};
+  std::string text = root.dump();
+  while (text.size() % 4) text.push_back(' ');
+  std::string glb;
+  const auto word = [&](uint32_t value) { glb.append(reinterpret_cast<const char*>(&value), 4); };
+  word(0x46546C67);  // "glTF"
+  word(2);
+  word(uint32_t(12 + 8 + text.size() + 8 + bin.size()));
+  word(uint32_t(text.size()));
+  word(0x4E4F534A);  // "JSON"
+  glb += text;
+  word(uint32_t(bin.size()));
+  word(0x004E4942);  // "BIN"
+  glb += bin;
+  return glb;
+}
+
 void BakeMesh(const std::string& name, Output& out) {
   const size_t cut = name.rfind('_');
-  const std::string shape = name.substr(0, cut);
   const unsigned rgb = std::stoul(name.substr(cut + 1), nullptr, 16);
   const glm::vec3 colour(float(rgb >> 16 & 0xFF) / 255.f, float(rgb >> 8 & 0xFF) / 255.f, float(rgb & 0xFF) / 255.f);
-  figures::Figure figure;
-  figure.name = name;
-  figure.kind = "effect";
-  figures::Node& node = figure.nodes.emplace_back();
-  node.name = name;
-  node.mesh = effects::Shape(shape);
-  node.mesh.Paint(colour, true);
-  out.WriteAsset(Path("Effects/Mesh/" + name + ".glb"), figures::WriteGlb(figure));
+  out.WriteAsset(Path("Effects/Mesh/" + name + ".glb"), GlowGlb(name, effects::Shape(name.substr(0, cut)), colour));
 }
 
 void PlanEffects(Bakery& bakery) {
