@@ -127,15 +127,17 @@ TEST_F(ServerLoad, AnUnrelatedRequestIsAnsweredWhileACrowdLogsIn) {
   std::vector<std::thread> crowd;
   for (int i = 0; i < logins; ++i) {
     crowd.emplace_back([&, i] {
+      bool arrived = false;
       try {
         LoadClient client(tls, server.Port());
+        arrived = true;
         connected.arrive_and_wait();
         const std::string uid = "load-" + std::to_string(i);
         client.Request("connector.userHandler.loginUser", {{"uid", uid}, {"password", kPassword}});
         ++sent;
         if (client.Reply()["code"] != 200) ++refused;
       } catch (const std::exception&) {
-        connected.count_down();
+        if (!arrived) connected.count_down();
         ++refused;
       }
       ++answered;
