@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/assets.h"
 #include "engine/base/clock.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "game/core/util.h"
 
 namespace zenth::board_rules {
@@ -18,6 +21,27 @@ RecordList<RankItemDataParam> DedupByNickName(const RecordList<RankItemDataParam
     if (seen.insert(entry->nickName).second) kept.push_back(entry);
   }
   return kept;
+}
+
+RankTypeDataParam ReadRankList(const Json& reply) {
+  RankTypeDataParam list;
+  Json head = reply;
+  head.erase("dataList");
+  ReadProfileJson(RankTypeDataParam::StaticType(), &list, head);
+  const auto rows = reply.find("dataList");
+  if (rows == reply.end() || rows->is_null()) return list;
+  if (!rows->is_array()) throw ContentError("dataList: is no list");
+  for (size_t i = 0; i < rows->size(); ++i) {
+    auto entry = std::make_shared<RankItemDataParam>();
+    try {
+      ReadProfileJson(RankItemDataParam::StaticType(), entry.get(), (*rows)[i]);
+    } catch (const std::exception& error) {
+      Log::Warning("leaderboard row {} is dropped: {}", i + 1, error.what());
+      continue;
+    }
+    list.dataList.push_back(std::move(entry));
+  }
+  return list;
 }
 
 bool IsRankListFresh(std::int64_t refreshTimeStamp, std::int64_t now) { return now - refreshTimeStamp <= 60; }

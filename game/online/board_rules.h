@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/json_fwd.h"
+
 #include "game/data/profile.h"
 #include "game/online/board_records.h"
 
 /// The rules of the leaderboards, the mailbox and the web activity page over their plain records.
 namespace zenth::board_rules {
 
+/// A leaderboard answer read row by row: a row that the records cannot hold is dropped and the rest kept. Throws
+/// `ContentError` when the list itself cannot be read.
+RankTypeDataParam ReadRankList(const Json& reply);
 /// Keeps the first entry of each nickname, in list order; an empty nickname is one name too.
 RecordList<RankItemDataParam> DedupByNickName(const RecordList<RankItemDataParam>& list);
 /// The panel shows a cached list this young without asking.

@@ -22,14 +22,17 @@ struct NetWorkConfigData {
   /// A fixed account id for test builds, in place of the device's.
   std::string robotUid;
   std::string backenInfoServerUrl;
+  /// Seconds that the server has to answer a request before the connection ends as a time-out.
+  int replyTimeoutSeconds = 10;
 
   static constexpr const char* kAsset = "Config/NetWorkConfigData";
   /// Read on first use, then kept.
   static NetWorkConfigData& Instance();
   static void RefreshData();
 
-  RECORD(NetWorkConfigData, FIELDS(programVersionCode, programVersion, isLocalTest, gateHost, gatePort, activityHost,
-                                   activityPort, localGateHost, localGatePort, robotUid, backenInfoServerUrl));
+  RECORD(NetWorkConfigData,
+         FIELDS(programVersionCode, programVersion, isLocalTest, gateHost, gatePort, activityHost, activityPort,
+                localGateHost, localGatePort, robotUid, backenInfoServerUrl, replyTimeoutSeconds));
 };
 
 }  // namespace zenth

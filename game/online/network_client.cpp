@@ -1,5 +1,6 @@
 #include "game/online/network_client.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -32,6 +33,8 @@ bool SplitServer(const std::string& text, std::string& host, int& port) {
 
 std::optional<std::pair<std::string, int>> givenGate;
 
+constexpr int kConnectTimeoutMs = 8000;
+
 }  // namespace
 
 void NetworkClient::Init() {
@@ -45,6 +48,7 @@ void NetworkClient::Init() {
   localGateHost = config.localGateHost;
   localGatePort = config.localGatePort;
   robotUid = config.robotUid;
+  replyTimeoutSeconds = std::max(1, config.replyTimeoutSeconds);
   tryReconnectTimes = 0;
   node()->name = "NetworkClient";
   Runtime::Current().Keep(node());
@@ -110,13 +114,16 @@ void NetworkClient::ConnectGate() {
   socket->SetStateHandler([this](SocketState state) { OnNetWorkStateChange(state); });
   clientState = ClientState::ConnectorConnectting;
   std::weak_ptr<SocketClient> weak = socket;
-  socket->Connect(gateHost, gatePort, [weak] {
-    // The handshake has been accepted, on the socket's thread; the entry is sent from there.
-    Loom::QueueOnMainThread([weak] {
-      Ref<NetworkClient> client = NetworkClient::Existing();
-      if (client && weak.lock() == client->socket) client->Entry();
-    });
-  });
+  socket->Connect(
+      gateHost, gatePort,
+      [weak] {
+        // The handshake has been accepted, on the socket's thread; the entry is sent from there.
+        Loom::QueueOnMainThread([weak] {
+          Ref<NetworkClient> client = NetworkClient::Existing();
+          if (client && weak.lock() == client->socket) client->Entry();
+        });
+      },
+      kConnectTimeoutMs, replyTimeoutSeconds * 1000);
 }
 
 void NetworkClient::Entry() {
@@ -136,6 +143,13 @@ void NetworkClient::Entry() {
 
 void NetworkClient::ConnectServerAndLogin() {
   InitConnection([] { PlayerNetClient::Instance().CheckMinVersion(); });
+}
+
+void NetworkClient::EndFailedLogin(const std::weak_ptr<SocketClient>& sentOn) {
+  // A reply that reaches us from a connection already replaced says nothing of the current one.
+  if (!socket || sentOn.lock() != socket) return;
+  Log::Warning("the login cannot go on; the connection ends");
+  socket->Disconnect();
 }
 
 void NetworkClient::OnNetWorkStateChange(SocketState state) {

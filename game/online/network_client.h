@@ -26,6 +26,8 @@ class NetworkClient final : public MonoSingletonBase<NetworkClient> {
   void Entry();
   /// The reconnection: a new connection followed by the whole login chain.
   void ConnectServerAndLogin();
+  /// Ends the connection of the moment as a failure, when a login step cannot go on with what the server said.
+  void EndFailedLogin(const std::weak_ptr<SocketClient>& sentOn);
   /// Socket thread.
   void OnNetWorkStateChange(SocketState state);
   bool IsConnect() const { return clientNetWorkState.load() == SocketState::CONNECTED; }
@@ -49,6 +51,7 @@ class NetworkClient final : public MonoSingletonBase<NetworkClient> {
   std::string localGateHost;
   int localGatePort = 3200;
   std::string robotUid;
+  int replyTimeoutSeconds = 10;
   int tryReconnectTimes = 0;
   Action connectCallBackAction;
   /// Main thread only; set and cleared by the start scene.

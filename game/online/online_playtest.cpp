@@ -1,6 +1,7 @@
 // What playtests see of the server connection, and the stand-in server as a process beside them:
-//   server start      starts build/zenth-server on a free port (the same one again after a kill) and points the
-//                     game at it; its files go to $ZENTH_SERVER_DATA, or the data folder's "server" folder
+//   server start [silent]   starts build/zenth-server on a free port (the same one again after a kill) and points
+//                     the game at it; its files go to $ZENTH_SERVER_DATA, or the data folder's "server" folder.
+//                     A silent one takes the handshake and then answers nothing
 //   server kill       ends it at once, as a crash would
 //   online login|connected|offline [SECONDS]   waits for the account to be logged in, connected, or cut off
 #include <fcntl.h>
@@ -34,7 +35,7 @@ class ServerProcess {
   ~ServerProcess() { Stop(SIGTERM); }
 
   /// `seed` makes the server's generated opponents those of the script's --seed, the same at every run.
-  void Start(uint32_t seed) {
+  void Start(uint32_t seed, bool silent) {
     if (pid > 0) throw PlaytestFailure("the server runs already");
     const char* given = std::getenv("ZENTH_SERVER_DATA");
     const fs::path folder = given && *given ? fs::path(given) : Device::DataFolder() / "server";
@@ -51,7 +52,9 @@ class ServerProcess {
     std::vector<char*> argv = {const_cast<char*>(programText.c_str()), const_cast<char*>("--data"),
                                const_cast<char*>(folderText.c_str()),  const_cast<char*>("--port"),
                                const_cast<char*>(portText.c_str()),    const_cast<char*>("--seed"),
-                               const_cast<char*>(seedText.c_str()),    nullptr};
+                               const_cast<char*>(seedText.c_str())};
+    if (silent) argv.push_back(const_cast<char*>("--silent"));
+    argv.push_back(nullptr);
     const int failed = posix_spawn(&pid, programText.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe[1]);
@@ -97,10 +100,11 @@ ServerProcess& Server() {
 }
 
 const bool registered = [] {
-  PlaytestRegistry::AddCommand("server", "server start|kill", [](PlaytestDriver& driver, auto words) {
-    if (words.size() != 1) throw PlaytestFailure("write server start or server kill");
+  PlaytestRegistry::AddCommand("server", "server start [silent]|kill", [](PlaytestDriver& driver, auto words) {
+    const bool silent = words.size() == 2 && words[0] == "start" && words[1] == "silent";
+    if (words.size() != 1 && !silent) throw PlaytestFailure("write server start [silent] or server kill");
     if (words[0] == "start") {
-      Server().Start(static_cast<uint32_t>(driver.RandomRange(1, 1 << 30)));
+      Server().Start(static_cast<uint32_t>(driver.RandomRange(1, 1 << 30)), silent);
     } else if (words[0] == "kill") {
       Server().Stop(SIGKILL);
     } else {

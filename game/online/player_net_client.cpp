@@ -45,15 +45,37 @@ void OnMain(Function action) {
   });
 }
 
-// Sends through the connection of the moment; without one the request is dropped.
-void Send(const std::string& route, const Json& body, SocketClient::ReplyHandler onReply) {
+std::shared_ptr<SocketClient> CurrentSocket() {
   Ref<NetworkClient> network = NetworkClient::Existing();
   std::shared_ptr<SocketClient> socket = network ? network->socketClient() : nullptr;
-  if (!socket) {
-    Log::Warning("not init");
-    return;
-  }
-  socket->Request(route, body, std::move(onReply));
+  if (!socket) Log::Warning("not init");
+  return socket;
+}
+
+// Sends through the connection of the moment; without one the request is dropped.
+void Send(const std::string& route, const Json& body, SocketClient::ReplyHandler onReply) {
+  if (std::shared_ptr<SocketClient> socket = CurrentSocket()) socket->Request(route, body, std::move(onReply));
+}
+
+// A link of the login chain: `step` reads the reply where it arrives and says whether the chain goes on. A link
+// that cannot (a refusal, or a reply it cannot read) ends the connection, so that the game is plainly offline and
+// reconnects by the connection's rules instead of staying connected with nobody logged in.
+void SendLoginStep(const std::string& route, const Json& body, std::function<bool(const Json&)> step) {
+  std::shared_ptr<SocketClient> socket = CurrentSocket();
+  if (!socket) return;
+  std::weak_ptr<SocketClient> sentOn = socket;
+  socket->Request(route, body, [sentOn, step = std::move(step)](const Json& reply) {
+    bool goesOn = false;
+    try {
+      goesOn = step(reply);
+    } catch (const std::exception& error) {
+      Log::Error("{}: {}", error.what(), reply.dump());
+    }
+    if (goesOn) return;
+    Loom::QueueOnMainThread([sentOn] {
+      if (Ref<NetworkClient> network = NetworkClient::Existing()) network->EndFailedLogin(sentOn);
+    });
+  });
 }
 
 // A nickname check: the reply's flag `key`, to `callback` on the main thread; a refusal calls nothing back.
@@ -136,20 +158,21 @@ void PlayerNetClient::StartConnectServer() {
 void PlayerNetClient::CheckMinVersion() {
   Log::Info("CheckMinVersion");
   const int ours = NetWorkConfigData::Instance().programVersionCode;
-  Send("connector.userHandler.getMinVersionInfo", Json::object(), [ours](const Json& reply) {
+  SendLoginStep("connector.userHandler.getMinVersionInfo", Json::object(), [ours](const Json& reply) {
     if (ReplyCode(reply) != 200) {
       Log::Error("no handler");
     } else {
       try {
         if (ReplyInteger(reply, "minVersionCode") > ours) {
           Loom::QueueOnMainThread([] { Log::Error("This version is not allowed to play"); });
-          return;
+          return false;
         }
       } catch (const std::exception& error) {
         Log::Error("{}", error.what());
       }
     }
     OnMain([](PlayerNetClient& client) { client.Enter(); });
+    return true;
   });
 }
 
@@ -158,20 +181,21 @@ void PlayerNetClient::Enter() {
   Log::Info("Enter ");
   isLogin = false;
   const std::string uid = NetworkClient::Instance().uid();
-  Send("connector.userHandler.getIsExistUser", Json{{"uid", uid}}, [](const Json& reply) {
+  SendLoginStep("connector.userHandler.getIsExistUser", Json{{"uid", uid}}, [](const Json& reply) {
     if (ReplyCode(reply) != 200) {
       Log::Error("{}", ReplyMessage(reply));
-      return;
+      return false;
     }
     const bool exists = ReplyBool(reply, "isExist");
     OnMain([exists](PlayerNetClient& client) { exists ? client.Login() : client.Register(); });
+    return true;
   });
 }
 
 void PlayerNetClient::Register() {
   Log::Info("Register");
   const std::string uid = NetworkClient::Instance().uid();
-  Send("connector.userHandler.registerUser", Json{{"uid", uid}, {"password", uid}}, [](const Json& reply) {
+  SendLoginStep("connector.userHandler.registerUser", Json{{"uid", uid}, {"password", uid}}, [](const Json& reply) {
     const int code = ReplyCode(reply);
     if (code == 200) {
       Log::Info("Register success ");
@@ -185,15 +209,16 @@ void PlayerNetClient::Register() {
       client.Login();
       client.isRegister = true;
     });
+    return true;
   });
 }
 
 void PlayerNetClient::Login() {
   const std::string uid = NetworkClient::Instance().uid();
-  Send("connector.userHandler.loginUser", Json{{"uid", uid}, {"password", uid}}, [](const Json& reply) {
+  SendLoginStep("connector.userHandler.loginUser", Json{{"uid", uid}, {"password", uid}}, [](const Json& reply) {
     if (ReplyCode(reply) != 200) {
       Log::Error("{}", ReplyMessage(reply));
-      return;
+      return false;
     }
     std::string id = reply.at("_id").get<std::string>();
     std::optional<std::string> shortId;
@@ -206,6 +231,7 @@ void PlayerNetClient::Login() {
       client.isLogin = true;
       client.OnLoginFinish();
     });
+    return true;
   });
 }
 

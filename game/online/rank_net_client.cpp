@@ -47,7 +47,7 @@ void RankNetClient::OnTopRankUsers(const Json& reply, const std::function<void(c
   if (!ReplyIsOk(reply)) return;
   RankTypeDataParam list;
   try {
-    list = ProfileFromText<RankTypeDataParam>(reply.dump());
+    list = board_rules::ReadRankList(reply);
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
     return;

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -32,8 +33,19 @@ std::vector<std::string> trusted;
 // What the handshake says of this client; the server may tell kinds of client apart by it.
 constexpr const char* kClientType = "zenth-desktop";
 constexpr const char* kProtocolVersion = "0.3.0";
+// A server may ask for any interval; past this one a lost connection would go unnoticed for too long.
+constexpr double kLongestHeartbeat = 600;
 
 }  // namespace
+
+std::chrono::seconds HeartbeatInterval(const Json& sys) {
+  const auto found = sys.find("heartbeat");
+  if (found == sys.end() || !found->is_number()) return std::chrono::seconds(0);
+  const double seconds = found->get<double>();
+  // Below a second there is no heartbeat at all.
+  if (!(seconds >= 1)) return std::chrono::seconds(0);
+  return std::chrono::seconds(static_cast<int>(std::min(seconds, kLongestHeartbeat)));
+}
 
 bool SocketClient::AddTrustedCertificate(const std::string& pemFile) {
   std::ifstream in(pemFile, std::ios::binary);
@@ -58,6 +70,10 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   Tcp::resolver resolver{io};
   asio::steady_timer deadline{io};
   asio::steady_timer heartbeat{io};
+  // The earliest answer due: the handshake's, then that of the oldest request still waiting.
+  asio::steady_timer answerDue{io};
+  std::chrono::milliseconds replyTimeout{10000};
+  std::optional<Clock::time_point> handshakeDue;
   std::thread thread;
   std::atomic<Clock::time_point> giveUpAt{Clock::time_point{}};
 
@@ -76,7 +92,12 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   bool writing = false;
   bool closing = false;
   RouteDictionary dictionary;
-  std::map<uint32_t, ReplyHandler> waiting;
+  struct Waiting {
+    ReplyHandler handler;
+    Clock::time_point due;
+  };
+  // By request id, so that the first is the one sent first and due first.
+  std::map<uint32_t, Waiting> waiting;
   uint32_t nextId = 1;
   std::chrono::seconds heartbeatInterval{0};
   Clock::time_point lastReceived = Clock::now();
@@ -91,8 +112,9 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     }
   }
 
-  void Start(std::string toHost, int port, std::function<void()> handshaken, int timeoutMs) {
+  void Start(std::string toHost, int port, std::function<void()> handshaken, int timeoutMs, int replyTimeoutMs) {
     host = std::move(toHost);
+    replyTimeout = std::chrono::milliseconds(replyTimeoutMs);
     onHandshake = std::move(handshaken);
     phase = Phase::Connecting;
     Report(SocketState::CONNECTING);
@@ -166,7 +188,29 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     Report(SocketState::CONNECTED);
     Json shake = {{"sys", {{"version", kProtocolVersion}, {"type", kClientType}}}, {"user", Json::object()}};
     Send(EncodePackage(PackageType::Handshake, shake.dump()));
+    handshakeDue = Clock::now() + replyTimeout;
+    WatchAnswers();
     Read();
+  }
+
+  // A server that takes the connection and then leaves a request unanswered would keep the game half online.
+  void WatchAnswers() {
+    std::optional<Clock::time_point> next = handshakeDue;
+    if (!waiting.empty() && (!next || waiting.begin()->second.due < *next)) next = waiting.begin()->second.due;
+    if (!next) {
+      answerDue.cancel();
+      return;
+    }
+    answerDue.expires_at(*next);
+    answerDue.async_wait([self = shared_from_this()](const asio::error_code& error) {
+      if (error || self->phase != Phase::Open) return;
+      const bool late = (self->handshakeDue && *self->handshakeDue <= Clock::now()) ||
+                        (!self->waiting.empty() && self->waiting.begin()->second.due <= Clock::now());
+      if (!late) return self->WatchAnswers();
+      Log::Warning("the server left {} unanswered for {} ms; the connection ends",
+                   self->handshakeDue ? "the handshake" : "a request", self->replyTimeout.count());
+      self->End(SocketState::TIMEOUT);
+    });
   }
 
   void Read() {
@@ -214,9 +258,9 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
       return End();
     }
     const Json& sys = answer["sys"];
-    if (sys.contains("heartbeat") && sys["heartbeat"].is_number()) {
-      heartbeatInterval = std::chrono::seconds(sys["heartbeat"].get<int>());
-    }
+    heartbeatInterval = HeartbeatInterval(sys);
+    handshakeDue.reset();
+    WatchAnswers();
     if (sys.contains("dict") && sys["dict"].is_object()) {
       for (const auto& [route, code] : sys["dict"].items()) {
         if (code.is_number_unsigned() && code.get<uint64_t>() <= 0xffff) dictionary.Add(route, code.get<uint16_t>());
@@ -251,8 +295,10 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     if (message->type != MessageType::Response) return;
     auto found = waiting.find(message->id);
     if (found == waiting.end()) return;
-    ReplyHandler handler = std::move(found->second);
+    ReplyHandler handler = std::move(found->second.handler);
+    const bool first = found == waiting.begin();
     waiting.erase(found);
+    if (first) WatchAnswers();
     // Counted off once the handler has run, so that what it queued is there for the next frame.
     struct Done {
       ~Done() { --outstanding; }
@@ -288,7 +334,9 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     }
     ++nextId;
     if (onReply) {
-      waiting[message.id] = std::move(onReply);
+      const bool first = waiting.empty();
+      waiting[message.id] = {std::move(onReply), Clock::now() + replyTimeout};
+      if (first) WatchAnswers();
     } else {
       --outstanding;
     }
@@ -329,18 +377,20 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
                       });
   }
 
-  // The end of an open connection, whoever ends it.
-  void End() {
+  // The end of an open connection, whoever ends it; a server that stopped answering is a time-out.
+  void End(SocketState report = SocketState::CLOSED) {
     if (phase != Phase::Open) return;
     phase = Phase::Ended;
     ready = false;
     Shut();
-    Report(SocketState::CLOSED);
+    Report(report);
   }
 
   void Shut() {
     deadline.cancel();
     heartbeat.cancel();
+    answerDue.cancel();
+    handshakeDue.reset();
     resolver.cancel();
     outstanding -= static_cast<int>(waiting.size());
     waiting.clear();
@@ -405,16 +455,18 @@ void SocketClient::SetStateHandler(StateHandler handler) {
   connection->stateHandler = std::move(handler);
 }
 
-void SocketClient::Connect(const std::string& host, int port, std::function<void()> onHandshake, int timeoutMs) {
+void SocketClient::Connect(const std::string& host, int port, std::function<void()> onHandshake, int timeoutMs,
+                           int replyTimeoutMs) {
   ++outstanding;
-  asio::post(connection->io, [connection = connection, host, port, onHandshake = std::move(onHandshake), timeoutMs] {
-    connection->shaking = true;
-    if (connection->phase == Connection::Phase::Idle) {
-      connection->Start(host, port, onHandshake, timeoutMs);
-    } else {
-      connection->Shaken();
-    }
-  });
+  asio::post(connection->io,
+             [connection = connection, host, port, onHandshake = std::move(onHandshake), timeoutMs, replyTimeoutMs] {
+               connection->shaking = true;
+               if (connection->phase == Connection::Phase::Idle) {
+                 connection->Start(host, port, onHandshake, timeoutMs, replyTimeoutMs);
+               } else {
+                 connection->Shaken();
+               }
+             });
 }
 
 void SocketClient::Request(const std::string& route, const Json& body, ReplyHandler onReply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,8 +35,10 @@ class SocketClient {
   void ClearStateHandlers() { SetStateHandler({}); }
 
   /// Starts connecting: TLS, then the handshake; `onHandshake` runs on the client's thread once the server has
-  /// accepted it. Reports CONNECTING at once, then CONNECTED, or TIMEOUT after `timeoutMs`, or ERROR.
-  void Connect(const std::string& host, int port, std::function<void()> onHandshake, int timeoutMs = 8000);
+  /// accepted it. Reports CONNECTING at once, then CONNECTED, or TIMEOUT after `timeoutMs`, or ERROR. Once open,
+  /// a handshake or a request that the server leaves unanswered for `replyTimeoutMs` ends it, reported as TIMEOUT.
+  void Connect(const std::string& host, int port, std::function<void()> onHandshake, int timeoutMs = 8000,
+               int replyTimeoutMs = 10000);
   /// Sends a request; `onReply` runs once with the server's reply object. Before the handshake has finished the
   /// request is dropped ("not init") and `onReply` never runs.
   void Request(const std::string& route, const Json& body, ReplyHandler onReply);
@@ -55,5 +58,8 @@ class SocketClient {
   struct Connection;
   std::shared_ptr<Connection> connection;
 };
+
+/// The heartbeat interval that a handshake's "sys" asks for: none below a second, at most ten minutes.
+std::chrono::seconds HeartbeatInterval(const Json& sys);
 
 }  // namespace zenth

@@ -53,6 +53,31 @@ std::string Credential(const ServerCall& call, const char* key) {
   return value;
 }
 
+// The network thread, once the password's hash is made.
+void AddAccount(ServerCall& call, const std::string& uid, const std::string& hash) {
+  // Another connection may have made it while the hash was being made.
+  if (AccountExists(call.store, uid)) return call.Fail(201, "the account exists");
+  auto count = call.store.Prepare("SELECT COALESCE(MAX(short_id), 100000) + 1 FROM account");
+  count.Step();
+  const int64_t shortId = count.Integer(0);
+  const std::string id = RandomHex(12);
+  const int64_t now = call.nowMs / 1000;
+  call.store.Prepare("INSERT INTO account (id, short_id, uid, password, created_at) VALUES (?, ?, ?, ?, ?)")
+      .Bind(1, id)
+      .Bind(2, shortId)
+      .Bind(3, uid)
+      .Bind(4, hash)
+      .Bind(5, now)
+      .Run();
+  StoredMail welcome;
+  welcome.title = "欢迎来到Zenth星球";
+  welcome.content = "指挥官，欢迎加入！这是给你的见面礼，请收下。";
+  welcome.configure = "1001*5000|1002*100";
+  welcome.mesType = "info_reward";
+  welcome.expiresAt = now + 30 * 24 * 3600;
+  AddMail(call.store, id, welcome, now);
+}
+
 const ServerRoute kEntry{"connector.entryHandler.entry", RouteAccess::BeforeLogin, [](ServerCall&) {}};
 
 const ServerRoute kMinVersion{"connector.userHandler.getMinVersionInfo", RouteAccess::BeforeLogin,
@@ -62,31 +87,16 @@ const ServerRoute kIsExistUser{"connector.userHandler.getIsExistUser", RouteAcce
                                  call.reply["isExist"] = AccountExists(call.store, Credential(call, "uid"));
                                }};
 
-const ServerRoute kRegister{
-    "connector.userHandler.registerUser", RouteAccess::BeforeLogin, [](ServerCall& call) {
-      const std::string uid = Credential(call, "uid");
-      const std::string password = Credential(call, "password");
-      if (AccountExists(call.store, uid)) return call.Fail(201, "the account exists");
-      auto count = call.store.Prepare("SELECT COALESCE(MAX(short_id), 100000) + 1 FROM account");
-      count.Step();
-      const int64_t shortId = count.Integer(0);
-      const std::string id = RandomHex(12);
-      const int64_t now = call.nowMs / 1000;
-      call.store.Prepare("INSERT INTO account (id, short_id, uid, password, created_at) VALUES (?, ?, ?, ?, ?)")
-          .Bind(1, id)
-          .Bind(2, shortId)
-          .Bind(3, uid)
-          .Bind(4, HashPassword(password))
-          .Bind(5, now)
-          .Run();
-      StoredMail welcome;
-      welcome.title = "欢迎来到Zenth星球";
-      welcome.content = "指挥官，欢迎加入！这是给你的见面礼，请收下。";
-      welcome.configure = "1001*5000|1002*100";
-      welcome.mesType = "info_reward";
-      welcome.expiresAt = now + 30 * 24 * 3600;
-      AddMail(call.store, id, welcome, now);
-    }};
+const ServerRoute kRegister{"connector.userHandler.registerUser", RouteAccess::BeforeLogin, [](ServerCall& call) {
+                              const std::string uid = Credential(call, "uid");
+                              const std::string password = Credential(call, "password");
+                              if (AccountExists(call.store, uid)) return call.Fail(201, "the account exists");
+                              call.Defer([uid, password]() -> ServerCall::Finish {
+                                return [uid, hash = HashPassword(password)](ServerCall& call) {
+                                  AddAccount(call, uid, hash);
+                                };
+                              });
+                            }};
 
 const ServerRoute kLogin{"connector.userHandler.loginUser", RouteAccess::BeforeLogin, [](ServerCall& call) {
                            const std::string uid = Credential(call, "uid");
@@ -94,13 +104,17 @@ const ServerRoute kLogin{"connector.userHandler.loginUser", RouteAccess::BeforeL
                            auto statement =
                                call.store.Prepare("SELECT id, short_id, password FROM account WHERE uid = ?");
                            statement.Bind(1, uid);
-                           if (!statement.Step() || !CheckPassword(password, statement.Text(2))) {
-                             return call.Fail(403, "账号或密码错误");
-                           }
-                           call.session.userId = statement.Text(0);
-                           call.session.shortId = std::to_string(statement.Integer(1));
-                           call.reply["_id"] = call.session.userId;
-                           call.reply["shortId"] = call.session.shortId;
+                           if (!statement.Step()) return call.Fail(403, "账号或密码错误");
+                           call.Defer([password, id = statement.Text(0), shortId = statement.Integer(1),
+                                       stored = statement.Text(2)]() -> ServerCall::Finish {
+                             return [id, shortId, right = CheckPassword(password, stored)](ServerCall& call) {
+                               if (!right) return call.Fail(403, "账号或密码错误");
+                               call.session.userId = id;
+                               call.session.shortId = std::to_string(shortId);
+                               call.reply["_id"] = call.session.userId;
+                               call.reply["shortId"] = call.session.shortId;
+                             };
+                           });
                          }};
 
 const ServerRoute kLoginOut{"connector.userHandler.loginOut", RouteAccess::AfterLogin,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,7 +9,8 @@ namespace zenth::server {
 
 class ServerStore;
 
-/// The stand-in game server: TLS on a loopback port, the game's package protocol, one thread for everything.
+/// The stand-in game server: TLS on a loopback port, the game's package protocol, one network thread, and a few
+/// workers for the key derivations of logins and registrations.
 class GameServer {
  public:
   struct Options {
@@ -21,6 +23,8 @@ class GameServer {
     int heartbeat = 10;
     /// Seeds the generated opponents, so that a scripted run meets the same ones; 0 draws them from the clock.
     uint32_t seed = 0;
+    /// Takes the handshake and the heartbeats, then answers no request: a server fallen silent, for tests.
+    bool silent = false;
   };
 
   GameServer(const Options& options, ServerStore& store);
@@ -29,6 +33,8 @@ class GameServer {
   int Port() const;
   /// The clients connected now, each counted until the server has handled all that it read of it. Any thread.
   int OpenConnections() const;
+  /// Bytes of replies written but not yet taken by their clients, over all connections. Any thread.
+  int64_t QueuedBytes() const;
   /// Serves until `Stop`, on the calling thread.
   void Run();
   /// Any thread.

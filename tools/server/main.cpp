@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.port, "Port on the loopback address (0: any free one)");
   app.add_option("--heartbeat", options.heartbeat, "Seconds between heartbeats");
   app.add_option("--seed", options.seed, "Seeds the generated opponents (0: the clock)");
+  app.add_flag("--silent", options.silent, "Takes the handshake, then answers no request (for tests)");
   CLI11_PARSE(app, argc, argv);
   try {
     std::filesystem::create_directories(data);

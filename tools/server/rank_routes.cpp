@@ -1,6 +1,7 @@
 // The five leaderboards: each account's reported values, shown among generated players around the account's own.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "engine/base/json.h"
@@ -35,8 +36,16 @@ int TypeIndex(const ServerCall& call) {
   return type;
 }
 
+// The game keeps every score as a float: a value beyond one would blank the list for every player who reads it.
+double Value(const Json& value) {
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+    throw RouteError{400, "the value is out of range"};
+  }
+  return number;
+}
+
 void Store(ServerCall& call, int type, double value) {
-  if (!std::isfinite(value)) throw RouteError{400, "the value is not a number"};
   call.store
       .Prepare(
           "INSERT INTO rank_value (user_id, type_index, value) VALUES (?, ?, ?)"
@@ -77,7 +86,9 @@ std::vector<Entry> Board(ServerCall& call, int type) {
   const double base = own > 0 ? own : (type == 1 || type == 2 ? 20000 : 300);
   std::mt19937 random(static_cast<std::mt19937::result_type>((call.nowMs / 86'400'000) * 31 + type));
   for (int i = 0; i < kGenerated; ++i) {
-    const double score = std::floor(base * std::uniform_real_distribution<double>(0.4, 1.9)(random));
+    // Near an account of the highest score that a float holds, the generated ones stay below it too.
+    const double score = std::min(std::floor(base * std::uniform_real_distribution<double>(0.4, 1.9)(random)),
+                                  static_cast<double>(std::numeric_limits<float>::max()));
     entries.push_back({{{"userId", "npc-" + std::to_string(i)},
                         {"iconId", std::uniform_int_distribution<int>(1, 5)(random)},
                         {"nickName", GeneratedName(random)},
@@ -115,10 +126,13 @@ const ServerRoute kUpdateRankValue{
     "logic.rankHandler.updateRankValue", RouteAccess::AfterLogin, [](ServerCall& call) {
       const std::pair<const char*, int> fields[] = {
           {"rankFightTotal", 1}, {"rankFightMecha", 2}, {"jewel", 3}, {"rankJewelWeakly", 4}};
+      // All of them or none: each is read before any is stored.
+      std::vector<std::pair<int, double>> values;
       for (const auto& [key, type] : fields) {
         const auto found = call.body.find(key);
-        if (found != call.body.end() && found->is_number()) Store(call, type, found->get<double>());
+        if (found != call.body.end() && found->is_number()) values.emplace_back(type, Value(*found));
       }
+      for (const auto& [type, value] : values) Store(call, type, value);
     }};
 
 const ServerRoute kSetRankValue{"logic.rankHandler.setRankValue", RouteAccess::AfterLogin, [](ServerCall& call) {
@@ -126,7 +140,7 @@ const ServerRoute kSetRankValue{"logic.rankHandler.setRankValue", RouteAccess::A
                                   const auto found = call.body.find("rankValue");
                                   if (found == call.body.end() || !found->is_number())
                                     throw RouteError{400, "no value"};
-                                  Store(call, type, found->get<double>());
+                                  Store(call, type, Value(*found));
                                 }};
 
 }  // namespace

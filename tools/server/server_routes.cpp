@@ -1,6 +1,7 @@
 #include "tools/server/server_routes.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -18,9 +19,31 @@ std::map<std::string, Entry>& Table() {
   return table;
 }
 
+// Runs a handler's part, turning what it throws into the reply.
+void Answer(const std::string& route, ServerCall& call, const std::function<void()>& part) {
+  try {
+    part();
+  } catch (const RouteError& error) {
+    call.deferred = {};
+    call.Fail(error.code, error.message);
+  } catch (const std::exception& error) {
+    Log::Error("{} failed: {}", route, error.what());
+    call.deferred = {};
+    call.Fail(500, "server error");
+  }
+}
+
 }  // namespace
 
 void ServerCall::Fail(int code, const std::string& message) { reply = Json{{"code", code}, {"msg", message}}; }
+
+void ServerCall::Defer(std::function<Finish()> work) {
+  if (hasWorkers) {
+    deferred = std::move(work);
+    return;
+  }
+  work()(*this);
+}
 
 std::string ServerCall::Text(const char* key) const {
   auto found = body.find(key);
@@ -39,14 +62,20 @@ void ServerRoute::Dispatch(const std::string& route, ServerCall& call) {
   if (found->second.access == RouteAccess::AfterLogin && !call.session.LoggedIn()) {
     return call.Fail(401, "not logged in");
   }
+  Answer(route, call, [&] { found->second.handler(call); });
+}
+
+ServerCall::Finish ServerRoute::Work(const std::function<ServerCall::Finish()>& work) {
   try {
-    found->second.handler(call);
-  } catch (const RouteError& error) {
-    call.Fail(error.code, error.message);
+    return work();
   } catch (const std::exception& error) {
-    Log::Error("{} failed: {}", route, error.what());
-    call.Fail(500, "server error");
+    return [what = std::string(error.what())](ServerCall&) { throw std::runtime_error(what); };
   }
+}
+
+void ServerRoute::Finish(const std::string& route, ServerCall& call, const ServerCall::Finish& finish) {
+  call.deferred = {};
+  Answer(route, call, [&] { finish(call); });
 }
 
 std::vector<std::string> ServerRoute::Names() {

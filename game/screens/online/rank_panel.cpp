@@ -25,7 +25,10 @@ using namespace online_screens;
 
 std::int64_t Now() { return static_cast<std::int64_t>(Clock::UnixSeconds()); }
 
-std::string Number(double value) { return fmt::format("{}", static_cast<std::int64_t>(std::trunc(value))); }
+// A score is a float of any size; the text holds what a 64-bit count can.
+std::string Number(double value) {
+  return fmt::format("{}", static_cast<std::int64_t>(std::trunc(std::clamp(value, -9.2e18, 9.2e18))));
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/clock.h"
+#include "engine/base/json.h"
 
 namespace zenth {
 namespace {
@@ -25,6 +26,26 @@ TEST(BoardRules, ListsKeepTheFirstOfEachNickNameEmptyOnesToo) {
   EXPECT_EQ(kept[0]->score, 9);
   EXPECT_EQ(kept[1]->nickName, "甲");
   EXPECT_EQ(kept[2]->nickName, "乙");
+}
+
+TEST(BoardRules, AnAnswerLosesOnlyTheRowsItsRecordsCannotHold) {
+  const Json answer = Json::parse(R"({"code":200,"refreshTimeStamp":1773475200,"dataList":[
+      {"userId":"a","nickName":"甲","score":900,"iconId":2,"vipLevel":1},
+      {"userId":"b","nickName":"乙","score":1e308,"iconId":1,"vipLevel":0},
+      {"userId":"c","nickName":"丙","score":"lots","iconId":1,"vipLevel":0},
+      {"userId":"d","nickName":"丁","score":800,"iconId":1e20,"vipLevel":0},
+      "no row at all",
+      {"userId":"e","nickName":"戊","score":700}]})");
+  const RankTypeDataParam list = ReadRankList(answer);
+  EXPECT_EQ(list.refreshTimeStamp, 1773475200);
+  std::vector<std::string> kept;
+  for (const auto& entry : list.dataList) kept.push_back(entry->userId);
+  EXPECT_EQ(kept, (std::vector<std::string>{"a", "e"}));
+  EXPECT_EQ(list.dataList[0]->iconId, 2);
+
+  EXPECT_TRUE(ReadRankList(Json::parse(R"({"code":200,"refreshTimeStamp":5})")).dataList.empty());
+  EXPECT_THROW(ReadRankList(Json::parse(R"({"refreshTimeStamp":"soon","dataList":[]})")), std::exception);
+  EXPECT_THROW(ReadRankList(Json::parse(R"({"refreshTimeStamp":5,"dataList":{"a":1}})")), std::exception);
 }
 
 TEST(BoardRules, CacheAges) {

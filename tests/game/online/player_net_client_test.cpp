@@ -15,6 +15,7 @@
 #include "game/core/save/key_value_tool_data.h"
 #include "game/data/player_data.h"
 #include "game/data/profile_json.h"
+#include "game/online/net_work_config_data.h"
 #include "game/online/network_client.h"
 #include "game/online/socket_client.h"
 #include "tests/game/online/test_server.h"
@@ -198,6 +199,43 @@ TEST_F(PlayerNetClientTest, AnOfflineProfileOfAKnownAccountIsAConflictAndStaysLo
   EXPECT_TRUE(Logged("单机存档不上传"));
   EXPECT_EQ(PlayerData::Instance().playerInfo().nickName, "单机");
   EXPECT_EQ(StoredBackup(server).find("单机"), std::string::npos);
+}
+
+// A connection that is up while nobody is logged in would have the screens that need the server open, and do nothing.
+TEST_F(PlayerNetClientTest, ASilentServerOrARefusedLoginLeavesTheGamePlainlyOffline) {
+  NetWorkConfigData& config = NetWorkConfigData::Instance();
+  const int bound = config.replyTimeoutSeconds;
+  config.replyTimeoutSeconds = 1;
+  {
+    TestServer server("127.0.0.1", 1, {}, /*silent=*/true);
+    Start(server);
+    ASSERT_TRUE(Until([] { return NetworkClient::Instance().IsConnect(); }));
+    ASSERT_TRUE(Until([] { return NetworkClient::Instance().clientNetWorkState.load() == SocketState::TIMEOUT; }));
+    Settle();
+    EXPECT_FALSE(NetworkClient::Instance().IsConnect());
+    EXPECT_FALSE(account().isLogin);
+    EXPECT_EQ(SocketClient::Outstanding(), 0);
+    // No login has finished in this run: the failure is not retried.
+    EXPECT_EQ(NetworkClient::Instance().tryReconnectTimes, 0);
+    EXPECT_FALSE(NetworkClient::Instance().IsInvoking("ConnectServerAndLogin"));
+  }
+  config.replyTimeoutSeconds = bound;
+
+  // The account is there, but the device's id is not its password.
+  TestServer refusing("127.0.0.1", 1, [](server::ServerStore& store) {
+    Json body{{"uid", kUid}, {"password", "another"}}, reply;
+    server::ServerSession session;
+    server::ServerCall request{body, reply, session, store, 0};
+    server::ServerRoute::Dispatch("connector.userHandler.registerUser", request);
+  });
+  NetworkClient::UseGate("127.0.0.1", refusing.Port());
+  SocketClient::AddTrustedCertificate(refusing.Certificate());
+  NetworkClient::Instance().ConnectServerAndLogin();
+  ASSERT_TRUE(Until([&] { return Logged("账号或密码错误"); }));
+  ASSERT_TRUE(Until([] { return NetworkClient::Instance().clientNetWorkState.load() == SocketState::CLOSED; }));
+  EXPECT_FALSE(NetworkClient::Instance().IsConnect());
+  EXPECT_FALSE(account().isLogin);
+  EXPECT_TRUE(Logged("the login cannot go on"));
 }
 
 TEST_F(PlayerNetClientTest, QuittingSendsTheProfileBeforeTheConnectionCloses) {

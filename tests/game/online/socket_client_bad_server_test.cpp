@@ -112,9 +112,10 @@ class Journal {
   std::vector<std::string> lines;
 };
 
-void Connect(SocketClient& client, Journal& journal, int port) {
+void Connect(SocketClient& client, Journal& journal, int port, int replyTimeoutMs = 10000) {
   client.SetStateHandler([&journal](SocketState state) { journal.Add(std::string(EnumName(state))); });
-  client.Connect("127.0.0.1", port, [&journal] { journal.Add("handshake"); });
+  client.Connect(
+      "127.0.0.1", port, [&journal] { journal.Add("handshake"); }, 8000, replyTimeoutMs);
 }
 
 TEST(SocketClientAgainstABadServer, TakesSplitAndJoinedPackagesAndSurvivesBadRepliesAndAKick) {
@@ -162,6 +163,69 @@ TEST(SocketClientAgainstABadServer, ClosesAConnectionThatFallsSilent) {
   // Two heartbeat intervals without a word, then the next beat ends it.
   EXPECT_FALSE(journal.WaitFor("CLOSED", 1500ms));
   EXPECT_TRUE(journal.WaitFor("CLOSED", 3s));
+}
+
+TEST(SocketClientAgainstABadServer, EndsAsATimeOutWhenTheServerLeavesARequestOrTheHandshakeUnanswered) {
+  // Without a heartbeat nothing else would ever notice.
+  ScriptedServer silent([](Stream& stream) {
+    ScriptedServer::Answer(stream, 0);
+    ScriptedServer::ReadPackage(stream);
+  });
+  Journal journal;
+  {
+    SocketClient client;
+    Connect(client, journal, silent.Port(), 1000);
+    ASSERT_TRUE(journal.WaitFor("handshake"));
+    client.Request("a", Json::object(), [&](const Json&) { journal.Add("reply"); });
+    EXPECT_FALSE(journal.WaitFor("TIMEOUT", 500ms));
+    EXPECT_TRUE(journal.WaitFor("TIMEOUT", 5s));
+    EXPECT_FALSE(journal.Has("reply"));
+    EXPECT_FALSE(journal.Has("CLOSED"));
+    EXPECT_FALSE(client.IsReady());
+    EXPECT_EQ(SocketClient::Outstanding(), 0);
+  }
+
+  ScriptedServer mute([](Stream& stream) { ScriptedServer::ReadPackage(stream); });
+  Journal shake;
+  SocketClient client;
+  Connect(client, shake, mute.Port(), 1000);
+  EXPECT_TRUE(shake.WaitFor("TIMEOUT", 5s));
+  EXPECT_FALSE(shake.Has("handshake"));
+  EXPECT_EQ(SocketClient::Outstanding(), 0);
+}
+
+TEST(SocketClientAgainstABadServer, AnsweredRequestsKeepTheConnectionPastTheBound) {
+  ScriptedServer server([](Stream& stream) {
+    ScriptedServer::Answer(stream, 0);
+    for (uint32_t id = 1; id <= 12; ++id) {
+      ScriptedServer::ReadPackage(stream);
+      std::this_thread::sleep_for(100ms);
+      asio::write(stream, asio::buffer(ScriptedServer::Response(id, R"({"code":200})")));
+    }
+  });
+  Journal journal;
+  SocketClient client;
+  Connect(client, journal, server.Port(), 1000);
+  ASSERT_TRUE(journal.WaitFor("handshake"));
+  // One after another, each well within the bound, for longer than the bound in all.
+  for (int i = 1; i <= 12; ++i) {
+    const std::string name = "reply " + std::to_string(i);
+    client.Request("a", Json::object(), [&journal, name](const Json&) { journal.Add(name); });
+    ASSERT_TRUE(journal.WaitFor(name)) << name;
+  }
+  EXPECT_TRUE(client.IsReady());
+  EXPECT_FALSE(journal.Has("TIMEOUT"));
+}
+
+TEST(SocketClient, AHandshakesHeartbeatIsBounded) {
+  const std::pair<const char*, int> cases[] = {{R"({"heartbeat":10})", 10},
+                                               {R"({"heartbeat":1e30})", 600},
+                                               {R"({"heartbeat":-1e30})", 0},
+                                               {R"({"heartbeat":0.5})", 0},
+                                               {R"({"heartbeat":2.9})", 2},
+                                               {R"({"heartbeat":"10"})", 0},
+                                               {R"({})", 0}};
+  for (const auto& [sys, seconds] : cases) EXPECT_EQ(HeartbeatInterval(Json::parse(sys)).count(), seconds) << sys;
 }
 
 TEST(SocketClientAgainstABadServer, GivesUpOnGarbageAndARefusedHandshake) {

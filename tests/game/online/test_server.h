@@ -18,7 +18,7 @@ namespace zenth::testing_support {
 class TestServer {
  public:
   explicit TestServer(const std::string& host = "127.0.0.1", int heartbeat = 1,
-                      const std::function<void(server::ServerStore&)>& prepare = {}) {
+                      const std::function<void(server::ServerStore&)>& prepare = {}, bool silent = false) {
     static int count = 0;
     folder = std::filesystem::temp_directory_path() /
              ("zenth-server-test-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
@@ -26,6 +26,7 @@ class TestServer {
     options.host = host;
     options.port = 0;
     options.heartbeat = heartbeat;
+    options.silent = silent;
     options.certificateFile = (folder / "cert.pem").string();
     options.keyFile = (folder / "key.pem").string();
     server::EnsureCertificate(options.certificateFile, options.keyFile);
@@ -47,6 +48,7 @@ class TestServer {
   server::ServerStore& Store() { return *store; }
   int Port() const { return game->Port(); }
   int OpenConnections() const { return game->OpenConnections(); }
+  int64_t QueuedBytes() const { return game->QueuedBytes(); }
   const std::string& Certificate() const { return options.certificateFile; }
 
  private:

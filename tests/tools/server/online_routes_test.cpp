@@ -137,5 +137,21 @@ TEST_F(OnlineRoutesTest, LeaderboardsHoldTheAccountAmongGeneratedPlayers) {
       << "nothing reported, not on the board";
 }
 
+// One account's value is read by every player's game, whose records hold floats.
+TEST_F(OnlineRoutesTest, ALeaderboardValueTheGameCannotHoldIsRefused) {
+  for (const Json& value : {Json(1e308), Json(-1e39), Json(3.5e38)}) {
+    EXPECT_EQ(Call("logic.rankHandler.setRankValue", {{"typeIndex", "1"}, {"rankValue", value}})["code"], 400) << value;
+    // All or nothing: the good value beside the bad one is not kept either.
+    EXPECT_EQ(Call("logic.rankHandler.updateRankValue", {{"rankFightTotal", 500}, {"rankFightMecha", value}})["code"],
+              400)
+        << value;
+  }
+  EXPECT_GT(Call("logic.rankHandler.getSelfRank", {{"typeIndex", "1"}})["selfRank"].get<int>(), 100);
+  EXPECT_EQ(Call("logic.rankHandler.setRankValue", {{"typeIndex", "1"}, {"rankValue", 3.4e38}})["code"], 200);
+  const Json top = Call("logic.rankHandler.getTopRankUsers", {{"typeIndex", "1"}});
+  const RankTypeDataParam board = ProfileFromText<RankTypeDataParam>(top.dump());
+  EXPECT_TRUE(std::ranges::any_of(board.dataList, [&](const auto& entry) { return entry->userId == session.userId; }));
+}
+
 }  // namespace
 }  // namespace zenth::server
