@@ -143,7 +143,8 @@ void BusiestBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BusiestBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(900);
 
-/// The same frame drawn at 1280 x 720, as the window shows it, and finished on the GPU.
+/// The same frame drawn at the window size of the arguments (1280 x 720, 1920 x 1080), as the window shows it, and
+/// finished on the GPU.
 void BusiestBattleDrawn(benchmark::State& state) {
   static Display* display = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -155,6 +156,8 @@ void BusiestBattleDrawn(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
+  display->SetSize(int(state.range(0)), int(state.range(1)));
+  display->BeginFrame();
   BusiestBattle battle;
   if (!battle.ready) {
     state.SkipWithError("the battle did not start (are the levels baked?)");
@@ -180,7 +183,11 @@ void BusiestBattleDrawn(benchmark::State& state) {
   state.counters["triangles"] = renderer.stats().triangles;
   state.counters["resident MB"] = double(ProcessMemoryKb("VmRSS")) / 1024;
 }
-BENCHMARK(BusiestBattleDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BusiestBattleDrawn)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->Args({1280, 720})
+    ->Args({1920, 1080});
 
 }  // namespace
 }  // namespace zenth

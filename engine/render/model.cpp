@@ -342,6 +342,8 @@ std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& gltf, int index) {
   if (source.alphaMode == "BLEND") material->SetBlend(gpu::Blend::Alpha);
   if (std::shared_ptr<gpu::Texture> texture = BaseTexture(gltf, source)) material->SetTexture("_MainTex", texture);
   if (source.doubleSided) material->state.cullBack = false;
+  // Colours that carry their light already (the scenery's, baked with the level) are drawn as they are.
+  if (source.extensions.contains("KHR_materials_unlit")) material->shader = "Baked";
   return material;
 }
 
@@ -579,6 +581,7 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::string_view bytes, std::strin
   if (!glowing.indices.empty()) {
     auto material = materials::Emissive(kWhite, 1.6f);
     material->name = named[glowMaterial]->name;
+    if (solidMaterial >= 0 && named[solidMaterial]->shader == "Baked") material->shader = "Baked";
     pieces.emplace_back(std::move(material), std::move(glowing));
   }
   for (auto& [materialIndex, data] : textured) {

@@ -18,6 +18,8 @@ namespace {
 Renderer* current = nullptr;
 
 constexpr int kNodeBinding = 0;
+/// The sky is drawn before the first item of this queue: after the solid models, before what blends over them.
+constexpr int kSkyQueue = 2450;
 
 /// Each draw starts from these, so that a value that one material set does not leak into the next.
 void SetDefaults(const gpu::Shader& shader, bool lit) {
@@ -149,15 +151,16 @@ struct Renderer::Impl {
     const gpu::Shader& sky = *Find("Sky");
     sky.Use();
     Unbind();
-    gpu::Apply({gpu::Blend::Opaque, gpu::DepthTest::Off, false, false});
+    gpu::Apply({gpu::Blend::Opaque, gpu::DepthTest::LessEqual, false, false});
     sky.Set("_Bottom", camera.background);
     sky.Set("_Top", Lerp(camera.background, camera.lighting.skyColor, 0.3f));
     screenQuad.Draw();
     ++stats.drawCalls;
   }
 
-  /// The items whose queue is in [fromQueue, toQueue).
-  void DrawItems(const CameraView& camera, const DrawList& list, Vec2 viewSize, int fromQueue = 0,
+  /// The items whose queue is in [fromQueue, toQueue); with `sky`, the sky after the solid ones, where they left the
+  /// view empty.
+  void DrawItems(const CameraView& camera, const DrawList& list, Vec2 viewSize, bool sky, int fromQueue = 0,
                  int toQueue = INT_MAX) {
     const Mat4 viewProjection = camera.Projection(viewSize.x / viewSize.y) * camera.View();
     const Vec3 forward = camera.Forward();
@@ -201,6 +204,13 @@ struct Renderer::Impl {
     Unbind();
     for (size_t k = 0; k < keys.size(); ++k) {
       const DrawItem& item = list.items()[keys[k].index];
+      // Only what leaves its depth behind can keep the sky off its pixels.
+      const gpu::RenderState& state = item.material->state;
+      if (sky && (keys[k].queue >= kSkyQueue || state.blend != gpu::Blend::Opaque || !state.depthWrite ||
+                  state.depthTest == gpu::DepthTest::Off)) {
+        DrawSky(camera);
+        sky = false;
+      }
       if (!BindMaterial(*item.material, camera, viewProjection)) continue;
       if (item.mesh) {
         nodes.Update(&list.matrices()[item.matrixFirst], sizeof(Mat4) * item.matrixCount);
@@ -222,6 +232,7 @@ struct Renderer::Impl {
       stats.triangles += static_cast<int>(count / 3);
       stats.flatPixels += FlatArea(list, item.indexFirst, count, viewProjection, viewSize);
     }
+    if (sky) DrawSky(camera);
   }
 
   /// The area in pixels of a run of flat triangles, overlaps counted each time (not clipped to the view).
@@ -426,8 +437,8 @@ void Renderer::Render(std::span<const CameraView> cameras, const DrawList& list,
     }
     switch (camera->clearFlags) {
       case ClearFlags::Skybox:
+        // Every pixel is drawn, by the models or by the sky after them: no colour to clear.
         gpu::Clear(nullptr, true);
-        impl->DrawSky(*camera);
         break;
       case ClearFlags::SolidColor:
         gpu::Clear(&camera->background, true);
@@ -439,13 +450,14 @@ void Renderer::Render(std::span<const CameraView> cameras, const DrawList& list,
         break;
     }
     const Vec2 viewSize{pixels.width, pixels.height};
+    const bool sky = camera->clearFlags == ClearFlags::Skybox;
     if (post && std::ranges::any_of(camera->postEffects, Impl::BeforeTransparent)) {
       constexpr int kTransparent = static_cast<int>(RenderQueue::Transparent);
-      impl->DrawItems(*camera, list, viewSize, 0, kTransparent);
+      impl->DrawItems(*camera, list, viewSize, sky, 0, kTransparent);
       impl->PassesOverSolid(*camera, viewSize);
-      impl->DrawItems(*camera, list, viewSize, kTransparent);
+      impl->DrawItems(*camera, list, viewSize, false, kTransparent);
     } else {
-      impl->DrawItems(*camera, list, viewSize);
+      impl->DrawItems(*camera, list, viewSize, sky);
     }
     if (post) impl->PostProcess(*camera, pixels, destinationSize);
   }

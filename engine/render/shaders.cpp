@@ -130,6 +130,30 @@ void main() {
 }
 )";
 
+// Scenery whose light was baked into its vertex colours when the level was made: the colour, the glow and the fog,
+// nothing per pixel that the bake could do once. The ground fills most of a battle's frame, so this is most of its
+// pixels.
+constexpr std::string_view kBakedFragment = R"(#version 300 es
+precision mediump float;
+uniform highp vec3 _CameraPosition;
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform vec4 _FogColor;
+uniform float _FogStart;
+uniform float _FogEnd;
+in highp vec3 vWorld;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec3 color = vColor.rgb * _Color.rgb + _EmissionColor.rgb * _EmissionColor.a;
+  if (_FogEnd > _FogStart) {
+    float fog = clamp((distance(vWorld, _CameraPosition) - _FogStart) / (_FogEnd - _FogStart), 0.0, 1.0);
+    color = mix(color, _FogColor.rgb, fog * _FogColor.a);
+  }
+  fragColor = vec4(color, vColor.a * _Color.a);
+}
+)";
+
 // A figure behind a wall: flat and see-through in its colour, strongest at the outline, so that the shape reads
 // without the armour's detail.
 constexpr std::string_view kSilhouetteFragment = R"(#version 300 es
@@ -282,6 +306,17 @@ void main() {
 }
 )";
 
+// The sky lies on the far plane: drawn after the solid models, it shades only the pixels that they leave.
+constexpr std::string_view kSkyVertex = R"(#version 300 es
+in vec3 position;
+in vec2 uv;
+out vec2 vUv;
+void main() {
+  vUv = uv;
+  gl_Position = vec4(position.xy, 1.0, 1.0);
+}
+)";
+
 constexpr std::string_view kSkyFragment = R"(#version 300 es
 precision mediump float;
 uniform vec4 _Bottom;
@@ -417,13 +452,14 @@ void main() {
 constexpr BuiltInShader kShaders[] = {
     {"Lit", kModelVertex, kLitFragment},
     {"Unlit", kModelVertex, kLitFragment},
+    {"Baked", kModelVertex, kBakedFragment},
     {"Sprite", kFlatVertex, kSpriteFragment},
     {"Text", kFlatVertex, kTextFragment},
     {"Particle", kFlatVertex, kParticleFragment},
     {"Dial", kFlatVertex, kDialFragment},
     {"BlobShadow", kFlatVertex, kBlobShadowFragment},
     {"Silhouette", kModelVertex, kSilhouetteFragment},
-    {"Sky", kScreenVertex, kSkyFragment},
+    {"Sky", kSkyVertex, kSkyFragment},
     {"Copy", kScreenVertex, kCopyFragment},
     {"RadialBlur", kScreenVertex, kRadialBlurFragment},
     {"DepthView", kScreenVertex, kDepthViewFragment},

@@ -32,8 +32,51 @@ class MaterialRenderTest : public RenderTest {
     return {int(pixel >> 24), int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF)};
   }
 
+  /// The chest drawn by `shader` in a green fog that starts at the camera.
+  Rgb8 FullyFogged(const std::string& shader) {
+    return ChestWith([&](Material& m) {
+      m.shader = shader;
+      m.SetColor("_FogColor", Rgb(0x00FF00));
+      m.SetFloat("_FogStart", 0);
+      m.SetFloat("_FogEnd", 0.01f);
+    });
+  }
+
   std::shared_ptr<ModelAsset> model = BoxMecha(kRedGold);
 };
+
+TEST_F(MaterialRenderTest, BakedArmourIgnoresTheLightButKeepsTheFog) {
+  // The camera's light is the default; a baked colour is the same in any light, the lit one is not.
+  const Rgb8 lit = ChestWith([](Material&) {});
+  const Rgb8 baked = ChestWith([](Material& m) { m.shader = "Baked"; });
+  EXPECT_GT(baked.r, 2 * baked.g) << "red armour";
+  EXPECT_NE(lit.r, baked.r);
+  const Rgb8 fogged = FullyFogged("Baked");
+  EXPECT_GT(fogged.g, 250);
+  EXPECT_LT(fogged.r, 5);
+}
+
+TEST_F(MaterialRenderTest, TheSkyFillsWhatTheModelsLeaveAndNothingElse) {
+  ModelPose pose(model);
+  DrawList list;
+  pose.Draw(list, At({0, 0, 0}, {0, 180, 0}), 0, 0);
+  CameraView camera;
+  camera.position = {0, 0.2f, -0.35f};
+  camera.fieldOfView = 30;
+  camera.clearFlags = ClearFlags::Skybox;
+  camera.background = Rgb(0x00FF00);
+  camera.lighting.skyColor = Rgb(0x00FF00);
+  renderer->Render(std::span(&camera, 1), list, display->width(), display->height());
+  const PixelImage image = display->ReadPixels();
+  const Vec3 chest = camera.WorldToScreen({0.045f, 0.245f, -0.036f}, size());
+  const uint32_t armour = image.At(static_cast<int>(chest.x), image.height - 1 - static_cast<int>(chest.y));
+  EXPECT_GT(int(armour >> 24), 2 * int(armour >> 16 & 0xFF)) << "the armour, drawn before the sky, stays";
+  for (const auto& [x, y] : {std::pair{2, 2}, std::pair{image.width - 3, image.height - 3}}) {
+    const uint32_t sky = image.At(x, y);
+    EXPECT_EQ(int(sky >> 16 & 0xFF), 255) << x << "," << y;
+    EXPECT_EQ(int(sky >> 24), 0) << x << "," << y;
+  }
+}
 
 TEST_F(MaterialRenderTest, NamedValuesChangeHowTheArmourLooks) {
   const Rgb8 plain = ChestWith([](Material&) {});
@@ -52,11 +95,7 @@ TEST_F(MaterialRenderTest, NamedValuesChangeHowTheArmourLooks) {
   const Rgb8 gone = ChestWith([](Material& m) { m.SetFloat("_DissolveProcess", 1); });
   EXPECT_EQ(gone.r + gone.g + gone.b, 0) << "fully dissolved shows the background";
 
-  const Rgb8 fogged = ChestWith([](Material& m) {
-    m.SetColor("_FogColor", Rgb(0x00FF00));
-    m.SetFloat("_FogStart", 0);
-    m.SetFloat("_FogEnd", 0.01f);
-  });
+  const Rgb8 fogged = FullyFogged("Lit");
   EXPECT_GT(fogged.g, 250);
   EXPECT_LT(fogged.r, 5);
 }

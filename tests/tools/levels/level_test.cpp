@@ -187,3 +187,64 @@ TEST(SceneryTest, FloorCellsShowTheirTopsAndWallsMeetAlongTheirRuns) {
 
 }  // namespace
 }  // namespace zenth::levels
+
+namespace zenth::levels {
+namespace {
+
+float Luma(glm::vec3 colour) { return 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b; }
+
+/// One triangle facing `normal` (up or sideways), of the colour given.
+figures::Mesh::Triangle Facing(glm::vec3 normal, glm::vec3 colour, bool glows = false) {
+  const glm::vec3 side = std::abs(normal.y) > 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+  const glm::vec3 other = glm::cross(normal, side);
+  figures::Mesh::Triangle triangle;
+  triangle.corners[0] = glm::vec3(0);
+  triangle.corners[1] = side;
+  triangle.corners[2] = other;
+  if (glm::dot(figures::Mesh::Normal(triangle), normal) < 0) std::swap(triangle.corners[1], triangle.corners[2]);
+  triangle.colour = colour;
+  triangle.glows = glows;
+  return triangle;
+}
+
+TEST(SceneryTest, BakedLightKeepsWallsTurnedFromTheKeyOutOfTheDark) {
+  // The dock's light: a key from above and behind, a navy fill. Its bulkheads are dark blue-grey.
+  Light light;
+  light.toLight = glm::normalize(glm::vec3(-0.38f, 0.74f, -0.55f));
+  light.key = glm::vec3(0.85f, 0.93f, 1) * 1.2f;
+  light.sky = glm::vec3(0.31f, 0.5f, 0.77f) * 0.55f;
+  light.ground = glm::vec3(0.08f, 0.11f, 0.2f) * 0.55f;
+  const glm::vec3 bulkhead(0.15f, 0.2f, 0.29f), glow(0.27f, 0.9f, 1);
+  Scenery scenery;
+  scenery.walls.triangles = {Facing({0, 0, 1}, bulkhead), Facing({0, 0, -1}, bulkhead)};
+  scenery.floor.triangles = {Facing({0, 1, 0}, bulkhead), Facing({0, 1, 0}, glow, true)};
+  BakeLight(scenery, light);
+  const glm::vec3 away = scenery.walls.triangles[0].colour, toward = scenery.walls.triangles[1].colour;
+  // The face the key misses still reads as a wall, not a black band across the top of the picture.
+  EXPECT_GT(Luma(away), 0.08f);
+  EXPECT_GT(Luma(toward), Luma(away) + 0.05f);
+  EXPECT_GT(Luma(scenery.floor.triangles[0].colour), Luma(bulkhead));
+  EXPECT_EQ(scenery.floor.triangles[1].colour, glow);
+}
+
+TEST(SceneryTest, LevelsOfOneLookPaintTheirRoomsApart) {
+  std::string kit = TinyKit();
+  kit.insert(kit.size() - std::string("</figure>").size(),
+             R"(<joint name="emblem"><box size="60 1 60" colour="glow" at="0 1 0"/></joint>)"
+             R"(<joint name="emblem2"><box size="60 1 20" colour="main" at="0 1 0"/></joint>)");
+  std::vector<std::vector<figures::Mesh::Triangle>> emblems;
+  for (const char* id : {"1111", "1112"}) {
+    std::string text = R"(<level id="ID" look="Blue" name="test" fit="true"><area player="1 0.5">
+      <floor at="0 0" size="4 4"/><wave start="kill"><guide at="1 1.5"/></wave></area></level>)";
+    text.replace(text.find("ID"), 2, id);
+    const Scenery scenery = BuildScenery(ReadLevel(text, kKinds), 0, Kit(kit));
+    auto& painted = emblems.emplace_back();
+    for (const figures::Mesh::Triangle& triangle : scenery.floor.triangles)
+      if (triangle.corners[0].y > 0.005f) painted.push_back(triangle);
+    EXPECT_FALSE(painted.empty()) << id;
+  }
+  EXPECT_NE(emblems[0].size(), emblems[1].size());
+}
+
+}  // namespace
+}  // namespace zenth::levels

@@ -10,6 +10,8 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "engine/render/camera.h"
 #include "engine/nav/nav_mesh.h"
 #include "tools/bake/steps/bakery.h"
 #include "tools/bake/steps/figures/kit/gltf.h"
@@ -46,6 +48,27 @@ Look ReadLook(const Path& file, const std::string& name) {
   out.rim = look.attribute("rim").as_string();
   out.door = look.attribute("door").as_string();
   return out;
+}
+
+glm::vec3 Hex(const std::string& text) {
+  const unsigned hex = text.size() > 1 ? unsigned(std::stoul(text.substr(1), nullptr, 16)) : 0;
+  return glm::vec3(float(hex >> 16 & 255), float(hex >> 8 & 255), float(hex & 255)) / 255.0f;
+}
+
+/// The look's light as the battle's lit models take it, with the engine's own fill and rim strengths.
+levels::Light BakedLight(const Look& look) {
+  const Lighting defaults;
+  float pitch = 40, yaw = 30, roll = 0;
+  std::sscanf(look.keyRotation.c_str(), "%f %f %f", &pitch, &yaw, &roll);
+  levels::Light light;
+  light.toLight = -glm::vec3(Euler(pitch, yaw, roll) * kForward);
+  light.key = Hex(look.key) * look.keyIntensity;
+  light.sky = Hex(look.sky) * defaults.fillIntensity;
+  light.ground = Hex(look.ground) * defaults.fillIntensity;
+  light.rim = Hex(look.rim) * defaults.rimIntensity;
+  light.rimPower = defaults.rimPower;
+  light.specular = defaults.specular;
+  return light;
 }
 
 /// A number as short as it can be written, to the millimetre.
@@ -197,8 +220,11 @@ void BakeLevel(const Path& source, const Path& worlds, const Path& kindsFile, Ou
   std::vector<int> indices;
   for (int model = 0; model < level.ModelCount(); ++model) {
     levels::Scenery& scenery = sceneries.emplace_back(levels::BuildScenery(level, model, kit));
+    // The sheet's preview lights the scenery itself; the game draws it with its light baked in.
     figures::Figure figure = levels::SceneryFigure(fmt::format("Area{}", model + 1), scenery);
-    out.WriteAsset(fmt::format("Levels/{}/Area{}.glb", scene, model + 1), SceneryGlb(figure));
+    levels::BakeLight(scenery, BakedLight(look));
+    out.WriteAsset(fmt::format("Levels/{}/Area{}.glb", scene, model + 1),
+                   SceneryGlb(levels::SceneryFigure(fmt::format("Area{}", model + 1), scenery)));
     const glm::vec3 offset(float(model) * levels::kModelSpacing, 0, 0);
     for (const glm::vec3& corner : scenery.ground) {
       indices.push_back(int(vertices.size()));

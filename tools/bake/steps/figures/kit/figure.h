@@ -62,6 +62,8 @@ struct Clip {
 struct Figure {
   std::string name;
   std::string kind;  // "mecha", "hero", "monster"
+  /// Its colours carry their light (the scenery of a level): the game draws them unlit.
+  bool baked = false;
   std::vector<Node> nodes;
   std::map<std::string, Pose> poses;
   std::vector<Clip> clips;

@@ -74,6 +74,7 @@ std::string WriteGlb(const Figure& figure) {
   std::vector<std::string> variantNames = {"normal"};
   for (const auto& [name, variant] : figure.variants) variantNames.push_back(name);
   root["materials"].push_back(Material(figure.name + "_Body", glm::vec3(1), glm::vec3(0)));
+  if (figure.baked) root["materials"].back()["extensions"]["KHR_materials_unlit"] = json::object();
   for (size_t g = 0; g < glows.size(); ++g)
     root["materials"].push_back(Material(fmt::format("{}_Glow{}", figure.name, g), glows[g], glows[g]));
   const size_t plain = root["materials"].size();
@@ -133,6 +134,7 @@ std::string WriteGlb(const Figure& figure) {
   for (const std::string& name : variantNames) variants.push_back({{"name", name}});
   root["extensions"]["KHR_materials_variants"]["variants"] = variants;
   root["extensionsUsed"] = {"KHR_materials_variants"};
+  if (figure.baked) root["extensionsUsed"].push_back("KHR_materials_unlit");
 
   // The star parts in the text form the game reads: grade, "*", the renderers joined by "&".
   json stars = json::array();

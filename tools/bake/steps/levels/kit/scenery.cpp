@@ -19,6 +19,8 @@ constexpr int kApron = 10;
 /// Cells from the rooms beyond which the ground is laid in wider blocks.
 constexpr int kWideGround = 4;
 constexpr float kWallThickness = 0.2f;
+/// Rows between the channels that cross a room, in looks that have them.
+constexpr int kChannelEvery = 5;
 constexpr float kNavInset = 0.05f;
 /// Plain faces narrower than this are not drawn on flat pieces: at the battle camera's distance they are a pixel.
 constexpr float kDetail = 0.012f;
@@ -151,6 +153,8 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
   std::vector<Mesh> tiles;
   for (const Mesh* tile : kit.Family("tile")) tiles.push_back(Flat(*tile));
   const Mesh mark = kit.Has("mark") ? Flat(kit.Piece("mark")) : Mesh{};
+  const Mesh channel = kit.Has("channel") ? Flat(kit.Piece("channel")) : Mesh{};
+  const Mesh edge = kit.Has("edge") ? Flat(kit.Piece("edge")) : Mesh{};
   const auto props = kit.Family("prop");
   const auto fars = kit.Family("far");
   const auto lows = kit.Family("low");
@@ -179,6 +183,15 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
       if (!border && tiles.size() > 1 && ((x / 2 + z / 2 + owner) % 3 == 0)) piece = &tiles[1];
       if (h % 13 == 0 && tiles.size() > 2) piece = &tiles[2];
       float yaw = float(h % 4) * 90;
+      // Channels (lava, coolant) run straight across the rooms along every few rows and columns.
+      if (!channel.triangles.empty() && !border) {
+        const bool alongX = (z + model) % kChannelEvery == kChannelEvery / 2;
+        const bool alongZ = (x + level.id) % (kChannelEvery + 2) == kChannelEvery / 2;
+        if (alongX != alongZ) {
+          piece = &channel;
+          yaw = alongX ? 0 : 90;
+        }
+      }
       if (doorCells.contains({x, z}) && kit.Has("mark")) {
         piece = &mark;
         yaw = YawTo(kSides[doorFacing[{x, z}]]);
@@ -190,6 +203,17 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
       const float shade =
           (1 - 0.2f * float(floor.WallSides({x, z}))) * (1 - 0.07f * float(diagonal)) * (0.93f + 0.12f * Unit(h >> 3));
       Put(scenery.floor, *piece, glm::vec3(centre.x, 0, centre.y), yaw, std::max(shade, 0.35f));
+      // What gathers against the walls (drifts of sand or snow, cable troughs, ash), on most cells along them, one
+      // lift apart at a corner so that two of them never share a plane.
+      if (!edge.triangles.empty() && !doorCells.contains({x, z})) {
+        float lift = 0;
+        for (int side = 0; side < 4; ++side) {
+          const glm::ivec2 next = glm::ivec2(x, z) + kSides[side];
+          if (floor.At(next.x, next.y) == owner || Hash(x, z, side + 31) % 4 == 0) continue;
+          Put(scenery.floor, edge, glm::vec3(centre.x, lift, centre.y), YawTo(-kSides[side]), std::max(shade, 0.35f));
+          lift += 0.0015f;
+        }
+      }
 
       // The walkable ground stops short of walls, so that rooms that touch are joined only at their doors.
       glm::vec2 low = centre - kCell * 0.5f, high = centre + kCell * 0.5f;
@@ -211,14 +235,20 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
     }
   }
 
-  // A painted marking in the middle of each room that is large enough for one.
+  // A painted marking in the middle of each room that is large enough for one, of its own kind and turn in each
+  // level, so that the levels of a chapter are told apart.
   if (kit.Has("emblem")) {
-    const Mesh emblem = Flat(kit.Piece("emblem"));
+    std::vector<Mesh> emblems;
+    for (const Mesh* emblem : kit.Family("emblem")) emblems.push_back(Flat(*emblem));
+    int room = 0;
     for (const Area& area : level.areas) {
       if (area.model != model) continue;
-      const Rect& room = area.floor.front();
-      const glm::vec2 size = room.max - room.min, centre = (room.min + room.max) * 0.5f;
-      if (std::min(size.x, size.y) >= 3) Put(scenery.floor, emblem, glm::vec3(centre.x, 0, centre.y), 0);
+      const Rect& floorRect = area.floor.front();
+      const glm::vec2 size = floorRect.max - floorRect.min, centre = (floorRect.min + floorRect.max) * 0.5f;
+      const uint32_t h = Hash(level.id, room++, model + 7);
+      if (std::min(size.x, size.y) >= 3)
+        Put(scenery.floor, emblems[(level.id + room) % emblems.size()], glm::vec3(centre.x, 0, centre.y),
+            float(h % 8) * 45);
     }
   }
 
@@ -384,10 +414,31 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
   return scenery;
 }
 
+void BakeLight(Scenery& scenery, const Light& light) {
+  const glm::vec3 halfway = glm::normalize(light.toLight + light.toEye);
+  for (Mesh* mesh : {&scenery.floor, &scenery.walls, &scenery.dressing, &scenery.beyond}) {
+    for (Mesh::Triangle& triangle : mesh->triangles) {
+      if (triangle.glows) continue;
+      const glm::vec3 n = Mesh::Normal(triangle);
+      const float facing = glm::dot(n, light.toLight);
+      const float key = glm::smoothstep(-0.02f, 0.18f, facing) * 0.8f + std::max(facing, 0.0f) * 0.2f;
+      const glm::vec3 fill = glm::mix(light.ground, light.sky, n.y * 0.5f + 0.5f);
+      const float shine = std::pow(std::max(glm::dot(n, halfway), 0.0f), 40.0f) * light.specular * key;
+      const float rim = std::pow(1 - std::max(glm::dot(n, light.toEye), 0.0f), light.rimPower) *
+                        (0.35f + 0.65f * std::max(n.y * 0.5f + 0.5f, 0.0f));
+      const float bounce = light.bounce * (1 - std::abs(n.y));
+      triangle.colour = glm::clamp(triangle.colour * (light.key * (key + bounce) + fill) + light.key * shine +
+                                       light.rim * rim,
+                                   0.0f, 1.0f);
+    }
+  }
+}
+
 figures::Figure SceneryFigure(const std::string& name, const Scenery& scenery) {
   figures::Figure figure;
   figure.name = name;
   figure.kind = "world";
+  figure.baked = true;
   figure.nodes.push_back({name, -1, glm::vec3(0), glm::quat(1, 0, 0, 0), {}, 0});
   for (const auto& [part, mesh] : {std::pair{"Floor", &scenery.floor}, std::pair{"Walls", &scenery.walls},
                                    std::pair{"Dressing", &scenery.dressing}, std::pair{"Beyond", &scenery.beyond}}) {
