@@ -248,9 +248,11 @@ void ModelRenderer::Draw(DrawList& list, const Quat&, Vec3) {
     const Material* material = slots[b].get();
     if (!material || batch.data.indices.empty()) continue;
     matrices.clear();
+    // A piece whose node is switched off (armour of a higher star grade) folds to a point and so draws nothing;
+    // the batch stays one call.
     for (int index : batch.nodes) {
       const Node* placed = nodes[index].get();
-      matrices.push_back(placed ? placed->WorldMatrix() : node()->WorldMatrix());
+      matrices.push_back(!placed ? node()->WorldMatrix() : placed->ActiveInHierarchy() ? placed->WorldMatrix() : Mat4(0));
     }
     const Vec3 center(root * Vec4(batch.boundsCenter, 1));
     const float radius = batch.boundsRadius * scale * 1.5f;

@@ -37,6 +37,16 @@ Vec3 CameraFollow::GetTargetPos() const {
   return target->Position() + curDistance + offset;
 }
 
+void CameraFollow::LightTheHero(float back) {
+  if (!sceneLight) return;
+  // Behind the camera and a little to its left, so that the face is lit and its right side falls into the shade.
+  constexpr float kShoulder = 30;
+  const Vec3 forward = node()->Forward();
+  const float facing = std::atan2(forward.x, forward.z) * 180 / static_cast<float>(M_PI) + kShoulder;
+  const float turn = std::remainder(sceneKey.y - facing, 360.f);
+  sceneLight->keyRotation = {sceneKey.x, facing + turn * std::clamp(back, 0.f, 1.f), sceneKey.z};
+}
+
 void CameraFollow::PlaceOnCircle() {
   const float radians = startAngle * static_cast<float>(M_PI) / 180;
   node()->SetPosition({center.x + r * std::sin(radians), center.y, center.z + r * std::cos(radians)});
@@ -55,6 +65,7 @@ void CameraFollow::FrameUpdate() {
       }
       PlaceOnCircle();
     }
+    if (!isBackState) LightTheHero(0);
     if (isOutState) {
       curOutTime += step;
       node()->Translate(Vec3(0, 0, -step * 0.2f));
@@ -71,6 +82,7 @@ void CameraFollow::FrameUpdate() {
       }
       node()->SetPosition(center + Slerp(startPos - center, endPos - center, curBackTime / backTime));
       if (target) node()->LookAt(target->Position());
+      LightTheHero(curBackTime / backTime);
       if (!isBackState) EndBackState();
     }
     return;
@@ -226,6 +238,9 @@ void CameraFollow::ToOpenState(Node* role, Node* look, Callback callback) {
   startAngle = role->EulerAngles().y + 330;
   endAngle = startAngle + 30;
   PlaceOnCircle();
+  if (Node* light = Node::FindGlobal("SceneLight")) sceneLight = light->GetComponent<LightSettings>();
+  if (sceneLight) sceneKey = sceneLight->keyRotation;
+  LightTheHero(0);
 }
 
 void CameraFollow::ToTurnState() { isTurnState = true; }
@@ -249,6 +264,7 @@ void CameraFollow::EndBackState() {
   target = PlayerTransform();
   node()->SetPosition(endPos);
   node()->SetEulerAngles({45, -45, 0});
+  if (sceneLight) sceneLight->keyRotation = sceneKey;
   isOpenState = false;
   if (backCB) backCB();
 }

@@ -85,6 +85,13 @@ class CameraFollow final : public Component {
   void ClearZoomLook();
   void DipTime(const char* id, bool slowTime);
   void PlaceOnCircle();
+  /// The intro looks the hero in the face, where the scene's key light, set for the view from behind the mecha,
+  /// leaves it dark: the key comes from over the camera's shoulder instead, and swings back to the scene's own as
+  /// the camera returns (`back` from 0 to 1).
+  void LightTheHero(float back);
+
+  Ref<LightSettings> sceneLight;
+  Vec3 sceneKey{0};
 
   REFLECT(CameraFollow, Component,
           FIELDS(followSpeed, distance, focusDistance, pullupDistance, bossDistance, blurEffect, mCamera),

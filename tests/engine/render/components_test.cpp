@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/xml.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -101,6 +104,28 @@ TEST_F(RenderComponentsTest, TheModelTagBuildsTheFiguresNodeTree) {
   renderer->MaterialAt(0).SetFloat("_DissolveProcess", 0.5f);
   EXPECT_EQ(other->Materials()[0]->GetFloat("_DissolveProcess"), 0);
   EXPECT_EQ(other->Materials()[0], other->SharedMaterial(0).get());
+}
+
+TEST_F(RenderComponentsTest, APieceWhoseNodeIsSwitchedOffIsNotDrawn) {
+  const XmlElement element = XmlElement::Parse(R"(<Model src="Mecha/A1"/>)", "test.xml");
+  Node* figure = Templates::Build(element);
+  ASSERT_NE(figure, nullptr);
+  ModelRenderer* renderer = figure->GetComponent<ModelRenderer>();
+  Node* armour = nullptr;
+  figure->Walk([&](Node& part) {
+    if (!armour && part.name.ends_with("_Star3")) armour = &part;
+  });
+  ASSERT_NE(armour, nullptr);
+  const auto folded = [&] {
+    DrawList list;
+    renderer->Draw(list, Quat(1, 0, 0, 0), Vec3(0));
+    return std::ranges::count(list.matrices(), Mat4(0));
+  };
+  EXPECT_EQ(folded(), 0);
+  armour->SetActive(false);
+  EXPECT_EQ(folded(), 1) << "the switched-off armour folds to a point";
+  armour->SetActive(true);
+  EXPECT_EQ(folded(), 0);
 }
 
 TEST_F(RenderComponentsTest, AMissingModelNamesTheTemplateLine) {

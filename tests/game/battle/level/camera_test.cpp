@@ -74,6 +74,26 @@ TEST_F(CameraTest, AnUnusableTargetPositionLeavesTheCameraWhereItIs) {
   EXPECT_NEAR(glm::distance(rig->node()->Position(), rig->GetTargetPos()), 0, 1e-3f) << "and it follows again";
 }
 
+// The room's key light falls from behind the mecha; the intro looks the pilot in the face, which must not be dark.
+TEST_F(CameraTest, TheIntroLightsThePilotsFaceAndGivesTheRoomItsLightBack) {
+  auto* light = Node::Create("SceneLight")->AddComponent<LightSettings>();
+  const Vec3 roomKey{48, 35, 0};
+  light->keyRotation = roomKey;
+  Node* pilot = Node::Create("Pilot");
+  const auto onFace = [&] { return glm::dot(Euler(light->keyRotation) * kForward, -pilot->Forward()); };
+  ASSERT_LT(onFace(), 0) << "the room's own key lights the pilot's back";
+  rig->ToOpenState(pilot, nullptr, [] {});
+  EXPECT_GT(onFace(), 0.5f);
+  rig->ToTurnState();
+  Steps(100);  // the turn round the pilot
+  EXPECT_GT(onFace(), 0.5f);
+  bool back = false;
+  rig->ToOutState([&] { back = true; });
+  Steps(200);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(light->keyRotation, roomKey);
+}
+
 TEST(CameraFitTest, AWideScreenShowsTheDesignWidth) {
   EXPECT_NEAR(CameraFit::Factor(1920, 1080, 2400, 1080), 0.8f, 1e-5f);
 }

@@ -178,11 +178,17 @@ void BakeFigure(const Path& source, const Path& library, Output& out) {
     looks.push_back({figures::Render(figure, standing, 0, "locked", turned, tile), "not owned"});
     for (int star = 1; star <= 5; ++star)
       looks.push_back({figures::Render(figure, standing, star, "normal", turned, tile),
-                       fmt::format("star {} ({} tris)", star, figure.Triangles(star))});
+                       fmt::format("star {}: {} pcs, {} tris", star, figure.Pieces(star), figure.Triangles(star))});
+    // Each star's armour must also tell at the battle camera, which sees the back and shoulders.
+    looks.push_back({figures::Render(figure, standing, 0, "locked", battle, tile), "not owned, battle camera"});
+    for (int star = 1; star <= 5; ++star)
+      looks.push_back({figures::Render(figure, standing, star, "normal", battle, tile),
+                       fmt::format("star {}, battle camera", star)});
   }
   WriteSheet(
       looks, 6,
-      fmt::format("{} ({}) {} nodes, {} triangles", figure.name, figure.kind, figure.nodes.size(), figure.Triangles(5)),
+      fmt::format("{} ({}) {} pieces on {} nodes, {} triangles", figure.name, figure.kind, figure.Pieces(5),
+                  figure.nodes.size(), figure.Triangles(5)),
       out.Intermediate("sheets/figures/" + figure.name + ".png"));
 
   std::vector<Tile> poses;

@@ -156,7 +156,9 @@ class Reader {
       } else if (std::optional<Mesh> mesh = Shape(child)) {
         Mesh placed = mesh->Transformed(mirror ? kMirror * frame : frame);
         const int star = child.attribute("star").as_int(0);
-        StarNode(joint, star).mesh.Append(placed);
+        Node& node = StarNode(joint, star);
+        node.mesh.Append(placed);
+        ++node.pieces;
       } else if (kind != "palette" && kind != "pose" && kind != "clip" && kind != "variant") {
         Fail(child, "is not a piece");
       }
@@ -414,6 +416,13 @@ int Figure::Triangles(int star) const {
   int count = 0;
   for (const Node& node : nodes)
     if (node.star <= star) count += int(node.mesh.triangles.size());
+  return count;
+}
+
+int Figure::Pieces(int star) const {
+  int count = 0;
+  for (const Node& node : nodes)
+    if (node.star <= star) count += node.pieces;
   return count;
 }
 

@@ -20,6 +20,8 @@ struct Node {
   Mesh mesh;
   /// 0 for the body, else the star grade from which this armour shows.
   int star = 0;
+  /// How many shapes its mesh was built from: a figure's detail is counted in shaped pieces, not in nodes.
+  int pieces = 0;
   /// A ring or halo that turns on its own in every clip: degrees a second about the joint's own axes. A looping clip
   /// turns it by a whole number of 360 / `symmetry` steps, so that it comes round without a jump.
   glm::vec3 spin{0};
@@ -82,6 +84,8 @@ struct Figure {
   /// The same, put together into the figure's space.
   std::vector<glm::mat4> Worlds(const Clip* clip, float time) const;
   int Triangles(int star) const;
+  /// Shaped pieces shown at a star grade, each side of a pair counted.
+  int Pieces(int star) const;
   /// Names of the nodes with a mesh shown at a star grade 1..5.
   std::vector<std::string> PartsOfStar(int star) const;
 };
