@@ -236,6 +236,16 @@ TouchBox* UiSystem::PressedBy(int finger) const {
   return found == presses.end() ? nullptr : found->second.box.get();
 }
 
+bool UiSystem::HandOver(TouchBox& from, TouchBox& to) {
+  auto found = std::ranges::find_if(presses, [&](const auto& entry) { return entry.second.box.get() == &from; });
+  if (found == presses.end() || !to.Contains(found->second.start)) return false;
+  found->second.box = &to;
+  found->second.scroll = nullptr;
+  from.Cancel();
+  to.Press();
+  return true;
+}
+
 void UiSystem::Tap(Vec2 point) {
   Touch(0, TouchPhase::Began, point);
   Touch(0, TouchPhase::Ended, point);

@@ -78,6 +78,10 @@ class UiSystem : public Object {
   void Tap(Vec2 point);
   /// The box that the finger went down on, while it is down; null when the finger touches no UI (the world's).
   TouchBox* PressedBy(int finger) const;
+  /// Gives the finger that went down on `from` inside `to` to `to`, which is pressed as if the finger had gone down
+  /// on it: `from` lets go without a click, and the drag and the lift go to `to`. False, and nothing changes, when no
+  /// finger is down on `from` or it went down outside `to`.
+  bool HandOver(TouchBox& from, TouchBox& to);
   /// The earliest finger that is down, or the last one lifted.
   const TouchState& FirstTouch() const { return first; }
 

@@ -106,13 +106,30 @@ void ChangeToGrayMaterial::Init() {
   mr = node()->GetComponent<Sprite>();
   if (!mr) return;
   preMaterial = mr->grey;
-  if (grayMaterial) mr->grey = true;
+  if (Node* child = node()->Find("Label")) label = child->GetComponent<Text>();
+  if (grayMaterial) SetGray(true);
 }
 
 void ChangeToGrayMaterial::SetGray(bool isGray) {
   Init();
   if (!mr) return;
-  mr->grey = isGray ? grayMaterial : preMaterial;
+  if (graySprite.empty()) {
+    mr->grey = isGray ? grayMaterial : preMaterial;
+    return;
+  }
+  const bool swap = isGray && grayMaterial;
+  if (swap == swapped) return;
+  swapped = swap;
+  if (swap) {
+    ownSprite = mr->spriteName();
+    mr->SetSprite(graySprite);
+  } else {
+    mr->SetSprite(ownSprite);
+  }
+  if (label) {
+    if (swap) ownLabelColor = label->color;
+    label->color = swap ? grayLabelColor : ownLabelColor;
+  }
 }
 
 void ChangeSortLayer::Awake() {

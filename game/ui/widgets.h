@@ -95,6 +95,10 @@ class ChangeToGrayMaterial : public Component {
  public:
   /// Grey from the start, as its grey material would make it.
   bool grayMaterial = true;
+  /// A button of the kit turns into the kit's grey button, with the grey button's label colour, rather than a
+  /// greyed copy of its own picture; empty for the greyed picture.
+  std::string graySprite;
+  Color grayLabelColor = Rgb(0xD5DCE6);
 
   void Init();
   void SetGray(bool isGray);
@@ -103,8 +107,12 @@ class ChangeToGrayMaterial : public Component {
  private:
   Ref<Sprite> mr;
   bool preMaterial = false;
+  std::string ownSprite;
+  Ref<Text> label;
+  Color ownLabelColor = kWhite;
+  bool swapped = false;
 
-  REFLECT(ChangeToGrayMaterial, Component, FIELDS(grayMaterial), METHODS(SetGray));
+  REFLECT(ChangeToGrayMaterial, Component, FIELDS(grayMaterial, graySprite, grayLabelColor), METHODS(SetGray));
 };
 
 /// Shifts the sorting order of everything below a node: a panel on a dialog layer is drawn over its dimming layer.

@@ -1,5 +1,7 @@
 #include "game/screens/development/first_select_mecha_panel.h"
 
+#include <utility>
+
 #include "game/screens/development/show/mecha_show_area.h"
 
 #include "engine/scene/node.h"
@@ -67,6 +69,9 @@ void FirstSelectMechaPanel::Show() {
   if (!PlayerData::Instance().IsLoaded()) return;
   PlayerData::Instance().playerInfo().isFirstEnterGame = true;
   SelectMecha(1);
+  // Back from the pack offer, the player finds the starter that was being tried, once the menu has finished
+  // closing the offer (which shows the current mecha again).
+  if (triedBeforeOffer != 0) Invoke("SelectTriedStarter", 0);
   const bool hideGifts = BuildSetting::Instance().HideAllPayAndGift;
   if (selectDiffBtn) selectDiffBtn->SetActive(!hideGifts);
   if (hideGifts && mechaGiftBtn) mechaGiftBtn->SetActive(false);
@@ -104,7 +109,13 @@ void FirstSelectMechaPanel::OnSelectClick() {
   CollectInfoEvent::SendEvent(CollectEventType::FirstSelect_Mecha, {"MechaId", std::to_string(curSelectMechaID)});
 }
 
+void FirstSelectMechaPanel::SelectTriedStarter() {
+  const int tried = std::exchange(triedBeforeOffer, 0);
+  if (tried != 0 && node()->ActiveInHierarchy()) SelectMecha(tried);
+}
+
 void FirstSelectMechaPanel::SelectDifficultClick() {
+  triedBeforeOffer = curSelectMechaID;
   if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelType::MechaGiftPanel, PanelPopUpState::PopUp);
   CollectInfoEvent::SendGiftEvent(CollectEventType::Gift_MechaPack, GiftEventType::Activate);
 }

@@ -54,15 +54,21 @@ class FirstSelectMechaPanel final : public BasePanel {
   void SelectMecha(int id);
   void OnSelectClick();
   void SelectDifficultClick();
+  /// Tries again the starter that was being tried when the pack offer opened.
+  void SelectTriedStarter();
   /// The mecha of a starter by its position from 1.
   static int GetMechaID(int i);
 
   void OnDestroy() override;
 
+ private:
+  /// The starter being tried when the pack offer opened over this panel; 0 when it is not open.
+  int triedBeforeOffer = 0;
+
   REFLECT(FirstSelectMechaPanel, BasePanel,
           FIELDS(mechaShowItemContainer, skillItemContainer, selectDiffBtn, mechaGiftBtn, mechaNameText, mechaDescText,
                  curSelectMechaID),
-          METHODS(SelectMecha, OnSelectClick, SelectDifficultClick));
+          METHODS(SelectMecha, OnSelectClick, SelectDifficultClick, SelectTriedStarter));
 };
 
 }  // namespace zenth

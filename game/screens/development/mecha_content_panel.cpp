@@ -23,6 +23,7 @@
 #include "game/screens/guide/guide_event.h"
 #include "game/screens/shop/awards/advert_award_data.h"
 #include "game/screens/shop/awards/advert_offer.h"
+#include "game/ui/widgets.h"
 
 namespace zenth {
 namespace {
@@ -208,7 +209,7 @@ void MechaContentPanel::RefreshInformation(int id) {
   const bool canRise = WhetherCanImprovementMecha(id);
   if (improvementTipObj) improvementTipObj->SetActive(canRise);
   if (improvementButton) {
-    if (auto* sprite = improvementButton->GetComponent<Sprite>()) sprite->grey = !canRise;
+    if (auto* gray = improvementButton->GetComponent<ChangeToGrayMaterial>()) gray->SetGray(!canRise);
   }
   if (getMechaTipObj) getMechaTipObj->SetActive(AllMechaPartsIsEquip());
   SetTabItemState(id, skillTabItem.get());

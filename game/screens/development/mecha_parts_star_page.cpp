@@ -51,7 +51,6 @@ void MechaPartsImprovementPage::Show() {
 void MechaPartsImprovementPage::ShowTicketButton() {
   if (!remouldTicketButton) return;
   if (auto* gray = remouldTicketButton->GetComponent<ChangeToGrayMaterial>()) gray->SetGray(!remouldTicketParam);
-  if (auto* sprite = remouldTicketButton->GetComponent<Sprite>()) sprite->grey = !remouldTicketParam;
 }
 
 void MechaPartsImprovementPage::RefreshInformation(int mechaPartsID) {

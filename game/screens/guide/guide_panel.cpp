@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/actors/joy_touch.h"
 #include "game/data/player_data.h"
 #include "game/platform/collect_info_event.h"
 #include "game/screens/guide/guide_event.h"
+#include "game/screens/shop/awards/award_panels.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/ui_manager.h"
 
@@ -16,6 +19,8 @@ namespace zenth {
 namespace {
 
 bool IsZero(Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+
+bool RewardShown() { return SummonAwardPanel::Instance && SummonAwardPanel::Instance->node()->ActiveInHierarchy(); }
 
 // The speech moves above the middle when the target lies below this line, so that it never hides the target.
 constexpr float kLowTargetLine = -60;
@@ -55,6 +60,7 @@ void GuidePanel::Init() {
   if (!bg && mask) bg = mask->node();
   if (!clickAreaTrans && clickAreaBox) clickAreaTrans = clickAreaBox->node();
   if (!dialogTextShow && leftDialogText) dialogTextShow = leftDialogText->node()->GetComponent<GuideDialogTextShow>();
+  if (clickAreaBox) clickAreaBox->down.Add(this, &GuidePanel::OnTapAreaDown);
   GuideEvent::Instance().Init();
 }
 
@@ -79,6 +85,8 @@ void GuidePanel::ShowGuideBuyId(int id) {
 
 void GuidePanel::SetDataById(int id) {
   const GuideTextData& table = GuideTextData::Instance();
+  CancelInvoke("ShowWaitingStep");
+  waitingStep = 0;
   curGuideId = id;
   const GuideInfo info = GuideEvent::Instance().GetGuideInfo(id);
   if (PlayerData::Instance().IsLoaded()) PlayerData::Instance().GuideData().guideId = id;
@@ -219,13 +227,35 @@ void GuidePanel::ClickNext() {
   const std::string action = table.GetClickAction(step);
   const int next = table.GetNextID(step);
   if (next != 0) {
+    const bool rewardBefore = RewardShown();
     if (!action.empty()) GuideEvent::Instance().node()->SendMessage(action);
     // The action may have started another guide; only the step still shown goes on.
-    if (curGuideId == step) SetDataById(next);
+    if (curGuideId != step) return;
+    // A reward that the action brought up lies over the screen: the next step would point at a button under it, so
+    // the overlay steps aside until the player has closed the reward.
+    if (!rewardBefore && RewardShown()) {
+      HideSelf();
+      waitingStep = next;
+      InvokeRepeating("ShowWaitingStep", 0.1f, 0.1f);
+      return;
+    }
+    SetDataById(next);
     return;
   }
   HideSelf();
   if (!action.empty()) GuideEvent::Instance().node()->SendMessage(action);
+}
+
+void GuidePanel::ShowWaitingStep() {
+  if (RewardShown()) return;
+  CancelInvoke("ShowWaitingStep");
+  if (const int step = std::exchange(waitingStep, 0); step != 0) ShowGuideBuyId(step);
+}
+
+void GuidePanel::OnTapAreaDown() {
+  if (!shown.trans || !clickAreaBox || !shown.trans->GetComponent<JoyTouch>()) return;
+  TouchBox* stick = shown.trans->GetComponent<TouchBox>();
+  if (stick && UiSystem::Instance().HandOver(*clickAreaBox, *stick)) ClickNext();
 }
 
 void GuidePanel::ArrowFlash() {

@@ -68,19 +68,25 @@ class GuidePanel final : public BasePanel {
 
   /// Keeps the pieces on a target that is still sliding in or that the wide screen's anchors moved.
   void LateUpdate() override;
+  /// Shows the step that waits for the reward panel once the player has closed it.
+  void ShowWaitingStep();
 
  private:
   void HideSelf();
+  /// A finger that goes down on the stick while a step points at it drives the stick at once, and goes on.
+  void OnTapAreaDown();
   /// Places the finger, cut-out, frame, tap area and speech for a target whose middle is at `at`.
   void PlaceAt(Vec3 at);
 
   GuideInfo shown;
+  /// The step that shows once the reward panel that the last action brought up is closed; 0 for none.
+  int waitingStep = 0;
 
   REFLECT(GuidePanel, BasePanel,
           FIELDS(fingerSprite, leftRoleSprite, rightRoleSprite, dialogBgSprite, maskBG, leftDialogText, rightDialogText,
                  mask, clickAreaTrans, clickAreaBox, bg, arrow, leftDialog, rightDialog, dialogTextShow, dialogRoot,
                  dialogLowSpot, dialogHighSpot, isInLoading, curGuideId),
-          METHODS(ClickNext, DelayCallEvent, ArrowFlash, ShowGuideBuyId));
+          METHODS(ClickNext, DelayCallEvent, ArrowFlash, ShowGuideBuyId, ShowWaitingStep));
 };
 
 }  // namespace zenth

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -95,6 +96,22 @@ Vec2 StepPoint(const GuidePanel& panel) {
   return point;
 }
 
+/// A step that asks for a button by its label in quotes (点“继续”) must show that label: it is what a new player
+/// looks for.
+void CheckNamedLabels(int step) {
+  const std::string text = GuideTextData::Instance().GetGuideText(step);
+  const std::string open = "点“", close = "”";
+  const std::vector<std::string> shown = UiSystem::Instance().VisibleTexts();
+  for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + open.size())) {
+    const size_t from = at + open.size(), end = text.find(close, from);
+    if (end == std::string::npos) break;
+    const std::string label = text.substr(from, end - from);
+    if (std::find(shown.begin(), shown.end(), label) == shown.end()) {
+      throw PlaytestFailure(fmt::format("guide: step {} asks for “{}”, and no text on the screen says it", step, label));
+    }
+  }
+}
+
 /// Taps the step on show where its tap area says, through the real input, and waits until it goes on.
 void TapStep(PlaytestDriver& driver) {
   GuidePanel& panel = *GuidePanel::Instance;
@@ -110,6 +127,7 @@ void TapStep(PlaytestDriver& driver) {
     const bool onScreen =
         point.x >= space.Left() && point.x <= space.Right() && point.y >= space.Bottom() && point.y <= space.Top();
     if (onScreen && Reached(panel.clickAreaBox.get(), point)) {
+      CheckNamedLabels(step);
       driver.TapAt(point);
       // The next step, or the end of the guide, shows on the frame after the tap.
       for (int frame = 0; frame < 10 && GuideEvent::GuideOnScreen() && panel.curGuideId == step; ++frame) {

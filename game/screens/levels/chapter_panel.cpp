@@ -290,6 +290,9 @@ void ChapterPanel::StartUpdateTitickRe() {
 }
 
 void ChapterPanel::Update() {
+  if (chapterMoreHint && chapterScroll) {
+    chapterMoreHint->SetActive(chapterScroll->Scrolls() && chapterScroll->Value() < 0.98f);
+  }
   if (!isUpdateTitickRe) return;
   calTimeStamp += Time::unscaledDeltaTime();
   PropInfoParam& props = PlayerData::Instance().PropInfo();

@@ -41,6 +41,8 @@ class ChapterPanel final : public BasePanel {
   Ref<Node> instanceTip, pvpTip;
   Ref<Node> tabContainer, chapterItemContainer, instanceItemContainer, bossItemContainer;
   Ref<ScrollArea> chapterScroll, bossScroll;
+  /// Says that more chapters lie to the right, until the list is scrolled to its end.
+  Ref<Node> chapterMoreHint;
   Ref<Text> titickCountText, resetChallengeText;
   /// The arena tab's weekly score and the time to the next ticket.
   Ref<Text> pvpScoreText, titickRecoveryTime;
@@ -88,7 +90,8 @@ class ChapterPanel final : public BasePanel {
 
   REFLECT(ChapterPanel, BasePanel,
           FIELDS(storyPage, instancePage, bossPage, pvpPage, instanceTip, pvpTip, tabContainer, chapterItemContainer,
-                 instanceItemContainer, bossItemContainer, chapterScroll, bossScroll, titickCountText, pvpScoreText,
+                 instanceItemContainer, bossItemContainer, chapterScroll, bossScroll, chapterMoreHint, titickCountText,
+                 pvpScoreText,
                  titickRecoveryTime, resetChallengeText, resetChallengeBtn, cannotResetChallengeBtn),
           METHODS(ChangeTab, OnCloseButtonClick, EnterPvpOnClick, ResetChallenge));
 };

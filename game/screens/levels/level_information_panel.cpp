@@ -273,8 +273,10 @@ void StoryLevelInformationPanel::Slide(Node* list, bool show) {
   const Vec3 home = list == charactorScrollableArea.get() ? characterListPos : mechaListPos;
   list->SetActive(true);
   Tweens::Kill(list);
-  Tween::LocalMove(list, show ? home : home + Vec3(kListHideOffset, 0, 0), Util::kUIAnimTime)
-      .SetEase(show ? Ease::OutBack : Ease::InQuad);
+  auto move = Tween::LocalMove(list, show ? home : home + Vec3(kListHideOffset, 0, 0), Util::kUIAnimTime);
+  move.SetEase(show ? Ease::OutBack : Ease::InQuad);
+  // Slid out, the list still reaches into a screen wider than 2:1: it is put away.
+  if (!show) move.OnComplete([list] { list->SetActive(false); });
 }
 
 void StoryLevelInformationPanel::ShowChatacterContainer() {

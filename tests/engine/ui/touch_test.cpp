@@ -107,6 +107,31 @@ TEST_F(UiTouchTest, ATapClicksAndADragDoesNot) {
   EXPECT_EQ(ui().FirstTouch().phase, TouchPhase::Ended);
 }
 
+// A finger that went down on a cover can be given to the box under it, which then takes the drag and the lift; a
+// finger that went down beside that box stays with the cover.
+TEST_F(UiTouchTest, AFingerHandedOverDragsAndLiftsTheNewBox) {
+  TouchBox* cover = Box("cover", {0, 0, 0}, {1000, 1000});
+  TouchBox* stick = Box("stick", {-200, 0, 5}, {200, 200});
+  Vec2 dragged(0);
+  stick->dragged.Add(stick->node(), [&](Vec2 delta) { dragged += delta; });
+  Frame();
+
+  ui().Touch(0, TouchPhase::Began, {300, 0});
+  EXPECT_FALSE(ui().HandOver(*cover, *stick));
+  ui().Touch(0, TouchPhase::Ended, {300, 0});
+  EXPECT_EQ(heard, "cover.down cover.up cover.click cover.release ");
+
+  heard.clear();
+  ui().Touch(0, TouchPhase::Began, {-200, 10});
+  ASSERT_TRUE(ui().HandOver(*cover, *stick));
+  EXPECT_FALSE(ui().HandOver(*cover, *stick)) << "the cover no longer holds the finger";
+  EXPECT_EQ(ui().PressedBy(0), stick);
+  ui().Touch(0, TouchPhase::Moved, {-150, 60});
+  ui().Touch(0, TouchPhase::Ended, {-150, 60});
+  EXPECT_EQ(dragged, Vec2(50, 50));
+  EXPECT_EQ(heard, "cover.down cover.release stick.down stick.up stick.release ");
+}
+
 TEST_F(UiTouchTest, TheHostsTouchesAndTextReachTheBoxes) {
   Box("button", {300, 200, 0}, {200, 100});
   Input::Reset();

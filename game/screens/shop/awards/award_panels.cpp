@@ -45,6 +45,9 @@ void LayOutAwardCells(Node* container, const std::vector<Ref<AwardCellItem>>& ce
       grid->GridWidthNum = grid->EachPageItemWidthNum = grid->EachPageItemNum = 0;
       grid->IsInOrder = grid->IsMiddleInOrder = true;
       grid->cellWidth = 310;
+      // The row is centred from where its first cell stands: that cell starts from the middle, not from where the
+      // last showing (a grid of many) left it.
+      visible[0]->SetLocalPosition(Vec3(0));
     } else {
       grid->arrangement = Grid::Arrangement::Grid;
       grid->GridWidthNum = grid->EachPageItemWidthNum = grid->EachPageItemNum = 5;

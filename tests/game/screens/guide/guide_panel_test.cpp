@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/actors/joy_touch.h"
 #include "game/core/public_scene_obj.h"
 #include "game/screens/guide/guide_event.h"
 #include "tests/game/ui/menu_fixture.h"
@@ -29,7 +30,8 @@ class GuidePanelTest : public testing_support::MenuFixture {
         "101,1,你好,character_zenthfather,Left,Normal,,,102,0,0,Button\n"
         "102,1,,,,,,,103,0,0,FullScreen\n"
         "103,0,再见,character_zenthfather,Right,,,GoHomePanel,0,0,0,FullScreen\n"
-        "104,0,,character_zenthfather,Left,Normal,,,0,0,0,Button\n");
+        "104,0,,character_zenthfather,Left,Normal,,,0,0,0,Button\n"
+        "105,1,推摇杆,character_zenthfather,Left,Normal,,,0,0,0,FullScreen\n");
   }
   ~GuidePanelTest() override { GuideTextData::Forget(); }
 
@@ -98,6 +100,34 @@ TEST_F(GuidePanelTest, AStepWithoutATargetIsATapAnywhere) {
   EXPECT_TRUE(overlay().rightDialog->activeSelf());
   EXPECT_FALSE(overlay().leftDialog->activeSelf());
   EXPECT_FALSE(overlay().bg->activeSelf());
+}
+
+// The step that points at the stick: a finger that goes down on the stick ends the step and drives the stick at
+// once, while a tap beside it only goes on.
+TEST_F(GuidePanelTest, AFingerOnThePointedStickDrivesItAtOnce) {
+  Node* node = Node::Create("Stick", Panel(PanelType::HomePanel)->node());
+  node->SetPosition(Vec3(-600, -300, 0));
+  node->AddComponent<TouchBox>()->size = Vec2(400, 400);
+  JoyTouch* stick = node->AddComponent<JoyTouch>();
+  GuideEvent::Collect(node, 105);
+  UiSystem& ui = UiSystem::Instance();
+  for (const bool onStick : {false, true}) {
+    overlay().ShowGuideBuyId(105);
+    Frame();
+    ASSERT_TRUE(Up());
+    const Vec2 down = onStick ? Vec2(-600, -300) : Vec2(300, 200);
+    ui.Touch(0, TouchPhase::Began, down);
+    EXPECT_EQ(Up(), !onStick) << onStick;
+    EXPECT_EQ(stick->isBtnActive, onStick);
+    // A drag off the stick would be no tap: beside it the finger is only lifted.
+    const Vec2 up = onStick ? down + Vec2(100, 0) : down;
+    ui.Touch(0, TouchPhase::Moved, up);
+    EXPECT_EQ(stick->moveDir2D, onStick ? Vec2(100, 0) : Vec2(0)) << onStick;
+    ui.Touch(0, TouchPhase::Ended, up);
+    EXPECT_FALSE(stick->isBtnActive);
+    EXPECT_FALSE(Up()) << onStick;
+    Frame();
+  }
 }
 
 // No background: no shade and no frame round the target, but the finger and the tap area are there; a portrait

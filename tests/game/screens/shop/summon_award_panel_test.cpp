@@ -58,6 +58,29 @@ TEST_F(SummonAwardPanelTest, AnEmptyListShowsNoSlotAndStillContinues) {
   EXPECT_FALSE(panel().node()->activeSelf());
 }
 
+// Whatever the panel showed before, a row of awards comes out centred on the panel.
+TEST_F(SummonAwardPanelTest, ARowIsCentredAfterAGridOfMany) {
+  EnterMenu();
+  ASSERT_TRUE(SummonAwardPanel::Instance);
+  const std::vector<PropItemParam> many(7, PropItemParam{1001, 10});
+  struct Case {
+    size_t count;
+    float firstX;
+  } cases[] = {{1, 0}, {2, -155}, {2, -155}, {3, -310}, {1, 0}};
+  for (const Case& c : cases) {
+    ShowAwards(many);
+    manager()->HidePanel();
+    Settle();
+    ShowAwards(std::vector<PropItemParam>(many.begin(), many.begin() + static_cast<long>(c.count)));
+    Node* container = panel().awardContainer.get();
+    ASSERT_GT(container->ChildCount(), 0);
+    EXPECT_FLOAT_EQ(container->Child(0)->LocalPosition().x, c.firstX) << c.count;
+    EXPECT_FLOAT_EQ(container->Child(0)->LocalPosition().y, 0) << c.count;
+    manager()->HidePanel();
+    Settle();
+  }
+}
+
 TEST_F(SummonAwardPanelTest, MoreAwardsThanSlotsShowTheFirstSlotsWorth) {
   EnterMenu();
   std::vector<PropItemParam> awards(14, PropItemParam{1001, 1});
