@@ -39,6 +39,7 @@ struct State {
   std::vector<std::optional<Playing>> channels;
   std::string music;
   int musicChannel = 0;
+  int lost = 0;
 };
 
 State& Current() {
@@ -147,13 +148,25 @@ bool Audio::Has(AudioCategory category, std::string_view id) { return FindFile(c
 bool Audio::PlaySound(std::string_view id, float volume) {
   Open();
   State& state = Current();
-  if (state.silent) return Exists(AudioCategory::Sound, id) && !state.paused[Index(AudioCategory::Sound)];
+  const bool paused = state.paused[Index(AudioCategory::Sound)];
+  if (state.silent) {
+    const bool exists = Exists(AudioCategory::Sound, id);
+    state.lost += !exists && !paused;
+    return exists && !paused;
+  }
   Mix_Chunk* chunk = Load(AudioCategory::Sound, id);
-  if (!chunk || state.paused[Index(AudioCategory::Sound)]) return false;
+  if (paused) return false;
+  if (!chunk) {
+    ++state.lost;
+    return false;
+  }
   const Playing playing{std::string(id), AudioCategory::Sound, Clamped(volume)};
   Mix_VolumeChunk(chunk, MIX_MAX_VOLUME);
   const int channel = StartOnFreeChannel(chunk);
-  if (channel < 0) return false;
+  if (channel < 0) {
+    ++state.lost;
+    return false;
+  }
   Mix_Volume(channel, ChannelVolume(playing));
   state.channels[channel] = playing;
   return true;
@@ -225,6 +238,8 @@ void Audio::StopMusic(float fadeSeconds) {
 }
 
 std::string Audio::CurrentMusic() { return Current().music; }
+
+int Audio::LostCount() { return Current().lost; }
 
 void Audio::SetVolume(AudioCategory category, float volume) {
   Open();

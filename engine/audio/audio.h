@@ -30,6 +30,9 @@ class Audio {
   static void StopSound(std::string_view id);
   /// How many instances of the effect, or of the piece, are playing now.
   static int PlayingCount(std::string_view id);
+  /// How many effects that were asked for while their category played did not start: missing, unreadable, or with
+  /// every one of the most channels busy.
+  static int LostCount();
 
   /// Makes `id` the music, looping; the piece before fades out while it fades in. The piece already playing goes on.
   static void PlayMusic(std::string_view id, float volume = 1, float fadeSeconds = 1);

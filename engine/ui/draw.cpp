@@ -142,33 +142,49 @@ void DrawText(UiCanvas& canvas, const Placement& place, const TextLayout& layout
   const float scale = glm::length(Vec3(place.matrix[0])) * canvas.pixelScale;
   const float pixels = std::max(1, RoundToInt(style.size * scale));
   const float unit = style.size / pixels;
-  const GlyphAtlas& atlas = Font::Atlas();
-  canvas.Begin(place.sortingOrder, place.z, &atlas.image());
-  const float side = float(atlas.size());
   const Painter painter{canvas, place, kWhite, float(Ink::Coverage)};
+  struct Drawn {
+    const PlacedGlyph* glyph;
+    GlyphImage image;
+  };
+  static thread_local std::vector<Drawn> drawn;
 
   auto quads = [&](float outline, std::optional<Color> flat) {
+    drawn.clear();
     for (const PlacedGlyph& glyph : layout.glyphs) {
       if (glyph.character == ' ' || glyph.character == '\t' || glyph.character == '\n') continue;
-      const GlyphImage& image = font.Bitmap(glyph.character, pixels, outline * scale);
-      if (image.size.x <= 0) continue;
-      const Vec2 lo = glyph.pen + image.offset * unit, hi = lo + image.size * unit;
-      const Vec2 uvLo{image.atlas.x / side, (image.atlas.y + image.atlas.height) / side};
-      const Vec2 uvHi{(image.atlas.x + image.atlas.width) / side, image.atlas.y / side};
-      Color bottom = flat.value_or(glyph.color), top = bottom;
-      if (!flat && style.gradient) {
-        // The gradient spans the em square, so every letter of a line shades alike.
-        const float foot = glyph.pen.y - style.size * 0.12f;
-        auto shade = [&](float y) {
-          const float t = Clamp01((y - foot) / style.size);
-          return glyph.color * (style.gradientBottom + (style.gradientTop - style.gradientBottom) * t);
-        };
-        bottom = shade(lo.y);
-        top = shade(hi.y);
+      GlyphImage image = font.Bitmap(glyph.character, pixels, outline * scale);
+      if (image.page && image.size.x > 0) drawn.push_back({&glyph, image});
+    }
+    // The glyphs of a text may lie on several pages of the atlas: one run of quads for each, in the order first met.
+    for (std::size_t first = 0; first < drawn.size(); ++first) {
+      const Bitmap* page = drawn[first].image.page;
+      if (!page) continue;
+      canvas.Begin(place.sortingOrder, place.z, page);
+      const float side = float(page->width);
+      for (std::size_t i = first; i < drawn.size(); ++i) {
+        if (drawn[i].image.page != page) continue;
+        const PlacedGlyph& glyph = *drawn[i].glyph;
+        const GlyphImage image = drawn[i].image;
+        drawn[i].image.page = nullptr;  // drawn
+        const Vec2 lo = glyph.pen + image.offset * unit, hi = lo + image.size * unit;
+        const Vec2 uvLo{image.atlas.x / side, (image.atlas.y + image.atlas.height) / side};
+        const Vec2 uvHi{(image.atlas.x + image.atlas.width) / side, image.atlas.y / side};
+        Color bottom = flat.value_or(glyph.color), top = bottom;
+        if (!flat && style.gradient) {
+          // The gradient spans the em square, so every letter of a line shades alike.
+          const float foot = glyph.pen.y - style.size * 0.12f;
+          auto shade = [&](float y) {
+            const float t = Clamp01((y - foot) / style.size);
+            return glyph.color * (style.gradientBottom + (style.gradientTop - style.gradientBottom) * t);
+          };
+          bottom = shade(lo.y);
+          top = shade(hi.y);
+        }
+        const float ink = float(Ink::Coverage);
+        canvas.Quad({painter.At(lo), uvLo, bottom, ink}, {painter.At({hi.x, lo.y}), {uvHi.x, uvLo.y}, bottom, ink},
+                    {painter.At(hi), uvHi, top, ink}, {painter.At({lo.x, hi.y}), {uvLo.x, uvHi.y}, top, ink});
       }
-      const float ink = float(Ink::Coverage);
-      canvas.Quad({painter.At(lo), uvLo, bottom, ink}, {painter.At({hi.x, lo.y}), {uvHi.x, uvLo.y}, bottom, ink},
-                  {painter.At(hi), uvHi, top, ink}, {painter.At({lo.x, hi.y}), {uvLo.x, uvHi.y}, top, ink});
     }
   };
   if (style.outline > 0) {

@@ -5,8 +5,10 @@
 #include FT_STROKER_H
 #include FT_GLYPH_H
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/xml.h"
@@ -25,37 +27,154 @@ FT_Library Library() {
   return library;
 }
 
-std::uint64_t Key(char32_t character, int pixels, int outline = 0) {
-  return std::uint64_t(character) | std::uint64_t(pixels) << 32 | std::uint64_t(outline) << 48;
-}
-
 int Pixels(float size) { return std::max(1, RoundToInt(size)); }
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int size) : picture{size, size, 1, std::vector<std::uint8_t>(std::size_t(size) * size, 0)} {}
+struct GlyphAtlas::Page {
+  Bitmap picture;
+  int rowX = 1, rowY = 1, rowHeight = 0;
+  /// The last frame in which a glyph was drawn from it, and the pixels of the glyphs drawn in that frame: of pages
+  /// drawn from equally lately, the one that the screen needs least is emptied.
+  std::uint64_t drawn = 0;
+  long drawnArea = 0;
+  /// What it holds, to be forgotten when it is emptied.
+  std::vector<Key> keys;
 
-std::optional<Rect> GlyphAtlas::Reserve(int width, int height) {
-  const int side = picture.width;
-  if (width + 2 > side || height + 2 > side) return std::nullopt;
-  if (rowX + width + 1 > side) {
-    rowY += rowHeight + 1;
-    rowX = 1;
-    rowHeight = 0;
+  /// A free place with a pixel of gap around it, the gap left clear for the filtering of its neighbours.
+  std::optional<Rect> Reserve(int width, int height) {
+    const int side = picture.width;
+    if (rowX + width + 1 > side) {
+      rowY += rowHeight + 1;
+      rowX = 1;
+      rowHeight = 0;
+    }
+    if (rowY + height + 1 > side) return std::nullopt;
+    Rect place{float(rowX), float(rowY), float(width), float(height)};
+    rowX += width + 1;
+    rowHeight = std::max(rowHeight, height);
+    return place;
   }
-  if (rowY + height + 1 > side) return std::nullopt;
-  Rect place{float(rowX), float(rowY), float(width), float(height)};
-  rowX += width + 1;
-  rowHeight = std::max(rowHeight, height);
-  return place;
+
+  void Draw(std::uint64_t frame, long area) {
+    if (drawn != frame) drawnArea = 0;
+    drawn = frame;
+    drawnArea += area;
+  }
+};
+
+std::size_t GlyphAtlas::Hash::operator()(const Key& key) const {
+  const std::uint64_t size = std::uint64_t(std::uint32_t(key.pixels)) << 16 ^ std::uint32_t(key.stroke);
+  return std::hash<std::uint64_t>{}((std::uint64_t(key.font) << 32 | key.character) ^ size * 0x9E3779B97F4A7C15ull);
 }
 
-void GlyphAtlas::Write(const Rect& place, const std::uint8_t* pixels, int pitch) {
-  for (int row = 0; row < int(place.height); ++row) {
-    std::memcpy(&picture.pixels[std::size_t(place.y + row) * picture.width + std::size_t(place.x)],
-                pixels + std::ptrdiff_t(row) * pitch, std::size_t(place.width));
+GlyphAtlas::GlyphAtlas(int pageSize, int maxPages) : side(pageSize), limit(std::max(1, maxPages)) {}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+const GlyphImage* GlyphAtlas::Find(const Key& key) {
+  auto found = glyphs.find(key);
+  if (found == glyphs.end()) return nullptr;
+  Entry& entry = found->second;
+  if (entry.drawn != frame && entry.image.page) {
+    entry.page->Draw(frame, long(entry.image.size.x * entry.image.size.y));
+  }
+  entry.drawn = frame;
+  return &entry.image;
+}
+
+const GlyphImage* GlyphAtlas::Add(const Key& key, int width, int height, const std::uint8_t* pixels, int pitch,
+                                  Vec2 offset) {
+  if (const GlyphImage* kept = Find(key)) return kept;
+  const bool blank = width <= 0 || height <= 0;
+  if (width + 2 > side || height + 2 > side) {
+    // Told once: a text that is scaled so large asks again in every frame.
+    static bool told = false;
+    if (!std::exchange(told, true)) {
+      Log::Warning("a glyph of {} x {} pixels is larger than a page of the glyph atlas and is not drawn", width,
+                   height);
+    }
+    ++missed;
+    return nullptr;
+  }
+  Page* page = Open();
+  std::optional<Rect> place = blank ? Rect{} : page->Reserve(width, height);
+  if (!place) {
+    // The open page is full: a new one while there may be more, else the emptiest of those that the screen no
+    // longer shows.
+    if (pages.size() < std::size_t(limit)) {
+      open = nullptr;
+    } else if (Page* emptiest = Emptiest(frame - 1)) {
+      Empty(*emptiest);
+      open = emptiest;
+    } else {
+      ++missed;
+      emptyNext = true;
+      return nullptr;
+    }
+    page = Open();
+    place = page->Reserve(width, height);
+  }
+  Entry& entry = glyphs[key];
+  entry.page = page;
+  entry.drawn = frame;
+  page->keys.push_back(key);
+  if (blank) return &entry.image;
+  entry.image = {&page->picture, *place, offset, {float(width), float(height)}};
+  Bitmap& picture = page->picture;
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(&picture.pixels[std::size_t(place->y + row) * picture.width + std::size_t(place->x)],
+                pixels + std::ptrdiff_t(row) * pitch, std::size_t(width));
   }
   ++picture.version;
+  page->Draw(frame, long(width) * height);
+  return &entry.image;
+}
+
+void GlyphAtlas::NextFrame() {
+  ++frame;
+  if (!emptyNext) return;
+  // The last frame's glyphs filled every page: the one it needed least is emptied before anything is drawn from it
+  // in this frame, and what of it is still on the screen is drawn again into it.
+  emptyNext = false;
+  if (Page* page = Emptiest(frame)) {
+    Log::Warning("the glyph atlas was full with one frame's glyphs; a page of it is drawn again");
+    Empty(*page);
+    open = page;
+  }
+}
+
+GlyphAtlas::Page* GlyphAtlas::Open() {
+  if (!open) {
+    auto page = std::make_unique<Page>();
+    page->picture = {side, side, 1, std::vector<std::uint8_t>(std::size_t(side) * side, 0), 1};
+    page->drawn = frame;
+    open = pages.emplace_back(std::move(page)).get();
+  }
+  return open;
+}
+
+GlyphAtlas::Page* GlyphAtlas::Emptiest(std::uint64_t drawnBefore) {
+  Page* best = nullptr;
+  for (const auto& page : pages) {
+    if (page->drawn >= drawnBefore) continue;
+    if (!best || page->drawn < best->drawn || (page->drawn == best->drawn && page->drawnArea < best->drawnArea)) {
+      best = page.get();
+    }
+  }
+  return best;
+}
+
+void GlyphAtlas::Empty(Page& page) {
+  for (const Key& key : page.keys) glyphs.erase(key);
+  page.keys.clear();
+  std::ranges::fill(page.picture.pixels, std::uint8_t(0));
+  ++page.picture.version;
+  page.rowX = page.rowY = 1;
+  page.rowHeight = 0;
+  page.drawn = frame;
+  page.drawnArea = 0;
+  ++emptied;
 }
 
 struct Font::Face {
@@ -75,6 +194,8 @@ struct Font::Face {
 };
 
 Font::Font(const Path& file, int index) : face(std::make_unique<Face>()), label(file.stem().string()) {
+  static std::uint32_t made = 0;
+  serial = ++made;
   if (FT_New_Face(Library(), file.c_str(), index, &face->face)) {
     face->face = nullptr;
     throw ContentError(file.string(), "not a font that FreeType reads");
@@ -147,38 +268,36 @@ float Font::Kerning(char32_t left, char32_t right, float size) {
   return float(kern.x) / float(face->face->units_per_EM) * size;
 }
 
-const GlyphImage& Font::Bitmap(char32_t character, float size, float outline) {
+GlyphImage Font::Bitmap(char32_t character, float size, float outline) {
   Font* font = For(character);
   if (font != this) return font->Bitmap(character, size, outline);
-  const int pixels = Pixels(size), stroke = std::max(0, RoundToInt(outline * 4));
-  auto [entry, added] = images.try_emplace(Key(character, pixels, stroke));
-  if (!added) return entry->second;
+  const GlyphAtlas::Key key{serial, character, Pixels(size), std::max(0, RoundToInt(outline * 4))};
+  GlyphAtlas& atlas = Atlas();
+  if (const GlyphImage* kept = atlas.Find(key)) return *kept;
 
-  face->Size(pixels);
-  if (FT_Load_Char(face->face, character, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP)) return entry->second;
+  // A character that does not load is kept without pixels, so that it is not tried again in every frame.
+  const GlyphImage* made = nullptr;
+  face->Size(key.pixels);
   FT_Glyph glyph = nullptr;
-  if (FT_Get_Glyph(face->face->glyph, &glyph)) return entry->second;
-  if (stroke > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-    FT_Stroker_Set(face->stroker, FT_Fixed(stroke) * 16, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, face->stroker, false, true);
-  }
-  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
-    auto* image = reinterpret_cast<FT_BitmapGlyph>(glyph);
-    const FT_Bitmap& bitmap = image->bitmap;
-    GlyphImage& made = entry->second;
-    if (bitmap.width > 0 && bitmap.rows > 0) {
-      if (std::optional<Rect> place = Atlas().Reserve(int(bitmap.width), int(bitmap.rows))) {
-        Atlas().Write(*place, bitmap.buffer, bitmap.pitch);
-        made.atlas = *place;
-        made.size = {float(bitmap.width), float(bitmap.rows)};
-        made.offset = {float(image->left), float(image->top) - float(bitmap.rows)};
-      } else {
-        Log::Warning("the glyph atlas is full; U+{:04X} is not drawn", unsigned(character));
-      }
+  if (FT_Load_Char(face->face, character, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) ||
+      FT_Get_Glyph(face->face->glyph, &glyph)) {
+    made = atlas.Add(key, 0, 0, nullptr, 0, {});
+  } else {
+    if (key.stroke > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+      FT_Stroker_Set(face->stroker, FT_Fixed(key.stroke) * 16, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+      FT_Glyph_StrokeBorder(&glyph, face->stroker, false, true);
     }
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+      auto* image = reinterpret_cast<FT_BitmapGlyph>(glyph);
+      const FT_Bitmap& bitmap = image->bitmap;
+      made = atlas.Add(key, int(bitmap.width), int(bitmap.rows), bitmap.buffer, bitmap.pitch,
+                       {float(image->left), float(image->top) - float(bitmap.rows)});
+    } else {
+      made = atlas.Add(key, 0, 0, nullptr, 0, {});
+    }
+    FT_Done_Glyph(glyph);
   }
-  FT_Done_Glyph(glyph);
-  return entry->second;
+  return made ? *made : GlyphImage{};
 }
 
 }  // namespace zenth

@@ -60,6 +60,7 @@ struct UiSystem::GpuCache {
 
 void UiSystem::AddTo(DrawList& list, std::vector<CameraView>& views, int firstCameraId) {
   if (!gpuCache) gpuCache = std::make_shared<GpuCache>();
+  Font::Atlas().NextFrame();
   const UiFit fit = UiFit::For(uiSpace.window);
   int id = firstCameraId;
   std::vector<gpu::FlatVertex> vertices;

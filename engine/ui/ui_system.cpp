@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/font.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch.h"
 #include "engine/ui/widgets.h"
@@ -317,6 +318,7 @@ void UiSystem::Draw() {
     }
     // A context without a display (tests' own windows): the plain painter.
     if (!painter) painter = UiPainter::CreateGles();
+    Font::Atlas().NextFrame();
     for (UiCamera* camera : order) {
       canvas.Clear();
       Collect(*camera, canvas);

@@ -1,13 +1,18 @@
 #include "tools/playtest/driver.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include <fmt/ranges.h>
 
+#include "engine/audio/audio.h"
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -20,6 +25,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/font.h"
 #include "engine/ui/touch.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/scene_list.h"
@@ -60,6 +66,24 @@ void Expect(const ScriptLine& line, size_t least, size_t most, std::string_view 
 
 Vec2 Middle(const TouchBox& box) { return Vec2(box.node()->TransformPoint(Vec3(box.center, 0))); }
 
+// The sprites that the log tells were not drawn; any thread may write to the log.
+std::atomic<int> lostSprites = 0;
+
+void CountLostSprites(Log::Level level, std::string_view line) {
+  if (level == Log::Level::Info) return;
+  if (line.find("no sprite named") != std::string_view::npos || line.find("atlas page is missing") != line.npos) {
+    ++lostSprites;
+  }
+}
+
+/// The process's resident memory in MB, from the kernel's page counts.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return std::round(double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
+}
+
 Json FieldOrNull(std::string_view name) {
   const auto& fields = PlaytestRegistry::fields();
   const auto found = fields.find(name);
@@ -82,6 +106,8 @@ Playtest::~Playtest() {
 
 void Playtest::Start() {
   Random::Seed(given.seed);
+  lostSprites = 0;
+  Log::SetListener(CountLostSprites);
   if (given.clock.empty()) {
     Clock::Set(Clock::Now());
   } else if (const std::optional<DateTime> start = DateTime::Parse(given.clock)) {
@@ -287,7 +313,10 @@ Json Playtest::State() {
   for (TouchBox* box : Tappable()) buttons.push_back(box->node()->Path());
   state["buttons"] = std::move(buttons);
   state["texts"] = UiSystem::Instance().VisibleTexts();
+  state["lostGlyphs"] = Font::Atlas().lost();
   state["profile"] = FieldOrNull("profile");
+  state["lostSprites"] = lostSprites.load();
+  state["lostSounds"] = Audio::LostCount();
   for (const auto& [name, field] : PlaytestRegistry::fields()) {
     if (!state.contains(name)) state[name] = field();
   }
@@ -434,6 +463,8 @@ void Playtest::Execute(const ScriptLine& line) {
     quit = true;
     host->RequestQuit();
     Frame();
+  } else if (command == "resident") {
+    Resident(line);
   } else if (command == "monkey") {
     Expect(line, 1, 1, "monkey TAPS");
     const std::optional<int> taps = ParseNumber<int>(w[1]);
@@ -450,11 +481,74 @@ void Playtest::Execute(const ScriptLine& line) {
   }
 }
 
+void Playtest::Resident(const ScriptLine& line) {
+  const std::vector<std::string>& w = line.words;
+  const bool mark = w.size() >= 2 && w.size() <= 3 && w[1] == "mark", within = w.size() == 3 && w[1] == "within";
+  if (w.size() > 1 && !mark && !within) {
+    throw PlaytestFailure("write resident, resident mark [AFTER_SECONDS] or resident within PERCENT");
+  }
+  const double now = ResidentMegabytes();
+  Json report = {{"time", std::round(runtime->unscaledTime)}, {"resident", now}};
+  // A mark with a time is taken once, the first time it is met at or after that time; a later one stays.
+  if (mark && (w.size() == 2 || (!residentMark && runtime->unscaledTime >= Seconds(w[2], "resident mark")))) {
+    residentMark = now;
+    report["marked"] = true;
+  }
+  if (within) {
+    if (!residentMark) throw PlaytestFailure("resident within: nothing was marked");
+    report["growth"] = std::round((now / *residentMark - 1) * 1000) / 10;
+  }
+  std::printf("%s\n", report.dump().c_str());
+  std::fflush(stdout);
+  if (within && now > *residentMark * (1 + Number(w[2]) / 100)) {
+    throw PlaytestFailure(fmt::format("resident memory grew from {} MB to {} MB, more than {} %", *residentMark, now,
+                                      w[2]));
+  }
+}
+
+namespace {
+
+/// For each `repeat` line, the line of its `end`, and the other way round.
+std::vector<size_t> MatchRepeats(const std::vector<ScriptLine>& lines) {
+  std::vector<size_t> match(lines.size(), 0), open;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& command = lines[i].words.front();
+    if (command == "repeat") open.push_back(i);
+    if (command != "end") continue;
+    if (open.empty()) throw PlaytestFailure(fmt::format("line {}: an end without its repeat", lines[i].number));
+    match[i] = open.back();
+    match[open.back()] = i;
+    open.pop_back();
+  }
+  if (!open.empty()) throw PlaytestFailure(fmt::format("line {}: a repeat without its end", lines[open.back()].number));
+  return match;
+}
+
+}  // namespace
+
 int Playtest::Run(const std::vector<ScriptLine>& lines, std::string_view scriptName) {
   const ScriptLine* current = nullptr;
   try {
-    for (const ScriptLine& line : lines) {
+    const std::vector<size_t> match = MatchRepeats(lines);
+    std::vector<double> passStarts(lines.size(), 0);
+    // A repeat block runs again and again until the game time has reached its seconds; it is checked before each
+    // pass.
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const ScriptLine& line = lines[i];
       current = &line;
+      const std::string& command = line.words.front();
+      if (command == "repeat") {
+        Expect(line, 1, 1, "repeat SECONDS");
+        if (runtime->unscaledTime >= Seconds(line.words[1], "repeat")) i = match[i];
+        passStarts[i] = runtime->unscaledTime;
+        continue;
+      }
+      if (command == "end") {
+        Expect(line, 0, 0, "end");
+        if (runtime->unscaledTime <= passStarts[match[i]]) throw PlaytestFailure("the repeat block lets no time pass");
+        i = match[i] - 1;
+        continue;
+      }
       Execute(line);
       if (quit) break;
     }

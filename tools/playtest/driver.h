@@ -81,6 +81,8 @@ class Playtest final : public PlaytestDriver {
   void Monkey(int taps);
   void OpenDisplay();
   bool Avoided(const TouchBox& box) const;
+  /// `resident`, `resident mark [AFTER_SECONDS]` and `resident within PERCENT`.
+  void Resident(const ScriptLine& line);
 
   PlaytestOptions given;
   std::optional<Path> ownDataFolder;
@@ -92,6 +94,8 @@ class Playtest final : public PlaytestDriver {
   std::optional<Path> shotFile;
   /// Where `hold` keeps the finger down until `release`.
   std::optional<Vec2> heldPoint;
+  /// The resident memory that `resident mark` noted, in MB.
+  std::optional<double> residentMark;
   bool drawing = false;
   bool quit = false;
 };

@@ -572,6 +572,40 @@ struct Campaign {
   }
 };
 
+/// "home": back to the home screen from wherever random taps left the game. A battle they entered is left by its
+/// pause screen, as a player who wandered in would, and what a battle's end shows is tapped through.
+void GoHome(PlaytestDriver& driver, std::span<const std::string> words) {
+  if (!words.empty()) throw PlaytestFailure("usage: home");
+  driver.Until(
+      "the menu",
+      [&] {
+        if (InMenu()) return true;
+        const std::string panel = TopPanel();
+        if (panel == "BattlePanel" && !LastBattleResult()) {
+          TryTap(driver, "BattlePanel/Pause");
+        } else if (panel == "PausePanel") {
+          TryTap(driver, "PausePanel/Dialog/Body/Quit");
+        } else if (TapThrough(driver, panel)) {
+          driver.Wait(0.3f);
+        }
+        return false;
+      },
+      300);
+  ReachHome(driver);
+  // Pop-ups over the home screen (offers, the recharge) are closed as the result screens' offers are.
+  driver.Until(
+      "the free home screen",
+      [&] {
+        const std::string panel = TopPanel();
+        if (panel == "HomePanel") return true;
+        TapThrough(driver, panel);
+        return false;
+      },
+      30);
+  // What was closed last still covers the home screen while it goes.
+  driver.Wait(1);
+}
+
 void RunCampaign(PlaytestDriver& driver, std::span<const std::string> words) {
   std::string error;
   const std::optional<Options> options = campaign_rules::ParseOptions(words, error);
@@ -582,6 +616,7 @@ void RunCampaign(PlaytestDriver& driver, std::span<const std::string> words) {
 
 const bool registered = [] {
   PlaytestRegistry::AddCommand("campaign", "campaign [DAYS] [--no-upgrades] [--until LEVEL] [--check]", RunCampaign);
+  PlaytestRegistry::AddCommand("home", "home", GoHome);
   return true;
 }();
 

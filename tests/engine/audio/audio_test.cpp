@@ -62,8 +62,13 @@ TEST_F(AudioTest, SoundsAreCountedByIdAndStopTogether) {
   // More at once than the first set of channels holds.
   for (int i = 0; i < 40; ++i) ASSERT_TRUE(Audio::PlaySound("beep"));
   EXPECT_EQ(Audio::PlayingCount("beep"), 40);
+  // The channels grow to a bound, beside the two kept for music; one more effect is lost, and counted.
+  while (Audio::PlaySound("beep")) ASSERT_LE(Audio::PlayingCount("beep"), 254);
+  EXPECT_EQ(Audio::PlayingCount("beep"), 254);
+  EXPECT_EQ(Audio::LostCount(), 1);
   Audio::StopAll();
   EXPECT_EQ(Audio::PlayingCount("beep"), 0);
+  EXPECT_TRUE(Audio::PlaySound("beep"));
 }
 
 TEST_F(AudioTest, AMissingIdIsReportedOnce) {
@@ -72,6 +77,7 @@ TEST_F(AudioTest, AMissingIdIsReportedOnce) {
   Start("dummy");
   EXPECT_FALSE(Audio::PlaySound("nothing"));
   EXPECT_FALSE(Audio::PlaySound("nothing"));
+  EXPECT_EQ(Audio::LostCount(), 2);
   Audio::PlayMusic("nothing");
   Audio::PlayMusic("nothing");
   const std::vector<std::string> faults = Log::TakeFaults();

@@ -100,14 +100,13 @@ TEST(TextLayout, BoundsFollowTheAlignmentAndLineSpacing) {
 
 TEST(Font, RasterisesIntoTheAtlasOnceAndFallsBack) {
   Font& title = Font::Named("title");
-  const std::uint64_t before = Font::Atlas().version();
-  const GlyphImage& image = title.Bitmap(U'9', 52);
+  const GlyphImage image = title.Bitmap(U'9', 52);
+  ASSERT_NE(image.page, nullptr);
   EXPECT_GT(image.size.x, 0);
-  const std::uint64_t after = Font::Atlas().version();
-  EXPECT_GT(after, before);
-  title.Bitmap(U'9', 52);
-  EXPECT_EQ(Font::Atlas().version(), after);
-  const GlyphImage& outlined = title.Bitmap(U'9', 52, 3);
+  const std::uint64_t drawn = image.page->version;
+  EXPECT_EQ(title.Bitmap(U'9', 52).atlas.x, image.atlas.x);
+  EXPECT_EQ(image.page->version, drawn);
+  const GlyphImage outlined = title.Bitmap(U'9', 52, 3);
   EXPECT_GT(outlined.size.x, image.size.x + 4);
   // A rare letter that the title face lacks is drawn by the body face.
   EXPECT_GT(title.Advance(U'龘', 30), 0);

@@ -127,6 +127,57 @@ TEST_F(PlaytestTest, AFaultEndsTheScriptWithItsLine) {
   EXPECT_THAT(printed, HasSubstr("state: {\"scene\":\"FixtureScene\""));
 }
 
+TEST_F(PlaytestTest, ARepeatBlockRunsUntilTheGameTimeHasReachedItsSeconds) {
+  int passes = 0, inner = 0;
+  PlaytestRegistry::AddCommand("count", "count", [&](PlaytestDriver&, std::span<const std::string> words) {
+    ++(words.empty() ? passes : inner);
+  });
+  const double start = Runtime::Current().unscaledTime;
+  // Passes of a second each, the last one begun before the mark; the inner block is spent after its first pass.
+  const std::string script = fmt::format("repeat {}\ncount\nrepeat {}\ncount inner\nwait 0.5\nend\nwait 1\nend\nstate",
+                                         start + 3.2, start + 0.2);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(playtest.Run(ParseScript(script), "repeat.play"), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(passes, 3);
+  EXPECT_EQ(inner, 1);
+  EXPECT_NEAR(Runtime::Current().unscaledTime - start, 3.5, 0.1);
+}
+
+TEST(PlaytestRepeatTest, ABrokenRepeatBlockEndsTheScriptWithItsLine) {
+  for (const auto& [script, why] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+           {"wait 0.1\nend", "line 2: an end without its repeat"},
+           {"repeat 5\nwait 0.1", "line 1: a repeat without its end"},
+           {"repeat 5\nstate\nend", "the repeat block lets no time pass"},
+       }) {
+    PlaytestOptions options;
+    options.scene = "FixtureScene";
+    Playtest playtest(options);
+    playtest.Start();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(playtest.Run(ParseScript(script), "broken.play"), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(why)) << script;
+  }
+}
+
+TEST_F(PlaytestTest, ResidentMemoryIsMarkedAndHeldWithinAShare) {
+  testing::internal::CaptureStdout();
+  EXPECT_THAT(FailureOf("resident within 5"), HasSubstr("nothing was marked"));
+  Do("resident mark 3600");
+  EXPECT_THAT(FailureOf("resident within 5"), HasSubstr("nothing was marked"));
+  Do("resident mark");
+  Do("resident within 50");
+  std::vector<std::vector<char>> ballast(64, std::vector<char>(1 << 20, 1));
+  const std::string grown = FailureOf("resident within 5");
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ballast.back().back(), 1);
+  EXPECT_THAT(grown, HasSubstr("more than 5 %"));
+  EXPECT_THAT(printed, HasSubstr("\"resident\":"));
+  EXPECT_THAT(printed, HasSubstr("\"growth\":"));
+}
+
 TEST(PlaytestProfileTest, AProfileIsMergedOverTheShippedDefaultAndLoadedAsTheGamesOwn) {
   const Path file = std::filesystem::temp_directory_path() / "zenth-playtest-profile.json";
   WriteFileSafely(file, R"({"playerInfo": {"playerLevel": 30, "nickName": "测试员"}})");
