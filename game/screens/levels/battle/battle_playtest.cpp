@@ -144,7 +144,8 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
       if (pauseAfter) return;
       throw PlaytestFailure("fight: the battle is neither won nor lost after " + std::to_string(seconds) + " s");
     }
-    // A level's story lines, at its start and at its end, are read a tap a line, as a player goes through them.
+    // A level's story lines met while it is fought (its opening ones above all) are read a tap a line, as a player
+    // goes through them; the closing lines come after the result, which ends the fight, and are the script's.
     if (Reachable(driver.FindNode(kStoryLines))) {
       release();
       driver.Tap(kStoryLines);
