@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/base/log.h"
+
 namespace zenth {
 namespace {
 
@@ -29,6 +31,14 @@ std::optional<std::string> ReadFile(const Path& path) {
   char block[1 << 16];
   while (file.read(block, sizeof block) || file.gcount() > 0) bytes.append(block, file.gcount());
   return file.bad() ? std::nullopt : std::optional(std::move(bytes));
+}
+
+bool SetAside(const Path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  std::filesystem::rename(path, Path(path).concat(".broken"), error);
+  if (error) Log::Error("cannot set {} aside: {}", path.string(), error.message());
+  return !error;
 }
 
 void WriteFileSafely(const Path& path, std::string_view bytes) {

@@ -17,6 +17,10 @@ std::optional<std::string> ReadFile(const Path& path);
 /// Makes the folder when it is missing. Throws `std::system_error`.
 void WriteFileSafely(const Path& path, std::string_view bytes);
 
+/// Moves a file that cannot be used out of the way, to its name with ".broken" added (replacing an older one), so
+/// that what it held is not written over. Says whether it moved a file.
+bool SetAside(const Path& path);
+
 /// The files below `folder`, sorted; only those with the extension (".xml") when one is given.
 std::vector<Path> FilesBelow(const Path& folder, std::string_view extension = {});
 

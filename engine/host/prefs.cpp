@@ -45,7 +45,10 @@ void Prefs::Load(const Path& file) {
   if (values.is_object()) {
     state.values = std::move(values);
   } else {
+    // Kept for a look by hand; the empty store is written in its place.
     Log::Warning("{} is not a JSON object; the preferences start empty", file.string());
+    SetAside(file);
+    state.changed = true;
   }
 }
 

@@ -12,7 +12,8 @@ namespace zenth {
 /// host calls every frame and on quitting.
 class Prefs {
  public:
-  /// Reads the store from `file`; a missing or unreadable one starts empty. Throws nothing.
+  /// Reads the store from `file`; a missing one starts empty, and so does one that cannot be read, which is set aside
+  /// under its name with ".broken" added. Throws nothing.
   static void Load(const Path& file);
 
   static bool HasKey(std::string_view key);

@@ -72,8 +72,6 @@ GlyphAtlas::GlyphAtlas(int pageSize, int maxPages) : side(pageSize), limit(std::
 
 GlyphAtlas::~GlyphAtlas() = default;
 
-const Bitmap& GlyphAtlas::page(std::size_t index) const { return pages.at(index)->picture; }
-
 const GlyphImage* GlyphAtlas::Find(const Key& key) {
   auto found = glyphs.find(key);
   if (found == glyphs.end()) return nullptr;

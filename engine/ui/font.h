@@ -70,8 +70,6 @@ class GlyphAtlas {
   int pageSize() const { return side; }
   int maxPages() const { return limit; }
   std::size_t pageCount() const { return pages.size(); }
-  const Bitmap& page(std::size_t index) const;
-  std::size_t glyphCount() const { return glyphs.size(); }
   /// Glyphs that found no room in the frame they were asked for, since the start.
   std::uint64_t lost() const { return missed; }
   /// Pages emptied to make room, since the start.

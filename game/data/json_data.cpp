@@ -25,6 +25,29 @@ std::optional<std::string> JsonDocument::InitData(std::string_view name, bool is
   return jsonStr;
 }
 
+bool JsonDocument::ReadDocument(std::string_view name, bool isEncryptData,
+                                const std::function<void(const std::string&)>& read) {
+  const auto take = [&](const std::optional<std::string>& text, std::string_view from) {
+    if (!text || text->empty()) {
+      Log::Error("{}{} cannot be read{}", name, from, text ? ": it is empty" : "");
+      return false;
+    }
+    try {
+      read(*text);
+      return true;
+    } catch (const std::exception& error) {
+      Log::Error("{}{} does not read: {}", name, from, error.what());
+      return false;
+    }
+  };
+  if (FileTool::IsFileExists(name)) {
+    if (take(InitData(name, true, isEncryptData, false), "")) return true;
+    if (FileTool::KeepAside(name)) Log::Error("kept the old {} as {}", name, FileTool::KeptAsideName(name));
+  }
+  const std::optional<std::string> shipped = InitData(name, true, isEncryptData, true);
+  return shipped && !shipped->empty() && take(shipped, " (the shipped default)");
+}
+
 void JsonDocument::InitData(std::string_view name, std::string_view json, bool isEncryptData) {
   fileName = name;
   encryptData = isEncryptData;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ class JsonDocument {
   /// local copy cannot be read or decrypted; "" when there is no default either.
   std::optional<std::string> InitData(std::string_view fileName, bool isCreateAnotherData, bool isEncryptData,
                                       bool isDeleteAndNew);
+  /// Loads the document through `read`, which throws when a text is no document of this kind. A local copy that
+  /// cannot be read, decrypted or taken by `read` is kept aside as "NAME.broken", and the shipped default, which then
+  /// becomes the local copy, is read in its place. False when neither was read: the caller starts from its defaults.
+  bool ReadDocument(std::string_view fileName, bool isEncryptData, const std::function<void(const std::string&)>& read);
   /// Takes `json` as the document and writes it as the local copy.
   void InitData(std::string_view fileName, std::string_view json, bool isEncryptData);
   /// Writes the local copy when the document has one. Says whether it reached the disk; on failure the last good

@@ -87,15 +87,25 @@ bool PlayerData::Repair(PlayerDataParam& d) {
   return d.playerInfo && d.characterInfo && d.propInfo && d.mechaPlanInfo && d.guideData && d.mechaInfo && d.chipInfo;
 }
 
-void PlayerData::Take(PlayerDataParam document) {
+bool PlayerData::Admit(PlayerDataParam& document, profile_ids::Withheld& aside) {
+  // Before the repair, which would give an unknown mecha parts of its own.
+  std::vector<std::string> log;
+  aside = profile_ids::Check(document, profile_ids::Known::FromTables(), log);
+  for (const std::string& line : log) Log::Warning("{}", line);
+  return Repair(document);
+}
+
+void PlayerData::Take(PlayerDataParam document, profile_ids::Withheld aside) {
   playerData = std::move(document);
+  withheld = std::move(aside);
   loaded = true;
 }
 
 void PlayerData::Init() {
   std::string why;
+  profile_ids::Withheld aside;
   std::optional<PlayerDataParam> document = Parse(InitData(kFileName, true, true, false), why);
-  if (document && !Repair(*document)) {
+  if (document && !Admit(*document, aside)) {
     why = "a record the profile needs is missing";
     document.reset();
   }
@@ -104,7 +114,7 @@ void PlayerData::Init() {
     // What the old file held may still be recovered by hand; it is never written over.
     if (FileTool::KeepAside(kFileName)) Log::Error("kept the old profile as {}", FileTool::KeptAsideName(kFileName));
     document = Parse(InitData(kFileName, true, true, true), why);
-    if (!document || !Repair(*document)) {
+    if (!document || !Admit(*document, aside)) {
       Log::Fault(kFileName, "the shipped default profile cannot be read: " + why);
       PlayerDataParam fresh;
       fresh.playerInfo.Ensure();
@@ -112,21 +122,26 @@ void PlayerData::Init() {
       fresh.propInfo.Ensure();
       fresh.mechaPlanInfo.Ensure();
       Repair(fresh);
+      aside = {};
       document = std::move(fresh);
     }
   } else {
     Log::Info("Init PlayerData Successful");
   }
-  Take(std::move(*document));
+  Take(std::move(*document), std::move(aside));
   shopData().vipLevel = VipData::Instance().GetVipLevelByMoney(shopData().rechargeMoney);
   PublicSceneObj::profile = this;
   Log::Info("初始化数据");
 }
 
+std::string PlayerData::DocumentText() const {
+  return ProfileText(withheld.empty() ? playerData : profile_ids::WithWithheld(playerData, withheld));
+}
+
 bool PlayerData::SaveData() {
   std::string text;
   try {
-    text = ProfileText(playerData);
+    text = DocumentText();
   } catch (const std::exception& error) {
     Log::Error("cannot write the profile: {}", error.what());
     return false;
@@ -136,14 +151,17 @@ bool PlayerData::SaveData() {
 
 bool PlayerData::ReplaceProfile(std::string_view json) {
   std::string why;
+  profile_ids::Withheld aside;
   std::optional<PlayerDataParam> document = Parse(std::string(json), why);
-  if (document && !Repair(*document)) why = "a record the profile needs is missing";
-  if (!document || !document->playerInfo || !document->characterInfo || !document->propInfo ||
-      !document->mechaPlanInfo || !document->guideData || !document->mechaInfo || !document->chipInfo) {
+  if (document && !Admit(*document, aside)) {
+    why = "a record the profile needs is missing";
+    document.reset();
+  }
+  if (!document) {
     Log::Error("the downloaded profile is not used: {}", why);
     return false;
   }
-  Take(std::move(*document));
+  Take(std::move(*document), std::move(aside));
   shopData().vipLevel = VipData::Instance().GetVipLevelByMoney(shopData().rechargeMoney);
   // The managers index records of the old document: they start again on the new one.
   if (GuideMissionCheckManager::Instance().IsInitialised()) GuideMissionCheckManager::Instance().Init();

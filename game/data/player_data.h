@@ -12,6 +12,7 @@
 #include "game/data/ids.h"
 #include "game/data/json_data.h"
 #include "game/data/profile.h"
+#include "game/data/profile_ids.h"
 
 namespace zenth {
 
@@ -22,11 +23,15 @@ class PlayerData final : public IJsonData<PlayerData>, public CoreProfile {
   using JsonDocument::SaveData;
 
   /// Loads the profile from the save folder. A local copy that cannot be read, decrypted or parsed is kept aside as
-  /// "PlayerData.broken" and the shipped default takes its place.
+  /// "PlayerData.broken" and the shipped default takes its place. Records of ids that no table has stay in the file
+  /// but out of play, and a current id that no table has gives way to an owned or a starting one.
   void Init();
   /// Writes the whole document. Says whether it reached the disk; on failure the last good file stays.
   bool SaveData();
-  /// Takes a downloaded profile. A text that is no valid document leaves the local profile as it is.
+  /// The document's text as it is saved and uploaded, the records kept out of play included.
+  std::string DocumentText() const;
+  /// Takes a downloaded profile, its ids checked as a loaded one's are. A text that is no valid document leaves the
+  /// local profile as it is.
   bool ReplaceProfile(std::string_view json);
   /// Drops every subscriber of the change signals.
   void ClearAction();
@@ -273,12 +278,15 @@ class PlayerData final : public IJsonData<PlayerData>, public CoreProfile {
  private:
   /// Fills the seven records a document may lack. Says whether it has the four that it must carry.
   static bool Repair(PlayerDataParam& document);
-  void Take(PlayerDataParam document);
+  /// Checks the ids of a read document and repairs it; false when it is no profile.
+  static bool Admit(PlayerDataParam& document, profile_ids::Withheld& withheld);
+  void Take(PlayerDataParam document, profile_ids::Withheld withheld);
   int* CountOf(int propID, bool forWrite) const;
   RecordList<CharacterGradeInfo>& Characters() const;
   std::shared_ptr<MechaPartsGradeInfo> PartsRecord(int id) const;
 
   bool loaded = false;
+  profile_ids::Withheld withheld;
   // Detached records that lookups hand out for what the player does not own.
   mutable std::shared_ptr<MechaGradeInfo> blankMecha;
   mutable std::shared_ptr<MechaPartsGradeInfo> blankParts;

@@ -277,7 +277,7 @@ void PlayerNetClient::SaveAllPlayerData(Action callback) {
   }
   std::string text;
   try {
-    text = ProfileText(PlayerData::Instance().playerData);
+    text = PlayerData::Instance().DocumentText();
   } catch (const std::exception& error) {
     Log::Error("cannot write the profile: {}", error.what());
     return;

@@ -16,14 +16,7 @@ std::int64_t Now() { return static_cast<std::int64_t>(Clock::UnixSeconds()); }
 }  // namespace
 
 PvpJsonData::PvpJsonData() {
-  const std::optional<std::string> text = InitData(kFileName, true, false, false);
-  if (!text || text->empty()) return;
-  try {
-    fileData = ProfileFromText<FileDataParam>(*text);
-  } catch (const std::exception& error) {
-    Log::Error("{} does not read ({}); no opponents are cached", kFileName, error.what());
-    fileData = {};
-  }
+  ReadDocument(kFileName, false, [this](const std::string& text) { fileData = ProfileFromText<FileDataParam>(text); });
 }
 
 void PvpJsonData::SaveData() { JsonDocument::SaveData(ProfileText(fileData)); }

@@ -114,17 +114,12 @@ void RankNetClient::DelayUpdateRankValue(Action callback) {
 RankJsonData::RankJsonData() { Load(); }
 
 void RankJsonData::Load() {
-  const std::optional<std::string> text = InitData(kFileName, true, false, false);
-  if (text && !text->empty()) {
-    try {
-      rankJsonData = ProfileFromText<RankJsonDataParam>(*text);
-      rankJsonData.rankData.resize(ToInt(RankType::End));
-      rankJsonData.worshipTimeStamp.resize(ToInt(RankType::End), 0);
-      return;
-    } catch (const std::exception& error) {
-      Log::Error("{} does not read ({}); the leaderboards start empty", kFileName, error.what());
-    }
-  }
+  const bool read = ReadDocument(kFileName, false, [this](const std::string& text) {
+    rankJsonData = ProfileFromText<RankJsonDataParam>(text);
+    rankJsonData.rankData.resize(ToInt(RankType::End));
+    rankJsonData.worshipTimeStamp.resize(ToInt(RankType::End), 0);
+  });
+  if (read) return;
   rankJsonData = board_rules::DefaultRankDocument();
   SaveData();
 }

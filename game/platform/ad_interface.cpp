@@ -55,10 +55,11 @@ void ADInterface::ShowToast(std::string_view info) {
 AdvertData::AdvertData() { Reload(); }
 
 void AdvertData::Reload() {
-  // A missing file reads as "" (there is no shipped default); one that cannot be read as nothing.
-  std::optional<std::string> text = InitData(kFileName, true, false, false);
-  if (text && text->empty()) text.reset();
-  advertData = Load(text, SummonLimit());
+  // There is no shipped default: a missing file, or one set aside, starts from the defaults.
+  const int limit = SummonLimit();
+  advertData = Defaults(limit);
+  ReadDocument(kFileName, false, [&](const std::string& text) { advertData = Parse(text, limit); });
+  CheckData(advertData, limit);
   InitData(kFileName, Text(advertData), false);
 }
 
@@ -79,16 +80,22 @@ AdvertDataParam AdvertData::Load(const std::optional<std::string>& text, int sum
   AdvertDataParam data = Defaults(summonLimit);
   if (text) {
     try {
-      const Json json = Json::parse(Trim(*text));
-      if (!json.is_object()) throw ContentError("not a JSON object");
-      // A field the file leaves out keeps its default, the summon count included.
-      ReadJson(AdvertDataParam::StaticType(), SelfPointer(&data), json);
+      data = Parse(*text, summonLimit);
     } catch (const std::exception& error) {
       Log::Error("AdvertData cannot be read, so it starts anew: {}", error.what());
       data = Defaults(summonLimit);
     }
   }
   CheckData(data, summonLimit);
+  return data;
+}
+
+AdvertDataParam AdvertData::Parse(std::string_view text, int summonLimit) {
+  AdvertDataParam data = Defaults(summonLimit);
+  const Json json = Json::parse(Trim(text));
+  if (!json.is_object()) throw ContentError("not a JSON object");
+  // A field the file leaves out keeps its default, the summon count included.
+  ReadJson(AdvertDataParam::StaticType(), SelfPointer(&data), json);
   return data;
 }
 

@@ -117,6 +117,8 @@ class AdvertData final : public IJsonData<AdvertData> {
   /// The record in the file's text: the defaults when there is no file, or when its text cannot be read (which is
   /// logged); then the checks of every load.
   static AdvertDataParam Load(const std::optional<std::string>& text, int summonLimit);
+  /// The record in a text, without the checks; throws when the text is not one.
+  static AdvertDataParam Parse(std::string_view text, int summonLimit);
   static AdvertDataParam Defaults(int summonLimit);
   /// A stored count above the limit comes down to it.
   static void CheckData(AdvertDataParam& data, int summonLimit);

@@ -11,18 +11,11 @@ namespace zenth {
 PayJsonData::PayJsonData() { Load(); }
 
 void PayJsonData::Load() {
-  std::optional<std::string> text = InitData(kFileName, true, true, false);
-  if (!text || text->empty()) text = InitData(kFileName, true, true, true);
-  if (!text || text->empty()) {
+  // A copy that cannot be read, or that has values of the wrong kind, gives way to the shipped configuration.
+  payJsonData = {};
+  if (!ReadDocument(kFileName, true,
+                    [this](const std::string& text) { payJsonData = FromJson<PayJsonDataParam>(Json::parse(text)); }))
     Log::Error("{} cannot be read; every gift package is off", kFileName);
-    return;
-  }
-  try {
-    payJsonData = FromJson<PayJsonDataParam>(Json::parse(*text));
-  } catch (const std::exception& error) {
-    Log::Error("{} does not read ({}); every gift package is off", kFileName, error.what());
-    payJsonData = {};
-  }
 }
 
 std::optional<GiftInfoParam> PayJsonData::GetGiftInfo(int giftId) const {

@@ -17,7 +17,7 @@ void RegisterProfile() {
   PlaytestRegistry::AddField("profile", []() -> Json {
     PlayerData& data = PlayerData::Instance();
     if (!data.IsLoaded()) return nullptr;
-    return Json::parse(ProfileText(data.playerData));
+    return Json::parse(data.DocumentText());
   });
   PlaytestRegistry::SetProfile(
       []() -> Json {

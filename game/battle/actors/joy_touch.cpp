@@ -71,13 +71,13 @@ void JoyTouch::Update() {
       ButtonDown();
       heldByKeys = true;
     }
-    if (heldByKeys) {
-      moveDir = Vec3(keys * rangeLen, 0);
-      UpdateBtnPosition();
-    }
+    if (heldByKeys) moveDir = Vec3(keys * rangeLen, 0);
   } else if (heldByKeys) {
     ButtonRelease();
   }
+  // Reported on every frame while held, a finger that stays still included: the move states steer by a point that
+  // is taken from the mecha's place at each report.
+  if (isBtnActive) UpdateBtnPosition();
 }
 
 std::optional<InputType> BattleKeyCommand(std::string_view key) {

@@ -33,7 +33,7 @@ class JoyTouch final : public Component {
 
   void ButtonDown();
   void ButtonRelease();
-  /// Moves the knob to `moveDir` and reports it.
+  /// Moves the knob to `moveDir` and reports it: at a press, at each drag and on every frame while held.
   void UpdateBtnPosition();
 
   void Awake() override;

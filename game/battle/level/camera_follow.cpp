@@ -1,18 +1,71 @@
 #include "game/battle/level/camera_follow.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/base/random.h"
 #include "engine/host/host.h"
 #include "engine/host/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
+#include "game/battle/level/enemy/enemy_controller.h"
+#include "game/battle/level/monster_item.h"
+#include "game/battle/level/object_base.h"
 #include "game/battle/level/player_seam.h"
 #include "game/battle/level/scene_effects.h"
 
 namespace zenth {
+namespace {
+// Heights over the feet that are framed with them, at a scale of 1: the player's mecha, a monster, and the enemy mecha
+// (its model is drawn larger, with its crest and weapon above it).
+constexpr float kPlayerHeight = 0.4f, kMonsterHeight = 0.3f, kEnemyMechaHeight = 0.65f;
+// The walls' layer, and how far in front of a wall the camera stays.
+constexpr std::uint32_t kWallLayers = 1u << 0;
+constexpr float kWallClearance = 0.06f;
+constexpr int kPullBackSteps = 12;
+
+// The move across and up that keeps every point inside the safe part with the camera backed off by `pull`.
+std::optional<Vec2> MoveAt(std::span<const Vec3> points, const FrameView& view, float pull) {
+  Vec2 low{-INFINITY}, high{INFINITY};
+  const Vec2 tanHalf{view.tanHalfWidth, view.tanHalfHeight};
+  const Vec2 safeLow{view.safe.x, view.safe.y}, safeHigh{view.safe.x + view.safe.width, view.safe.y + view.safe.height};
+  for (const Vec3& point : points) {
+    const float depth = point.z + pull;
+    if (depth <= 0.01f) return std::nullopt;
+    // A point shows at (p - move) / (depth * tanHalf); that is to lie between the safe part's edges.
+    low = glm::max(low, Vec2(point) - safeHigh * depth * tanHalf);
+    high = glm::min(high, Vec2(point) - safeLow * depth * tanHalf);
+  }
+  if (low.x > high.x || low.y > high.y) return std::nullopt;
+  return glm::clamp(Vec2(0), low, high);
+}
+
+std::optional<Vec3> PulledMove(std::span<const Vec3> points, const FrameView& view) {
+  for (int step = 0; step <= kPullBackSteps; ++step) {
+    const float pull = view.maxPullBack * static_cast<float>(step) / kPullBackSteps;
+    if (const std::optional<Vec2> move = MoveAt(points, view, pull)) return Vec3(*move, -pull);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Vec3 FrameMove(std::span<const Vec3> must, std::span<const Vec3> wanted, size_t group, const FrameView& view) {
+  std::vector<Vec3> points(must.begin(), must.end());
+  points.insert(points.end(), wanted.begin(), wanted.end());
+  const size_t step = std::max<size_t>(group, 1);
+  for (size_t extra = wanted.size() / step * step;; extra -= step) {
+    if (const std::optional<Vec3> move = PulledMove(std::span(points).first(must.size() + extra), view)) return *move;
+    if (extra == 0) return Vec3(0);
+  }
+}
 
 // ---- CameraFollow
 
@@ -90,8 +143,12 @@ void CameraFollow::FrameUpdate() {
   if (Input::GetKeyUp("-")) ToFocusState(0.3f, true);
   if (Input::GetKeyUp("=")) EndZoomState();
   // The follow eases from where the camera is, so one unusable target position would spoil the view for good.
-  if (const Vec3 goal = GetTargetPos(); std::isfinite(goal.x + goal.y + goal.z))
+  Vec3 goal = GetTargetPos();
+  if (std::isfinite(goal.x + goal.y + goal.z)) {
+    goal += FramingMove(goal);
+    goal += WallMove(goal);
     node()->SetPosition(Lerp(node()->Position(), goal, followSpeed * step));
+  }
   if (isFocusState) {
     focusCountTime += step;
     if (focusCountTime > focusTime) EndZoomState();
@@ -103,6 +160,65 @@ void CameraFollow::FrameUpdate() {
     if (target) node()->LookAt(target->Position());
     if (bossCountTime > bossTime) ResetBossState();
   }
+}
+
+Vec3 CameraFollow::FramingMove(Vec3 goal) const {
+  if (!mCamera || mCamera->orthographic || !target || isFocusState || isPullupState || isBossState) return Vec3(0);
+  const UiSpace& space = UiSystem::Instance().space();
+  if (space.visible.x <= 0 || space.visible.y <= 0) return Vec3(0);
+  const Node* eye = mCamera->node();
+  const Quat facing = eye->Rotation();
+  const Vec3 eyeAt = goal + (eye->Position() - node()->Position());
+  const auto seen = [&](Vec3 world) { return glm::inverse(facing) * (world - eyeAt); };
+  const Vec3 feet = target->Position();
+  const std::array<Vec3, 2> player{seen(feet), seen(feet + kUp * kPlayerHeight)};
+
+  // The enemies near the player, the enemy mecha first and then the nearest, each by its feet and its head.
+  struct Near {
+    float away;
+    Vec3 feet, head;
+  };
+  std::vector<Near> near;
+  for (const Ref<ObjectBase>& object : ObjectManager::Instance().objectList) {
+    if (!object || !object->isActive || !object->node()->ActiveInHierarchy()) continue;
+    const bool enemyMecha = dynamic_cast<const EnemyControllerBase*>(object.get()) != nullptr;
+    if (!enemyMecha && !dynamic_cast<const MonsterItem*>(object.get())) continue;
+    const Node* enemy = object->node();
+    const float away = Distance(enemy->Position(), feet);
+    if (away > frameRange * (enemyMecha ? 3 : 1)) continue;
+    const float height = (enemyMecha ? kEnemyMechaHeight : kMonsterHeight) * enemy->LossyScale().y;
+    near.push_back({enemyMecha ? -1 : away, seen(enemy->Position()), seen(enemy->Position() + kUp * height)});
+  }
+  std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.away < b.away; });
+  std::vector<Vec3> wanted;
+  for (const Near& enemy : near) wanted.insert(wanted.end(), {enemy.feet, enemy.head});
+
+  FrameView view;
+  view.tanHalfHeight = std::tan(glm::radians(mCamera->fieldOfView) / 2);
+  view.tanHalfWidth = view.tanHalfHeight * mCamera->Aspect();
+  const float left = -1 + 2 * hudMargins.x / space.visible.x, right = 1 - 2 * hudMargins.y / space.visible.x;
+  const float bottom = -1 + 2 * hudMargins.z / space.visible.y, top = 1 - 2 * hudMargins.w / space.visible.y;
+  view.safe = {left, bottom, right - left, top - bottom};
+  // It backs off no further than the wall behind it.
+  view.maxPullBack = maxPullBack;
+  const Vec3 back = facing * Vec3(0, 0, -1);
+  if (const std::optional<ColliderHit> wall =
+          Physics::Get().Raycast(eyeAt, back, maxPullBack + kWallClearance, kWallLayers, false))
+    view.maxPullBack = std::max(wall->distance - kWallClearance, 0.f);
+  return facing * FrameMove(player, wanted, 2, view);
+}
+
+Vec3 CameraFollow::WallMove(Vec3 goal) const {
+  if (!mCamera || !target || isBossState) return Vec3(0);
+  // From the mecha's chest to where the camera is going: a wall on the way would hide the mecha.
+  const Vec3 chest = target->Position() + kUp * (kPlayerHeight / 2);
+  const Vec3 eyeAt = goal + (mCamera->node()->Position() - node()->Position());
+  const Vec3 way = eyeAt - chest;
+  const float length = glm::length(way);
+  if (!(length > kWallClearance)) return Vec3(0);
+  const std::optional<ColliderHit> hit = Physics::Get().Raycast(chest, way / length, length, kWallLayers, false);
+  if (!hit) return Vec3(0);
+  return chest + way / length * std::max(hit->distance - kWallClearance, kWallClearance) - eyeAt;
 }
 
 void CameraFollow::SetCameraPos(Vec3 pos) { node()->SetPosition(pos + distance + offset); }

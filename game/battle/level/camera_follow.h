@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "engine/base/math.h"
 #include "engine/render/components.h"
@@ -9,6 +10,20 @@
 #include "game/battle/level/scene_effects.h"
 
 namespace zenth {
+
+/// A camera that looks along fixed axes, for `FrameMove`: its field at unit depth and the part of the screen to keep
+/// what matters in, from -1 to 1 across and up.
+struct FrameView {
+  float tanHalfWidth = 1, tanHalfHeight = 1;
+  Rect safe{-1, -1, 2, 2};
+  float maxPullBack = 0;
+};
+
+/// How far a camera moves, in its own space (x right, y up, z forward), so that points in that space stand inside the
+/// view's safe part: across and up by the least, and back only when they cannot stand there together. `must` are
+/// always framed; of `wanted`, whole groups of `group` points (a target's feet and head) in order of weight, as many
+/// as the longest pull-back allows.
+Vec3 FrameMove(std::span<const Vec3> must, std::span<const Vec3> wanted, size_t group, const FrameView& view);
 
 /// The battle camera rig: it follows the player's mecha from above and behind, zooms in (focus) and out (pull-up)
 /// for skills with an optional slow-motion dip, swings to the boss when its intro runs, and plays the level intro
@@ -49,6 +64,12 @@ class CameraFollow final : public Component {
   float timeScaleEndValue = 0.2f, timeScaleTime = 0.25f;
   bool isPullupState = false;
   float pullupTime = 0.3f, pullupCountTime = 0;
+  /// Design pixels of the HUD at the screen's left, right, bottom and top edges (the stick, the skill buttons, the
+  /// bars): the player and the current target are kept out from under them.
+  Vec4 hudMargins{400, 600, 120, 190};
+  /// How near a monster is to be framed with the player (the enemy mecha from three times as far), and how far the
+  /// camera may back off to frame them.
+  float frameRange = 1.3f, maxPullBack = 0.9f;
 
   /// The layer that the focus and pull-up hide, and the boss state keeps hidden.
   static constexpr int kHiddenByFocusLayer = 23;
@@ -85,6 +106,10 @@ class CameraFollow final : public Component {
   void ClearZoomLook();
   void DipTime(const char* id, bool slowTime);
   void PlaceOnCircle();
+  /// In normal following: the move of the rig's goal that frames the player and the current target clear of the HUD,
+  /// and keeps the rig on the player's side of a wall.
+  Vec3 FramingMove(Vec3 goal) const;
+  Vec3 WallMove(Vec3 goal) const;
   /// The intro looks the hero in the face, where the scene's key light, set for the view from behind the mecha,
   /// leaves it dark: the key comes from over the camera's shoulder instead, and swings back to the scene's own as
   /// the camera returns (`back` from 0 to 1).
@@ -94,7 +119,8 @@ class CameraFollow final : public Component {
   Vec3 sceneKey{0};
 
   REFLECT(CameraFollow, Component,
-          FIELDS(followSpeed, distance, focusDistance, pullupDistance, bossDistance, blurEffect, mCamera),
+          FIELDS(followSpeed, distance, focusDistance, pullupDistance, bossDistance, blurEffect, mCamera, hudMargins,
+                 frameRange, maxPullBack),
           METHODS(ToNormalState, StartBlurState, StopBlurState));
 };
 

@@ -16,6 +16,12 @@ namespace zenth {
 namespace {
 constexpr Color kDamageTop{1, 0.3529412f, 0, 1};
 constexpr Color kDamageBottom{1, 0.92f, 0.016f, 1};
+// Design pixels between two texts that give way to each other.
+constexpr float kTipGap = 4;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 // The effect pool's "Tip" and "PopupHP" may come without their components: they are given them here once, on the
 // pooled object, with the texts and the bar found by name.
@@ -67,6 +73,7 @@ void PopupTip::ShowText(std::string_view txt, Color c, PopTipType kind, Vec3 end
   p1 = control;
   flyTime = kind == PopTipType::ActorBuff ? 0.3f : 0.5f;
   startTime = static_cast<float>(Time::time());
+  lift = 0;
   node()->SetLocalScale(1);
 }
 
@@ -79,7 +86,54 @@ Vec3 PopupTip::FlightPoint(PopTipType kind, Vec3 start, Vec3 control, Vec3 end, 
 
 void PopupTip::OnLateUpdate() {
   const float t = (static_cast<float>(Time::time()) - startTime) / flyTime;
-  node()->SetLocalPosition(FlightPoint(type, starpos, p1, endpos, t));
+  node()->SetLocalPosition(FlightPoint(type, starpos, p1, endpos, t) + Vec3(0, lift, 0));
+}
+
+// ---- Placement
+
+void SeparateTips(std::span<const Rect> boxes, std::span<const Rect> keepClear, std::span<float> lifts, float gap) {
+  std::vector<Rect> taken(keepClear.begin(), keepClear.end());
+  taken.reserve(keepClear.size() + boxes.size());
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    Rect box = boxes[i];
+    const float wanted = box.y + lifts[i];
+    const auto freeAt = [&](float y) {
+      box.y = y;
+      return std::none_of(taken.begin(), taken.end(), [&](const Rect& other) { return Overlap(box, other); });
+    };
+    // The nearest free place is where it stood, or just above or below one of the boxes that stand already.
+    float best = wanted;
+    if (!freeAt(wanted)) {
+      float bestMove = INFINITY;
+      for (const Rect& other : taken) {
+        for (const float y : {other.y + other.height + gap, other.y - gap - box.height}) {
+          const float move = std::abs(y - wanted);
+          // Up wins a tie: a text that rises reads as one that flies off.
+          if ((move < bestMove || (move == bestMove && y > best)) && freeAt(y)) {
+            best = y;
+            bestMove = move;
+          }
+        }
+      }
+    }
+    box.y = best;
+    lifts[i] = best - boxes[i].y;
+    taken.push_back(box);
+  }
+}
+
+Rect ShownTextBox(Node& node, const Node& space) {
+  Vec2 low{INFINITY}, high{-INFINITY};
+  for (const Text* text : node.GetComponentsInChildren<Text>(false)) {
+    const Rect b = text->Bounds();
+    for (const Vec2& corner : {Vec2(b.x, b.y), Vec2(b.x + b.width, b.y + b.height)}) {
+      const Vec3 point = space.InverseTransformPoint(text->node()->TransformPoint(Vec3(corner, 0)));
+      low = glm::min(low, Vec2(point));
+      high = glm::max(high, Vec2(point));
+    }
+  }
+  if (low.x > high.x) return {};
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 // ---- PopupHP
@@ -179,6 +233,37 @@ void PopupManager::Recycle(PopupTipParam& p) {
   p.tip = nullptr;
 }
 
+void PopupManager::KeepClearOf(Node* part) {
+  std::erase_if(keepClearOf, [part](const Ref<Node>& entry) { return !entry || entry.get() == part; });
+  if (part) keepClearOf.emplace_back(part);
+}
+
+void PopupManager::SeparateLiveTips() {
+  if (!uiRoot) return;
+  std::vector<PopupTip*> tips;
+  std::vector<Rect> boxes;
+  std::vector<float> lifts;
+  for (const PopupTipParam& p : itemList) {
+    if (!p.tip || !p.m_transform || !p.m_transform->ActiveInHierarchy()) continue;
+    PopupTip* tip = p.tip.get();
+    Rect box = ShownTextBox(*tip->node(), *uiRoot);
+    box.y -= tip->lift;
+    tips.push_back(tip);
+    boxes.push_back(box);
+    lifts.push_back(tip->lift);
+  }
+  std::vector<Rect> keepClear;
+  for (const Ref<Node>& part : keepClearOf) {
+    if (part && part->ActiveInHierarchy()) keepClear.push_back(ShownTextBox(*part, *uiRoot));
+  }
+  SeparateTips(boxes, keepClear, lifts, kTipGap);
+  for (size_t i = 0; i < tips.size(); ++i) {
+    Node* item = tips[i]->node();
+    item->SetLocalPosition(item->LocalPosition() + Vec3(0, lifts[i] - tips[i]->lift, 0));
+    tips[i]->lift = lifts[i];
+  }
+}
+
 void PopupManager::OnLateUpdate(float deltaTime) {
   for (size_t i = itemList.size(); i-- > 0;) {
     PopupTipParam& p = itemList[i];
@@ -191,6 +276,7 @@ void PopupManager::OnLateUpdate(float deltaTime) {
       p.tip->OnLateUpdate();
     }
   }
+  SeparateLiveTips();
   const auto place = [this](Vec3 world) { return WorldposToUIpos(world); };
   for (size_t i = 0; i < hpList.size(); ++i) {
     if (hpList[i]) hpList[i]->OnLateUpdate(place);

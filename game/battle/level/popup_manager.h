@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ class PopupTip final : public Component {
   Ref<Text> tipText;
   Ref<Text> numberText;
   Vec3 starpos{0}, endpos{0}, p1{0};
+  /// Up or down from the flight, so that the text stands clear of the others.
+  float lift = 0;
   float startTime = 0;
   float flyTime = 0.5f;
   PopTipType type = PopTipType::PlayerAttack;
@@ -58,6 +61,14 @@ class PopupHP final : public Component {
   REFLECT(PopupHP, Component, FIELDS(progress, hpPosDelta));
 };
 
+/// Where floating texts stand so that none overlaps another or a rectangle kept clear. Each text keeps its flight and
+/// gives way only up or down, by the least from where it stood the frame before; older texts stand, newer ones move.
+/// `boxes` are the texts' rectangles on their flights, oldest first, and `lifts` their offsets, updated in place.
+void SeparateTips(std::span<const Rect> boxes, std::span<const Rect> keepClear, std::span<float> lifts, float gap);
+
+/// The box of the texts shown under `node`, in the space of `space`.
+Rect ShownTextBox(Node& node, const Node& space);
+
 /// Floating combat texts (damage, misses, buffs, coins) and the hp bars over monsters: pooled UI objects placed where
 /// a point of the battle shows on screen, moved in the battle's after-frame step.
 class PopupManager final : public MonoSingletonBase<PopupManager> {
@@ -76,6 +87,10 @@ class PopupManager final : public MonoSingletonBase<PopupManager> {
   Ref<Node> playerTrans;
   std::vector<PopupTipParam> itemList;
   std::vector<Ref<PopupHP>> hpList;
+  /// Parts of the HUD that the texts keep clear of while they are shown (the combo counter).
+  std::vector<Ref<Node>> keepClearOf;
+
+  void KeepClearOf(Node* part);
 
   void Init() override;
   void ShowTip(std::string_view text, Vec3 worldpos, Node* trans, Color c, PopTipType type, bool isCrit,
@@ -87,6 +102,9 @@ class PopupManager final : public MonoSingletonBase<PopupManager> {
   Vec3 WorldposToUIpos(Vec3 worldpos) const;
   /// Runs while the battle is not paused, also after its end, so texts finish their flight.
   void OnLateUpdate(float deltaTime);
+
+ private:
+  void SeparateLiveTips();
 
   REFLECT(PopupManager, Component);
 };

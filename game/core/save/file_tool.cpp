@@ -57,12 +57,6 @@ void FileTool::DelectFile(std::string_view fileName) {
   std::filesystem::remove(FilePath(fileName), error);
 }
 
-bool FileTool::KeepAside(std::string_view fileName) {
-  if (!IsFileExists(fileName)) return false;
-  std::error_code error;
-  std::filesystem::rename(FilePath(fileName), FilePath(KeptAsideName(fileName)), error);
-  if (error) Log::Error("cannot keep {} aside: {}", fileName, error.message());
-  return !error;
-}
+bool FileTool::KeepAside(std::string_view fileName) { return SetAside(FilePath(fileName)); }
 
 }  // namespace zenth

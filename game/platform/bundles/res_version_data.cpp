@@ -10,17 +10,9 @@ namespace zenth {
 
 void ResVersionData::Load() {
   data = {};
-  const std::optional<std::string> text = InitData(kFileName, true, false, false);
-  if (!text || text->empty()) {
+  if (!ReadDocument(kFileName, false,
+                    [this](const std::string& text) { data = FromJson<ResVersionDataParam>(Json::parse(text)); }))
     Log::Error("{} cannot be read; the downloaded content counts as version 0", kFileName);
-    return;
-  }
-  try {
-    data = FromJson<ResVersionDataParam>(Json::parse(*text));
-  } catch (const std::exception& error) {
-    Log::Error("{} does not read ({}); the downloaded content counts as version 0", kFileName, error.what());
-    data = {};
-  }
 }
 
 std::string ResVersionData::ToText() const { return ToJson(data).dump(); }

@@ -484,6 +484,25 @@ TEST_F(JoystickTest, HidingAHeldStickLetsGoAndKeysPushItLikeAFinger) {
   Input::Reset();
 }
 
+// A thumb held still keeps the mecha on its heading: the stick reports its direction every frame while pressed, so
+// the point it steers by moves with the mecha instead of staying where the last drag put it.
+TEST_F(JoystickTest, AStickHeldStillKeepsItsHeading) {
+  PlayerController* player = testing_support::BattleFixture::MakePlayer();
+  JoyTouch* joy = Templates::Instantiate("UI/Item/Joystick")->GetComponent<JoyTouch>();
+  MoveManager::Instance().Init(player->actorMarkID);
+  joy->ButtonDown();
+  joy->moveDir = Vec3(0, 20, 0);  // Straight up, a short pull, as the finger moved once.
+  joy->UpdateBtnPosition();
+  Frames(15);
+  ASSERT_EQ(player->curStateType, PlayerStateType::Move);
+  const float turnedIn = player->node()->EulerAngles().y;
+  EXPECT_NEAR(turnedIn, 315, 0.5f);
+  Frames(90);
+  EXPECT_NEAR(player->node()->EulerAngles().y, turnedIn, 0.1f) << "three seconds later";
+  EXPECT_GT(glm::length(player->node()->Position()), 1.0f) << "it walked all the while";
+  joy->ButtonRelease();
+}
+
 TEST(BattleKeysTest, KeysStandForTheHudsButtons) {
   EXPECT_EQ(BattleKeyCommand("J"), InputType::Attack);
   EXPECT_EQ(BattleKeyCommand("Space"), InputType::Roll);

@@ -70,7 +70,9 @@ TEST_F(ProfileTest, EnumNamesReadInAnyCase) {
   const auto& chapters = player().levelJson().storyLevelInfoList;
   EXPECT_EQ(chapters.at(0)->chapterID, 2);
   EXPECT_EQ(chapters.at(0)->unLockLevelID, 1);
-  EXPECT_EQ(chapters.at(1)->chapterID, 0);
+  // Chapter 0 has no table row: it is kept for the file, out of play.
+  EXPECT_EQ(chapters.size(), 1u);
+  EXPECT_EQ(Json::parse(player().DocumentText())["levelJsonInfo"]["storyLevelInfoList"].at(1)["chapterID"], 0);
 }
 
 TEST_F(ProfileTest, ABadSaveIsKeptAsideAndTheDefaultTakesOver) {
@@ -87,6 +89,71 @@ TEST_F(ProfileTest, ABadSaveIsKeptAsideAndTheDefaultTakesOver) {
     EXPECT_EQ(FileTool::ReadAllFile("PlayerData.broken"), bad);
     EXPECT_TRUE(player().SaveData());
   }
+}
+
+// A save from another version, or edited by hand, names what these tables do not have. Its records stay in the
+// file, in their places, but out of play, and each current id that no table has gives way to an owned one.
+TEST_F(ProfileTest, IdsThatNoTableHasStayInTheFileButOutOfPlay) {
+  player().UnLockMecha(4);
+  player().AddChip(5011, ChipQualityType::Common, ChipPropertyType::HP);
+  Json json = Json::parse(player().DocumentText());
+  const auto stranger = [](Json list, const char* key, int id) {
+    Json record = list.at(0);
+    record[key] = id;
+    list.insert(list.begin(), record);
+    return list;
+  };
+  Json& mechas = json["mechaInfo"];
+  mechas["mechaGradeInfoList"] = stranger(mechas["mechaGradeInfoList"], "id", 31337);
+  mechas["mechaPartsGradeInfoList"] = stranger(mechas["mechaPartsGradeInfoList"], "id", 31337);
+  mechas["currentMechaID"] = 31337;
+  Json& heroes = json["characterInfo"];
+  heroes["characterGradeInfoList"].push_back(Json{{"id", 99}, {"grade", 3}});
+  heroes["currentCharacterId"] = 99;
+  json["chipInfo"]["chipItemList"] = stranger(json["chipInfo"]["chipItemList"], "itemId", 9999);
+  Json& levels = json["levelJsonInfo"];
+  levels["storyLevelInfoList"].push_back(Json{{"chapterID", 77}});
+  levels["curChapterId"] = 77;
+  json["playerInfo"]["playerIconId"] = 500;
+  FileTool::createORwriteFile("PlayerData", DesCode::EncryptDES(json.dump(), DesCode::PassWord()).value());
+
+  player().Init();
+  EXPECT_FALSE(FileTool::IsFileExists("PlayerData.broken"));
+  EXPECT_EQ(player().CurrentMechaID(), 4);
+  EXPECT_FALSE(player().MechaIsUnLock(31337));
+  EXPECT_EQ(player().playerData.mechaInfo->mechaPartsGradeInfoList.size(), 1u);
+  EXPECT_EQ(player().CurrentCharacterId(), 1);
+  EXPECT_EQ(player().playerData.chipInfo->chipItemList.size(), 1u);
+  EXPECT_FALSE(player().GetStoryLevelIsUnLock(77));
+  EXPECT_EQ(player().FullLevelId(), 1111);
+  EXPECT_EQ(player().playerInfo().playerIconId, 1);
+  DataManager::Instance().GetTotalProperty();  // What the menu's loading asks first.
+
+  ASSERT_TRUE(player().SaveData());
+  const std::string saved = SavedText();
+  const Json back = Json::parse(saved);
+  EXPECT_EQ(back["mechaInfo"]["currentMechaID"], 4);
+  EXPECT_EQ(back["mechaInfo"]["mechaGradeInfoList"][0]["id"], 31337);
+  EXPECT_EQ(back["mechaInfo"]["mechaGradeInfoList"][1]["id"], 4);
+  EXPECT_EQ(back["mechaInfo"]["mechaPartsGradeInfoList"][0]["id"], 31337);
+  EXPECT_EQ(back["characterInfo"]["characterGradeInfoList"].back()["grade"], 3);
+  EXPECT_EQ(back["chipInfo"]["chipItemList"][0]["itemId"], 9999);
+  EXPECT_EQ(back["levelJsonInfo"]["storyLevelInfoList"].back()["chapterID"], 77);
+  player().Init();
+  ASSERT_TRUE(player().SaveData());
+  EXPECT_EQ(SavedText(), saved) << "loaded again, the file is the same";
+}
+
+// A server's backup goes through the same check before it replaces the profile, and is saved with its fallbacks.
+TEST_F(ProfileTest, ABackupNamingAnUnknownMechaPlaysAStartingOne) {
+  Json json = Json::parse(player().DocumentText());
+  json["mechaInfo"]["currentMechaID"] = 31337;
+  ASSERT_TRUE(player().ReplaceProfile(json.dump()));
+  EXPECT_EQ(player().CurrentMechaID(), ToInt(kStarterMechas[0]));
+  json["playerInfo"]["firstSelectMechaID"] = 7;
+  ASSERT_TRUE(player().ReplaceProfile(json.dump()));
+  EXPECT_EQ(player().CurrentMechaID(), 7) << "the one chosen at the first start";
+  EXPECT_EQ(player().playerData.levelJsonInfo->challengeLevelInfo.bossChallengeMechaID, 1) << "a known one stays";
 }
 
 TEST_F(ProfileTest, MutatedSavesLoadOrAreRefusedCleanly) {

@@ -294,12 +294,16 @@ void CheckLevels() {
     Log::Fault(Where(levels, std::to_string(kFirstLevel)), "the first level does not always drop its blueprint");
   EachRow<LevelDialogData>([&](const LevelDialogData& t, const std::string& id, int n) {
     if (levels.LineOf(id) == 0) Log::Fault(Where(t, id), fmt::format("level {} has no UILevelData row", n));
-    for (const std::string& line : t.GetLevelStartDialog(n)) {
-      if (Split(line, '&').size() != 3) t.Fail("LevelStartDialog", id, "a line is not icon&side&text");
-    }
-    for (const std::string& line : t.GetLevelEndDialog(n)) {
-      if (Split(line, '&').size() != 3) t.Fail("LevelEndDialog", id, "a line is not icon&side&text");
-    }
+    // The dialogue takes only "left" for the left box; "Left" would put the speaker on the right.
+    const auto lines = [&](const char* column, const std::vector<std::string>& dialog) {
+      for (const std::string& line : dialog) {
+        const auto fields = Split(line, '&');
+        if (fields.size() != 3) t.Fail(column, id, "a line is not icon&side&text");
+        if (fields[1] != "left" && fields[1] != "right") t.Fail(column, id, "a side is neither left nor right");
+      }
+    };
+    lines("LevelStartDialog", t.GetLevelStartDialog(n));
+    lines("LevelEndDialog", t.GetLevelEndDialog(n));
   });
   EachRow<ChallengeLevelData>([&](const ChallengeLevelData& t, const std::string& id, int n) {
     Names(t, id, "CommendRewardProp", t.GetCommendPropIdList(n), props, false);

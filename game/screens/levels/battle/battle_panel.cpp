@@ -16,6 +16,7 @@
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/monster_data.h"
+#include "game/battle/level/popup_manager.h"
 #include "game/battle/skills/game_ps_pool.h"
 #include "game/core/time_manage.h"
 #include "game/core/udebug.h"
@@ -158,6 +159,8 @@ void BattlePanel::Init() {
     manager->PlayerComboAction.Add(this, &BattlePanel::SetComboEffect);
   }
   GameData::Instance().CollectCoinCountChangeEvent.Add(this, &BattlePanel::CollectCoinCountChange);
+  // Damage numbers fly off targets anywhere on the screen; the combo counter is not to be drawn over.
+  PopupManager::Instance().KeepClearOf(comboEffect.get());
   // The battle's end is a death: the player's is a loss, the enemy mecha's a win.
   SetLastBattleResult(std::nullopt);
   GameData::Instance().GameEndEvent.Add(this, [] {

@@ -32,6 +32,9 @@ constexpr int kProgressFrames = 30;
 constexpr float kLeastProgress = 0.25f;
 /// How far off a big body (a hovering monster, a boss) holds a mecha that walks into it.
 constexpr float kBigBodyReach = 3.5f;
+/// The story dialogue's tap, and the time a line is read for.
+constexpr const char* kStoryLines = "DialogPanel/TapArea";
+constexpr float kReadingTime = 0.5f;
 
 /// The stick's direction from the player to the nearest monster, round the walls.
 /// Where the bot's mecha goes next: the stick towards the nearest target (round the walls), and whether it is there.
@@ -140,6 +143,14 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
       release();
       if (pauseAfter) return;
       throw PlaytestFailure("fight: the battle is neither won nor lost after " + std::to_string(seconds) + " s");
+    }
+    // A level's story lines, at its start and at its end, are read a tap a line, as a player goes through them.
+    if (Reachable(driver.FindNode(kStoryLines))) {
+      release();
+      driver.Tap(kStoryLines);
+      driver.Wait(kReadingTime);
+      elapsed += kReadingTime;
+      continue;
     }
     BattlePanel* hud = BattlePanel::Instance.get();
     const bool playing =

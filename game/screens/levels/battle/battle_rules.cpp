@@ -23,8 +23,11 @@ PanelType PauseReturnPanel(bool firstAccomplish12Level) {
   return firstAccomplish12Level ? PanelType::ChapterPanel : PanelType::HomePanel;
 }
 
+// The products are taken in float, as the rates are read: in double, 10 coins at 0.1f come to 1.0000000149 and
+// round up to 2.
 WinCoins WinCoinsOf(int collected, float bonusRate) {
-  return {collected, static_cast<int>(std::ceil(static_cast<double>(collected) * bonusRate))};
+  const float bonus = static_cast<float>(collected) * bonusRate;
+  return {collected, static_cast<int>(std::ceil(bonus))};
 }
 
 std::string FormatBattleTime(float seconds) {
@@ -35,7 +38,8 @@ std::string FormatBattleTime(float seconds) {
 int AccountLevelAfterWin(int level, int newExp, int threshold) { return newExp > threshold ? level + 1 : level; }
 
 int HeroExpGain(int levelExp, float bonusRate) {
-  return static_cast<int>(std::ceil(static_cast<double>(levelExp) * (bonusRate + 1.0)));
+  const float gain = static_cast<float>(levelExp) * (bonusRate + 1.0f);
+  return static_cast<int>(std::ceil(gain));
 }
 
 bool IsUnlockRebornSkill(LevelType levelType, int difficulty) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/physics/collider.h"
+#include "engine/render/components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/battle/level/camera_follow.h"
@@ -72,6 +74,73 @@ TEST_F(CameraTest, AnUnusableTargetPositionLeavesTheCameraWhereItIs) {
   PlayerTransform()->SetPosition({1, 0, 1});
   Steps(200);
   EXPECT_NEAR(glm::distance(rig->node()->Position(), rig->GetTargetPos()), 0, 1e-3f) << "and it follows again";
+}
+
+// Whether a point of the camera's space, after the camera's move, shows inside the safe part.
+bool Inside(Vec3 point, Vec3 move, const FrameView& view) {
+  const Vec3 seen = point - move;
+  const float x = seen.x / (seen.z * view.tanHalfWidth), y = seen.y / (seen.z * view.tanHalfHeight);
+  const float slack = 1e-4f;
+  return x >= view.safe.x - slack && x <= view.safe.x + view.safe.width + slack && y >= view.safe.y - slack &&
+         y <= view.safe.y + view.safe.height + slack;
+}
+
+TEST(FrameMoveTest, KeepsThePlayerAndTheTargetInsideTheSafePartByTheLeastMove) {
+  FrameView view;
+  view.tanHalfWidth = 0.65f;
+  view.tanHalfHeight = 0.36f;
+  view.safe = {-0.6f, -0.8f, 1.0f, 1.45f};  // the HUD takes more of the right and the top
+  view.maxPullBack = 0.6f;
+  const std::vector<Vec3> player{{0, -0.1f, 1.5f}, {0, 0.25f, 1.5f}};
+  struct Case {
+    const char* what;
+    std::vector<Vec3> enemies;
+    bool across, back;
+  };
+  const std::vector<Case> cases{
+      {"an enemy in view moves nothing", {{0.2f, 0, 1.6f}}, false, false},
+      {"an enemy under the skill buttons", {{0.55f, -0.1f, 1.4f}}, true, false},
+      {"a boss cut by the top edge", {{0.1f, 0.35f, 1.9f}, {0.1f, 0.6f, 1.9f}}, true, false},
+      {"two enemies on both sides", {{-0.7f, 0, 1.5f}, {0.5f, 0, 1.5f}}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Vec3 move = FrameMove(player, c.enemies, 1, view);
+    EXPECT_EQ(move.x != 0 || move.y != 0, c.across);
+    EXPECT_EQ(move.z < 0, c.back);
+    EXPECT_GE(move.z, -view.maxPullBack);
+    for (const Vec3& point : player) EXPECT_TRUE(Inside(point, move, view));
+    for (const Vec3& point : c.enemies) EXPECT_TRUE(Inside(point, move, view));
+  }
+  // Too far apart for the longest pull-back: the nearer enemy comes first and the far one is let go whole, feet and
+  // head together; the player stays.
+  const std::vector<Vec3> spread{{0.5f, 0, 1.5f}, {0.5f, 0.3f, 1.5f}, {-1.2f, 0, 1.5f}, {-1.2f, 4, 1.5f}};
+  const Vec3 move = FrameMove(player, spread, 2, view);
+  for (const Vec3& point : player) EXPECT_TRUE(Inside(point, move, view));
+  EXPECT_TRUE(Inside(spread[0], move, view));
+  EXPECT_TRUE(Inside(spread[1], move, view));
+  EXPECT_FALSE(Inside(spread[2], move, view)) << "not its feet alone";
+}
+
+TEST_F(CameraTest, AWallBetweenTheCameraAndTheMechaKeepsTheCameraOnTheMechasSide) {
+  Node* eye = Node::Create("MainCamera");
+  eye->SetParent(rig->node());
+  rig->mCamera = eye->AddComponent<Camera>();
+  rig->node()->SetEulerAngles({45, -45, 0});
+  // A wall just behind the player, between it and the camera's place above and behind it.
+  Node* wall = Node::Create("Wall");
+  wall->tag = "Wall";
+  wall->SetPosition(rig->distance * 0.5f);
+  wall->AddComponent<BoxCollider>()->size = {2, 2, 0.1f};
+  wall->SetEulerAngles({0, -45, 0});
+  Steps(200);
+  const Vec3 toCamera = rig->mCamera->node()->Position() - Vec3(0, 0.2f, 0);
+  EXPECT_FALSE(Physics::Get().Raycast(Vec3(0, 0.2f, 0), Normalized(toCamera), glm::length(toCamera)).has_value())
+      << "nothing stands between the mecha and the camera";
+  EXPECT_LT(glm::length(toCamera), glm::length(rig->distance) * 0.6f) << "the camera came in past the wall";
+  wall->SetActive(false);
+  Steps(200);
+  EXPECT_NEAR(glm::distance(rig->node()->Position(), rig->GetTargetPos()), 0, 1e-3f) << "and goes back without it";
 }
 
 // The room's key light falls from behind the mecha; the intro looks the pilot in the face, which must not be dark.

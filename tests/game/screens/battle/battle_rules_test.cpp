@@ -35,6 +35,22 @@ TEST(BattleRules, WinCoinsTakeTheBonusRoundedUp) {
   EXPECT_EQ(WinCoinsOf(50, 0).total(), 50);
 }
 
+// A whole product of the coins and a rate of the VIP table is that whole number, not one more: the float rate
+// (0.1f is a little above 0.1) is multiplied in float.
+TEST(BattleRules, WholeBonusesAreNotRoundedUpPastThemselves) {
+  EXPECT_EQ(WinCoinsOf(10, 0.1f).total(), 11);
+  const float rates[] = {0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.45f, 0.5f};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(WinCoinsOf(20, rates[i]).bonus, i + 1) << rates[i];
+  struct Case {
+    int levelExp;
+    float rate;
+    int gain;
+  };
+  for (const Case& c :
+       {Case{10, 0.25f, 13}, Case{10, 0, 10}, Case{10, 0.1f, 11}, Case{50, 0.14f, 57}, Case{55, 0.2f, 66}})
+    EXPECT_EQ(HeroExpGain(c.levelExp, c.rate), c.gain) << c.levelExp << " at " << c.rate;
+}
+
 TEST(BattleRules, BattleTimeIsHoursMinutesSeconds) {
   EXPECT_EQ(FormatBattleTime(3725.9f), "01:02:05");
   EXPECT_EQ(FormatBattleTime(0), "00:00:00");
@@ -44,8 +60,6 @@ TEST(BattleRules, BattleTimeIsHoursMinutesSeconds) {
 TEST(BattleRules, AWinRaisesTheAccountByOneLevelAtMost) {
   EXPECT_EQ(AccountLevelAfterWin(3, 1000, 100), 4);
   EXPECT_EQ(AccountLevelAfterWin(3, 100, 100), 3);
-  EXPECT_EQ(HeroExpGain(10, 0.25f), 13);
-  EXPECT_EQ(HeroExpGain(10, 0), 10);
 }
 
 TEST(BattleRules, ReviveUnlocksSkillsOnlyInSimpleStoryLevels) {

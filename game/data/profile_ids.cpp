@@ -1,0 +1,147 @@
+#include "game/data/profile_ids.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "game/data/tables.h"
+
+namespace zenth::profile_ids {
+namespace {
+
+template <class Table>
+std::function<bool(int)> RowOf() {
+  return [](int id) { return Table::Instance().LineOf(std::to_string(id)) > 0; };
+}
+
+/// Moves the records that `known` refuses from `list` to `aside`, noting where each stood.
+template <class T, class Id>
+void TakeOut(RecordList<T>& list, Aside<T>& aside, Id idOf, const std::function<bool(int)>& known,
+             std::string_view what, std::vector<std::string>& log) {
+  RecordList<T> kept;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i] && !known(idOf(*list[i]))) {
+      log.push_back(fmt::format("the profile's {} {} has no table row: it stays in the file but out of play", what,
+                                idOf(*list[i])));
+      aside.emplace_back(i, list[i]);
+    } else {
+      kept.push_back(list[i]);
+    }
+  }
+  list = std::move(kept);
+}
+
+template <class T>
+RecordList<T> PutBack(const RecordList<T>& list, const Aside<T>& aside) {
+  RecordList<T> whole = list;
+  for (const auto& [at, record] : aside)
+    whole.insert(whole.begin() + static_cast<long>(std::min(at, whole.size())), record);
+  return whole;
+}
+
+/// A current id that no table has becomes `fallback`.
+void Point(int& id, int fallback, const std::function<bool(int)>& known, std::string_view what,
+           std::vector<std::string>& log) {
+  if (known(id)) return;
+  log.push_back(fmt::format("the profile's {} {} has no table row: {} takes its place", what, id, fallback));
+  id = fallback;
+}
+
+}  // namespace
+
+Known Known::FromTables() {
+  return {RowOf<MechaData>(),        RowOf<CharacterData>(), RowOf<ChipData>(),
+          RowOf<StoryChapterData>(), RowOf<InstanceData>(),  RowOf<PlayerIconData>()};
+}
+
+bool Withheld::empty() const {
+  return mechas.empty() && mechaParts.empty() && heroes.empty() && chips.empty() && storyChapters.empty() &&
+         instanceChapters.empty();
+}
+
+Withheld Check(PlayerDataParam& d, const Known& known, std::vector<std::string>& log) {
+  Withheld aside;
+  const auto id = [](const auto& record) { return record.id; };
+  const auto chapter = [](const auto& record) { return record.chapterID; };
+
+  int mecha = ToInt(kStarterMechas[0]);
+  if (d.mechaInfo) {
+    MechaInfo& mechas = *d.mechaInfo;
+    TakeOut(mechas.mechaGradeInfoList, aside.mechas, id, known.mecha, "mecha", log);
+    TakeOut(mechas.mechaPartsGradeInfoList, aside.mechaParts, id, known.mecha, "parts of mecha", log);
+    // The mecha chosen at the first start, or the first one owned, or the first a new player may choose.
+    if (d.playerInfo && known.mecha(d.playerInfo->firstSelectMechaID)) mecha = d.playerInfo->firstSelectMechaID;
+    if (!mechas.mechaGradeInfoList.empty()) mecha = mechas.mechaGradeInfoList.front()->id;
+    Point(mechas.currentMechaID, mecha, known.mecha, "current mecha", log);
+    mecha = mechas.currentMechaID;
+  }
+  int hero = ToInt(CharacterType::Marek);
+  if (d.characterInfo) {
+    CharacterInfoParam& heroes = *d.characterInfo;
+    if (heroes.characterGradeInfoList) {
+      TakeOut(*heroes.characterGradeInfoList, aside.heroes, id, known.hero, "hero", log);
+      if (!heroes.characterGradeInfoList->empty()) hero = heroes.characterGradeInfoList->front()->id;
+    }
+    Point(heroes.currentCharacterId, hero, known.hero, "current hero", log);
+    hero = heroes.currentCharacterId;
+  }
+  if (d.chipInfo) {
+    TakeOut(
+        d.chipInfo->chipItemList, aside.chips, [](const auto& chip) { return chip.itemId; }, known.chip, "chip", log);
+  }
+  if (d.levelJsonInfo) {
+    LevelJsonParam& levels = *d.levelJsonInfo;
+    TakeOut(levels.storyLevelInfoList, aside.storyChapters, chapter, known.storyChapter, "story chapter", log);
+    TakeOut(levels.instanceLevelInfoList, aside.instanceChapters, chapter, known.instanceChapter, "instance chapter",
+            log);
+    // The level hub's tabs change the kind alone, so a saved choice may mix the numbers of two kinds: only a kind
+    // that does not exist, or a story chapter that no table has, is put back to the first story level.
+    const bool kindKnown = levels.curLevelType >= 0 && levels.curLevelType <= ToInt(LevelType::PVP);
+    const bool chapterKnown = levels.curLevelType != ToInt(LevelType::Story) || levels.curChapterId == 0 ||
+                              known.storyChapter(levels.curChapterId);
+    if (!kindKnown || !chapterKnown) {
+      log.push_back(
+          fmt::format("the profile's current level, of kind {} in chapter {}, has no table row: the first story "
+                      "level takes its place",
+                      levels.curLevelType, levels.curChapterId));
+      levels.curLevelType = ToInt(LevelType::Story);
+      levels.curDifficulty = ToInt(StoryLevelDifficultType::Simple);
+      levels.curChapterId = levels.curLevelId = 1;
+    }
+    Point(levels.challengeLevelInfo.bossChallengeMechaID, mecha, known.mecha, "boss challenge mecha", log);
+    Point(levels.challengeLevelInfo.bossChallengeCharacterID, hero, known.hero, "boss challenge hero", log);
+  }
+  if (d.playerInfo) Point(d.playerInfo->playerIconId, PlayerInfoParam{}.playerIconId, known.icon, "player icon", log);
+  return aside;
+}
+
+PlayerDataParam WithWithheld(const PlayerDataParam& document, const Withheld& withheld) {
+  PlayerDataParam whole = document;
+  if (document.mechaInfo && !(withheld.mechas.empty() && withheld.mechaParts.empty())) {
+    MechaInfo mechas = *document.mechaInfo;
+    mechas.mechaGradeInfoList = PutBack(mechas.mechaGradeInfoList, withheld.mechas);
+    mechas.mechaPartsGradeInfoList = PutBack(mechas.mechaPartsGradeInfoList, withheld.mechaParts);
+    whole.mechaInfo = Nullable<MechaInfo>(std::move(mechas));
+  }
+  if (document.characterInfo && document.characterInfo->characterGradeInfoList && !withheld.heroes.empty()) {
+    CharacterInfoParam heroes = *document.characterInfo;
+    heroes.characterGradeInfoList = Nullable<RecordList<CharacterGradeInfo>>(
+        PutBack(*document.characterInfo->characterGradeInfoList, withheld.heroes));
+    whole.characterInfo = Nullable<CharacterInfoParam>(std::move(heroes));
+  }
+  if (document.chipInfo && !withheld.chips.empty()) {
+    ChipInfoParam chips = *document.chipInfo;
+    chips.chipItemList = PutBack(chips.chipItemList, withheld.chips);
+    whole.chipInfo = Nullable<ChipInfoParam>(std::move(chips));
+  }
+  if (document.levelJsonInfo && !(withheld.storyChapters.empty() && withheld.instanceChapters.empty())) {
+    LevelJsonParam levels = *document.levelJsonInfo;
+    levels.storyLevelInfoList = PutBack(levels.storyLevelInfoList, withheld.storyChapters);
+    levels.instanceLevelInfoList = PutBack(levels.instanceLevelInfoList, withheld.instanceChapters);
+    whole.levelJsonInfo = Nullable<LevelJsonParam>(std::move(levels));
+  }
+  return whole;
+}
+
+}  // namespace zenth::profile_ids
