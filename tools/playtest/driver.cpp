@@ -314,6 +314,7 @@ Json Playtest::State() {
   state["buttons"] = std::move(buttons);
   state["texts"] = UiSystem::Instance().VisibleTexts();
   state["lostGlyphs"] = Font::Atlas().lost();
+  state["glyphPages"] = Font::Atlas().pageCount();
   state["profile"] = FieldOrNull("profile");
   state["lostSprites"] = lostSprites.load();
   state["lostSounds"] = Audio::LostCount();

@@ -75,8 +75,8 @@ class PlaytestRegistry {
     return found == Get().commands.end() ? nullptr : &found->second;
   }
 
-  /// A field of `state`; the driver's own ("scene", "time", "buttons", "texts", "lostGlyphs") cannot be
-  /// replaced.
+  /// A field of `state`; the driver's own ("scene", "time", "buttons", "texts", "lostGlyphs", "glyphPages")
+  /// cannot be replaced.
   static void AddField(std::string name, Field field) { Get().fields[std::move(name)] = std::move(field); }
   static const std::map<std::string, Field, std::less<>>& fields() { return Get().fields; }
 

@@ -42,6 +42,8 @@ constexpr std::array kLeaveButtons = {
     "AwardPanel/Advert/Decline",
     "MechaPlanAwardPanel/Dialog/Body/Continue",
     "SummonAwardPanel/Continue",
+    // The skill that a mecha's star-up opens is shown in a window of its own.
+    "MechaNewSkilTipPanel/Dialog/Close",
     // A battle that was paused is taken up again, as the player who paused it would.
     "PausePanel/Dialog/Body/Continue",
     "SettingPanel/Dialog/Close",

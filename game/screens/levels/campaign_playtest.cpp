@@ -30,6 +30,7 @@
 #include "game/screens/development/mecha_parts_compound_panel.h"
 #include "game/screens/development/mecha_parts_upgrade_panel.h"
 #include "game/screens/development/mecha_skill.h"
+#include "game/screens/guide/guide_event.h"
 #include "game/screens/levels/battle/battle_rules.h"
 #include "game/screens/levels/campaign_rules.h"
 #include "game/screens/levels/home_panel.h"
@@ -82,6 +83,17 @@ bool TryTap(PlaytestDriver& driver, std::string_view path) {
   }
 }
 
+/// A guide that a screen started takes every touch but its own tap area, so a player follows it to its end before
+/// leaving the screen; the bot does too (the `guide` command plays it, and ends at the free home screen). Closing the
+/// screen under it would leave its steps pointing at buttons that are gone. True when there was a guide.
+bool FinishGuide(PlaytestDriver& driver) {
+  if (!GuideEvent::GuideOnScreen()) return false;
+  const PlaytestRegistry::Entry* guide = PlaytestRegistry::FindCommand("guide");
+  if (!guide) throw PlaytestFailure("campaign: a guide is on screen and this build cannot follow it");
+  guide->run(driver, {});
+  return true;
+}
+
 /// Closes what lies over the menu panel `type` (rewards, tips, offers) as their close buttons would.
 void BackTo(PlaytestDriver& driver, PanelType type) {
   for (int i = 0; i < 20 && dev_ui::Top() != type; ++i) {
@@ -92,6 +104,7 @@ void BackTo(PlaytestDriver& driver, PanelType type) {
 }
 
 void BackHome(PlaytestDriver& driver) {
+  if (dev_ui::Top() != PanelType::HomePanel) FinishGuide(driver);
   for (int i = 0; i < 20 && dev_ui::Top() != PanelType::HomePanel; ++i) {
     dev_ui::Close();
     driver.Frame();
@@ -173,8 +186,11 @@ void UpgradeParts(PlaytestDriver& driver) {
     dev_ui::Open(PanelType::MechaContentPanel, PanelPopUpState::UnPopUp);
     MechaContentPanel::Instance->RefreshInformation(mecha);
     driver.Frame();
-    MechaContentPanel::Instance->OnImprovementButtonClick();
-    driver.Wait(0.5f);
+    // The first star-up is taught by its guide, whose step presses the button.
+    if (!FinishGuide(driver)) {
+      MechaContentPanel::Instance->OnImprovementButtonClick();
+      driver.Wait(0.5f);
+    }
     BackHome(driver);
   }
 }
