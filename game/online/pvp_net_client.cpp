@@ -120,6 +120,33 @@ void PvpNetClient::AddScore(float score, Callback callback) {
        });
 }
 
+void PvpNetClient::SetFightValue(float fight, Callback callback) {
+  Send("logic.pvpHandler.setFightValue", Json{{"fight", fight}},
+       [self = Ref<PvpNetClient>(this), callback](const Json& reply) {
+         if (self) self->OnCode(reply, callback);
+       });
+}
+
+void PvpNetClient::GetOpponentDataById(std::string_view userId,
+                                       std::function<void(std::shared_ptr<OpponentMatchItemParam>)> callback) {
+  Send("logic.pvpHandler.getOpponentDataById", Json{{"userId", userId}},
+       [self = Ref<PvpNetClient>(this), callback](const Json& reply) {
+         if (self) self->OnOpponentData(reply, callback);
+       });
+}
+
+void PvpNetClient::OnOpponentData(const Json& reply,
+                                  const std::function<void(std::shared_ptr<OpponentMatchItemParam>)>& callback) {
+  if (!ReplyIsOk(reply)) {
+    if (callback) callback(nullptr);
+    return;
+  }
+  Json rest = reply;
+  rest.erase("code");
+  std::optional<OpponentMatchItemParam> op = Read<OpponentMatchItemParam>(rest);
+  if (callback) callback(op ? std::make_shared<OpponentMatchItemParam>(std::move(*op)) : nullptr);
+}
+
 void PvpNetClient::GetScoreTopRank(std::function<void(const ScoreRankParam&)> callback) {
   Send("logic.pvpHandler.getScoreTopRank", Json::object(),
        [self = Ref<PvpNetClient>(this), callback](const Json& reply) {

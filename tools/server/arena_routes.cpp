@@ -16,8 +16,11 @@ namespace {
 const ServerSchema kArenaTables{
     "CREATE TABLE IF NOT EXISTS pvp_record (user_id TEXT PRIMARY KEY, record TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS pvp_weekly (user_id TEXT NOT NULL, week INTEGER NOT NULL, score INTEGER NOT NULL,"
-    " PRIMARY KEY (user_id, week))"};
+    " PRIMARY KEY (user_id, week));"
+    "CREATE TABLE IF NOT EXISTS pvp_fight (user_id TEXT PRIMARY KEY, fight REAL NOT NULL)"};
 
+/// A fight value above this is none that the game makes, and far inside what its records hold.
+constexpr double kMaxFight = 1e9;
 /// A record of this size or more is no run record.
 constexpr size_t kMaxRecord = 4096;
 constexpr int kOfferedOpponents = 3;
@@ -32,11 +35,12 @@ int LevelOf(int64_t score) {
   return level;
 }
 
-int64_t WeeklyScore(ServerCall& call) {
+int64_t WeeklyScore(ServerCall& call, const std::string& userId) {
   auto statement = call.store.Prepare("SELECT score FROM pvp_weekly WHERE user_id = ? AND week = ?");
-  statement.Bind(1, call.session.userId).Bind(2, WeekOf(call.nowMs / 1000));
+  statement.Bind(1, userId).Bind(2, WeekOf(call.nowMs / 1000));
   return statement.Step() ? statement.Integer(0) : 0;
 }
+int64_t WeeklyScore(ServerCall& call) { return WeeklyScore(call, call.session.userId); }
 
 std::mt19937 RandomFor(ServerCall& call) {
   if (call.seed) return std::mt19937(call.seed + 7919 * call.session.draws++);
@@ -169,6 +173,39 @@ const ServerRoute kGetSelfScoreRank{"logic.pvpHandler.getSelfScoreRank", RouteAc
                                       call.reply["award"] = 0;
                                       call.reply["timeStamp"] = call.nowMs / 1000;
                                     }};
+
+const ServerRoute kSetFightValue{"logic.pvpHandler.setFightValue", RouteAccess::AfterLogin, [](ServerCall& call) {
+                                   const auto found = call.body.find("fight");
+                                   if (found == call.body.end() || !found->is_number())
+                                     throw RouteError{400, "no fight value"};
+                                   const double fight = found->get<double>();
+                                   if (!std::isfinite(fight) || fight < 0 || fight > kMaxFight)
+                                     throw RouteError{400, "the fight value is out of range"};
+                                   call.store
+                                       .Prepare(
+                                           "INSERT INTO pvp_fight (user_id, fight) VALUES (?, ?)"
+                                           " ON CONFLICT (user_id) DO UPDATE SET fight = excluded.fight")
+                                       .Bind(1, call.session.userId)
+                                       .Bind(2, fight)
+                                       .Run();
+                                 }};
+
+/// Another account as an opponent: its backed-up line-up with the fight value it told (or its strength) and its
+/// weekly standing.
+const ServerRoute kGetOpponentDataById{
+    "logic.pvpHandler.getOpponentDataById", RouteAccess::AfterLogin, [](ServerCall& call) {
+      const std::string userId = call.Text("userId");
+      std::optional<Json> lineUp = StoredLineUp(call.store, userId);
+      if (!lineUp) throw RouteError{404, "no such player"};
+      auto told = call.store.Prepare("SELECT fight FROM pvp_fight WHERE user_id = ?");
+      told.Bind(1, userId);
+      const double fight = told.Step() ? told.Real(0) : PlayerStrength(call.store, userId);
+      const int64_t score = WeeklyScore(call, userId);
+      (*lineUp)["scoreLevel"] = LevelOf(score);
+      (*lineUp)["score"] = static_cast<float>(score);
+      (*lineUp)["fight"] = static_cast<float>(fight);
+      for (auto& [key, value] : lineUp->items()) call.reply[key] = value;
+    }};
 
 }  // namespace
 }  // namespace zenth::server
