@@ -5,6 +5,8 @@
 #include <cmath>
 #include <random>
 
+#include <fmt/format.h>
+
 #include "engine/base/json.h"
 #include "tools/server/lineups.h"
 #include "tools/server/server_routes.h"
@@ -41,6 +43,16 @@ int64_t WeeklyScore(ServerCall& call, const std::string& userId) {
   return statement.Step() ? statement.Integer(0) : 0;
 }
 int64_t WeeklyScore(ServerCall& call) { return WeeklyScore(call, call.session.userId); }
+
+/// The body's number, refused when it is missing or outside `low` to `high`.
+double NumberIn(ServerCall& call, const char* key, double low, double high) {
+  const auto found = call.body.find(key);
+  if (found == call.body.end() || !found->is_number()) throw RouteError{400, fmt::format("no {}", key)};
+  const double value = found->get<double>();
+  if (!std::isfinite(value) || value < low || value > high)
+    throw RouteError{400, fmt::format("the {} is out of range", key)};
+  return value;
+}
 
 std::mt19937 RandomFor(ServerCall& call) {
   if (call.seed) return std::mt19937(call.seed + 7919 * call.session.draws++);
@@ -137,11 +149,7 @@ const ServerRoute kGetOpponent{
     }};
 
 const ServerRoute kAddScore{"logic.pvpHandler.addScore", RouteAccess::AfterLogin, [](ServerCall& call) {
-                              const auto found = call.body.find("score");
-                              if (found == call.body.end() || !found->is_number()) throw RouteError{400, "no score"};
-                              const double change = found->get<double>();
-                              if (!std::isfinite(change) || std::abs(change) > 1000)
-                                throw RouteError{400, "the score is out of range"};
+                              const double change = NumberIn(call, "score", -1000, 1000);
                               const int64_t week = WeekOf(call.nowMs / 1000);
                               const int64_t score =
                                   std::max<int64_t>(0, WeeklyScore(call) + static_cast<int64_t>(std::lround(change)));
@@ -175,12 +183,7 @@ const ServerRoute kGetSelfScoreRank{"logic.pvpHandler.getSelfScoreRank", RouteAc
                                     }};
 
 const ServerRoute kSetFightValue{"logic.pvpHandler.setFightValue", RouteAccess::AfterLogin, [](ServerCall& call) {
-                                   const auto found = call.body.find("fight");
-                                   if (found == call.body.end() || !found->is_number())
-                                     throw RouteError{400, "no fight value"};
-                                   const double fight = found->get<double>();
-                                   if (!std::isfinite(fight) || fight < 0 || fight > kMaxFight)
-                                     throw RouteError{400, "the fight value is out of range"};
+                                   const double fight = NumberIn(call, "fight", 0, kMaxFight);
                                    call.store
                                        .Prepare(
                                            "INSERT INTO pvp_fight (user_id, fight) VALUES (?, ?)"
