@@ -144,19 +144,23 @@ TEST_F(MaterialRenderTest, ParticlesTakeTheirMaterialsFog) {
   EXPECT_LT(added.r + added.g + added.b, 10) << "added light fades out in the fog";
 }
 
-TEST_F(MaterialRenderTest, AShadeLiesUnderTheGlowsEvenWhenNearerTheEye) {
-  // On black, a half-covering red shade nearer the camera than a green glow, listed after it.
+TEST_F(MaterialRenderTest, WhatLiesUnderTheGlowsIsDrawnBeforeThemEvenWhenNearerTheEye) {
+  // An area's shade and a shot's dark rim blend in the queue under the glows.
+  const std::shared_ptr<Material> shade = materials::Shade();
+  EXPECT_EQ(shade->queue, RenderQueue::UnderGlow);
+  EXPECT_EQ(shade->state.blend, gpu::Blend::Alpha);
+  // On black, a half-covering red square nearer the camera than a green glow, listed after it.
   const auto pixel = [&](bool withShade) {
-    std::shared_ptr<Material> glow = materials::Glow(), shade = materials::Shade();
-    // A flat square has no surface to turn edge-on.
-    for (Material* material : {glow.get(), shade.get()}) material->SetFloat("_Soft", 0);
+    std::shared_ptr<Material> glow = materials::Particle(true), under = materials::Particle(false);
+    under->queue = RenderQueue::UnderGlow;
+    for (Material* material : {glow.get(), under.get()}) material->state.cullBack = false;
     DrawList list;
     const auto square = [&](const Material& material, float z, Color color) {
       const Vec3 corners[4] = {{-0.3f, 0.3f, z}, {0.3f, 0.3f, z}, {0.3f, -0.3f, z}, {-0.3f, -0.3f, z}};
       list.AddQuad(material, corners, color, 0);
     };
     square(*glow, 0.1f, Rgb(0x00FF00));
-    if (withShade) square(*shade, -0.1f, Color(1, 0, 0, 0.5f));
+    if (withShade) square(*under, -0.1f, Color(1, 0, 0, 0.5f));
     CameraView camera;
     camera.position = {0, 0, -2};
     camera.clearFlags = ClearFlags::SolidColor;
