@@ -23,9 +23,6 @@
 
 namespace zenth {
 namespace {
-// Heights over the feet that are framed with them, at a scale of 1: the player's mecha, a monster, and the enemy mecha
-// (its model is drawn larger, with its crest and weapon above it).
-constexpr float kPlayerHeight = 0.4f, kMonsterHeight = 0.3f, kEnemyMechaHeight = 0.65f;
 // The walls' layer, and how far in front of a wall the camera stays.
 constexpr std::uint32_t kWallLayers = 1u << 0;
 constexpr float kWallClearance = 0.06f;
