@@ -110,8 +110,8 @@ class CameraFollow final : public Component {
   void ClearZoomLook();
   void DipTime(const char* id, bool slowTime);
   void PlaceOnCircle();
-  /// In normal following: the move of the rig's goal that frames the player and the current target clear of the HUD,
-  /// and keeps the rig on the player's side of a wall.
+  /// In normal following: the move of the rig's goal that frames the player and the current target clear of the HUD;
+  /// and the one that keeps the rig on the near side of a wall from what it follows (the boss in its intro).
   Vec3 FramingMove(Vec3 goal) const;
   Vec3 WallMove(Vec3 goal) const;
   /// The intro looks the hero in the face, where the scene's key light, set for the view from behind the mecha,
