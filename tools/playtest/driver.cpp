@@ -359,7 +359,9 @@ void Playtest::Dark(const ScriptLine& line) {
   }
   const float share = rows > 0 ? 100.0f * float(dark) / (float(rows) * float(lastShot->width)) : 0;
   Log::Info("dark: {:.1f} % of the top third", share);
-  if (share > most) throw PlaytestFailure(fmt::format("dark: {:.1f} % of the top third is near-black, over {}", share, most));
+  if (share > most) {
+    throw PlaytestFailure(fmt::format("dark: {:.1f} % of the top third is near-black, over {}", share, most));
+  }
 }
 
 bool Playtest::Avoided(const TouchBox& box) const {
