@@ -104,7 +104,12 @@ const GlyphImage* GlyphAtlas::Add(const Key& key, int width, int height, const s
     // longer shows.
     if (pages.size() < std::size_t(limit)) {
       open = nullptr;
-    } else if (Page* emptiest = Emptiest(frame - 1)) {
+    } else if (Page* blank = Blank()) {
+      open = blank;
+    } else if (Page* emptiest = Emptiest(frame - 1); emptiest || (emptiest = Emptiest(frame))) {
+      // After a long while every page holds some glyph that the screen shows, a digit or a common character, and
+      // none is free of the last frame's: then the one that this frame has not drawn from yet is emptied, and what
+      // of it the screen still needs is drawn again as it is asked for.
       Empty(*emptiest);
       open = emptiest;
     } else {
@@ -137,6 +142,18 @@ void GlyphAtlas::NextFrame() {
   // The last frame's glyphs filled every page: the one it needed least is emptied before anything is drawn from it
   // in this frame, and what of it is still on the screen is drawn again into it.
   emptyNext = false;
+  long area = 0;
+  for (const auto& page : pages) area += page->drawn == frame - 1 ? page->drawnArea : 0;
+  if (area < long(side) * side * limit / 2) {
+    // Its glyphs would have filled less than half of the pages: they lay spread over all of them, among many that
+    // the screen no longer shows, as after a long while of play. Every page is emptied, and the screen's glyphs are
+    // drawn again close together, so that this does not come back soon.
+    Log::Info("the glyph atlas is drawn again from the glyphs on the screen");
+    for (const auto& page : pages) Empty(*page);
+    open = pages.front().get();
+    ++compacted;
+    return;
+  }
   if (Page* page = Emptiest(frame)) {
     Log::Warning("the glyph atlas was full with one frame's glyphs; a page of it is drawn again");
     Empty(*page);
@@ -152,6 +169,13 @@ GlyphAtlas::Page* GlyphAtlas::Open() {
     open = pages.emplace_back(std::move(page)).get();
   }
   return open;
+}
+
+GlyphAtlas::Page* GlyphAtlas::Blank() {
+  for (const auto& page : pages) {
+    if (page.get() != open && page->keys.empty()) return page.get();
+  }
+  return nullptr;
 }
 
 GlyphAtlas::Page* GlyphAtlas::Emptiest(std::uint64_t drawnBefore) {

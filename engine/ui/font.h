@@ -43,8 +43,8 @@ struct GlyphImage {
 
 /// One-channel pages into which glyphs are packed in rows as they are first drawn. Once the last page that may be
 /// made is full, the page drawn from least recently is emptied and filled again; a page that a glyph of this frame
-/// or the last was drawn from is kept, so that what is on the screen stays. It never holds more than `maxPages`
-/// pages of `pageSize` x `pageSize` bytes.
+/// or the last was drawn from is kept while another can go, and one of this frame always, so that what is on the
+/// screen stays. It never holds more than `maxPages` pages of `pageSize` x `pageSize` bytes.
 class GlyphAtlas {
  public:
   /// Which glyph: the font's serial number, the character, its size in pixels and its stroke in quarter pixels.
@@ -61,8 +61,8 @@ class GlyphAtlas {
   /// The glyph kept under `key`, counted as drawn in this frame; null when it is not kept.
   const GlyphImage* Find(const Key& key);
   /// Keeps a glyph of `width` x `height` coverage whose rows lie `pitch` bytes apart, making room for it. Null when
-  /// the glyphs of this frame and the last fill every page: then nothing is kept, and the start of the next frame
-  /// empties a page, so that the glyph is drawn then.
+  /// the glyphs of this frame alone fill every page: then nothing is kept, and the start of the next frame empties a
+  /// page (all of them when this frame's glyphs would fill less than half), so that the glyph is drawn then.
   const GlyphImage* Add(const Key& key, int width, int height, const std::uint8_t* pixels, int pitch, Vec2 offset);
   /// Starts a frame of drawing: the glyphs found or added from now on are this frame's.
   void NextFrame();
@@ -74,6 +74,8 @@ class GlyphAtlas {
   std::uint64_t lost() const { return missed; }
   /// Pages emptied to make room, since the start.
   std::uint64_t evictions() const { return emptied; }
+  /// Times that all pages were emptied at once, as a frame's few glyphs lay spread over every one of them.
+  std::uint64_t compactions() const { return compacted; }
 
  private:
   struct Page;
@@ -87,6 +89,8 @@ class GlyphAtlas {
   };
 
   Page* Open();
+  /// A page that holds nothing, other than the open one.
+  Page* Blank();
   Page* Emptiest(std::uint64_t drawnBefore);
   void Empty(Page& page);
 
@@ -97,7 +101,7 @@ class GlyphAtlas {
   // Frames are counted from 2, so that "this frame or the last" never reaches below the first.
   std::uint64_t frame = 2;
   bool emptyNext = false;
-  std::uint64_t missed = 0, emptied = 0;
+  std::uint64_t missed = 0, emptied = 0, compacted = 0;
 };
 
 /// A typeface file. It measures characters at any pixel size and rasterises them, plain or outlined, into the

@@ -102,6 +102,35 @@ TEST(GlyphAtlas, PagesThatTheScreenStillShowsAreKept) {
   EXPECT_EQ(atlas.lost(), 0u);
 }
 
+TEST(GlyphAtlas, AScreenWhoseFewGlyphsLieOnEveryPageWaitsOnceAndTheyAreGatheredOnOne) {
+  // Three pages of nine squares. After a while of play each page holds one glyph that every screen shows (a digit,
+  // say) among glyphs of screens long gone, so that every page is drawn from in each frame; then each frame shows
+  // a new screen of three glyphs. Once a new glyph finds no room, all pages are emptied, the shown glyphs gather on
+  // one page, and the others can be emptied again, one by one, with nothing lost.
+  GlyphAtlas atlas(64, 3);
+  const int common[] = {0, 9, 18};
+  int next = 0;
+  for (int frame = 0; frame < 49; ++frame) {
+    atlas.NextFrame();
+    for (int index : common) {
+      if (index >= next) continue;
+      const GlyphImage* shown = atlas.Find(KeyOf(index));
+      if (!shown) shown = AddSquare(atlas, index);
+      ASSERT_NE(shown, nullptr) << frame;
+      EXPECT_TRUE(Holds(*shown, index)) << frame;
+    }
+    if (frame == 9) next = 100;
+    for (int i = 0; i < 3; ++i, ++next) {
+      const GlyphImage* added = AddSquare(atlas, next);
+      if (!added) break;  // the one wait: the rest of this screen comes in the next frame
+      EXPECT_TRUE(Holds(*added, next));
+    }
+  }
+  EXPECT_EQ(atlas.lost(), 1u);
+  EXPECT_EQ(atlas.compactions(), 1u);
+  EXPECT_EQ(atlas.pageCount(), 3u);
+}
+
 TEST(Font, AnyNumberOfGlyphsIsDrawnFrameAfterFrame) {
   GlyphAtlas& atlas = Font::Atlas();
   Font& body = Font::Named("body");
