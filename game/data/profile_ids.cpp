@@ -70,9 +70,13 @@ Withheld Check(PlayerDataParam& d, const Known& known, std::vector<std::string>&
     MechaInfo& mechas = *d.mechaInfo;
     TakeOut(mechas.mechaGradeInfoList, aside.mechas, id, known.mecha, "mecha", log);
     TakeOut(mechas.mechaPartsGradeInfoList, aside.mechaParts, id, known.mecha, "parts of mecha", log);
-    // The mecha chosen at the first start, or the first one owned, or the first a new player may choose.
-    if (d.playerInfo && known.mecha(d.playerInfo->firstSelectMechaID)) mecha = d.playerInfo->firstSelectMechaID;
-    if (!mechas.mechaGradeInfoList.empty()) mecha = mechas.mechaGradeInfoList.front()->id;
+    // The first mecha owned, as the mecha screens choose only among those; without one, the mecha chosen at the
+    // first start, or else the first a new player may choose.
+    if (!mechas.mechaGradeInfoList.empty()) {
+      mecha = mechas.mechaGradeInfoList.front()->id;
+    } else if (d.playerInfo && known.mecha(d.playerInfo->firstSelectMechaID)) {
+      mecha = d.playerInfo->firstSelectMechaID;
+    }
     Point(mechas.currentMechaID, mecha, known.mecha, "current mecha", log);
     mecha = mechas.currentMechaID;
   }
