@@ -58,6 +58,20 @@ const char* StartSceneManager::ConnectStateText(SocketState state) {
   return "通信中断，联络不到Zenth星球！";
 }
 
+const char* StartSceneManager::DownloadFailureText(ProfileDownloadFailure why) {
+  switch (why) {
+    case ProfileDownloadFailure::Refused:
+      return "云端存档读取失败，请重试或使用本机存档";
+    case ProfileDownloadFailure::NoneHeld:
+      return "云端没有您的存档，请使用本机存档";
+    case ProfileDownloadFailure::Unreadable:
+      return "云端存档已损坏，无法使用，请使用本机存档";
+    case ProfileDownloadFailure::NoConnection:
+      break;
+  }
+  return "网络未连接，请重试或使用本机存档";
+}
+
 bool StartSceneManager::IsFirstEnterGame() {
   return PublicSceneObj::profile && PublicSceneObj::profile->IsFirstEnterGame();
 }
@@ -68,8 +82,11 @@ void StartSceneManager::BuildPanels() {
     connectPanelGo = panel;
     if (auto* connect = panel->GetComponent<ConnectPanel>()) stateText = connect->stateText;
   }
-  if (!playerDataSelectPanelGo)
-    playerDataSelectPanelGo = Templates::Instantiate("UI/Panel/PlayerDataSelectPanel", node());
+  if (!playerDataSelectPanelGo) {
+    Node* panel = Templates::Instantiate("UI/Panel/PlayerDataSelectPanel", node());
+    playerDataSelectPanelGo = panel;
+    if (auto* select = panel->GetComponent<StartScenePanel>()) dataNoticeText = select->noticeText;
+  }
 }
 
 void StartSceneManager::Awake() {
@@ -132,6 +149,7 @@ void StartSceneManager::LoginFinish(bool isConflict) {
   UDebug::LogDebug("StartSceneManager LoginFinish");
   SendFirstRunEvent(CollectEventType::GameLoadingStart, IsFirstEnterGame());
   if (isConflict) {
+    ShowDataNotice("");
     SetActive(playerDataSelectPanelGo, true);
     HoldHandOff();
     return;
@@ -158,10 +176,14 @@ void StartSceneManager::TestLoad() {
   Scenes::Load(kMenuScene);
 }
 
-// Only the panel's line follows the connection: the hand-off never waits for the server, so a failure that comes
-// while the scene is up opens nothing.
+// Only the panels' lines follow the connection: the hand-off never waits for the server, so a failure that comes
+// while the scene is up opens nothing. A connection that ends while the server's copy is due ends that wait.
 void StartSceneManager::ConnectStateChange(bool, SocketState state) {
   if (stateText) stateText->SetText(ConnectStateText(state));
+  if (downloading && state != SocketState::CONNECTED && state != SocketState::CONNECTING) {
+    downloading = false;
+    ShowDataNotice(ConnectStateText(state));
+  }
 }
 
 void StartSceneManager::LoginMonitor() {
@@ -177,6 +199,10 @@ void StartSceneManager::LoginMonitor() {
 void StartSceneManager::HoldHandOff() {
   CancelInvoke("TestLoad");
   SetActive(enterScenePanel, false);
+}
+
+void StartSceneManager::ShowDataNotice(const char* text) {
+  if (dataNoticeText) dataNoticeText->SetText(text);
 }
 
 void StartSceneManager::AgainClick() {
@@ -197,6 +223,8 @@ void StartSceneManager::PlaySingalClick() {
 }
 
 void StartSceneManager::UseLocalDataClick() {
+  // The server's copy would take the local one's place when it came.
+  if (downloading) return;
   PlayerNetClient& account = PlayerNetClient::Instance();
   account.SetPlayerDataState(PlayerDataState::SYNC);
   account.SaveAllPlayerData();
@@ -204,12 +232,25 @@ void StartSceneManager::UseLocalDataClick() {
   LoadUIScene();
 }
 
+// Every answer ends the wait: the copy hands over, anything else is told on the panel, whose two choices stay.
 void StartSceneManager::UseNetDataClick() {
-  PlayerNetClient::Instance().GetAllPlayerData(Bind(this, [this] {
-    PlayerNetClient::Instance().SetPlayerDataState(PlayerDataState::SYNC);
-    SetActive(playerDataSelectPanelGo, false);
-    LoadUIScene();
-  }));
+  if (downloading) return;
+  downloading = true;
+  ShowDataNotice("正在读取云端存档，请稍候...");
+  if (Ref<NetworkClient> network = NetworkClient::Existing())
+    network->connectStateChange = Bind(this, [this](bool ok, SocketState state) { ConnectStateChange(ok, state); });
+  PlayerNetClient::Instance().GetAllPlayerData(
+      Bind(this,
+           [this] {
+             downloading = false;
+             PlayerNetClient::Instance().SetPlayerDataState(PlayerDataState::SYNC);
+             SetActive(playerDataSelectPanelGo, false);
+             LoadUIScene();
+           }),
+      Bind(this, [this](ProfileDownloadFailure why) {
+        downloading = false;
+        ShowDataNotice(DownloadFailureText(why));
+      }));
 }
 
 StartSceneManager* StartScenePanel::Manager() const { return node()->GetComponentInParent<StartSceneManager>(); }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
+#include "game/online/player_net_client.h"
 #include "game/online/socket_client.h"
 
 namespace zenth {
@@ -20,6 +21,8 @@ class StartSceneManager final : public Component {
   static std::string ChooseUserId(std::string_view answer, std::string_view stored, std::string_view deviceId);
   /// The connection panel's line for a state of the connection.
   static const char* ConnectStateText(SocketState state);
+  /// The profile-choice panel's line when the server's copy did not come.
+  static const char* DownloadFailureText(ProfileDownloadFailure why);
 
   void Awake() override;
   void Start() override;
@@ -48,6 +51,8 @@ class StartSceneManager final : public Component {
   Ref<Node> companyInfoGo;
   /// The connection state line inside the connection panel.
   Ref<Text> stateText;
+  /// The profile-choice panel's line that tells how the last choice went.
+  Ref<Text> dataNoticeText;
 
  private:
   void AndroidLogin();
@@ -57,6 +62,9 @@ class StartSceneManager final : public Component {
   void ConnectStateChange(bool ok, SocketState state);
   /// A panel that opens keeps the start scene until the player answers.
   void HoldHandOff();
+  void ShowDataNotice(const char* text);
+  /// The server's copy has been asked for and has not come yet.
+  bool downloading = false;
 
   REFLECT(StartSceneManager, Component,
           FIELDS(connectPanelGo, playerDataSelectPanelGo, enterScenePanel, companyInfoGo, stateText),
@@ -83,7 +91,11 @@ class StartScenePanel final : public Component {
   void UseLocalDataClick();
   void UseNetDataClick();
 
-  REFLECT(StartScenePanel, Component, METHODS(AgainClick, PlaySingalClick, UseLocalDataClick, UseNetDataClick));
+  /// The line that tells the player how an answer went, where the panel has one.
+  Ref<Text> noticeText;
+
+  REFLECT(StartScenePanel, Component, FIELDS(noticeText),
+          METHODS(AgainClick, PlaySingalClick, UseLocalDataClick, UseNetDataClick));
 
  private:
   StartSceneManager* Manager() const;

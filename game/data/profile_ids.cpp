@@ -48,11 +48,42 @@ void Point(int& id, int fallback, const std::function<bool(int)>& known, std::st
   id = fallback;
 }
 
+/// An opened story chapter's difficulty and level name a level that the tables have, its screen being made of
+/// them; the level may also be the one past the last, which says that the chapter is played through at the last
+/// difficulty.
+void HoldReached(StoryLevelInfo& chapter, const Known& known, std::vector<std::string>& log) {
+  const int story = ToInt(LevelType::Story), first = ToInt(StoryLevelDifficultType::Simple);
+  if (known.levels(story, chapter.difficultType, chapter.chapterID) == 0) {
+    // The highest difficulty at or below it that the chapter has, which keeps the most of the progress it claims.
+    int difficulty = std::clamp(chapter.difficultType, first, ToInt(StoryLevelDifficultType::Hell));
+    while (difficulty > first && known.levels(story, difficulty, chapter.chapterID) == 0) --difficulty;
+    log.push_back(
+        fmt::format("the profile's story chapter {} is reached at difficulty {}, which has no table row: {} "
+                    "takes its place",
+                    chapter.chapterID, chapter.difficultType, difficulty));
+    chapter.difficultType = difficulty;
+  }
+  if (chapter.unLockLevelID < 1) {
+    log.push_back(
+        fmt::format("the profile's story chapter {} is reached at level {}, which has no table row: its "
+                    "first level takes its place",
+                    chapter.chapterID, chapter.unLockLevelID));
+    chapter.unLockLevelID = 1;
+  }
+}
+
 }  // namespace
 
 Known Known::FromTables() {
-  return {RowOf<MechaData>(),        RowOf<CharacterData>(), RowOf<ChipData>(),
-          RowOf<StoryChapterData>(), RowOf<InstanceData>(),  RowOf<PlayerIconData>()};
+  return {RowOf<MechaData>(),
+          RowOf<CharacterData>(),
+          RowOf<ChipData>(),
+          RowOf<StoryChapterData>(),
+          RowOf<InstanceData>(),
+          RowOf<PlayerIconData>(),
+          [](int type, int difficulty, int chapter) {
+            return UILevelData::Instance().GetLevelCount(type, difficulty, chapter);
+          }};
 }
 
 bool Withheld::empty() const {
@@ -70,9 +101,13 @@ Withheld Check(PlayerDataParam& d, const Known& known, std::vector<std::string>&
     MechaInfo& mechas = *d.mechaInfo;
     TakeOut(mechas.mechaGradeInfoList, aside.mechas, id, known.mecha, "mecha", log);
     TakeOut(mechas.mechaPartsGradeInfoList, aside.mechaParts, id, known.mecha, "parts of mecha", log);
-    // The mecha chosen at the first start, or the first one owned, or the first a new player may choose.
-    if (d.playerInfo && known.mecha(d.playerInfo->firstSelectMechaID)) mecha = d.playerInfo->firstSelectMechaID;
-    if (!mechas.mechaGradeInfoList.empty()) mecha = mechas.mechaGradeInfoList.front()->id;
+    // The first mecha owned, as the mecha screens choose only among those; without one, the mecha chosen at the
+    // first start, or else the first a new player may choose.
+    if (!mechas.mechaGradeInfoList.empty()) {
+      mecha = mechas.mechaGradeInfoList.front()->id;
+    } else if (d.playerInfo && known.mecha(d.playerInfo->firstSelectMechaID)) {
+      mecha = d.playerInfo->firstSelectMechaID;
+    }
     Point(mechas.currentMechaID, mecha, known.mecha, "current mecha", log);
     mecha = mechas.currentMechaID;
   }
@@ -93,6 +128,8 @@ Withheld Check(PlayerDataParam& d, const Known& known, std::vector<std::string>&
   if (d.levelJsonInfo) {
     LevelJsonParam& levels = *d.levelJsonInfo;
     TakeOut(levels.storyLevelInfoList, aside.storyChapters, chapter, known.storyChapter, "story chapter", log);
+    for (const auto& story : levels.storyLevelInfoList)
+      if (story) HoldReached(*story, known, log);
     TakeOut(levels.instanceLevelInfoList, aside.instanceChapters, chapter, known.instanceChapter, "instance chapter",
             log);
     // The level hub's tabs change the kind alone, so a saved choice may mix the numbers of two kinds: only a kind

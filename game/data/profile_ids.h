@@ -18,6 +18,8 @@ namespace zenth::profile_ids {
 /// Which ids the tables have.
 struct Known {
   std::function<bool(int)> mecha, hero, chip, storyChapter, instanceChapter, icon;
+  /// How many levels the tables have of a kind, difficulty and chapter.
+  std::function<int(int type, int difficulty, int chapter)> levels;
   /// The game's own tables.
   static Known FromTables();
 };

@@ -318,30 +318,47 @@ void PlayerNetClient::SaveAllPlayerData(Action callback) {
        });
 }
 
-void PlayerNetClient::GetAllPlayerData(Action callback) {
-  Send("logic.playerDataHandler.getAllPlayerData", Json::object(), [callback = std::move(callback)](const Json& reply) {
-    if (ReplyCode(reply) != 200) {
-      Log::Info("{}", ReplyMessage(reply));
-      return;
-    }
-    auto found = reply.find("playerData");
-    if (found == reply.end() || !found->is_string() || found->get<std::string>().empty()) {
-      Log::Info("the server holds no profile of this account");
-      OnMain([](PlayerNetClient& client) {
-        client.serverHasNoProfile = true;
-        // As for a new account the local profile becomes the backup at once: were it left unreconciled, the next
-        // login would take the last upload over whatever the player did after it.
-        if (client.playerDataState() != PlayerDataState::NEWONE) return;
-        client.SaveAllPlayerData();
-        client.SetPlayerDataState(PlayerDataState::SYNC);
-      });
-      return;
-    }
-    OnMain([text = found->get<std::string>(), callback](PlayerNetClient&) {
-      // A text that is no whole profile leaves the local one as it is, and the state where it was.
-      if (PlayerData::Instance().ReplaceProfile(text) && callback) callback();
-    });
-  });
+void PlayerNetClient::GetAllPlayerData(Action callback, std::function<void(ProfileDownloadFailure)> onFailure) {
+  const auto fail = [onFailure](ProfileDownloadFailure why) {
+    if (onFailure) Loom::QueueOnMainThread([onFailure, why] { onFailure(why); });
+  };
+  // A request made before the handshake is dropped unanswered: whoever asked would wait for nothing.
+  const std::shared_ptr<SocketClient> socket = CurrentSocket();
+  if (!socket || !socket->IsReady()) {
+    Log::Info("the profile cannot be downloaded without a connection");
+    fail(ProfileDownloadFailure::NoConnection);
+    return;
+  }
+  socket->Request("logic.playerDataHandler.getAllPlayerData", Json::object(),
+                  [callback = std::move(callback), onFailure, fail](const Json& reply) {
+                    if (ReplyCode(reply) != 200) {
+                      Log::Info("{}", ReplyMessage(reply));
+                      fail(ProfileDownloadFailure::Refused);
+                      return;
+                    }
+                    auto found = reply.find("playerData");
+                    if (found == reply.end() || !found->is_string() || found->get<std::string>().empty()) {
+                      Log::Info("the server holds no profile of this account");
+                      OnMain([](PlayerNetClient& client) {
+                        client.serverHasNoProfile = true;
+                        // As for a new account the local profile becomes the backup at once: were it left unreconciled,
+                        // the next login would take the last upload over whatever the player did after it.
+                        if (client.playerDataState() != PlayerDataState::NEWONE) return;
+                        client.SaveAllPlayerData();
+                        client.SetPlayerDataState(PlayerDataState::SYNC);
+                      });
+                      fail(ProfileDownloadFailure::NoneHeld);
+                      return;
+                    }
+                    OnMain([text = found->get<std::string>(), callback, onFailure](PlayerNetClient&) {
+                      // A text that is no whole profile leaves the local one as it is, and the state where it was.
+                      if (!PlayerData::Instance().ReplaceProfile(text)) {
+                        if (onFailure) onFailure(ProfileDownloadFailure::Unreadable);
+                      } else if (callback) {
+                        callback();
+                      }
+                    });
+                  });
 }
 
 void PlayerNetClient::LoginOut(Action callback) {

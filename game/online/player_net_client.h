@@ -18,6 +18,8 @@ class SocketClient;
 
 /// The sync state of the local profile, kept under "playerDataState".
 ENUM(PlayerDataState, NEWONE = 0, SYNC = 1, SINGAL = 2);
+/// Why a download put nothing in place of the local profile.
+ENUM(ProfileDownloadFailure, Refused = 0, NoneHeld = 1, Unreadable = 2, NoConnection = 3);
 
 /// Logs the device's account in on the game server, keeps a backup of the whole profile there, and offers the
 /// small account services (server clock, nicknames, channel report, pay configuration, purchase record). Callbacks
@@ -37,8 +39,10 @@ class PlayerNetClient final : public MonoSingletonBase<PlayerNetClient> {
 
   /// Uploads the profile unless it is kept offline; `callback` runs once the server confirmed.
   void SaveAllPlayerData(Action callback = {});
-  /// Downloads the profile and puts it in place of the local one, then `callback`.
-  void GetAllPlayerData(Action callback = {});
+  /// Downloads the profile and puts it in place of the local one, then `callback`. When nothing is put in its
+  /// place, `onFailure` says why; a connection that ends before the answer calls neither, and says so through its
+  /// state.
+  void GetAllPlayerData(Action callback = {}, std::function<void(ProfileDownloadFailure)> onFailure = {});
   void LoginOut(Action callback = {});
 
   PlayerDataState playerDataState() const;

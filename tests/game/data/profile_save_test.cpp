@@ -3,12 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include "engine/base/json.h"
 #include "game/core/save/des_code.h"
 #include "game/core/save/file_tool.h"
 #include "game/data/data_manager.h"
 #include "game/data/missions.h"
 #include "game/data/player_data.h"
+#include "game/data/tables.h"
 #include "tests/game/data/profile_fixture.h"
 
 namespace zenth {
@@ -154,6 +157,34 @@ TEST_F(ProfileTest, ABackupNamingAnUnknownMechaPlaysAStartingOne) {
   ASSERT_TRUE(player().ReplaceProfile(json.dump()));
   EXPECT_EQ(player().CurrentMechaID(), 7) << "the one chosen at the first start";
   EXPECT_EQ(player().playerData.levelJsonInfo->challengeLevelInfo.bossChallengeMechaID, 1) << "a known one stays";
+}
+
+// A story chapter's screen is made of the levels of its reached difficulty, up to its reached level: each names a
+// row of the level table, but for the level past the last of a chapter played through.
+TEST_F(ProfileTest, AStoryChapterReachedWhereNoLevelIsComesBackToOneThatIs) {
+  struct Case {
+    int difficulty, level;
+    int heldDifficulty, heldLevel;
+  };
+  const Case cases[] = {
+      {1, 0, 1, 1}, {1, -4, 1, 1}, {9, 3, 5, 3}, {0, 3, 1, 3}, {-2, 0, 1, 1}, {5, 10, 5, 10}, {3, 4, 3, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("difficulty {}, level {}", c.difficulty, c.level));
+    Json json = Json::parse(player().DocumentText());
+    json["levelJsonInfo"]["storyLevelInfoList"] =
+        Json::array({Json{{"chapterID", 1}, {"unLockLevelID", c.level}, {"difficultType", c.difficulty}}});
+    ASSERT_TRUE(player().ReplaceProfile(json.dump()));
+    const StoryLevelInfo& chapter = *player().GetStoryLevelInfo(1);
+    EXPECT_EQ(chapter.difficultType, c.heldDifficulty);
+    EXPECT_EQ(chapter.unLockLevelID, c.heldLevel);
+    // What the chapter's screen asks first, for its frontier.
+    const int frontier = std::min(chapter.unLockLevelID, 9);
+    EXPECT_GT(UILevelData::Instance().LineOf(std::to_string(1000 + chapter.difficultType * 100 + 10 + frontier)), 0);
+    EXPECT_EQ(Json::parse(player().DocumentText())["levelJsonInfo"]["storyLevelInfoList"][0]["unLockLevelID"],
+              c.heldLevel)
+        << "saved as it is held";
+  }
 }
 
 TEST_F(ProfileTest, MutatedSavesLoadOrAreRefusedCleanly) {

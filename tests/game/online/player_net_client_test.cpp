@@ -34,24 +34,11 @@ constexpr const char* kUid = "test-device-7f3a9c";
 /// Registers `kUid` in the store and gives its account a backup; `edit` changes the backup's JSON first.
 std::function<void(server::ServerStore&)> ExistingAccount(const std::function<void(Json&)>& edit) {
   return [edit](server::ServerStore& store) {
-    server::ServerSession session;
-    auto call = [&](const std::string& route, Json body) {
-      Json reply;
-      server::ServerCall request{body, reply, session, store, 0};
-      server::ServerRoute::Dispatch(route, request);
-      return reply;
-    };
-    call("connector.userHandler.registerUser", {{"uid", kUid}, {"password", kUid}});
-    call("connector.userHandler.loginUser", {{"uid", kUid}, {"password", kUid}});
     Json backup = WriteProfileJson(PlayerDataParam::StaticType(), &PlayerData::Instance().playerData);
     backup["playerInfo"]["nickName"] = "旧档";
     backup["playerInfo"]["coin"] = 777;
     edit(backup);
-    // Put in place as it is, even a backup that the save route would refuse.
-    store.Prepare("INSERT INTO profile (user_id, document, saved_at) VALUES (?, ?, 0)")
-        .Bind(1, session.userId)
-        .Bind(2, backup.dump())
-        .Run();
+    testing_support::PrepareAccount(store, kUid, backup.dump());
   };
 }
 
@@ -164,14 +151,7 @@ TEST_F(PlayerNetClientTest, ABackupThatIsNoProfileLeavesTheLocalOneAndIsNeverOve
 }
 
 TEST_F(PlayerNetClientTest, AnExistingAccountWithoutABackupTakesTheLocalProfileOverNothing) {
-  TestServer server("127.0.0.1", 1, [](server::ServerStore& store) {
-    server::ServerSession session;
-    for (const char* route : {"connector.userHandler.registerUser", "connector.userHandler.loginUser"}) {
-      Json body{{"uid", kUid}, {"password", kUid}}, reply;
-      server::ServerCall request{body, reply, session, store, 0};
-      server::ServerRoute::Dispatch(route, request);
-    }
-  });
+  TestServer server("127.0.0.1", 1, [](server::ServerStore& store) { testing_support::PrepareAccount(store, kUid); });
   PlayerData::Instance().playerInfo().nickName = "本地";
   Start(server);
   ASSERT_TRUE(Until([&] { return account().isLogin; }));

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "engine/base/json.h"
 #include "tools/server/game_server.h"
+#include "tools/server/server_routes.h"
 #include "tools/server/server_store.h"
 
 namespace zenth::testing_support {
@@ -58,5 +61,22 @@ class TestServer {
   std::unique_ptr<server::GameServer> game;
   std::thread thread;
 };
+
+/// Registers `uid` in the store, with the account id as its password as the game sends it; with `backup`, gives the
+/// account that backup, put in place as it is, even one that the save route would refuse.
+inline void PrepareAccount(server::ServerStore& store, const std::string& uid,
+                           const std::optional<std::string>& backup = std::nullopt) {
+  server::ServerSession session;
+  for (const char* route : {"connector.userHandler.registerUser", "connector.userHandler.loginUser"}) {
+    Json body{{"uid", uid}, {"password", uid}}, reply;
+    server::ServerCall request{body, reply, session, store, 0};
+    server::ServerRoute::Dispatch(route, request);
+  }
+  if (!backup) return;
+  store.Prepare("INSERT INTO profile (user_id, document, saved_at) VALUES (?, ?, 0)")
+      .Bind(1, session.userId)
+      .Bind(2, *backup)
+      .Run();
+}
 
 }  // namespace zenth::testing_support

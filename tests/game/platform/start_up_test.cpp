@@ -1,20 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/host/device.h"
 #include "engine/host/host.h"
 #include "engine/host/host_calls.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
 #include "game/core/public_scene_obj.h"
+#include "game/core/save/key_value_tool_data.h"
 #include "game/core/start_scene_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/profile_json.h"
+#include "game/online/net_work_config_data.h"
 #include "game/online/network_client.h"
 #include "game/online/player_net_client.h"
+#include "game/online/socket_client.h"
 #include "game/platform/after_logo_video.h"
 #include "game/platform/build_setting.h"
 #include "game/platform/start_game.h"
+#include "tests/game/online/test_server.h"
 #include "tests/game/shipped_content.h"
+#include "tests/game/ui/menu_fixture.h"
 
 namespace zenth {
 namespace {
@@ -181,16 +193,144 @@ TEST_F(StartScenePanelsTest, AConflictAsksWhichProfileToKeep) {
   RunUntil("UIScene", 3);
   ASSERT_EQ(Scenes::ActiveName(), "StartScene");
 
-  // Offline the server's copy never comes: the panel stays for another answer.
+  // Offline the server's copy never comes: the panel says so and stays for another answer.
   manager.UseNetDataClick();
   RunUntil("UIScene", 2);
   EXPECT_EQ(Scenes::ActiveName(), "StartScene");
   EXPECT_TRUE(Shown(manager.playerDataSelectPanelGo));
+  ASSERT_TRUE(manager.dataNoticeText);
+  EXPECT_EQ(manager.dataNoticeText->content(),
+            StartSceneManager::DownloadFailureText(ProfileDownloadFailure::NoConnection));
 
   manager.UseLocalDataClick();
   EXPECT_EQ(PlayerNetClient::Instance().playerDataState(), PlayerDataState::SYNC);
   EXPECT_FALSE(Shown(manager.playerDataSelectPanelGo));
   EXPECT_LT(RunUntil("UIScene"), 1);
+}
+
+/// The profile-choice panel against the stand-in server, for an account that this device has played alone: each
+/// answer about the server's copy ends in the hand-over or in a line on the panel, whose two choices stay.
+class ProfileChoiceTest : public StartScenePanelsTest {
+ protected:
+  ProfileChoiceTest() {
+    testing_support::FreshProfile(content.folder / "data");
+    PlayerData::Instance().playerInfo().nickName = "本地";
+    KeyValueToolData::Instance().RemoveKey("playerDataState");
+  }
+  /// The server's store holds the device's account, with this backup when there is one.
+  static std::function<void(server::ServerStore&)> Account(std::optional<std::string> backup) {
+    return [backup](server::ServerStore& store) { testing_support::PrepareAccount(store, Device::Id(), backup); };
+  }
+  static std::string Backup(const std::function<void(Json&)>& edit = {}) {
+    Json backup = WriteProfileJson(PlayerDataParam::StaticType(), &PlayerData::Instance().playerData);
+    backup["playerInfo"]["nickName"] = "云端";
+    if (edit) edit(backup);
+    return backup.dump();
+  }
+  /// The start scene, with the panel up as a finished login would open it; `loggedIn` waits for the login first.
+  StartSceneManager& AskWhichCopy(testing_support::TestServer& server, bool loggedIn) {
+    SocketClient::AddTrustedCertificate(server.Certificate());
+    NetworkClient::UseGate("127.0.0.1", server.Port());
+    PlayerNetClient::Instance().SetPlayerDataState(PlayerDataState::SINGAL);
+    StartSceneManager& manager = EnterStartScene();
+    manager.LoginFinish(true);
+    const auto ready = [loggedIn] {
+      const std::shared_ptr<SocketClient> socket = NetworkClient::Instance().socketClient();
+      return loggedIn ? PlayerNetClient::Instance().isLogin : socket && socket->IsReady();
+    };
+    if (!Real(ready)) throw std::runtime_error("no connection to the stand-in server");
+    return manager;
+  }
+  /// Frames, giving the server real time, until `done`.
+  bool Real(const std::function<bool()>& done, double seconds = 5) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      runtime.Frame(1.0 / 30, false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  static std::string Notice(StartSceneManager& manager) {
+    return manager.dataNoticeText ? manager.dataNoticeText->content() : "no line";
+  }
+  /// The panel told `line` once the answer came, and still waits for a choice.
+  void ExpectTold(StartSceneManager& manager, const std::string& line) {
+    EXPECT_TRUE(Real([&] { return Notice(manager) == line; })) << Notice(manager);
+    RunUntil("UIScene", 1);
+    EXPECT_EQ(Scenes::ActiveName(), "StartScene");
+    EXPECT_TRUE(Shown(manager.playerDataSelectPanelGo));
+    EXPECT_EQ(PlayerNetClient::Instance().playerDataState(), PlayerDataState::SINGAL);
+    EXPECT_EQ(PlayerData::Instance().playerInfo().nickName, "本地");
+  }
+};
+
+TEST_F(ProfileChoiceTest, TheServersCopyHandsOver) {
+  testing_support::TestServer server("127.0.0.1", 1, Account(Backup()));
+  StartSceneManager& manager = AskWhichCopy(server, true);
+  manager.UseNetDataClick();
+  EXPECT_TRUE(Real([] { return Scenes::ActiveName() == "UIScene"; }));
+  EXPECT_EQ(PlayerData::Instance().playerInfo().nickName, "云端");
+  EXPECT_EQ(PlayerNetClient::Instance().playerDataState(), PlayerDataState::SYNC);
+}
+
+// The server answers, but with no copy to take.
+struct NoCopy {
+  const char* what;
+  enum class Held { Nothing, Backup, NoProfile } held;
+  bool loggedIn;
+  ProfileDownloadFailure told;
+};
+
+class NoCopyTest : public ProfileChoiceTest, public testing::WithParamInterface<NoCopy> {};
+
+TEST_P(NoCopyTest, IsToldAndTheOtherChoiceStillHandsOver) {
+  using Held = NoCopy::Held;
+  std::optional<std::string> backup;
+  if (GetParam().held == Held::Backup) backup = Backup();
+  if (GetParam().held == Held::NoProfile) backup = Backup([](Json& document) { document.erase("playerInfo"); });
+  testing_support::TestServer server("127.0.0.1", 1, Account(backup));
+  StartSceneManager& manager = AskWhichCopy(server, GetParam().loggedIn);
+  manager.UseNetDataClick();
+  ExpectTold(manager, StartSceneManager::DownloadFailureText(GetParam().told));
+  manager.UseLocalDataClick();
+  EXPECT_EQ(PlayerNetClient::Instance().playerDataState(), PlayerDataState::SYNC);
+  EXPECT_TRUE(Real([] { return Scenes::ActiveName() == "UIScene"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NoCopyTest,
+    testing::Values(NoCopy{"RefusedBeforeTheLogin", NoCopy::Held::Backup, false, ProfileDownloadFailure::Refused},
+                    NoCopy{"NoneHeld", NoCopy::Held::Nothing, true, ProfileDownloadFailure::NoneHeld},
+                    NoCopy{"NoProfile", NoCopy::Held::NoProfile, true, ProfileDownloadFailure::Unreadable}),
+    [](const testing::TestParamInfo<NoCopy>& info) { return std::string(info.param.what); });
+
+// A server that takes the request and then falls silent, or goes away: the connection's end ends the wait, and
+// until then the local copy cannot be chosen under a download that may still come.
+TEST_F(ProfileChoiceTest, AConnectionThatEndsBeforeTheAnswerIsTold) {
+  NetWorkConfigData& config = NetWorkConfigData::Instance();
+  const int bound = config.replyTimeoutSeconds;
+  config.replyTimeoutSeconds = 1;
+  {
+    testing_support::TestServer silent("127.0.0.1", 1, {}, /*silent=*/true);
+    StartSceneManager& manager = AskWhichCopy(silent, false);
+    manager.UseNetDataClick();
+    EXPECT_EQ(Notice(manager), "正在读取云端存档，请稍候...");
+    manager.UseLocalDataClick();
+    EXPECT_TRUE(Shown(manager.playerDataSelectPanelGo)) << "the download may still come";
+    ExpectTold(manager, StartSceneManager::ConnectStateText(SocketState::TIMEOUT));
+  }
+  config.replyTimeoutSeconds = bound;
+}
+
+TEST_F(ProfileChoiceTest, AConnectionLostBeforeTheAnswerIsTold) {
+  testing_support::TestServer silent("127.0.0.1", 1, {}, /*silent=*/true);
+  StartSceneManager& manager = AskWhichCopy(silent, false);
+  manager.UseNetDataClick();
+  silent.Stop();
+  ASSERT_TRUE(Real([] { return !NetworkClient::Instance().IsConnect(); }));
+  ExpectTold(manager, StartSceneManager::ConnectStateText(NetworkClient::Instance().clientNetWorkState.load()));
+  EXPECT_NE(Notice(manager), "正在读取云端存档，请稍候...");
 }
 
 TEST(StartSceneTextsTest, EachConnectionStateHasItsLine) {
