@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tools/bake/steps/levels/kit/level.h"
 #include "tools/bake/steps/levels/kit/scenery.h"
 
@@ -244,6 +246,61 @@ TEST(SceneryTest, LevelsOfOneLookPaintTheirRoomsApart) {
     EXPECT_FALSE(painted.empty()) << id;
   }
   EXPECT_NE(emblems[0].size(), emblems[1].size());
+}
+
+TEST(SceneryTest, PropsStandAgainstTheWallsBehindTheFightClearOfDoorsAndSpawns) {
+  // A long room with a door in its +z wall to a second room, a monster by its -x wall and the player by its +x
+  // wall. Each piece is one box: 0.14 deep into the room, on the wall's top, or in a corner's first 0.15.
+  std::string kit = TinyKit();
+  kit.insert(kit.size() - std::string("</figure>").size(),
+             R"(<joint name="stand1"><box size="40 30 14" at="0 15 7"/></joint>)"
+             R"(<joint name="corner1"><box size="10 30 10" at="10 15 10"/></joint>)"
+             R"(<joint name="top1"><box size="10 20 10" at="0 60 -10"/></joint>)"
+             R"(<joint name="ledge1"><box size="40 4 10" at="0 42 -10"/></joint>)");
+  const Level level = ReadLevel(R"(<level id="1999" look="Blue" name="test" fit="true">
+    <area player="5.6 1"><floor at="0 0" size="6 3"/>
+      <wave start="kill"><monster kind="imp" at="0.3 1.5"/></wave><door at="3 3"/></area>
+    <area player="3 3.5"><floor at="2 3" size="2 2"/><wave start="kill"><boss at="3 4"/></wave></area>
+  </level>)",
+                                kKinds);
+  const Scenery scenery = BuildScenery(level, 0, Kit(kit));
+  const Floor floor(level, 0);
+  std::set<std::pair<int, int>> doorCells;
+  for (const Floor::Edge& edge : floor.Edges())
+    if (edge.door >= 0) doorCells.insert({edge.cell.x, edge.cell.y});
+  const glm::vec2 origin = floor.Centre({0, 0}) - kCell * 0.5f;
+
+  int inRooms = 0, onTops = 0, onCameraSide = 0;
+  for (const figures::Mesh::Triangle& triangle : scenery.dressing.triangles) {
+    const glm::vec3 centre = (triangle.corners[0] + triangle.corners[1] + triangle.corners[2]) / 3.0f;
+    const glm::ivec2 cell = floor.CellOf({centre.x, centre.z});
+    if (floor.At(cell.x, cell.y) < 0) {
+      // On a wall's top: ledges low over the walls on the camera's side (the rooms' +x and -z edges), tall tops on
+      // the others.
+      if (centre.y < 0.35f) continue;
+      ++onTops;
+      const glm::vec2 at = glm::vec2(centre.x, centre.z) - origin;
+      const bool cameraSide = at.x > 6 || at.y < 0 || (at.x > 4 && at.x < 4.3f && at.y > 3.3f);
+      onCameraSide += cameraSide;
+      EXPECT_EQ(cameraSide, centre.y < 0.45f) << centre.x << " " << centre.z << " " << centre.y;
+      continue;
+    }
+    ++inRooms;
+    // Within the band the walls' colliders keep, along a wall on the cell's +z or -x side.
+    const glm::vec2 low = origin + glm::vec2(cell) * kCell, high = low + kCell;
+    for (const glm::vec3& c : triangle.corners) {
+      const bool behind = (high.y - c.z <= 0.151f && floor.At(cell.x, cell.y + 1) < 0) ||
+                          (c.x - low.x <= 0.151f && floor.At(cell.x - 1, cell.y) < 0);
+      EXPECT_TRUE(behind) << c.x << " " << c.z;
+      for (const glm::vec2& point : {glm::vec2(0.3f, 1.5f), glm::vec2(5.6f, 1), glm::vec2(3, 3)})
+        EXPECT_GT(glm::distance(glm::vec2(c.x, c.z), point), 0.2f);
+    }
+    for (int dz = -1; dz <= 1; ++dz)
+      for (int dx = -1; dx <= 1; ++dx) EXPECT_FALSE(doorCells.contains({cell.x + dx, cell.y + dz}));
+  }
+  EXPECT_GT(inRooms, 0);
+  EXPECT_GT(onTops - onCameraSide, 0);
+  EXPECT_GT(onCameraSide, 0);
 }
 
 }  // namespace

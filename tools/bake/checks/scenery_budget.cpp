@@ -3,13 +3,12 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "tools/bake/checks/check.h"
+#include "tools/bake/steps/levels/kit/level.h"
 
 namespace zenth::bake {
 namespace {
 
-/// A battle holds 30 frames a second on a software renderer with some 40,000 triangles in view; the area model
-/// the camera stands in may take this much of them, leaving the rest to the figures and effects.
-constexpr int kAreaTriangles = 27000;
+using levels::kAreaTriangles;
 
 int Triangles(const tinygltf::Model& model) {
   int triangles = 0;

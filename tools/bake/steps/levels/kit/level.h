@@ -13,6 +13,9 @@ namespace zenth::levels {
 inline constexpr float kCell = 0.5f;
 /// Area models stand this far apart along x, so that one never shows in another's picture.
 inline constexpr float kModelSpacing = 120;
+/// A battle holds 30 frames a second on a software renderer with some 40,000 triangles in view; the area model
+/// the camera stands in may take this much of them, leaving the rest to the figures and effects.
+inline constexpr int kAreaTriangles = 27000;
 
 /// A monster kind as the levels know it: its row of the monster table and how far it notices the player.
 struct MonsterKind {

@@ -121,6 +121,106 @@ struct Row {
 /// Degrees of yaw that turn +z towards `direction`.
 float YawTo(glm::ivec2 direction) { return glm::degrees(std::atan2(float(direction.x), float(direction.y))); }
 
+/// The pieces named `stem1`, `stem2`, ... of a kit, none if it has none.
+std::vector<const Mesh*> Pieces(const Kit& kit, const std::string& stem) {
+  return kit.Has(stem + "1") ? kit.Family(stem) : std::vector<const Mesh*>{};
+}
+
+/// The camera looks along (-x, +z): a wall on a cell's +z or -x side stands behind what happens in the room, one on
+/// its +x or -z side between the camera and the room.
+bool BehindTheFight(int side) { return side == 1 || side == 2; }
+
+/// A piece of dressing to lay, in the order of what the battle camera most needs to see.
+struct Placing {
+  const Mesh* piece;
+  glm::vec3 at;
+  float yaw;
+  /// Lower first: what stands inside the rooms, then the walls' tops, then what stands outside them.
+  int rank;
+};
+
+/// How far from where anything starts or stands (the player, monsters, boxes, gates) a prop in a room keeps.
+constexpr float kPropClearance = 0.45f;
+/// Cells round a door's opening that carry no prop, so that the door reads from across the room.
+constexpr int kDoorClearance = 1;
+
+/// The look's props where the battle camera sees them while fighting: inside the rooms against the walls behind the
+/// fight (`stand1`..) and in the corners behind it (`corner1`..), on the tops of those walls (`top1`..), and low
+/// ones on the tops of the walls on the camera's side (`ledge1`..), where anything in the room or taller would hide
+/// the fight. A piece stands with its back on the wall's line and the room on its +z side, no deeper into the room
+/// than the band that the walls' colliders keep bodies out of; a corner piece has the room on +x and +z. Nothing
+/// stands within `kDoorClearance` cells of a door, nothing in a room within `kPropClearance` of a start or a spawn
+/// point, and nothing has a collider: the walkable ground stays the rooms' own.
+void DressRooms(const Level& level, int model, const Floor& floor, const Kit& kit,
+                const std::set<std::pair<int, int>>& doorCells, std::vector<Placing>& into) {
+  const auto stands = Pieces(kit, "stand"), corners = Pieces(kit, "corner"), tops = Pieces(kit, "top"),
+             ledges = Pieces(kit, "ledge");
+  if (stands.empty() && corners.empty() && tops.empty() && ledges.empty()) return;
+  std::vector<glm::vec2> keepClear;
+  for (const Area& area : level.areas) {
+    if (area.model != model) continue;
+    keepClear.push_back(area.player);
+    for (const Wave& wave : area.waves)
+      for (const Slot& slot : wave.slots) keepClear.push_back(slot.at);
+    for (const Box& box : area.boxes) keepClear.push_back(box.at);
+    if (area.gate) keepClear.push_back(*area.gate);
+    if (area.door) keepClear.push_back(*area.door);
+  }
+  auto clear = [&](glm::vec2 at) {
+    return std::ranges::none_of(keepClear, [&](glm::vec2 point) { return glm::distance(point, at) < kPropClearance; });
+  };
+  auto nearDoor = [&](glm::ivec2 cell) {
+    for (int dz = -kDoorClearance; dz <= kDoorClearance; ++dz)
+      for (int dx = -kDoorClearance; dx <= kDoorClearance; ++dx)
+        if (doorCells.contains({cell.x + dx, cell.y + dz})) return true;
+    return false;
+  };
+  // A wall's side of a cell, when it is a wall with the open land beyond it.
+  auto outerWall = [&](glm::ivec2 cell, int side) {
+    for (const Floor::Edge& edge : floor.Edges())
+      if (edge.cell == cell && edge.side == side) return edge.door < 0 && edge.outer;
+    return false;
+  };
+
+  // Corners first: the inside corners of the rooms where a wall behind the fight meets another.
+  std::set<std::pair<int, int>> cornered;
+  if (!corners.empty()) {
+    for (int z = 0; z < floor.Depth(); ++z) {
+      for (int x = 0; x < floor.Width(); ++x) {
+        const glm::ivec2 cell(x, z);
+        if (floor.At(x, z) < 0 || nearDoor(cell)) continue;
+        for (int a = 0; a < 4; ++a) {
+          const int b = (a + 1) % 4;
+          if (!BehindTheFight(a) && !BehindTheFight(b)) continue;
+          if (!outerWall(cell, a) || !outerWall(cell, b)) continue;
+          const glm::ivec2 out = kSides[a] + kSides[b];
+          const glm::vec2 corner = floor.Centre(cell) + glm::vec2(out) * (kCell * 0.5f);
+          const uint32_t h = Hash(x * 4 + a, z, model + 53);
+          if (h % 4 == 3 || !clear(corner - glm::vec2(out) * 0.15f)) continue;
+          into.push_back({corners[(h >> 5) % corners.size()], glm::vec3(corner.x, 0, corner.y), YawTo(-out) - 45, 0});
+          cornered.insert({x, z});
+        }
+      }
+    }
+  }
+
+  for (const Floor::Edge& edge : floor.Edges()) {
+    if (edge.door >= 0 || !edge.outer || nearDoor(edge.cell)) continue;
+    const glm::vec2 side = glm::vec2(kSides[edge.side]);
+    const glm::vec2 middle = floor.Centre(edge.cell) + side * (kCell * 0.5f);
+    const glm::vec3 at(middle.x, 0, middle.y);
+    const float yaw = YawTo(-kSides[edge.side]);
+    const uint32_t h = Hash(edge.cell.x * 4 + edge.side, edge.cell.y, model + 47);
+    if (!BehindTheFight(edge.side)) {
+      if (!ledges.empty() && h % 4 == 0) into.push_back({ledges[(h >> 4) % ledges.size()], at, yaw, 2});
+      continue;
+    }
+    if (!tops.empty() && (h >> 9) % 2 == 0) into.push_back({tops[(h >> 13) % tops.size()], at, yaw, 1});
+    if (!stands.empty() && h % 5 < 4 && !cornered.contains({edge.cell.x, edge.cell.y}) && clear(middle - side * 0.1f))
+      into.push_back({stands[(h >> 4) % stands.size()], at, yaw, 0});
+  }
+}
+
 }  // namespace
 
 Kit::Kit(const std::string& text) {
@@ -252,6 +352,7 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
     }
   }
 
+  std::vector<Placing> dressing;
   // Walls on every closed side, posts where they turn, and runs of them as collider blocks.
   const Row outerWall(kit.Piece("wall")), innerWall(kit.Has("inner") ? kit.Piece("inner") : kit.Piece("wall"));
   // (side, line across, outer) -> the positions along it of its cells of wall, and each one's middle.
@@ -279,12 +380,14 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
     for (const glm::ivec2& end : ends) corners[{end.x, end.y}] |= alongX ? 1 : 2;
     const int line = alongX ? ends[0].y : ends[0].x;
     runs[{edge.side % 2, line}].push_back(alongX ? ends[0].x : ends[0].y);
-    // A prop against the outside of an outer wall, unless another room lies close beyond it.
+    // A prop against the outside of an outer wall behind the fight, unless another room lies close beyond it. On the
+    // camera's side one would stand between the camera and the fight.
     const uint32_t h = Hash(edge.cell.x * 4 + edge.side, edge.cell.y, model + 17);
     const glm::ivec2 beyond1 = edge.cell + kSides[edge.side] * 2, beyond2 = edge.cell + kSides[edge.side] * 3;
-    if (edge.outer && h % 3 == 0 && floor.At(beyond1.x, beyond1.y) < 0 && floor.At(beyond2.x, beyond2.y) < 0) {
+    if (edge.outer && BehindTheFight(edge.side) && h % 3 == 0 && floor.At(beyond1.x, beyond1.y) < 0 &&
+        floor.At(beyond2.x, beyond2.y) < 0) {
       const glm::vec2 at = middle + side * (kWallThickness + 0.22f);
-      Put(scenery.dressing, *props[(h >> 4) % props.size()], glm::vec3(at.x, 0, at.y), yaw);
+      dressing.push_back({props[(h >> 4) % props.size()], glm::vec3(at.x, 0, at.y), yaw, 3});
     }
   }
   for (const auto& [key, cells] : rows) {
@@ -299,6 +402,7 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
       first = std::next(last);
     }
   }
+  DressRooms(level, model, floor, kit, doorCells, dressing);
   const glm::vec2 origin = floor.Centre({0, 0}) - kCell * 0.5f;
   // On the camera's side a post as tall as the far ones would hide a player who stands beside it: there it is
   // squashed to the height of the wall.
@@ -409,6 +513,17 @@ Scenery BuildScenery(const Level& level, int model, const Kit& kit) {
   }
   const glm::vec2 middle = origin + glm::vec2(w, d) * (kCell * 0.5f);
   Put(scenery.beyond, kit.Piece("base"), glm::vec3(middle.x, 0, middle.y), 0);
+  // The dressing, most needed first, as far as the area's budget of triangles goes.
+  const auto count = [](const Mesh& mesh) { return mesh.triangles.size(); };
+  size_t drawn = count(scenery.floor) + count(scenery.walls) + count(scenery.beyond);
+  std::ranges::stable_sort(dressing, {}, &Placing::rank);
+  for (const Placing& placing : dressing) {
+    Mesh laid;
+    Put(laid, *placing.piece, placing.at, placing.yaw);
+    if (drawn + count(laid) > size_t(kAreaTriangles)) continue;
+    drawn += count(laid);
+    scenery.dressing.triangles.insert(scenery.dressing.triangles.end(), laid.triangles.begin(), laid.triangles.end());
+  }
   TopFirst(scenery.floor);
   TopFirst(scenery.beyond);
   return scenery;
@@ -427,9 +542,8 @@ void BakeLight(Scenery& scenery, const Light& light) {
       const float rim = std::pow(1 - std::max(glm::dot(n, light.toEye), 0.0f), light.rimPower) *
                         (0.35f + 0.65f * std::max(n.y * 0.5f + 0.5f, 0.0f));
       const float bounce = light.bounce * (1 - std::abs(n.y));
-      triangle.colour = glm::clamp(triangle.colour * (light.key * (key + bounce) + fill) + light.key * shine +
-                                       light.rim * rim,
-                                   0.0f, 1.0f);
+      triangle.colour = glm::clamp(
+          triangle.colour * (light.key * (key + bounce) + fill) + light.key * shine + light.rim * rim, 0.0f, 1.0f);
     }
   }
 }

@@ -13,10 +13,11 @@ namespace zenth::levels {
 /// The pieces a look gives: `tile`, `tile2`, `tile3` (floor cells, top at y 0), `mark` (the cells at a door),
 /// `emblem`, `emblem2`, ... (painted in the middle of a room, if the look has one; each level takes its own),
 /// `channel` (a cell of a channel that runs across the rooms along x, if the look has one), `edge` (laid over a
-/// floor cell against each of its walls, the wall along the cell's -z side, if the look has one), `wall` and `inner` (one cell of wall, the room on
-/// its +z side), `post` (at a corner), `prop1`..`prop3` (against the outside of a wall), `ground` (a unit of the ground
-/// beyond the rooms), `far1`..`far3` (what stands out there), `base` (the ground to the horizon), `door` (the two-cell
-/// door, its faces along z) and `box`.
+/// floor cell against each of its walls, the wall along the cell's -z side, if the look has one), `wall` and `inner`
+/// (one cell of wall, the room on its +z side), `post` (at a corner), `prop1`..`prop3` (against the outside of a wall),
+/// `stand1`.., `corner1`.., `top1`.. and `ledge1`.. (inside the rooms and on the walls' tops, if the look has them: see
+/// `DressRooms`), `ground` (a unit of the ground beyond the rooms), `far1`..`far3` (what stands out there), `base` (the
+/// ground to the horizon), `door` (the two-cell door, its faces along z) and `box`.
 class Kit {
  public:
   /// Reads a look's file: a `<figure kind="world">` whose joints are the pieces.
@@ -48,7 +49,7 @@ struct Scenery {
 
 /// The light of a look as the battle's lit models take it, for baking into the scenery's colours.
 struct Light {
-  glm::vec3 toLight{0, 1, 0};  // towards the key light
+  glm::vec3 toLight{0, 1, 0};                         // towards the key light
   glm::vec3 key{1}, sky{0.5f}, ground{0.2f}, rim{0};  // intensities applied
   float rimPower = 4, specular = 0.45f;
   /// Towards the battle camera, which always looks the same way.
