@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "game/data/missions.h"
+#include "game/data/shop_tables.h"
 #include "game/data/tables.h"
 
 namespace zenth::profile_ids {
@@ -81,6 +83,9 @@ Known Known::FromTables() {
           RowOf<StoryChapterData>(),
           RowOf<InstanceData>(),
           RowOf<PlayerIconData>(),
+          RowOf<AchievementData>(),
+          RowOf<GuideMissionData>(),
+          RowOf<LimitTimeGiftData>(),
           [](int type, int difficulty, int chapter) {
             return UILevelData::Instance().GetLevelCount(type, difficulty, chapter);
           }};
@@ -88,7 +93,7 @@ Known Known::FromTables() {
 
 bool Withheld::empty() const {
   return mechas.empty() && mechaParts.empty() && heroes.empty() && chips.empty() && storyChapters.empty() &&
-         instanceChapters.empty();
+         instanceChapters.empty() && achievements.empty() && guideMissions.empty();
 }
 
 Withheld Check(PlayerDataParam& d, const Known& known, std::vector<std::string>& log) {
@@ -150,6 +155,19 @@ Withheld Check(PlayerDataParam& d, const Known& known, std::vector<std::string>&
     Point(levels.challengeLevelInfo.bossChallengeCharacterID, hero, known.hero, "boss challenge hero", log);
   }
   if (d.playerInfo) Point(d.playerInfo->playerIconId, PlayerInfoParam{}.playerIconId, known.icon, "player icon", log);
+  // The checks after a win read each record's target from its row.
+  if (d.achievementData && d.achievementData->dataList && known.achievement)
+    TakeOut(*d.achievementData->dataList, aside.achievements, id, known.achievement, "achievement", log);
+  if (d.guideMissionData && d.guideMissionData->dataList && known.guideMission)
+    TakeOut(*d.guideMissionData->dataList, aside.guideMissions, id, known.guideMission, "guide mission", log);
+  // The day's limited gifts are drawn again, as on a new day, when one of them has no row.
+  if (d.shopData && d.shopData->limitTimeGiftIdList && known.limitTimeGift &&
+      !std::ranges::all_of(*d.shopData->limitTimeGiftIdList, known.limitTimeGift)) {
+    log.push_back("the profile's limited gifts of the day name one that has no table row: the day's gifts are drawn "
+                  "again");
+    d.shopData->limitTimeGiftIdList->clear();
+    d.shopData->limitTimeGiftRefreshTime = 0;
+  }
   return aside;
 }
 
@@ -177,6 +195,18 @@ PlayerDataParam WithWithheld(const PlayerDataParam& document, const Withheld& wi
     levels.storyLevelInfoList = PutBack(levels.storyLevelInfoList, withheld.storyChapters);
     levels.instanceLevelInfoList = PutBack(levels.instanceLevelInfoList, withheld.instanceChapters);
     whole.levelJsonInfo = Nullable<LevelJsonParam>(std::move(levels));
+  }
+  if (document.achievementData && document.achievementData->dataList && !withheld.achievements.empty()) {
+    AchievementJsonDataParam achievements = *document.achievementData;
+    achievements.dataList = Nullable<RecordList<AchievementItemDataParam>>(
+        PutBack(*document.achievementData->dataList, withheld.achievements));
+    whole.achievementData = Nullable<AchievementJsonDataParam>(std::move(achievements));
+  }
+  if (document.guideMissionData && document.guideMissionData->dataList && !withheld.guideMissions.empty()) {
+    GuideMissionJsonParam missions = *document.guideMissionData;
+    missions.dataList = Nullable<RecordList<GuideMissionItemDataParam>>(
+        PutBack(*document.guideMissionData->dataList, withheld.guideMissions));
+    whole.guideMissionData = Nullable<GuideMissionJsonParam>(std::move(missions));
   }
   return whole;
 }

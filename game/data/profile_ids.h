@@ -17,7 +17,8 @@ namespace zenth::profile_ids {
 
 /// Which ids the tables have.
 struct Known {
-  std::function<bool(int)> mecha, hero, chip, storyChapter, instanceChapter, icon;
+  std::function<bool(int)> mecha, hero, chip, storyChapter, instanceChapter, icon, achievement, guideMission,
+      limitTimeGift;
   /// How many levels the tables have of a kind, difficulty and chapter.
   std::function<int(int type, int difficulty, int chapter)> levels;
   /// The game's own tables.
@@ -34,6 +35,8 @@ struct Withheld {
   Aside<ChipItemDataParam> chips;
   Aside<StoryLevelInfo> storyChapters;
   Aside<InstanceLevelInfo> instanceChapters;
+  Aside<AchievementItemDataParam> achievements;
+  Aside<GuideMissionItemDataParam> guideMissions;
   bool empty() const;
 };
 

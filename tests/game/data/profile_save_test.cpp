@@ -118,6 +118,11 @@ TEST_F(ProfileTest, IdsThatNoTableHasStayInTheFileButOutOfPlay) {
   levels["storyLevelInfoList"].push_back(Json{{"chapterID", 77}});
   levels["curChapterId"] = 77;
   json["playerInfo"]["playerIconId"] = 500;
+  // The checks after every win read an achievement's and a guide mission's target from its row.
+  json["achievementData"]["dataList"].push_back(Json{{"id", 9999}, {"curCount", 0}, {"type", 1}, {"level", 1}});
+  json["guideMissionData"]["dataList"].push_back(Json{{"id", 9999}, {"curCount", 0}, {"type", 0}});
+  json["shopData"]["limitTimeGiftIdList"] = Json::array({2, 9999});
+  json["shopData"]["limitTimeGiftRefreshTime"] = 1773480891;
   FileTool::createORwriteFile("PlayerData", DesCode::EncryptDES(json.dump(), DesCode::PassWord()).value());
 
   player().Init();
@@ -130,6 +135,11 @@ TEST_F(ProfileTest, IdsThatNoTableHasStayInTheFileButOutOfPlay) {
   EXPECT_FALSE(player().GetStoryLevelIsUnLock(77));
   EXPECT_EQ(player().FullLevelId(), 1111);
   EXPECT_EQ(player().playerInfo().playerIconId, 1);
+  const auto none = [](const auto& list) { return std::ranges::none_of(list, [](auto& r) { return r->id == 9999; }); };
+  EXPECT_TRUE(none(*player().playerData.achievementData->dataList));
+  EXPECT_TRUE(none(*player().playerData.guideMissionData->dataList));
+  EXPECT_TRUE(player().playerData.shopData->limitTimeGiftIdList->empty()) << "the day's gifts are drawn again";
+  EXPECT_EQ(player().playerData.shopData->limitTimeGiftRefreshTime, 0);
   DataManager::Instance().GetTotalProperty();  // What the menu's loading asks first.
 
   ASSERT_TRUE(player().SaveData());
@@ -142,6 +152,8 @@ TEST_F(ProfileTest, IdsThatNoTableHasStayInTheFileButOutOfPlay) {
   EXPECT_EQ(back["characterInfo"]["characterGradeInfoList"].back()["grade"], 3);
   EXPECT_EQ(back["chipInfo"]["chipItemList"][0]["itemId"], 9999);
   EXPECT_EQ(back["levelJsonInfo"]["storyLevelInfoList"].back()["chapterID"], 77);
+  EXPECT_EQ(back["achievementData"]["dataList"].back()["id"], 9999);
+  EXPECT_EQ(back["guideMissionData"]["dataList"].back()["id"], 9999);
   player().Init();
   ASSERT_TRUE(player().SaveData());
   EXPECT_EQ(SavedText(), saved) << "loaded again, the file is the same";
