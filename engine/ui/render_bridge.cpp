@@ -46,7 +46,9 @@ struct UiSystem::GpuCache {
 
   static std::shared_ptr<Material> Make(std::shared_ptr<gpu::Texture> texture, Ink ink) {
     // Sheets hold premultiplied colour and glyphs straight coverage, so the two blend differently.
-    auto material = std::make_shared<Material>(ink == Ink::Coverage ? "Text" : "Sprite");
+    auto material = std::make_shared<Material>(ink == Ink::Coverage ? "InterfaceText"
+                                               : ink == Ink::Grey   ? "Sprite"
+                                                                    : "Interface");
     material->SetBlend(ink == Ink::Coverage ? gpu::Blend::Alpha : gpu::Blend::Premultiplied);
     material->queue = RenderQueue::Transparent;
     material->state.depthTest = gpu::DepthTest::Off;
