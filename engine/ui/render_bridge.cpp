@@ -35,7 +35,13 @@ struct UiSystem::GpuCache {
         uploaded.texture = std::make_shared<gpu::Texture>(
             bitmap->width, bitmap->height, coverage ? gpu::TextureFormat::R8 : gpu::TextureFormat::Rgba8, pixels);
       } else {
-        uploaded.texture->Update(0, 0, bitmap->width, bitmap->height, pixels);
+        // A glyph page changes by bands of rows as glyphs are added: only those go up, not the whole megabyte.
+        const auto [first, end] = bitmap->ChangedSince(uploaded.version);
+        const std::size_t row = std::size_t(bitmap->width) * std::size_t(bitmap->channels);
+        if (end > first) {
+          uploaded.texture->Update(0, first, bitmap->width, end - first,
+                                   pixels.substr(std::size_t(first) * row, std::size_t(end - first) * row));
+        }
       }
       uploaded.version = bitmap->version;
     }
