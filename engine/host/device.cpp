@@ -21,6 +21,7 @@ struct State {
   std::optional<DeviceFacts> facts;
   std::string id;
   Path dataFolder;
+  std::optional<Path> persistentDataFolder;
 };
 
 State& Current() {
@@ -137,5 +138,9 @@ const Path& Device::DataFolder() {
 }
 
 void Device::SetDataFolder(const Path& folder) { Current().dataFolder = folder; }
+
+const std::optional<Path>& Device::PersistentDataFolder() { return Current().persistentDataFolder; }
+
+void Device::SetPersistentDataFolder(std::optional<Path> folder) { Current().persistentDataFolder = std::move(folder); }
 
 }  // namespace zenth

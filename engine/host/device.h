@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ class Device {
   /// $XDG_DATA_HOME/zenth, or ~/.local/share/zenth, unless one was set. It exists once this returns.
   static const Path& DataFolder();
   static void SetDataFolder(const Path& folder);
+  /// The folder that a phone's platform keeps for the app, which it may fail to report (an empty path). Nothing on a
+  /// desktop, where the game's files go to `DataFolder`.
+  static const std::optional<Path>& PersistentDataFolder();
+  /// A phone's host gives it; tests give an empty one.
+  static void SetPersistentDataFolder(std::optional<Path> folder);
 
   /// The id that would be made from this machine id; for tests.
   static std::string HashId(std::string_view machineId);

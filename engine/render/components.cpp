@@ -3,7 +3,9 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/assets/xml.h"
+#include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu.h"
 #include "engine/render/render_system.h"
@@ -66,6 +68,14 @@ void Camera::OnEnable() { RenderSystem::Instance().Add(*this); }
 void Camera::OnDisable() { RenderSystem::Instance().Remove(*this); }
 
 // PostEffect
+
+void PostEffect::Start() {
+  const Display* display = Display::Current();
+  if (display && !display->SupportsImageEffects()) {
+    Log::Warning("This platform does not support image effects or render textures.");
+    SetEnabled(false);
+  }
+}
 
 const std::shared_ptr<Material>& PostEffect::PassMaterial() {
   if (!pass) pass = materials::RadialBlur();

@@ -70,6 +70,10 @@ class PostEffect : public Component {
   /// the fields. A pass of another kind brings its own; null draws nothing.
   virtual const std::shared_ptr<Material>& PassMaterial();
 
+  /// Turns the pass off, with a word in the log, on a window that cannot draw a view into an image. Without a
+  /// window nothing is drawn, and the pass stays as it is.
+  void Start() override;
+
  private:
   std::shared_ptr<Material> pass;
 

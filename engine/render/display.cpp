@@ -17,6 +17,27 @@ namespace zenth {
 
 namespace {
 
+/// Tries once whether an image with a depth buffer can be drawn into.
+bool CanDrawIntoAnImage() {
+  GLuint framebuffer = 0, colour = 0, depth = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glGenTextures(1, &colour);
+  glGenRenderbuffers(1, &depth);
+  glBindTexture(GL_TEXTURE_2D, colour);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 16, 16);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &colour);
+  glDeleteRenderbuffers(1, &depth);
+  return complete;
+}
+
 Display* current = nullptr;
 int opened = 0;
 
@@ -98,6 +119,7 @@ std::variant<std::unique_ptr<Display>, std::string> Display::Open(const DisplayO
   }
   SDL_GL_SetSwapInterval(1);
   SDL_GL_GetDrawableSize(impl.window, &display->size.first, &display->size.second);
+  display->imageEffects = CanDrawIntoAnImage();
   Log::Info("Display: {} on {} ({}x{}, {})", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
             display->size.first, display->size.second, driver);
   current = display.get();

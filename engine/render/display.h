@@ -72,6 +72,9 @@ class Display {
   /// The pixels of the screen as drawn so far, before `Present`.
   PixelImage ReadPixels() const;
 
+  /// Whether a view can be drawn into an image with its depth, as the full-screen passes of a camera need.
+  bool SupportsImageEffects() const { return imageEffects; }
+
   Signal<int, int> resized;
 
  private:
@@ -80,6 +83,7 @@ class Display {
   struct Impl;
   std::unique_ptr<Impl> impl;
   std::pair<int, int> size;
+  bool imageEffects = false;
 };
 
 }  // namespace zenth

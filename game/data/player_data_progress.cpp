@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "game/core/udebug.h"
 #include "game/core/util.h"
 #include "game/data/data_manager.h"
 #include "game/data/missions.h"
@@ -151,6 +152,8 @@ void PlayerData::RecordLevelWin() {
       if (CurDifficulty() == r->difficultType) {
         const int count = UILevelData::Instance().GetLevelCount();
         if (r->unLockLevelID < level) r->unLockLevelID = level;
+        UDebug::LogDebug(
+            fmt::format("当前的解锁id={}-当前的关卡id={}-当前的关卡数量={}", r->unLockLevelID, level, count));
         if (r->unLockLevelID == level && r->unLockLevelID <= count) r->unLockLevelID += 1;
         if (r->unLockLevelID > count) {
           UnLockStoryChapterDifficult(chapter);

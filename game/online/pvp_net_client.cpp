@@ -25,6 +25,17 @@ std::optional<T> Read(const Json& value) {
   }
 }
 
+/// The reply without its code, read as a `T`; none after an error or for a reply that does not read.
+template <class T>
+std::shared_ptr<T> ReadWithoutCode(const Json& reply, std::string_view logAs = {}) {
+  if (!ReplyIsOk(reply)) return nullptr;
+  Json rest = reply;
+  rest.erase("code");
+  if (!logAs.empty()) Log::Info("{} {}", logAs, rest.dump());
+  std::optional<T> read = Read<T>(rest);
+  return read ? std::make_shared<T>(std::move(*read)) : nullptr;
+}
+
 }  // namespace
 
 void PvpNetClient::Init() {
@@ -102,15 +113,8 @@ void PvpNetClient::GetOpponent(std::function<void(std::shared_ptr<OpponentMatchP
 
 void PvpNetClient::OnOpponent(const Json& reply,
                               const std::function<void(std::shared_ptr<OpponentMatchParam>)>& callback) {
-  if (!ReplyIsOk(reply)) {
-    if (callback) callback(nullptr);
-    return;
-  }
-  Json rest = reply;
-  rest.erase("code");
-  Log::Info("GetOpponent {}", rest.dump());
-  std::optional<OpponentMatchParam> list = Read<OpponentMatchParam>(rest);
-  if (callback) callback(list ? std::make_shared<OpponentMatchParam>(std::move(*list)) : nullptr);
+  std::shared_ptr<OpponentMatchParam> list = ReadWithoutCode<OpponentMatchParam>(reply, "GetOpponent");
+  if (callback) callback(std::move(list));
 }
 
 void PvpNetClient::AddScore(float score, Callback callback) {
@@ -118,6 +122,27 @@ void PvpNetClient::AddScore(float score, Callback callback) {
        [self = Ref<PvpNetClient>(this), callback](const Json& reply) {
          if (self) self->OnCode(reply, callback);
        });
+}
+
+void PvpNetClient::SetFightValue(float fight, Callback callback) {
+  Send("logic.pvpHandler.setFightValue", Json{{"fight", fight}},
+       [self = Ref<PvpNetClient>(this), callback](const Json& reply) {
+         if (self) self->OnCode(reply, callback);
+       });
+}
+
+void PvpNetClient::GetOpponentDataById(std::string_view userId,
+                                       std::function<void(std::shared_ptr<OpponentMatchItemParam>)> callback) {
+  Send("logic.pvpHandler.getOpponentDataById", Json{{"userId", userId}},
+       [self = Ref<PvpNetClient>(this), callback](const Json& reply) {
+         if (self) self->OnOpponentData(reply, callback);
+       });
+}
+
+void PvpNetClient::OnOpponentData(const Json& reply,
+                                  const std::function<void(std::shared_ptr<OpponentMatchItemParam>)>& callback) {
+  std::shared_ptr<OpponentMatchItemParam> op = ReadWithoutCode<OpponentMatchItemParam>(reply);
+  if (callback) callback(std::move(op));
 }
 
 void PvpNetClient::GetScoreTopRank(std::function<void(const ScoreRankParam&)> callback) {

@@ -36,6 +36,11 @@ class PvpNetClient final : public MonoSingletonBase<PvpNetClient> {
   void GetSelfScoreRank(std::function<void(const SelfScoreRankDataParam&)> callback);
   /// The weekly score: the cached standing while it is at most 8 s old, else a fresh one.
   void GetScoreCache(std::function<void(int)> callback);
+  /// Tells the server the fight value that others meet in the arena. Nothing in the game sends it.
+  void SetFightValue(float fight, Callback callback);
+  /// One stored player as an opponent; none when it cannot be read. Nothing in the game asks for it.
+  void GetOpponentDataById(std::string_view userId,
+                           std::function<void(std::shared_ptr<OpponentMatchItemParam>)> callback);
 
   /// The standing of the last answer.
   const std::optional<SelfScoreRankDataParam>& CachedStanding() const { return cachedStanding; }
@@ -46,6 +51,7 @@ class PvpNetClient final : public MonoSingletonBase<PvpNetClient> {
   void OnOpponent(const Json& reply, const std::function<void(std::shared_ptr<OpponentMatchParam>)>& callback);
   void OnScoreTopRank(const Json& reply, const std::function<void(const ScoreRankParam&)>& callback);
   void OnSelfScoreRank(const Json& reply, const std::function<void(const SelfScoreRankDataParam&)>& callback);
+  void OnOpponentData(const Json& reply, const std::function<void(std::shared_ptr<OpponentMatchItemParam>)>& callback);
   /// Answers that only confirm.
   void OnCode(const Json& reply, const Callback& callback);
 

@@ -1,6 +1,7 @@
 #include "game/platform/android_manager.h"
 
 #include "engine/base/log.h"
+#include "game/core/audio_manager.h"
 #include "game/platform/platform_call.h"
 
 namespace zenth {
@@ -28,6 +29,19 @@ void IOSManager::Init() {
 
 void IOSManager::SendEvent(std::string_view eventName, std::string_view eventParam) {
   Log::Info("IOSManager SendEvent: {}{}", eventName, eventParam);
+}
+
+void IOSManager::ShowAds(ADType, std::function<void(bool)> handler) {
+  AudioManager::Instance().PauseAll();
+  adsHandler = std::move(handler);
+}
+
+void IOSManager::AdsCallBack(std::string result) {
+  AudioManager::Instance().UnPauseAll();
+  if (result != "Success") return;
+  std::function<void(bool)> handler = std::move(adsHandler);
+  adsHandler = nullptr;
+  if (handler) handler(true);
 }
 
 }  // namespace zenth

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/singleton.h"
+#include "game/platform/ad_interface.h"
 
 namespace zenth {
 
@@ -26,13 +27,25 @@ class AndroidManager final : public MonoSingletonBase<AndroidManager> {
   REFLECT(AndroidManager, Component);
 };
 
-/// The other phone platform's bridge: it calls nothing there.
+/// The other phone platform's bridge: it calls nothing there, and nothing in the game asks it for adverts.
 class IOSManager final : public MonoSingletonBase<IOSManager> {
  public:
   void Init() override;
   void SendEvent(std::string_view eventName, std::string_view eventParam);
 
-  REFLECT(IOSManager, Component);
+  /// A rewarded advert: all sound pauses until the platform answers, and `handler` waits for that answer. A newer
+  /// request drops an older handler uncalled.
+  void ShowAds(ADType type, std::function<void(bool)> handler);
+  /// Any other advert: nothing.
+  void ShowAds(ADType) {}
+  /// The platform's answer: sound comes back, and "Success" calls the waiting handler with true, once.
+  void AdsCallBack(std::string result);
+  void ShowIOSToast(std::string_view) {}
+
+ private:
+  std::function<void(bool)> adsHandler;
+
+  REFLECT(IOSManager, Component, METHODS(AdsCallBack));
 };
 
 }  // namespace zenth

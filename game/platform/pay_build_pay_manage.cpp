@@ -148,4 +148,6 @@ void PayBuildPayManage::Update() {
   CallBack(kSuccess);
 }
 
+void PayBuildIOS::Init() { Log::Info("PayBuildIOS Init"); }
+
 }  // namespace zenth

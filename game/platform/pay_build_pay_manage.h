@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
@@ -60,6 +62,23 @@ class PayBuildPayManage final : public Component {
 
   REFLECT(PayBuildPayManage, Component,
           FIELDS(payIndex, curPayPrice, payingName, curPayType, IsFreeBuyDelay, countTime), METHODS(CallBack));
+};
+
+/// The other phone platform's purchases, which are not made here: nothing can be bought or restored through it, and
+/// nothing calls it.
+class PayBuildIOS {
+ public:
+  void Init();
+  bool IsBuyAvailable() const { return false; }
+  void Buy(int, const PayCallBack&) {}
+  void Restore(int, const PayCallBack&) {}
+  void ShowIOSToast(std::string_view) {}
+  /// The platform tells its products one by one.
+  void GetProductIdFromIOS(std::string product) { productIdList.push_back(std::move(product)); }
+  const std::vector<std::string>& ProductIds() const { return productIdList; }
+
+ private:
+  std::vector<std::string> productIdList;
 };
 
 }  // namespace zenth

@@ -42,4 +42,14 @@ class PayData final : public ICSVData<PayData> {
   static PayKind KindOf(int payId);
 };
 
+/// Reduced prices of some paid packs, by billing code. No screen reads it.
+class PayDiscountData final : public ICSVData<PayDiscountData> {
+  CSV_TABLE(PayDiscountData);
+
+  std::string GetName(int id) const { return GetProperty("Name", id); }
+  /// A `PayData` row's billing code.
+  int GetPayCode(int id) const { return GetStrictInt("PayCode", id); }
+  float GetNewCost(int id) const { return GetStrictFloat("NewCost", id); }
+};
+
 }  // namespace zenth

@@ -219,9 +219,12 @@ void Playtest::Until(std::string_view what, const std::function<bool()>& done, f
 
 std::vector<Node*> Playtest::NodesEndingIn(std::string_view path) {
   std::vector<Node*> found;
+  // A node's path ends in the tail only if its own name is the tail's last step: that is checked first, as building
+  // every node's path on each look-up costs more than the fight it drives.
+  const std::string_view last = path.substr(path.rfind('/') + 1);
   for (Node* top : {runtime->ActiveScene().root(), runtime->KeptRoot()}) {
     top->Walk([&](Node& node) {
-      if (node.ActiveInHierarchy() && PathEndsWith(node.Path(), path)) found.push_back(&node);
+      if (node.name == last && node.ActiveInHierarchy() && PathEndsWith(node.Path(), path)) found.push_back(&node);
     });
   }
   return found;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <random>
 
+#include <fmt/format.h>
+
 #include "engine/base/json.h"
 #include "tools/server/lineups.h"
 #include "tools/server/server_routes.h"
@@ -16,8 +18,11 @@ namespace {
 const ServerSchema kArenaTables{
     "CREATE TABLE IF NOT EXISTS pvp_record (user_id TEXT PRIMARY KEY, record TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS pvp_weekly (user_id TEXT NOT NULL, week INTEGER NOT NULL, score INTEGER NOT NULL,"
-    " PRIMARY KEY (user_id, week))"};
+    " PRIMARY KEY (user_id, week));"
+    "CREATE TABLE IF NOT EXISTS pvp_fight (user_id TEXT PRIMARY KEY, fight REAL NOT NULL)"};
 
+/// A fight value above this is none that the game makes, and far inside what its records hold.
+constexpr double kMaxFight = 1e9;
 /// A record of this size or more is no run record.
 constexpr size_t kMaxRecord = 4096;
 constexpr int kOfferedOpponents = 3;
@@ -32,10 +37,21 @@ int LevelOf(int64_t score) {
   return level;
 }
 
-int64_t WeeklyScore(ServerCall& call) {
+int64_t WeeklyScore(ServerCall& call, const std::string& userId) {
   auto statement = call.store.Prepare("SELECT score FROM pvp_weekly WHERE user_id = ? AND week = ?");
-  statement.Bind(1, call.session.userId).Bind(2, WeekOf(call.nowMs / 1000));
+  statement.Bind(1, userId).Bind(2, WeekOf(call.nowMs / 1000));
   return statement.Step() ? statement.Integer(0) : 0;
+}
+int64_t WeeklyScore(ServerCall& call) { return WeeklyScore(call, call.session.userId); }
+
+/// The body's number, refused when it is missing or outside `low` to `high`.
+double NumberIn(ServerCall& call, const char* key, double low, double high) {
+  const auto found = call.body.find(key);
+  if (found == call.body.end() || !found->is_number()) throw RouteError{400, fmt::format("no {}", key)};
+  const double value = found->get<double>();
+  if (!std::isfinite(value) || value < low || value > high)
+    throw RouteError{400, fmt::format("the {} is out of range", key)};
+  return value;
 }
 
 std::mt19937 RandomFor(ServerCall& call) {
@@ -133,11 +149,7 @@ const ServerRoute kGetOpponent{
     }};
 
 const ServerRoute kAddScore{"logic.pvpHandler.addScore", RouteAccess::AfterLogin, [](ServerCall& call) {
-                              const auto found = call.body.find("score");
-                              if (found == call.body.end() || !found->is_number()) throw RouteError{400, "no score"};
-                              const double change = found->get<double>();
-                              if (!std::isfinite(change) || std::abs(change) > 1000)
-                                throw RouteError{400, "the score is out of range"};
+                              const double change = NumberIn(call, "score", -1000, 1000);
                               const int64_t week = WeekOf(call.nowMs / 1000);
                               const int64_t score =
                                   std::max<int64_t>(0, WeeklyScore(call) + static_cast<int64_t>(std::lround(change)));
@@ -169,6 +181,34 @@ const ServerRoute kGetSelfScoreRank{"logic.pvpHandler.getSelfScoreRank", RouteAc
                                       call.reply["award"] = 0;
                                       call.reply["timeStamp"] = call.nowMs / 1000;
                                     }};
+
+const ServerRoute kSetFightValue{"logic.pvpHandler.setFightValue", RouteAccess::AfterLogin, [](ServerCall& call) {
+                                   const double fight = NumberIn(call, "fight", 0, kMaxFight);
+                                   call.store
+                                       .Prepare(
+                                           "INSERT INTO pvp_fight (user_id, fight) VALUES (?, ?)"
+                                           " ON CONFLICT (user_id) DO UPDATE SET fight = excluded.fight")
+                                       .Bind(1, call.session.userId)
+                                       .Bind(2, fight)
+                                       .Run();
+                                 }};
+
+/// Another account as an opponent: its backed-up line-up with the fight value it told (or its strength) and its
+/// weekly standing.
+const ServerRoute kGetOpponentDataById{
+    "logic.pvpHandler.getOpponentDataById", RouteAccess::AfterLogin, [](ServerCall& call) {
+      const std::string userId = call.Text("userId");
+      std::optional<Json> lineUp = StoredLineUp(call.store, userId);
+      if (!lineUp) throw RouteError{404, "no such player"};
+      auto told = call.store.Prepare("SELECT fight FROM pvp_fight WHERE user_id = ?");
+      told.Bind(1, userId);
+      const double fight = told.Step() ? told.Real(0) : PlayerStrength(call.store, userId);
+      const int64_t score = WeeklyScore(call, userId);
+      (*lineUp)["scoreLevel"] = LevelOf(score);
+      (*lineUp)["score"] = static_cast<float>(score);
+      (*lineUp)["fight"] = static_cast<float>(fight);
+      for (auto& [key, value] : lineUp->items()) call.reply[key] = value;
+    }};
 
 }  // namespace
 }  // namespace zenth::server

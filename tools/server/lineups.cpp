@@ -53,6 +53,32 @@ std::string NickNameOf(ServerStore& store, const std::string& userId) {
   return statement.Text(0);
 }
 
+std::optional<Json> StoredLineUp(ServerStore& store, const std::string& userId) {
+  auto profile = store.Prepare("SELECT document FROM profile WHERE user_id = ?");
+  profile.Bind(1, userId);
+  if (!profile.Step()) return std::nullopt;
+  const Json document = Json::parse(profile.Text(0), nullptr, false);
+  // The current record of a list of records with ids, or nothing.
+  const auto current = [&](const char* info, const char* currentKey, const char* list) -> std::optional<Json> {
+    const Json& part = document.value(info, Json::object());
+    if (!part.is_object() || !part.contains(currentKey) || !part.value(list, Json()).is_array()) return std::nullopt;
+    for (const Json& item : part[list]) {
+      if (item.is_object() && item.value("id", Json()) == part[currentKey]) return item;
+    }
+    return std::nullopt;
+  };
+  if (!document.is_object() || !document.value("playerInfo", Json()).is_object()) return std::nullopt;
+  const Json& player = document["playerInfo"];
+  std::optional<Json> hero = current("characterInfo", "currentCharacterId", "characterGradeInfoList");
+  std::optional<Json> mecha = current("mechaInfo", "currentMechaID", "mechaGradeInfoList");
+  if (!hero || !mecha || !player.value("totalProperty", Json()).is_object()) return std::nullopt;
+  return Json{{"userId", userId},
+              {"nickName", NickNameOf(store, userId)},
+              {"totalProperty", player["totalProperty"]},
+              {"selCharacter", *hero},
+              {"selMecha", *mecha}};
+}
+
 std::string GeneratedName(std::mt19937& random) {
   return kNames[std::uniform_int_distribution<size_t>(0, kNames.size() - 1)(random)];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -19,6 +20,9 @@ std::string NickNameOf(ServerStore& store, const std::string& userId);
 /// A generated player of about `fight` for the opponent lists and the leaderboards: a name, a hero, a mecha the
 /// game has and the stats that give that fight value.
 Json GeneratedLineUp(std::mt19937& random, float fight, int index);
+/// The line-up of an account from its backed-up profile: its nickname, its stats and its current hero and mecha;
+/// nothing when it has no profile that reads. The caller adds the fight value and the standing.
+std::optional<Json> StoredLineUp(ServerStore& store, const std::string& userId);
 /// A generated name, one of a fixed list.
 std::string GeneratedName(std::mt19937& random);
 

@@ -105,6 +105,8 @@ void MergeRayMarch::Awake() {
 }
 
 void MergeRayMarch::Start() {
+  PostEffect::Start();
+  if (!enabled()) return;
   if (!material || material->shader.empty() || !ShaderExists(material->shader)) {
     Log::Info("MergeRayMarch on {} has no usable material and turns itself off", node()->name);
     SetEnabled(false);

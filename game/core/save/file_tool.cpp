@@ -5,16 +5,31 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/host/device.h"
+#include "engine/host/prefs.h"
 
 namespace zenth {
 namespace {
+
+/// The preference that remembers a phone's save folder.
+constexpr std::string_view kDataPathKey = "DataPath";
 
 Path FilePath(std::string_view fileName) { return Path(FileTool::RootPath()) / fileName; }
 
 }  // namespace
 
 std::string FileTool::RootPath() {
-  std::string root = Device::DataFolder().string();
+  std::string root;
+  if (const std::optional<Path>& persistent = Device::PersistentDataFolder()) {
+    root = persistent->string();
+    if (root.empty()) {
+      Log::Warning("Persistent data folder is null.");
+      root = Prefs::GetString(kDataPathKey);
+    } else if (Prefs::GetString(kDataPathKey).empty()) {
+      Prefs::SetString(kDataPathKey, root);
+    }
+  } else {
+    root = Device::DataFolder().string();
+  }
   if (!root.ends_with('/')) root += '/';
   return root;
 }

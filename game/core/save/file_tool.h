@@ -12,7 +12,8 @@ namespace zenth {
 /// crash or a full disk leaves the last good file in place.
 class FileTool {
  public:
-  /// The save folder, "/"-terminated: the data folder of the device.
+  /// The save folder, "/"-terminated: the data folder of the device. On a phone it is the platform's persistent
+  /// folder, remembered under the preference "DataPath" for a run in which the platform does not report it.
   static std::string RootPath();
   static void SetRootPath(const Path& folder);
 

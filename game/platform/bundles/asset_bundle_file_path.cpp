@@ -24,4 +24,10 @@ std::string AssetBundleFilePath::ServerExtensionDataPath() {
   return folder;
 }
 
+std::string AssetBundleFilePath::StreamingPath() {
+  std::string path = applicationDataPath.empty() ? FileTool::RootPath() : applicationDataPath;
+  while (path.ends_with('/')) path.pop_back();
+  return path + "!/assets/";
+}
+
 }  // namespace zenth

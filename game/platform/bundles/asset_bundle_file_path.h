@@ -15,6 +15,8 @@ class AssetBundleFilePath {
   static std::string Root();
   /// Root + "ServerExtensionData/", made when missing.
   static std::string ServerExtensionDataPath();
+  /// The data path + "!/assets/": where a phone's archive keeps its packaged assets. Nothing reads from it here.
+  static std::string StreamingPath();
 };
 
 }  // namespace zenth

@@ -3,12 +3,30 @@
 #include <exception>
 #include <filesystem>
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "game/platform/bundles/asset_bundle_file_path.h"
 #include "game/platform/bundles/csv_data_base.h"
 
 namespace zenth {
+
+std::optional<std::string> LoadAssetsManager::GetPlatformFolderForAssetBundles() {
+#if defined(__ANDROID__)
+  return "Android";
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+  return "iOS";
+#elif defined(__APPLE__)
+  return "OSX";
+#elif defined(_WIN32)
+  return "Windows";
+#else
+  return std::nullopt;
+#endif
+}
 
 const AssetBundleManifest* LoadAssetsManager::BundleManifest() {
   if (manifest) return &*manifest;

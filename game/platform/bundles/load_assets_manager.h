@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/scene/reflect.h"
 #include "game/core/singleton.h"
 #include "game/platform/bundles/asset_bundle.h"
 
@@ -43,6 +44,10 @@ class LoadAssetsManager final : public SingletonBase<LoadAssetsManager> {
 
   bool IsLoaded(std::string_view name) const { return bundleDic.contains(std::string(name)); }
 
+  /// The bundle folder of the platform the game was built for: "Android", "iOS", "OSX" or "Windows"; nothing for
+  /// the others, this desktop among them. Nothing asks for it: the hot update downloads one folder for all.
+  static std::optional<std::string> GetPlatformFolderForAssetBundles();
+
  private:
   AssetBundle* GetAssetBundle(std::string_view name);
 
@@ -50,6 +55,15 @@ class LoadAssetsManager final : public SingletonBase<LoadAssetsManager> {
   std::unordered_set<std::string> bundleTag;
   std::optional<AssetBundleManifest> manifest;
   std::unique_ptr<AssetBundle> manifestBundle;
+};
+
+/// A configuration asset that names the asset folders going into one bundle. Nothing in the game reads it.
+struct AssetPathConfig {
+  std::vector<std::string> assetDirectoryList;
+  /// The bundle, by name.
+  std::string bundle;
+
+  RECORD(AssetPathConfig, FIELDS(assetDirectoryList, bundle));
 };
 
 }  // namespace zenth

@@ -238,6 +238,21 @@ void StoryLevelPanel::OnAdvertButtonClick() {
                    &AdvertDataParam::storyLevelPropAwardIndex, CollectEventType::AD_RedPacket);
 }
 
+void StoryLevelPanel::AnimPlay() {
+  constexpr float kBigScale = 1.5f, kEntryDelay = 0.05f;
+  for (size_t i = 0; i < levelItemList.size(); ++i) {
+    StoryLevelItem* item = levelItemList[i].get();
+    if (item->LevelID == unlockLevelId) continue;
+    Node* entry = item->node();
+    // A pop-in still running ends first, so that the entry's own scale is what it returns to.
+    Tweens::Kill(entry, true);
+    Tween::Scale(entry, entry->LocalScale(), Util::kUIAnimTime)
+        .From(Vec3(kBigScale))
+        .SetEase(Ease::Linear)
+        .SetDelay(kEntryDelay * static_cast<float>(i));
+  }
+}
+
 void StoryLevelPanel::OnCloseButtonClick() {
   if (!UIManager::Instance) return;
   // Back from a battle this list may be the only panel left (the way back replaced the home screen): closing it

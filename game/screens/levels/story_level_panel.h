@@ -105,6 +105,8 @@ class StoryLevelPanel final : public BasePanel {
   void SelectLevel(int levelId);
   void OnAdvertButtonClick();
   void OnCloseButtonClick();
+  /// The entries pop in one after the other, all but the frontier's. The template may use it; the panel does not.
+  void AnimPlay();
 
   void OnDestroy() override;
 
@@ -115,7 +117,7 @@ class StoryLevelPanel final : public BasePanel {
 
   REFLECT(StoryLevelPanel, BasePanel,
           FIELDS(scrollArea, infoPart, selectEffect, advertButton, levelItemList, difficultySelectPart, chapterTitle),
-          METHODS(SelectLevel, OnAdvertButtonClick, OnCloseButtonClick));
+          METHODS(SelectLevel, OnAdvertButtonClick, OnCloseButtonClick, AnimPlay));
 };
 
 }  // namespace zenth

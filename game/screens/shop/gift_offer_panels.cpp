@@ -88,6 +88,12 @@ void MechaSuperGiftPanel::InitContent() {
     if (mechaId == 5) bg->node()->SetLocalPosition(bgBasePos + Vec3(0, 40, 0));
     if (mechaId == 2) bg->node()->SetLocalPosition(bgBasePos);
   }
+  // And its buy button in the mecha's colours.
+  if (btnSprite) {
+    if (mechaId == 8) btnSprite->SetSprite("btn-shiyong-c2");
+    if (mechaId == 5) btnSprite->SetSprite("btn-shiyong-b2");
+    if (mechaId == 2) btnSprite->SetSprite("btn-shiyong-a2");
+  }
   if (superGiftID > 0) {
     payID = table.GetPayId(superGiftID);
     if (titleText) titleText->SetText(table.GetTitle(superGiftID));

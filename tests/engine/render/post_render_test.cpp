@@ -44,6 +44,7 @@ TEST_F(PostRenderTest, RadialBlurSmearsAwayFromTheCentreAndKeepsIt) {
   EXPECT_EQ(Red(sharp, outside, cy), 0);
   EXPECT_GT(Red(blurred, outside, cy), 10);
   EXPECT_NE(renderer->depthTexture(), nullptr) << "passes can read the depth of the view";
+  EXPECT_TRUE(display->SupportsImageEffects()) << "else every camera pass would turn itself off";
 }
 
 TEST_F(PostRenderTest, RadialBlurWorksOnAnEighthOfTheView) {

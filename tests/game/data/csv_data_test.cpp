@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
 #include "game/data/ids.h"
+#include "game/screens/development/inventory/treasure_box_data.h"
 
 namespace zenth {
 namespace {
@@ -90,6 +91,8 @@ TEST(CsvTable, AFailedLoadFailsAgainOnEveryUse) {
   EXPECT_THROW(TestTable::Instance(), ContentError);
   EXPECT_EQ(TestTable::Use("Id,A\n1,x\n").GetProperty("A", 1), "x");
   TestTable::Forget();
+  // The treasure boxes' table is one that loads nothing and so never fails.
+  EXPECT_EQ(TreasureBoxData::Instance().GetDataRow(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/host/device.h"
@@ -89,6 +90,20 @@ TEST_F(DesktopHostTest, ARewardedAdvertIsWatchedAndOnlyTheLatestRequestHearsIt) 
 
   adverts.FailAdvertisement();
   EXPECT_EQ(heard.size(), 1u) << "an answer without a request only logs";
+}
+
+TEST_F(DesktopHostTest, TheOtherPhonesAdvertPausesTheSoundAndOnlyASuccessRewards) {
+  IOSManager& ios = IOSManager::Instance();
+  int rewarded = 0;
+  ios.ShowAds(ADType::RewardVideoAD, [&](bool ok) { rewarded += ok ? 1 : 100; });
+  EXPECT_TRUE(Audio::IsPaused(AudioCategory::Music));
+  EXPECT_TRUE(Audio::IsPaused(AudioCategory::Sound));
+  ios.AdsCallBack("Fail");
+  EXPECT_FALSE(Audio::IsPaused(AudioCategory::Sound));
+  EXPECT_EQ(rewarded, 0);
+  ios.AdsCallBack("Success");
+  ios.AdsCallBack("Success");
+  EXPECT_EQ(rewarded, 1) << "the handler is called once";
 }
 
 TEST_F(DesktopHostTest, AdvertsCountAsWatchedAtOnceWhenTheBuildSaysSo) {

@@ -120,6 +120,43 @@ TEST_F(OnlineRoutesTest, OpponentsCanFightAndSitNearTheAccountsStrength) {
   }
 }
 
+TEST_F(OnlineRoutesTest, AnAccountIsOfferedByItsIdWithTheFightValueItTold) {
+  ServerSession other;
+  SignIn(other, "device-b");
+  const Json byId = {{"userId", other.userId}};
+  EXPECT_EQ(Call("logic.pvpHandler.getOpponentDataById", byId)["code"], 404) << "no line-up backed up yet";
+  EXPECT_EQ(Call("logic.pvpHandler.getOpponentDataById", {{"userId", "npc-1"}})["code"], 404);
+  EXPECT_EQ(Call("logic.pvpHandler.getOpponentDataById")["code"], 400);
+
+  const Json profile = {
+      {"playerInfo", {{"totalProperty", {{"Hp", 5200.f}, {"Atk", 610.f}}}}},
+      {"characterInfo",
+       {{"currentCharacterId", 3},
+        {"characterGradeInfoList", {{{"id", 1}, {"grade", 9}}, {{"id", 3}, {"grade", 12}}}}}},
+      {"mechaInfo", {{"currentMechaID", 5}, {"mechaGradeInfoList", {{{"id", 5}, {"starGrade", 3}}}}}}};
+  ASSERT_EQ(CallAs(other, "logic.playerDataHandler.saveAllPlayerData", {{"playerData", profile.dump()}})["code"], 200);
+  ASSERT_EQ(CallAs(other, "logic.pvpHandler.addScore", {{"score", 350.f}})["code"], 200);
+  for (const Json& value : {Json(1e308), Json(-5), Json("many")})
+    EXPECT_EQ(CallAs(other, "logic.pvpHandler.setFightValue", {{"fight", value}})["code"], 400) << value;
+  ASSERT_EQ(CallAs(other, "logic.pvpHandler.setFightValue", {{"fight", 42000.5f}})["code"], 200);
+
+  Json reply = Call("logic.pvpHandler.getOpponentDataById", byId);
+  ASSERT_EQ(reply["code"], 200);
+  // As the game reads it: the reply without its code is the opponent.
+  reply.erase("code");
+  const OpponentMatchItemParam op = ProfileFromText<OpponentMatchItemParam>(reply.dump());
+  EXPECT_EQ(op.userId, other.userId);
+  EXPECT_EQ(op.fight, 42000.5f);
+  EXPECT_EQ(op.score, 350.f);
+  EXPECT_EQ(op.scoreLevel, 2);
+  ASSERT_TRUE(op.selCharacter && op.selMecha && op.totalProperty);
+  EXPECT_EQ(op.selCharacter->id, 3);
+  EXPECT_EQ(op.selCharacter->grade, 12);
+  EXPECT_EQ(op.selMecha->id, 5);
+  EXPECT_EQ(op.selMecha->starGrade, 3);
+  EXPECT_EQ(op.totalProperty->Hp, 5200.f);
+}
+
 TEST_F(OnlineRoutesTest, LeaderboardsHoldTheAccountAmongGeneratedPlayers) {
   Call("logic.rankHandler.updateRankValue",
        {{"rankFightTotal", 60000.f}, {"rankFightMecha", 20000.f}, {"jewel", 800}, {"rankJewelWeakly", 120}});

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -84,6 +85,16 @@ void CheckShopTables() {
     t.GetPayType(n);
     t.GetVipExp(n);
     if (PayData::KindOf(n) == PayKind::None) t.Fail("Id", id, "a pay id of no kind of pack");
+  });
+  // A discount names a pack by its billing code and sells it for less.
+  EachRow<PayDiscountData>([&](const PayDiscountData& t, const std::string& id, int n) {
+    const std::vector<std::string>& payIds = pay.GetIDList();
+    const auto paid = std::ranges::find_if(
+        payIds, [&](const std::string& payId) { return pay.GetPropertyToInt("PayCode", payId) == t.GetPayCode(n); });
+    if (paid == payIds.end()) t.Fail("PayCode", id, "no pack of PayData has this code");
+    const int payId = ParseNumber<int>(*paid).value_or(0);
+    if (!(t.GetNewCost(n) > 0 && t.GetNewCost(n) < pay.GetCost(payId)))
+      t.Fail("NewCost", id, fmt::format("not below pay id {}'s price {}", payId, pay.GetCostStr(payId)));
   });
 
   const SuperGiftData& gifts = SuperGiftData::Instance();

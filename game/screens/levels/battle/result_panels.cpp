@@ -107,6 +107,14 @@ void GameWinPanel::OnClickScreen() {
   ShowBattlePanel(PanelType::OpenTreasureBoxPanel);
 }
 
+// ---- GameWinStar
+
+void GameWinStar::SetStartCount(int count) {
+  startCount = count;
+  if (!lightContainer) return;
+  for (int i = 0; i < lightContainer->ChildCount(); ++i) lightContainer->Child(i)->SetActive(i < startCount);
+}
+
 // ---- RebornPanel
 
 void RebornPanel::Init() {

@@ -33,6 +33,18 @@ class GameWinPanel final : public BasePanel {
           METHODS(OnClickScreen));
 };
 
+/// A row of star lights: the first `startCount` children of `lightContainer` are on. Nothing sets the count while the
+/// game runs; the row shows what its template gives.
+class GameWinStar final : public Component {
+ public:
+  Ref<Node> lightContainer;
+  int startCount = 3;
+
+  void SetStartCount(int count);
+
+  REFLECT(GameWinStar, Component, FIELDS(lightContainer, startCount));
+};
+
 /// The revive offer after a death in a level that allows it: jewels under a 10 s countdown. The countdown stays
 /// stopped once any button was pressed, also when the jewels were too few.
 class RebornPanel final : public BasePanel {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/log.h"
+#include "engine/host/device.h"
 #include "engine/host/prefs.h"
 #include "game/core/save/file_tool.h"
 #include "game/core/save/key_value_tool_data.h"
@@ -113,6 +115,27 @@ TEST_F(SaveFolder, AShortDeviceIdentifierStillGivesAPasswordThatEncrypts) {
   DesCode::SetDeviceIdentifier("甲乙");
   EXPECT_EQ(DesCode::PassWord(), "甲乙甲乙甲乙甲乙");
   DesCode::SetDeviceIdentifier("a1b2c3d4e5f6");
+}
+
+TEST_F(SaveFolder, APhoneSavesInThePlatformsFolderOrInTheOneRemembered) {
+  std::vector<std::string> lines;
+  Log::SetListener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+  const Path phone = folder / "phone";
+  Device::SetPersistentDataFolder(phone);
+  EXPECT_EQ(FileTool::RootPath(), phone.string() + "/");
+  EXPECT_EQ(Prefs::GetString("DataPath"), phone.string());
+  // A later folder does not replace the remembered one ...
+  Device::SetPersistentDataFolder(folder / "moved");
+  EXPECT_EQ(FileTool::RootPath(), (folder / "moved").string() + "/");
+  EXPECT_EQ(Prefs::GetString("DataPath"), phone.string());
+  EXPECT_TRUE(lines.empty());
+  // ... which serves when the platform reports none.
+  Device::SetPersistentDataFolder(Path());
+  EXPECT_EQ(FileTool::RootPath(), phone.string() + "/");
+  EXPECT_EQ(lines, (std::vector<std::string>{"Persistent data folder is null."}));
+  Device::SetPersistentDataFolder(std::nullopt);
+  Log::SetListener(nullptr);
+  EXPECT_EQ(FileTool::RootPath(), folder.string() + "/");
 }
 
 TEST_F(SaveFolder, KeyValueStoreWritesOneLine) {

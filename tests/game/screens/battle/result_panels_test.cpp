@@ -55,6 +55,18 @@ TEST_F(GameWinPanelTest, ADialogClosingAboveTheResultsCreditsNothingMore) {
   EXPECT_EQ(player.GetCharacterGradeInfo(hero)->exp, creditedHeroExp);
 }
 
+TEST_F(GameWinPanelTest, TheStarRowLightsTheFirstStarsItIsGiven) {
+  manager().ShowPanel(PanelType::GameWinPanel, PanelPopUpState::PopUp);
+  GameWinStar* row = GameWinPanel::Instance->node()->GetComponentInChildren<GameWinStar>();
+  ASSERT_TRUE(row && row->lightContainer);
+  EXPECT_EQ(row->startCount, 3);
+  ASSERT_EQ(row->lightContainer->ChildCount(), 5);
+  for (int count : {2, 0, 7}) {
+    row->SetStartCount(count);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(row->lightContainer->Child(i)->activeSelf(), i < count) << count << " " << i;
+  }
+}
+
 TEST_F(GameWinPanelTest, EachResultReportsTheLevelEndOnceThoughADialogClosesAboveIt) {
   PlayerData& player = PlayerData::Instance();
   player.SetCurLevelType(1);

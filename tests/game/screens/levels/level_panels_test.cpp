@@ -74,6 +74,27 @@ TEST_F(LevelPanelsTest, ALowerDifficultyChosenStaysChosenAfterAnotherPanel) {
   EXPECT_EQ(player().CurDifficulty(), 2);
 }
 
+TEST_F(LevelPanelsTest, TheEntriesPopInOneAfterTheOtherButTheFrontier) {
+  player().UnLockStoryChapter(1)->unLockLevelID = 3;
+  EnterMenu();
+  StoryLevelPanel& story = *StoryLevelPanel::Instance;
+  player().SetCurChapterId(1);
+  story.InitData(1, 1, 1);
+  Open(P::StoryLevelPanel);
+  const auto& entries = story.levelItemList;
+  ASSERT_EQ(entries.size(), 9u);
+  story.AnimPlay();
+  story.AnimPlay();
+  for (const auto& entry : entries)
+    EXPECT_EQ(entry->node()->LocalScale().x, entry->LevelID == 3 ? 1.f : 1.5f) << entry->LevelID;
+  // The first has come back when the last has not started: 0.2 s each, 0.05 s apart.
+  for (int i = 0; i < 9; ++i) Frame();
+  EXPECT_EQ(entries[0]->node()->LocalScale().x, 1.f);
+  EXPECT_EQ(entries[8]->node()->LocalScale().x, 1.5f);
+  Settle();
+  for (const auto& entry : entries) EXPECT_EQ(entry->node()->LocalScale(), Vec3(1)) << entry->LevelID;
+}
+
 TEST_F(LevelPanelsTest, TheLastScreenNamesAStoryLevelByChapterAndNumberAndAnInstanceByName) {
   EnterMenu();
   StoryLevelInformationPanel& info = *StoryLevelInformationPanel::Instance;

@@ -94,7 +94,7 @@ HEROES = [
     (2, "Tolvi", "托尔维", "冷静的侦察兵，身手敏捷", "character_tolvi", 4),
     (3, "Brenn", "布伦", "前线工程师，能量回路的行家", "character_brenn", 7),
     (4, "Kasso", "卡索", "沉默的老兵，身经百战", "character_kasso", 2),
-    (5, "ZenthFather", "泽恩长老", "泽恩星最年长的驾驶大师，夺回星球的引路人", "character_zenthfather", 8),
+    (5, "ZenthFather", "泽恩长老", "Zenth星球最年长的驾驶大师，夺回星球的引路人", "character_zenthfather", 8),
 ]
 
 
@@ -287,7 +287,7 @@ def level_tables():
                              100 if lid == 1111 else (60 if boss else 40), 40 + tier * 12 + lv * 3,
                              20 + tier * 6 + lv, 6 if d < 3 else 8, 0, 1, 20, "True"])
                 if d == 1 and lv in (1, 9):
-                    start = f"head_1&left&{'我们回来了，' + cname + '！' if lv == 1 else '首领就在前面，准备融合！'}|head_5&right&{'小心蜂群的埋伏。' if lv == 1 else '为了泽恩，前进！'}"
+                    start = f"head_1&left&{'我们回来了，' + cname + '！' if lv == 1 else '首领就在前面，准备融合！'}|head_5&right&{'小心蜂群的埋伏。' if lv == 1 else '为了Zenth星球，前进！'}"
                     end = f"head_5&right&{'干得好，继续前进。' if lv == 9 else '这里安全了。'}"
                     dialog_rows.append([lid, start, end, f"{cname}{lv}"])
     instances = [(1, "金币试炼", "instance_coin", 1001), (2, "经验试炼", "instance_exp", 2002),
