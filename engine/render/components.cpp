@@ -262,7 +262,9 @@ void ModelRenderer::Draw(DrawList& list, const Quat&, Vec3) {
     // the batch stays one call.
     for (int index : batch.nodes) {
       const Node* placed = nodes[index].get();
-      matrices.push_back(!placed ? node()->WorldMatrix() : placed->ActiveInHierarchy() ? placed->WorldMatrix() : Mat4(0));
+      matrices.push_back(!placed                       ? node()->WorldMatrix()
+                         : placed->ActiveInHierarchy() ? placed->WorldMatrix()
+                                                       : Mat4(0));
     }
     const Vec3 center(root * Vec4(batch.boundsCenter, 1));
     const float radius = batch.boundsRadius * scale * 1.5f;
@@ -300,6 +302,8 @@ void ParticleSystem::Configure() {
   settings.flat = flat;
   if (!material || (material->state.blend == gpu::Blend::Additive) != additive) {
     material = materials::Particle(additive);
+    // Smoke and the dark rims of shots lie under the glows that they carry.
+    if (!additive) material->queue = RenderQueue::UnderGlow;
   }
   material->SetFloat("_Soft", ring ? 2.f : 1.f);
 }
@@ -347,6 +351,7 @@ void ParticleSystem::Draw(DrawList& list, const Quat& facing, Vec3) {
   // that sorts over it.
   if (!interfaceMaterial || interfaceMaterial->state.blend != material->state.blend) {
     interfaceMaterial = std::make_shared<Material>(*material);
+    interfaceMaterial->queue = RenderQueue::Transparent;
     interfaceMaterial->state.depthTest = gpu::DepthTest::Off;
     interfaceMaterial->state.depthWrite = false;
   }

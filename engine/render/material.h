@@ -11,7 +11,9 @@
 namespace zenth {
 
 /// Where a material draws within one sorting order: solid things first, then blended ones far to near.
-enum class RenderQueue { Background = 1000, Geometry = 2000, Transparent = 3000, Overlay = 4000 };
+/// `UnderGlow`: blended effects that lie under the added light of effects (smoke, an area's shade), whatever their
+/// depth.
+enum class RenderQueue { Background = 1000, Geometry = 2000, UnderGlow = 2999, Transparent = 3000, Overlay = 4000 };
 
 /// A shader of the renderer, by name, with the named values that game code and content set ("_DissolveProcess",
 /// "_FogColor"). A value reaches the shader's uniform of the same name; one the shader lacks is kept and ignored.

@@ -311,11 +311,12 @@ std::shared_ptr<gpu::Texture> BaseTexture(const tinygltf::Model& gltf, const tin
   return gpu::Texture::Later(image.width, image.height, std::string(image.image.begin(), image.image.end()));
 }
 
-/// A material whose extras say `"blend": "additive"`: light added over what lies behind, as effects glow.
-bool Additive(const tinygltf::Material& source) {
-  if (!source.extras.IsObject() || !source.extras.Has("blend")) return false;
+/// What a material's extras say of its blend: `"additive"`, light added over what lies behind, as effects glow;
+/// `"shade"`, an effect's colour laid over the ground under the glows; empty for anything else.
+std::string EffectBlend(const tinygltf::Material& source) {
+  if (!source.extras.IsObject() || !source.extras.Has("blend")) return {};
   const tinygltf::Value& blend = source.extras.Get("blend");
-  return blend.IsString() && blend.Get<std::string>() == "additive";
+  return blend.IsString() ? blend.Get<std::string>() : std::string();
 }
 
 std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& gltf, int index) {
@@ -323,8 +324,9 @@ std::shared_ptr<Material> ReadMaterial(const tinygltf::Model& gltf, int index) {
   if (index < 0 || index >= static_cast<int>(gltf.materials.size())) return material;
   const tinygltf::Material& source = gltf.materials[index];
   const auto& base = source.pbrMetallicRoughness.baseColorFactor;
-  if (Additive(source)) {
-    material = materials::Glow(base.size() == 4 ? Color(base[0], base[1], base[2], base[3]) : kWhite);
+  if (const std::string blend = EffectBlend(source); blend == "additive" || blend == "shade") {
+    const Color color = base.size() == 4 ? Color(base[0], base[1], base[2], base[3]) : kWhite;
+    material = blend == "shade" ? materials::Shade(color) : materials::Glow(color);
     material->name = source.name;
     return material;
   }

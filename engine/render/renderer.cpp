@@ -502,6 +502,13 @@ std::shared_ptr<Material> Glow(Color color) {
   return material;
 }
 
+std::shared_ptr<Material> Shade(Color color) {
+  auto material = Glow(color);
+  material->SetBlend(gpu::Blend::Alpha);
+  material->queue = RenderQueue::UnderGlow;
+  return material;
+}
+
 std::shared_ptr<Material> Sprite(std::shared_ptr<gpu::Texture> texture) {
   auto material = std::make_shared<Material>("Sprite");
   material->SetBlend(gpu::Blend::Alpha);

@@ -63,6 +63,9 @@ std::shared_ptr<Material> Emissive(Color color, float strength = 1.5f);
 /// Light added over what lies behind, in the vertices' colours, fading where the surface turns edge-on to the eye:
 /// the glowing shapes of effects.
 std::shared_ptr<Material> Glow(Color color = kWhite);
+/// The same shape's colour laid over what lies behind instead, under every glow however near: an effect's area
+/// tinting the ground in a colour that a pale or a coloured floor does not wash out.
+std::shared_ptr<Material> Shade(Color color = kWhite);
 std::shared_ptr<Material> Sprite(std::shared_ptr<gpu::Texture> texture = nullptr);
 std::shared_ptr<Material> Particle(bool additive, std::shared_ptr<gpu::Texture> texture = nullptr);
 std::shared_ptr<Material> BlobShadow();

@@ -135,7 +135,10 @@ void Playtest::Start() {
   RenderSystem::Instance();
   runtime->Hook(Phase::EndOfFrame, host.get(), [this](float) {
     if (!drawing) return;
-    if (shotFile) display->ReadPixels().SavePng(*shotFile);
+    if (shotFile) {
+      lastShot = display->ReadPixels();
+      lastShot->SavePng(*shotFile);
+    }
     display->Present();
   });
   RegisterProfile();
@@ -340,6 +343,27 @@ void Playtest::Shot(const Path& file) {
   Log::Info("shot: {}", file.string());
 }
 
+void Playtest::Dark(const ScriptLine& line) {
+  Expect(line, 1, 1, "dark PERCENT");
+  const float most = Number(line.words[1]);
+  if (!lastShot || lastShot->width == 0) throw PlaytestFailure("dark: no shot was taken");
+  // Near-black is a luma under 8 %; a wall or a void filling the top of the view shows as that.
+  const int rows = lastShot->height / 3;
+  long dark = 0;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < lastShot->width; ++x) {
+      const uint32_t p = lastShot->At(x, y);
+      const float luma = 0.2126f * float(p >> 24) + 0.7152f * float(p >> 16 & 0xff) + 0.0722f * float(p >> 8 & 0xff);
+      if (luma < 0.08f * 255) ++dark;
+    }
+  }
+  const float share = rows > 0 ? 100.0f * float(dark) / (float(rows) * float(lastShot->width)) : 0;
+  Log::Info("dark: {:.1f} % of the top third", share);
+  if (share > most) {
+    throw PlaytestFailure(fmt::format("dark: {:.1f} % of the top third is near-black, over {}", share, most));
+  }
+}
+
 bool Playtest::Avoided(const TouchBox& box) const {
   // Whatever leaves the game would end the run.
   for (const std::string_view word : {"Exit", "Quit"}) {
@@ -456,6 +480,8 @@ void Playtest::Execute(const ScriptLine& line) {
   } else if (command == "shot") {
     Expect(line, 1, 1, "shot FILE.png");
     Shot(w[1]);
+  } else if (command == "dark") {
+    Dark(line);
   } else if (command == "background") {
     Expect(line, 0, 0, "background");
     host->SetPaused(true);

@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/host/options.h"
+#include "engine/render/display.h"
 #include "tools/playtest/registry.h"
 #include "tools/playtest/script.h"
 
@@ -78,6 +79,8 @@ class Playtest final : public PlaytestDriver {
   /// The middle of the node's touch box, which a touch there must reach.
   Vec2 ReachablePoint(std::string_view path);
   void Shot(const Path& file);
+  /// `dark PERCENT`: fails when more of the top third of the last shot is near-black.
+  void Dark(const ScriptLine& line);
   void Monkey(int taps);
   void OpenDisplay();
   bool Avoided(const TouchBox& box) const;
@@ -92,6 +95,8 @@ class Playtest final : public PlaytestDriver {
   std::unique_ptr<Runtime> runtime;
   RandomStream monkeyRandom;
   std::optional<Path> shotFile;
+  /// The frame that the last `shot` saved, for `dark`.
+  std::optional<PixelImage> lastShot;
   /// Where `hold` keeps the finger down until `release`.
   std::optional<Vec2> heldPoint;
   /// The resident memory that `resident mark` noted, in MB.

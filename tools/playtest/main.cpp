@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
   }
   app.footer(
       "Without --data-dir the game starts in an empty data folder of its own, removed at the end.\n"
-      "Commands: wait, until, tap, hold, release, drag, key, type, clock, send, expect, state, shot, background, quit, monkey,\n"
-      "resident, repeat ... end,\n"
+      "Commands: wait, until, tap, hold, release, drag, key, type, clock, send, expect, state, shot, dark,\n"
+      "background, quit, monkey, resident, repeat ... end,\n"
       "and those that the game registers (level, fight, guide).");
   try {
     app.parse(argc, argv);

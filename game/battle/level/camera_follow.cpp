@@ -23,9 +23,6 @@
 
 namespace zenth {
 namespace {
-// Heights over the feet that are framed with them, at a scale of 1: the player's mecha, a monster, and the enemy mecha
-// (its model is drawn larger, with its crest and weapon above it).
-constexpr float kPlayerHeight = 0.4f, kMonsterHeight = 0.3f, kEnemyMechaHeight = 0.65f;
 // The walls' layer, and how far in front of a wall the camera stays.
 constexpr std::uint32_t kWallLayers = 1u << 0;
 constexpr float kWallClearance = 0.06f;
@@ -209,9 +206,11 @@ Vec3 CameraFollow::FramingMove(Vec3 goal) const {
 }
 
 Vec3 CameraFollow::WallMove(Vec3 goal) const {
-  if (!mCamera || !target || isBossState) return Vec3(0);
-  // From the mecha's chest to where the camera is going: a wall on the way would hide the mecha.
-  const Vec3 chest = target->Position() + kUp * (kPlayerHeight / 2);
+  if (!mCamera || !target) return Vec3(0);
+  // From the chest of what the camera follows (the player's mecha, or the boss in its intro) to where the camera is
+  // going: a wall on the way would hide it.
+  const float height = isBossState ? kEnemyMechaHeight * target->LossyScale().y : kPlayerHeight;
+  const Vec3 chest = target->Position() + kUp * (height / 2);
   const Vec3 eyeAt = goal + (mCamera->node()->Position() - node()->Position());
   const Vec3 way = eyeAt - chest;
   const float length = glm::length(way);

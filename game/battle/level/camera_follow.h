@@ -40,7 +40,7 @@ class CameraFollow final : public Component {
   Vec3 distance{0.7f, 1.1f, -0.7f};
   Vec3 focusDistance{0.45f, 0.7f, -0.45f};
   Vec3 pullupDistance{1.0f, 1.6f, -1.0f};
-  Vec3 bossDistance{0.8f, 1.0f, -0.9f};
+  Vec3 bossDistance{1.1f, 1.7f, -1.1f};
   Vec3 curDistance{0.7f, 1.1f, -0.7f};
   Vec3 offset{0};
   float xOffset = 0.2f, zOffset = 0.1f;
@@ -70,6 +70,10 @@ class CameraFollow final : public Component {
   /// How near a monster is to be framed with the player (the enemy mecha from three times as far), and how far the
   /// camera may back off to frame them.
   float frameRange = 1.3f, maxPullBack = 0.9f;
+
+  /// Heights over the feet that are framed with them, at a scale of 1: the player's mecha, a monster, and the enemy
+  /// mecha (its model is drawn larger, with its crest and weapon above it).
+  static constexpr float kPlayerHeight = 0.4f, kMonsterHeight = 0.3f, kEnemyMechaHeight = 0.65f;
 
   /// The layer that the focus and pull-up hide, and the boss state keeps hidden.
   static constexpr int kHiddenByFocusLayer = 23;
@@ -106,8 +110,8 @@ class CameraFollow final : public Component {
   void ClearZoomLook();
   void DipTime(const char* id, bool slowTime);
   void PlaceOnCircle();
-  /// In normal following: the move of the rig's goal that frames the player and the current target clear of the HUD,
-  /// and keeps the rig on the player's side of a wall.
+  /// In normal following: the move of the rig's goal that frames the player and the current target clear of the HUD;
+  /// and the one that keeps the rig on the near side of a wall from what it follows (the boss in its intro).
   Vec3 FramingMove(Vec3 goal) const;
   Vec3 WallMove(Vec3 goal) const;
   /// The intro looks the hero in the face, where the scene's key light, set for the view from behind the mecha,

@@ -163,19 +163,25 @@ void GameManager::Init() {
 }
 
 void GameManager::LoadUIFinish() {
-  // The intro waits for the loading face to go, so that its first sight and line are seen. A boss challenge or an
-  // arena starts at once: its boss must exist before the loading face goes, as the boss's own intro starts then.
+  // The fusion's camera turns at once, round the hero that stays hidden until the turn ends: most of the turn passes
+  // under the loading face, and the pilot stands in view soon after it goes. A level without the fusion starts play
+  // once the loading face has gone, so that its first fight is seen; a boss challenge or an arena starts at once, as
+  // its boss must exist before the loading face goes, when the boss's own intro starts.
   const LevelType levelType = PlayerData::Instance().GetLevelType();
   const bool bossWaits = levelType == LevelType::Challenge || levelType == LevelType::PVP;
-  if (!bossWaits && LoadingPanel::Instance && LoadingPanel::Instance->node()->ActiveInHierarchy()) {
+  if (!ShowsFusion() && !bossWaits && LoadingPanel::Instance && LoadingPanel::Instance->node()->ActiveInHierarchy()) {
     LoadingPanelHideEvent.Add(this, [this] { StartIntro(); });
     return;
   }
   StartIntro();
 }
 
+bool GameManager::ShowsFusion() const {
+  return isShowFit && RoleController::Instance && RoleController::Instance->roleTran && CameraFollow::Instance;
+}
+
 void GameManager::StartIntro() {
-  if (isShowFit && RoleController::Instance && RoleController::Instance->roleTran && CameraFollow::Instance) {
+  if (ShowsFusion()) {
     // The camera turns round the hero, which then turns itself; its turn's end opens the dialogue.
     CameraFollow::Instance->ToTurnState();
     return;

@@ -63,6 +63,8 @@ class GameManager final : public MonoSingletonBase<GameManager> {
  private:
   /// The fusion intro, or the mecha's entrance and play.
   void StartIntro();
+  /// Whether this battle opens with the hero's fusion: the level shows it and its hero and camera are there.
+  bool ShowsFusion() const;
 
   REFLECT(GameManager, Component, FIELDS(isShowFit, comboTime),
           METHODS(LoadUIFinish, ShowStartDialog, RoleFit, GameStart, LoadingPanelHide, ShowBoss));

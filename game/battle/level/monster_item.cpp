@@ -192,11 +192,14 @@ void MonsterItem::BeAttack(const RealityProperty& rp) {
     monsterMaterial->SetFloat("_MainTexStrenght", 10);
     Invoke("ResetStrength", 0.2f);
   }
+  Node* hitPoint = beAttackPsParent ? beAttackPsParent.get() : node();
   if (!(hp > 0)) {
+    // The killing blow's spark is left in the world where it struck: the death takes the monster's own effects back.
+    PlayEffectAt("FX_monster01_Gethit001", 0.5f, hitPoint->Position());
     Dead();
     return;
   }
-  PlayEffect("FX_monster01_Gethit001", 0.5f, beAttackPsParent ? beAttackPsParent.get() : node());
+  PlayEffect("FX_monster01_Gethit001", 0.5f, hitPoint);
   if (!hpProgress) hpProgress = PopupManager::Instance().ShowHP(node());
   if (hpProgress && objectData.Hp > 0) hpProgress->SetProgress(hp / objectData.Hp);
 }

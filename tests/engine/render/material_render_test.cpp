@@ -144,6 +144,36 @@ TEST_F(MaterialRenderTest, ParticlesTakeTheirMaterialsFog) {
   EXPECT_LT(added.r + added.g + added.b, 10) << "added light fades out in the fog";
 }
 
+TEST_F(MaterialRenderTest, WhatLiesUnderTheGlowsIsDrawnBeforeThemEvenWhenNearerTheEye) {
+  // An area's shade and a shot's dark rim blend in the queue under the glows.
+  const std::shared_ptr<Material> shade = materials::Shade();
+  EXPECT_EQ(shade->queue, RenderQueue::UnderGlow);
+  EXPECT_EQ(shade->state.blend, gpu::Blend::Alpha);
+  // On black, a half-covering red square nearer the camera than a green glow, listed after it.
+  const auto pixel = [&](bool withShade) {
+    std::shared_ptr<Material> glow = materials::Particle(true), under = materials::Particle(false);
+    under->queue = RenderQueue::UnderGlow;
+    for (Material* material : {glow.get(), under.get()}) material->state.cullBack = false;
+    DrawList list;
+    const auto square = [&](const Material& material, float z, Color color) {
+      const Vec3 corners[4] = {{-0.3f, 0.3f, z}, {0.3f, 0.3f, z}, {0.3f, -0.3f, z}, {-0.3f, -0.3f, z}};
+      list.AddQuad(material, corners, color, 0);
+    };
+    square(*glow, 0.1f, Rgb(0x00FF00));
+    if (withShade) square(*under, -0.1f, Color(1, 0, 0, 0.5f));
+    CameraView camera;
+    camera.position = {0, 0, -2};
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.background = kBlack;
+    renderer->Render(std::span(&camera, 1), list, display->width(), display->height());
+    const uint32_t value = display->ReadPixels().At(display->width() / 2, display->height() / 2);
+    return Rgb8{int(value >> 24), int(value >> 16 & 0xFF), int(value >> 8 & 0xFF)};
+  };
+  const Rgb8 glowOnly = pixel(false), both = pixel(true);
+  EXPECT_GT(both.r, glowOnly.r + 60) << "the shade tints the ground";
+  EXPECT_GT(both.g, glowOnly.g - 30) << "and the glow is added over it, not dimmed by it";
+}
+
 TEST_F(MaterialRenderTest, TheDialShadesUpToItsAngleClockwiseFromTheTop) {
   const UiFit fit = UiFit::For(size());
   CameraView ui = fit.Camera(LayerMask({5}), 0);

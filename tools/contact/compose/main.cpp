@@ -1,18 +1,26 @@
 // Lays screenshots out on contact sheets: a grid of thumbnails, each with its file's name under it, so that every
 // screen of the game can be looked over on a few pages.
-//   contact-sheet OUTPUT_FOLDER TITLE IMAGE.png...
-// Writes OUTPUT_FOLDER/sheet-1.png and on, in the order given, and prints their paths.
+//   contact-sheet [--columns N] [--crop X,Y,W,H] OUTPUT_FOLDER TITLE IMAGE.png...
+// Writes OUTPUT_FOLDER/sheet-1.png and on, in the order given, and prints their paths. `--columns` lays out N a row,
+// all on one page (16 a page otherwise, four a row); `--crop` shows only that part of each shot, in its pixels.
 #include <cairo.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
-constexpr int kColumns = 4, kRows = 4;
 constexpr double kThumbWidth = 400, kThumbHeight = 225, kPad = 14, kCaption = 26, kHead = 56;
+int columns = 4, rows = 4;
+
+/// The part of each shot that is shown; a width of 0 shows all of it.
+struct Crop {
+  double x = 0, y = 0, width = 0, height = 0;
+} crop;
 
 struct Page {
   cairo_surface_t* surface;
@@ -20,9 +28,9 @@ struct Page {
 };
 
 Page StartPage(const std::string& title, int number, int pages, int count) {
-  const int rows = (count + kColumns - 1) / kColumns;
-  const int width = int(kColumns * (kThumbWidth + kPad) + kPad);
-  const int height = int(kHead + rows * (kThumbHeight + kCaption + kPad) + kPad);
+  const int lines = (count + columns - 1) / columns;
+  const int width = int(columns * (kThumbWidth + kPad) + kPad);
+  const int height = int(kHead + lines * (kThumbHeight + kCaption + kPad) + kPad);
   Page page{cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), nullptr};
   page.cr = cairo_create(page.surface);
   // The screens' own ground, so that a panel's edge shows against it as it does in the game.
@@ -32,7 +40,7 @@ Page StartPage(const std::string& title, int number, int pages, int count) {
   cairo_set_source(page.cr, ground);
   cairo_paint(page.cr);
   cairo_pattern_destroy(ground);
-  cairo_select_font_face(page.cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_select_font_face(page.cr, "Noto Sans CJK SC", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(page.cr, 28);
   cairo_set_source_rgb(page.cr, 0xF2 / 255.0, 0xF7 / 255.0, 1);
   cairo_move_to(page.cr, kPad, 38);
@@ -42,16 +50,20 @@ Page StartPage(const std::string& title, int number, int pages, int count) {
 }
 
 void PlaceShot(cairo_t* cr, const std::filesystem::path& file, int slot) {
-  const double x = kPad + (slot % kColumns) * (kThumbWidth + kPad);
-  const double y = kHead + (slot / kColumns) * (kThumbHeight + kCaption + kPad);
+  const double x = kPad + (slot % columns) * (kThumbWidth + kPad);
+  const double y = kHead + (slot / columns) * (kThumbHeight + kCaption + kPad);
   cairo_surface_t* shot = cairo_image_surface_create_from_png(file.c_str());
   if (cairo_surface_status(shot) == CAIRO_STATUS_SUCCESS) {
-    const double width = cairo_image_surface_get_width(shot), height = cairo_image_surface_get_height(shot);
+    const bool cropped = crop.width > 0;
+    const double width = cropped ? crop.width : cairo_image_surface_get_width(shot);
+    const double height = cropped ? crop.height : cairo_image_surface_get_height(shot);
     const double scale = std::min(kThumbWidth / width, kThumbHeight / height);
     cairo_save(cr);
     cairo_translate(cr, x + (kThumbWidth - width * scale) / 2, y + (kThumbHeight - height * scale) / 2);
+    cairo_rectangle(cr, 0, 0, width * scale, height * scale);
+    cairo_clip(cr);
     cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, shot, 0, 0);
+    cairo_set_source_surface(cr, shot, cropped ? -crop.x : 0, cropped ? -crop.y : 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -80,14 +92,26 @@ void PlaceShot(cairo_t* cr, const std::filesystem::path& file, int slot) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  while (argc > 2 && std::string(argv[1]).starts_with("--")) {
+    const std::string option = argv[1], value = argv[2];
+    if (option == "--columns") {
+      columns = std::max(1, std::atoi(value.c_str()));
+      rows = 1 << 16;
+    } else if (option != "--crop" ||
+               std::sscanf(value.c_str(), "%lf,%lf,%lf,%lf", &crop.x, &crop.y, &crop.width, &crop.height) != 4) {
+      argc = 0;
+      break;
+    }
+    argc -= 2, argv += 2;
+  }
   if (argc < 4) {
-    std::fprintf(stderr, "usage: contact-sheet OUTPUT_FOLDER TITLE IMAGE.png...\n");
+    std::fprintf(stderr, "usage: contact-sheet [--columns N] [--crop X,Y,W,H] OUTPUT_FOLDER TITLE IMAGE.png...\n");
     return 2;
   }
   const std::filesystem::path folder = argv[1];
   const std::string title = argv[2];
   std::filesystem::create_directories(folder);
-  const int shots = argc - 3, perPage = kColumns * kRows, pages = (shots + perPage - 1) / perPage;
+  const int shots = argc - 3, perPage = columns * rows, pages = (shots + perPage - 1) / perPage;
   for (int number = 1, first = 0; first < shots; ++number, first += perPage) {
     const int count = std::min(perPage, shots - first);
     Page page = StartPage(title, number, pages, count);

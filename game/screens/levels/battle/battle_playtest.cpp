@@ -114,8 +114,10 @@ bool Reachable(Node* button) {
 
 void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
   const float seconds = arguments.empty() ? 600.0f : std::stof(arguments[0]);
-  // "fight 20 pause" fights for that long and leaves the battle running, for a shot in the middle of it.
+  // "fight 20 pause" fights for that long and leaves the battle running, for a shot in the middle of it; "fight 300
+  // boss" stops as the enemy mecha's intro begins.
   const bool pauseAfter = arguments.size() > 1 && arguments[1] == "pause";
+  const bool untilBoss = arguments.size() > 1 && arguments[1] == "boss";
   bool pressed = false;
   float elapsed = 0;
   int beat = 0;
@@ -139,6 +141,7 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
     pressed = false;
   };
   while (!LastBattleResult()) {
+    if (untilBoss && CameraFollow::Instance && CameraFollow::Instance->isBossState) break;
     if (elapsed > seconds) {
       release();
       if (pauseAfter) return;
@@ -239,7 +242,7 @@ void Fight(PlaytestDriver& driver, std::span<const std::string> arguments) {
 }
 
 const bool registered = [] {
-  PlaytestRegistry::AddCommand("fight", "fight [SECONDS [pause]]", Fight);
+  PlaytestRegistry::AddCommand("fight", "fight [SECONDS [pause|boss]]", Fight);
   PlaytestRegistry::AddField("result", []() -> Json {
     const std::optional<bool> result = LastBattleResult();
     if (!result) return nullptr;

@@ -66,6 +66,20 @@ TEST_F(FusionTest, TheHeroTurnsFusesAndHandsOverToTheMechaWhichStartsTheLevel) {
   EXPECT_TRUE(mecha().arrowManager->node()->activeSelf());
 }
 
+TEST_F(FusionTest, TheCameraTurnsUnderTheLoadingFaceSoThatThePilotStandsInViewSoonAfterItGoes) {
+  Load(1, true);
+  ASSERT_TRUE(RoleController::Instance && RoleController::Instance->roleTran);
+  RoleController& role = *RoleController::Instance;
+  // The battle's panels load a frame each, then the camera's turn of 1.5 s; the face stands all the while.
+  ASSERT_TRUE(RunUntil([&] { return role.roleTran->activeSelf(); }, 3.5)) << "the pilot shows at the turn's end";
+  EXPECT_TRUE(LoadingPanel::Instance->node()->activeSelf());
+  EXPECT_FALSE(CameraFollow::Instance->mCamera->enabled()) << "the world is not drawn under the face";
+  LoadingPanel::Instance->EndLoadGameScene();
+  EXPECT_TRUE(CameraFollow::Instance->mCamera->enabled());
+  ASSERT_TRUE(RunUntil([&] { return Started(); }, 10)) << "the fusion runs on to the start of play";
+  EXPECT_TRUE(ModelShown(mecha()));
+}
+
 TEST_F(FusionTest, TheAimArrowLiesAroundTheMechaTowardsTheTarget) {
   Load(1);
   ASSERT_TRUE(RunUntil([&] { return Started(); }, 10));

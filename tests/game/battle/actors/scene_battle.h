@@ -19,8 +19,10 @@
 #include "game/battle/level/game_manager.h"
 #include "game/battle/level/level_manager.h"
 #include "game/battle/level/monster_manager.h"
+#include "game/core/resources_manager.h"
 #include "game/data/ids.h"
 #include "game/ui/game_ui_manager.h"
+#include "game/ui/loading_panel.h"
 #include "game/ui/tip_panel.h"
 #include "tests/game/data/profile_fixture.h"
 
@@ -30,10 +32,17 @@ namespace zenth::testing_support {
 /// moment its scene has loaded; its own controller builds the battle and its interface.
 class SceneBattle : public ProfileTest {
  protected:
-  void Load(int mechaId) {
+  /// `underLoadingFace`: the battle's loading face stands over the scene as it starts, as when the menu enters a
+  /// level, until the test takes it away.
+  void Load(int mechaId, bool underLoadingFace = false) {
     Templates::Reload();
     if (!Templates::Exists("Scenes/Scene1111")) GTEST_SKIP() << "the levels are not baked";
     runtime = std::make_unique<Runtime>();
+    if (underLoadingFace) {
+      Node* loading = ResourcesManager::Instance().LoadUIPanel("LoadingPanel");
+      ASSERT_TRUE(loading && LoadingPanel::Instance);
+      LoadingPanel::Instance->StartLoadGameSceneProgress();
+    }
     player().SetCurLevelType(1);
     player().SetCurChapterId(1);
     player().SetCurLevelId(1);

@@ -143,6 +143,23 @@ TEST_F(CameraTest, AWallBetweenTheCameraAndTheMechaKeepsTheCameraOnTheMechasSide
   EXPECT_NEAR(glm::distance(rig->node()->Position(), rig->GetTargetPos()), 0, 1e-3f) << "and goes back without it";
 }
 
+TEST_F(CameraTest, TheBossIntroKeepsTheCameraOnTheBosssSideOfAWall) {
+  Node* eye = Node::Create("MainCamera");
+  eye->SetParent(rig->node());
+  rig->mCamera = eye->AddComponent<Camera>();
+  Node* wall = Node::Create("Wall");
+  wall->SetPosition(boss->Position() + rig->bossDistance * 0.5f);
+  wall->AddComponent<BoxCollider>()->size = {3, 3, 0.1f};
+  wall->SetEulerAngles({0, -45, 0});
+  rig->ToBossState(boss, 3, [] {});
+  Steps(100);
+  ASSERT_TRUE(rig->isBossState);
+  const Vec3 chest = boss->Position() + Vec3(0, 0.3f, 0);
+  const Vec3 toCamera = eye->Position() - chest;
+  EXPECT_FALSE(Physics::Get().Raycast(chest, Normalized(toCamera), glm::length(toCamera)).has_value())
+      << "nothing stands between the boss and the camera";
+}
+
 // The room's key light falls from behind the mecha; the intro looks the pilot in the face, which must not be dark.
 TEST_F(CameraTest, TheIntroLightsThePilotsFaceAndGivesTheRoomItsLightBack) {
   auto* light = Node::Create("SceneLight")->AddComponent<LightSettings>();

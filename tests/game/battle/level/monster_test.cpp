@@ -297,6 +297,33 @@ TEST_F(MonsterTest, AnAttackEffectThatRanOutIsNoLongerTheMonstersToCutShort) {
   EXPECT_FALSE(second->attackPS) << "its own is cut short with the attack";
 }
 
+TEST_F(MonsterTest, TheKillingBlowSparksWhereItStruckLikeAnyOtherHit) {
+  testing_support::ShippedContent content;
+  content.Write("Battle/FX.xml", R"(<Node name="FX"/>)");
+  Templates::Reload();
+  Pool* effects = Pool::Create("GamePSPool");
+  for (const char* name : {"FX_monster01_Gethit001", "FX_monster01_Arc", "FX_Coin_Fallen"})
+    effects->Add(name, "Battle/FX");
+  MonsterItem* monster = Spawn<xiaoguai6>();
+  monster->node()->SetPosition(Vec3(1, 0, 2));
+  RealityProperty hit;
+  hit.IsHitRate = true;
+  hit.Damage = 40;
+  monster->BeAttack(hit);
+  EXPECT_EQ(effects->SpawnedCount("FX_monster01_Gethit001"), 1);
+  hit.Damage = 60;
+  monster->BeAttack(hit);
+  ASSERT_FALSE(monster->isActive);
+  EXPECT_EQ(effects->SpawnedCount("FX_monster01_Gethit001"), 2) << "the last hit sparks too";
+  // Its spark is left in the world, beside the fallen coins, where the death and the pool cannot take it back early.
+  int inTheWorld = 0;
+  for (int i = 0; i < effects->node()->ChildCount(); ++i) {
+    const Node* effect = effects->node()->Child(i);
+    if (effects->IsSpawned(effect) && glm::distance(effect->Position(), Vec3(1, 0, 2)) < 1e-4f) ++inTheWorld;
+  }
+  EXPECT_EQ(inTheWorld, 2) << "the spark and the coins";
+}
+
 TEST(WatchRuleTest, RangesAreInclusiveToNoticeAndExclusiveToAttack) {
   struct Case {
     bool dead;

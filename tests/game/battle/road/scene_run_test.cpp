@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/host/input.h"
+#include "engine/render/components.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "game/battle/actors/actor_manager.h"
 #include "game/battle/actors/player_controller.h"
+#include "game/battle/level/camera_follow.h"
 #include "game/battle/level/enemy/enemy_controller.h"
 #include "game/battle/level/game_data.h"
 #include "game/battle/level/game_manager.h"
@@ -56,11 +61,12 @@ class SceneRunTest : public ProfileTest {
 
   /// A plain player: attacks whatever is nearest through the input queue; one who does not fight stands in the middle
   /// of the open room. Both walk into the guide points, which want to be stood on.
-  void Play(bool fight, double seconds) {
+  /// `until` stops it early.
+  void Play(bool fight, double seconds, const std::function<bool()>& until = {}) {
     PlayerController& mecha = *PlayerController::Instance;
     ActorManager& actors = ActorManager::Instance();
     const GameData& data = GameData::Instance();
-    for (int frame = 0; frame < seconds * 30 && !(data.IsGameEnd() && data.IsPause()); ++frame) {
+    for (int frame = 0; frame < seconds * 30 && !(data.IsGameEnd() && data.IsPause()) && !(until && until()); ++frame) {
       if (mecha.isActive) {
         Node* target = MonsterManager::Instance().GetNearestMonster();
         if (target && target->tag == "PointArrow") {
@@ -75,16 +81,19 @@ class SceneRunTest : public ProfileTest {
     }
   }
 
+  /// Strong enough to win by the basic attack alone, at the first mecha's pace.
+  static void MakeStrong(PlayerController& mecha) {
+    mecha.objectData.Hp = mecha.hp = 1e6f;
+    mecha.objectData.Atk *= 20;
+    mecha.objectData.HitRate = 10000;
+  }
+
   std::unique_ptr<Runtime> runtime;
   GameManager* manager = nullptr;
 };
 
 TEST_F(SceneRunTest, APlayerWhoAttacksWinsThroughEveryAreaAndTheBoss) {
-  // Strong enough to win by the basic attack alone, at the first mecha's pace.
-  PlayerController& mecha = *PlayerController::Instance;
-  mecha.objectData.Hp = mecha.hp = 1e6f;
-  mecha.objectData.Atk *= 20;
-  mecha.objectData.HitRate = 10000;
+  MakeStrong(*PlayerController::Instance);
   LevelManager& level = LevelManager::Instance();
   ASSERT_GE(level.areaCount, 4);
   Play(true, 600);
@@ -98,6 +107,41 @@ TEST_F(SceneRunTest, APlayerWhoAttacksWinsThroughEveryAreaAndTheBoss) {
   EXPECT_FALSE(boss->GetComponent<BossController>()->isActive) << "the boss's death won";
   ASSERT_TRUE(player().GetStoryLevelInfo(1));
   EXPECT_EQ(player().GetStoryLevelInfo(1)->unLockLevelID, 2) << "the win moved the frontier";
+}
+
+/// Where a point shows in the battle camera's view, from -1 to 1 across and up.
+Vec2 InView(const Camera& camera, Vec3 world) {
+  const Node* eye = camera.node();
+  const Vec3 seen = glm::inverse(eye->Rotation()) * (world - eye->Position());
+  const float tanHalf = std::tan(glm::radians(camera.fieldOfView) / 2);
+  return {seen.x / (seen.z * tanHalf * camera.Aspect()), seen.y / (seen.z * tanHalf)};
+}
+
+TEST_F(SceneRunTest, TheBossStandsInFrameThroughItsIntroAndAsItEnds) {
+  PlayerController& mecha = *PlayerController::Instance;
+  MakeStrong(mecha);
+  ASSERT_TRUE(CameraFollow::Instance && CameraFollow::Instance->mCamera);
+  const CameraFollow& rig = *CameraFollow::Instance;
+  const Camera& camera = *rig.mCamera;
+  Play(true, 300, [&] { return rig.isBossState; });
+  ASSERT_TRUE(rig.isBossState) << "the boss's intro began";
+  Node* boss = Node::FindGlobal("Boss");
+  ASSERT_NE(boss, nullptr);
+
+  // Its feet and its crest, from the moment the camera has swung out to the boss (it starts at the player's own
+  // distance from it) to the first frame after the intro, when the camera has its own angle again.
+  int frames = 0;
+  for (; rig.isBossState && frames < 30 * 4; ++frames) {
+    runtime->Frame(1.0 / 30, false);
+    if (frames < 10) continue;
+    for (const float height : {0.f, CameraFollow::kEnemyMechaHeight}) {
+      const Vec2 at = InView(camera, boss->Position() + kUp * height * boss->LossyScale().y);
+      const char* when = rig.isBossState ? "in" : "right after";
+      EXPECT_LE(std::abs(at.x), 1) << "frame " << frames << ", " << when << " the intro, height " << height;
+      EXPECT_LE(std::abs(at.y), 1) << "frame " << frames << ", " << when << " the intro, height " << height;
+    }
+  }
+  EXPECT_FALSE(rig.isBossState) << "the intro ended";
 }
 
 TEST_F(SceneRunTest, TheKeysPressTheHudsButtonsOnlyWhereAFingerWould) {

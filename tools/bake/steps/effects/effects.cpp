@@ -15,6 +15,11 @@
 namespace zenth::bake {
 namespace {
 
+/// A shape's name ending so is laid over the ground rather than added; its strongest parts cover this much of it,
+/// and its faint fill more than its glow's share, so that the whole area is tinted.
+constexpr std::string_view kShadeSuffix = "_shade";
+constexpr float kShadeCover = 0.7f;
+
 std::string Escaped(std::string_view text) {
   std::string out;
   for (char c : text) {
@@ -117,16 +122,19 @@ int AddFloats(nlohmann::json& root, std::string& bin, const std::vector<float>& 
 }
 
 /// "ring_FFC23A": a shape of the kit glowing in that colour, white where it is hot, added over what lies behind.
-std::string GlowGlb(const std::string& name, const effects::GlowMesh& mesh, glm::vec3 colour) {
+/// "ring_8A1A10_shade": the same shape laid over the ground in that colour, not added, so that it keeps its colour on
+/// a pale floor and takes the floor's own tint out from under the glow drawn over it.
+std::string GlowGlb(const std::string& name, const effects::GlowMesh& mesh, glm::vec3 colour, bool shade) {
   nlohmann::json root;
   root["asset"] = {{"version", "2.0"}, {"generator", "zenth bake"}};
   std::string bin;
   std::vector<float> positions, normals, colours;
   for (const effects::GlowMesh::Vertex& vertex : mesh.vertices) {
-    const glm::vec3 hot = glm::mix(colour, glm::vec3(1), vertex.heat);
+    const glm::vec3 hot = shade ? colour : glm::mix(colour, glm::vec3(1), vertex.heat);
     positions.insert(positions.end(), {vertex.position.x, vertex.position.y, vertex.position.z});
     normals.insert(normals.end(), {vertex.normal.x, vertex.normal.y, vertex.normal.z});
-    colours.insert(colours.end(), {hot.r, hot.g, hot.b, vertex.strength});
+    colours.insert(colours.end(),
+                   {hot.r, hot.g, hot.b, shade ? std::sqrt(vertex.strength) * kShadeCover : vertex.strength});
   }
   nlohmann::json attributes = {{"POSITION", AddFloats(root, bin, positions, 3, "VEC3", true)},
                                {"NORMAL", AddFloats(root, bin, normals, 3, "VEC3", false)},
@@ -144,7 +152,7 @@ std::string GlowGlb(const std::string& name, const effects::GlowMesh& mesh, glm:
   root["materials"] = {{{"name", name},
                         {"pbrMetallicRoughness", {{"baseColorFactor", {1, 1, 1, 1}}}},
                         {"doubleSided", true},
-                        {"extras", {{"blend", "additive"}}}}};
+                        {"extras", {{"blend", shade ? "shade" : "additive"}}}}};
   nlohmann::json primitive = {{"attributes", attributes}, {"indices", root["accessors"].size() - 1}, {"material", 0}};
   root["meshes"] = nlohmann::json::array({{{"name", name}, {"primitives", nlohmann::json::array({primitive})}}});
   root["nodes"] = {{{"name", name}, {"mesh", 0}}};
@@ -169,10 +177,13 @@ std::string GlowGlb(const std::string& name, const effects::GlowMesh& mesh, glm:
 }
 
 void BakeMesh(const std::string& name, Output& out) {
-  const size_t cut = name.rfind('_');
-  const unsigned rgb = std::stoul(name.substr(cut + 1), nullptr, 16);
+  const bool shade = name.ends_with(kShadeSuffix);
+  const std::string shapeAndColour = shade ? name.substr(0, name.size() - kShadeSuffix.size()) : name;
+  const size_t cut = shapeAndColour.rfind('_');
+  const unsigned rgb = std::stoul(shapeAndColour.substr(cut + 1), nullptr, 16);
   const glm::vec3 colour(float(rgb >> 16 & 0xFF) / 255.f, float(rgb >> 8 & 0xFF) / 255.f, float(rgb & 0xFF) / 255.f);
-  out.WriteAsset(Path("Effects/Mesh/" + name + ".glb"), GlowGlb(name, effects::Shape(name.substr(0, cut)), colour));
+  out.WriteAsset(Path("Effects/Mesh/" + name + ".glb"),
+                 GlowGlb(name, effects::Shape(shapeAndColour.substr(0, cut)), colour, shade));
 }
 
 void PlanEffects(Bakery& bakery) {
@@ -183,7 +194,8 @@ void PlanEffects(Bakery& bakery) {
   bakery.jobs.push_back(
       {"effects/kit", {kit}, [=](Output& out) { out.WriteAsset("Templates/Effects.xml", ReadFile(kit).value()); }});
   std::set<std::string> meshes;
-  const std::regex used(R"(Effects/Mesh/([a-z0-9]+_[0-9A-Fa-f]{6})|mesh="([a-z0-9]+_[0-9A-Fa-f]{6})\")");
+  const std::regex used(
+      R"(Effects/Mesh/([a-z0-9]+_[0-9A-Fa-f]{6}(?:_shade)?)|mesh="([a-z0-9]+_[0-9A-Fa-f]{6}(?:_shade)?)\")");
   for (const Path& file : FilesBelow(folder / "pools", ".xml")) {
     bakery.jobs.push_back({"effects/" + file.stem().string(), {file}, [=](Output& out) { BakePool(file, out); }});
     const std::string text = ReadFile(file).value();
