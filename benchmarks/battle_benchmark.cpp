@@ -143,8 +143,8 @@ void BusiestBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BusiestBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(900);
 
-/// The same frame drawn at the window size of the arguments (1280 x 720, 1920 x 1080), as the window shows it, and
-/// finished on the GPU.
+/// The same frame drawn at the window size of the arguments (1280 x 720, 1920 x 1080), as a window of that size shows
+/// it, and finished on the GPU.
 void BusiestBattleDrawn(benchmark::State& state) {
   static Display* display = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -156,8 +156,12 @@ void BusiestBattleDrawn(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
-  display->SetSize(int(state.range(0)), int(state.range(1)));
+  const int width = int(state.range(0)), height = int(state.range(1));
+  display->SetSize(width, height);
   display->BeginFrame();
+  // A window without a screen keeps the surface that it was opened with, whatever size it is given later, and would
+  // draw only the part of a larger frame that falls on it: the frame is drawn into a picture of the asked size.
+  const auto picture = std::make_shared<gpu::RenderTarget>(width, height, false);
   BusiestBattle battle;
   if (!battle.ready) {
     state.SkipWithError("the battle did not start (are the levels baked?)");
@@ -173,7 +177,8 @@ void BusiestBattleDrawn(benchmark::State& state) {
     battle.Step();
     display->BeginFrame();
     RenderSystem::Instance().Collect(list, views);
-    renderer.Render(views, list, display->width(), display->height());
+    for (CameraView& view : views) view.target = picture;
+    renderer.Render(views, list, width, height);
     gpu::Finish();
     frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }

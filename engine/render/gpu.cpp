@@ -95,7 +95,9 @@ void Clear(const Color* color, bool depth) {
     glDepthMask(GL_TRUE);
     applied.state.depthWrite = true;
     glClearDepthf(1);
-    bits |= GL_DEPTH_BUFFER_BIT;
+    // The stencil goes with the depth: nothing reads it, and clearing both writes whole values where the depth alone
+    // would have to keep the stencil's bits of each one.
+    bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
   }
   if (!bits) return;
   glEnable(GL_SCISSOR_TEST);

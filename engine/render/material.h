@@ -23,7 +23,8 @@ enum class RenderQueue { Background = 1000, Geometry = 2000, UnderGlow = 2999, T
 ///   a white flash), "_EmissionColor" (alpha is its strength), "_HitFlash" with "_FlashColor", "_DissolveProcess"
 ///   (1 gone, 0 whole) with "_DissolveEdgeColor", "_GrayTriggle" (1 colour, 0 grey), "_FogColor" with "_FogStart"
 ///   and "_FogEnd" (world units from the camera; no fog unless end > start).
-/// - "Sprite" (premultiplied or straight, by its blend), "Text" (coverage in the red channel), "Particle" ("_Soft"
+/// - "Sprite" (premultiplied or straight, by its blend), "Text" (coverage in the red channel), "Interface" and
+///   "InterfaceText" (the same two for the interface, tinted by their vertices alone), "Particle" ("_Soft"
 ///   for a round dot without a texture; the fog values as "Lit", additive ones fading instead), "Dial" (shades
 ///   "_ShadeColor" over the sector up to "_Angle" radians, clockwise from the top), "BlobShadow".
 /// - "Silhouette" (a figure seen through what hides it): "_Color", alpha its strength.

@@ -142,6 +142,14 @@ struct Renderer::Impl {
     return true;
   }
 
+  /// Whether anything that the camera draws tests depth, and so needs it cleared.
+  static bool TestsDepth(const CameraView& camera, const DrawList& list) {
+    return std::ranges::any_of(list.items(), [&](const DrawItem& item) {
+      return item.material && camera.Shows(item.layer) && (item.camera < 0 || item.camera == camera.id) &&
+             item.material->state.depthTest != gpu::DepthTest::Off;
+    });
+  }
+
   void Unbind() {
     boundShader = nullptr;
     boundMaterial = nullptr;
@@ -444,7 +452,8 @@ void Renderer::Render(std::span<const CameraView> cameras, const DrawList& list,
         gpu::Clear(&camera->background, true);
         break;
       case ClearFlags::Depth:
-        gpu::Clear(nullptr, true);
+        // The interface's cameras test no depth unless they show a model.
+        if (impl->TestsDepth(*camera, list)) gpu::Clear(nullptr, true);
         break;
       case ClearFlags::Nothing:
         break;

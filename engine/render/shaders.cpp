@@ -221,6 +221,27 @@ void main() {
 }
 )";
 
+// The interface's pictures (premultiplied) and glyphs (coverage in the red channel), tinted by their vertices and
+// nothing else: with no uniform to weigh, the software renderer shades them by its short way for flat textured
+// quads, several times faster over a menu's stacked backdrops. Grey pictures take "Sprite".
+constexpr std::string_view kInterfaceFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, vUv) * vColor; }
+)";
+
+constexpr std::string_view kInterfaceTextFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(_MainTex, vUv).r); }
+)";
+
 // Particles have a soft round shape of their own when they have no texture ("_Soft" 1), or a soft ring with a faint
 // fill ("_Soft" 2); a trail is soft across its width ("_Soft" 3). They take the fog of their material
 // as models do; added light fades into the fog instead of taking its colour.
@@ -455,6 +476,8 @@ constexpr BuiltInShader kShaders[] = {
     {"Baked", kModelVertex, kBakedFragment},
     {"Sprite", kFlatVertex, kSpriteFragment},
     {"Text", kFlatVertex, kTextFragment},
+    {"Interface", kFlatVertex, kInterfaceFragment},
+    {"InterfaceText", kFlatVertex, kInterfaceTextFragment},
     {"Particle", kFlatVertex, kParticleFragment},
     {"Dial", kFlatVertex, kDialFragment},
     {"BlobShadow", kFlatVertex, kBlobShadowFragment},

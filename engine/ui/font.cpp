@@ -131,9 +131,25 @@ const GlyphImage* GlyphAtlas::Add(const Key& key, int width, int height, const s
     std::memcpy(&picture.pixels[std::size_t(place->y + row) * picture.width + std::size_t(place->x)],
                 pixels + std::ptrdiff_t(row) * pitch, std::size_t(width));
   }
-  ++picture.version;
+  picture.Changed(int(place->y), height);
   page->Draw(frame, long(width) * height);
   return &entry.image;
+}
+
+void Bitmap::Changed(int top, int count) {
+  ++version;
+  if (rowVersions.empty()) return;
+  const auto first = rowVersions.begin() + std::clamp(top, 0, height);
+  std::fill(first, rowVersions.begin() + std::clamp(top + count, 0, height), version);
+}
+
+std::pair<int, int> Bitmap::ChangedSince(std::uint64_t since) const {
+  if (rowVersions.size() != std::size_t(height)) return {0, height};
+  const auto changed = [since](std::uint64_t row) { return row > since; };
+  const auto first = std::ranges::find_if(rowVersions, changed);
+  if (first == rowVersions.end()) return {0, 0};
+  const auto last = std::find_if(rowVersions.rbegin(), rowVersions.rend(), changed).base();
+  return {int(first - rowVersions.begin()), int(last - rowVersions.begin())};
 }
 
 void GlyphAtlas::NextFrame() {
@@ -164,7 +180,8 @@ void GlyphAtlas::NextFrame() {
 GlyphAtlas::Page* GlyphAtlas::Open() {
   if (!open) {
     auto page = std::make_unique<Page>();
-    page->picture = {side, side, 1, std::vector<std::uint8_t>(std::size_t(side) * side, 0), 1};
+    page->picture = {side, side, 1, std::vector<std::uint8_t>(std::size_t(side) * side, 0), 1, {},
+                     std::vector<std::uint64_t>(std::size_t(side), 1)};
     page->drawn = frame;
     open = pages.emplace_back(std::move(page)).get();
   }
@@ -193,7 +210,7 @@ void GlyphAtlas::Empty(Page& page) {
   for (const Key& key : page.keys) glyphs.erase(key);
   page.keys.clear();
   std::ranges::fill(page.picture.pixels, std::uint8_t(0));
-  ++page.picture.version;
+  page.picture.Changed(0, page.picture.height);
   page.rowX = page.rowY = 1;
   page.rowHeight = 0;
   page.drawn = frame;

@@ -23,12 +23,20 @@ struct Bitmap {
   /// Set on a bitmap that keeps no pixels of its own, as the GPU holds them: reads them afresh for an upload.
   std::function<std::vector<std::uint8_t>()> read;
 
+  /// For a picture that changes a band of rows at a time (a glyph page): the version at which each row last changed,
+  /// so that an upload takes only the rows changed since the one before. Empty when any version may change it all.
+  std::vector<std::uint64_t> rowVersions;
+
   /// The pixels to upload: those kept, or else those read, which live in `scratch`.
   const std::vector<std::uint8_t>& Pixels(std::vector<std::uint8_t>& scratch) const {
     if (!pixels.empty() || !read) return pixels;
     scratch = read();
     return scratch;
   }
+  /// Moves the version on, for rows [top, top + count) of a picture whose rows are kept track of.
+  void Changed(int top, int count);
+  /// The rows [first, end) changed after `since`: every row unless rows are kept track of.
+  std::pair<int, int> ChangedSince(std::uint64_t since) const;
 };
 
 /// Where a glyph's picture lies: its page of the atlas and its place there, in pixels, and where it stands against

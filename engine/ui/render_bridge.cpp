@@ -35,7 +35,13 @@ struct UiSystem::GpuCache {
         uploaded.texture = std::make_shared<gpu::Texture>(
             bitmap->width, bitmap->height, coverage ? gpu::TextureFormat::R8 : gpu::TextureFormat::Rgba8, pixels);
       } else {
-        uploaded.texture->Update(0, 0, bitmap->width, bitmap->height, pixels);
+        // A glyph page changes by bands of rows as glyphs are added: only those go up, not the whole megabyte.
+        const auto [first, end] = bitmap->ChangedSince(uploaded.version);
+        const std::size_t row = std::size_t(bitmap->width) * std::size_t(bitmap->channels);
+        if (end > first) {
+          uploaded.texture->Update(0, first, bitmap->width, end - first,
+                                   pixels.substr(std::size_t(first) * row, std::size_t(end - first) * row));
+        }
       }
       uploaded.version = bitmap->version;
     }
@@ -46,7 +52,9 @@ struct UiSystem::GpuCache {
 
   static std::shared_ptr<Material> Make(std::shared_ptr<gpu::Texture> texture, Ink ink) {
     // Sheets hold premultiplied colour and glyphs straight coverage, so the two blend differently.
-    auto material = std::make_shared<Material>(ink == Ink::Coverage ? "Text" : "Sprite");
+    auto material = std::make_shared<Material>(ink == Ink::Coverage ? "InterfaceText"
+                                               : ink == Ink::Grey   ? "Sprite"
+                                                                    : "Interface");
     material->SetBlend(ink == Ink::Coverage ? gpu::Blend::Alpha : gpu::Blend::Premultiplied);
     material->queue = RenderQueue::Transparent;
     material->state.depthTest = gpu::DepthTest::Off;

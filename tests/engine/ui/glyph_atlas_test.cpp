@@ -83,6 +83,30 @@ TEST(GlyphAtlas, AGlyphWithoutRoomWaitsOneFrameAndIsNeverKeptEmpty) {
   EXPECT_EQ(atlas.Find(KeyOf(40)), nullptr);
 }
 
+TEST(GlyphAtlas, APageTellsWhichRowsChangedSinceAnUpload) {
+  // One page of three rows of three squares.
+  GlyphAtlas atlas(64, 1);
+  const Bitmap& page = *AddSquare(atlas, 0)->page;
+  const std::uint64_t uploaded = page.version;
+  EXPECT_EQ(page.ChangedSince(uploaded), std::pair(0, 0));
+  EXPECT_EQ(page.ChangedSince(0), std::pair(0, 64)) << "what never went up goes up whole";
+  // The second square goes beside the first, the fourth opens the second row: the band covers both and no more.
+  AddSquare(atlas, 1);
+  const GlyphImage* below = (AddSquare(atlas, 2), AddSquare(atlas, 3));
+  const auto [first, end] = page.ChangedSince(uploaded);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(end, int(below->atlas.y + below->atlas.height));
+  EXPECT_EQ(page.ChangedSince(page.version), std::pair(0, 0));
+  // An emptied page changed everywhere.
+  for (int index = 4; index < 9; ++index) AddSquare(atlas, index);
+  const std::uint64_t full = page.version;
+  atlas.NextFrame();
+  atlas.NextFrame();
+  AddSquare(atlas, 9);
+  EXPECT_EQ(atlas.evictions(), 1u);
+  EXPECT_EQ(page.ChangedSince(full), std::pair(0, 64));
+}
+
 TEST(GlyphAtlas, PagesThatTheScreenStillShowsAreKept) {
   GlyphAtlas atlas(64, 3);
   // The first page holds what stays on the screen; the other two fill with what passes.
