@@ -42,6 +42,16 @@ RecordList<T> PutBack(const RecordList<T>& list, const Aside<T>& aside) {
   return whole;
 }
 
+/// Puts the withheld records back into a list that may be missing, in a section that may be missing, copying the
+/// section only when it gets some.
+template <class Section, class T>
+void PutBackInto(Nullable<Section>& section, Nullable<RecordList<T>> Section::*list, const Aside<T>& aside) {
+  if (!section || !((*section).*list) || aside.empty()) return;
+  Section copy = *section;
+  copy.*list = Nullable<RecordList<T>>(PutBack(*((*section).*list), aside));
+  section = Nullable<Section>(std::move(copy));
+}
+
 /// A current id that no table has becomes `fallback`.
 void Point(int& id, int fallback, const std::function<bool(int)>& known, std::string_view what,
            std::vector<std::string>& log) {
@@ -179,12 +189,7 @@ PlayerDataParam WithWithheld(const PlayerDataParam& document, const Withheld& wi
     mechas.mechaPartsGradeInfoList = PutBack(mechas.mechaPartsGradeInfoList, withheld.mechaParts);
     whole.mechaInfo = Nullable<MechaInfo>(std::move(mechas));
   }
-  if (document.characterInfo && document.characterInfo->characterGradeInfoList && !withheld.heroes.empty()) {
-    CharacterInfoParam heroes = *document.characterInfo;
-    heroes.characterGradeInfoList = Nullable<RecordList<CharacterGradeInfo>>(
-        PutBack(*document.characterInfo->characterGradeInfoList, withheld.heroes));
-    whole.characterInfo = Nullable<CharacterInfoParam>(std::move(heroes));
-  }
+  PutBackInto(whole.characterInfo, &CharacterInfoParam::characterGradeInfoList, withheld.heroes);
   if (document.chipInfo && !withheld.chips.empty()) {
     ChipInfoParam chips = *document.chipInfo;
     chips.chipItemList = PutBack(chips.chipItemList, withheld.chips);
@@ -196,18 +201,8 @@ PlayerDataParam WithWithheld(const PlayerDataParam& document, const Withheld& wi
     levels.instanceLevelInfoList = PutBack(levels.instanceLevelInfoList, withheld.instanceChapters);
     whole.levelJsonInfo = Nullable<LevelJsonParam>(std::move(levels));
   }
-  if (document.achievementData && document.achievementData->dataList && !withheld.achievements.empty()) {
-    AchievementJsonDataParam achievements = *document.achievementData;
-    achievements.dataList = Nullable<RecordList<AchievementItemDataParam>>(
-        PutBack(*document.achievementData->dataList, withheld.achievements));
-    whole.achievementData = Nullable<AchievementJsonDataParam>(std::move(achievements));
-  }
-  if (document.guideMissionData && document.guideMissionData->dataList && !withheld.guideMissions.empty()) {
-    GuideMissionJsonParam missions = *document.guideMissionData;
-    missions.dataList = Nullable<RecordList<GuideMissionItemDataParam>>(
-        PutBack(*document.guideMissionData->dataList, withheld.guideMissions));
-    whole.guideMissionData = Nullable<GuideMissionJsonParam>(std::move(missions));
-  }
+  PutBackInto(whole.achievementData, &AchievementJsonDataParam::dataList, withheld.achievements);
+  PutBackInto(whole.guideMissionData, &GuideMissionJsonParam::dataList, withheld.guideMissions);
   return whole;
 }
 
